@@ -1,26 +1,45 @@
 #include "operator/ByTableLayouts.h"
 
+#include <cstdio>
+
 namespace localop::by {
 
-uint32_t fishInfo(uint32_t mainId, uint32_t subId, uint32_t type, bool drops, bool pool) {
-    return (mainId << 14) | ((subId & 0x1F) << 9) | ((type & 0x7F) << 2) | (pool ? 2u : 0u) | (drops ? 1u : 0u);
+namespace {
+constexpr uint32_t kMainIdMax = 0x3FFFF, kSubIdMax = 0x1F, kTypeMax = 0x7F;
+}  // namespace
+
+std::optional<uint32_t> fishInfo(uint32_t mainId, uint32_t subId, uint32_t type, bool drops, bool pool) {
+    if (mainId > kMainIdMax || subId > kSubIdMax || type > kTypeMax) {
+        std::fprintf(stderr,
+                     "first fishing table: fish (main id %u, sub id %u, type %u) does not fit the fish word "
+                     "(at most %u, %u, %u): refused\n",
+                     mainId, subId, type, kMainIdMax, kSubIdMax, kTypeMax);
+        return std::nullopt;
+    }
+    return (mainId << 14) | (subId << 9) | (type << 2) | (pool ? 2u : 0u) | (drops ? 1u : 0u);
 }
 
 Bytes netResult(uint8_t type, uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<NetFish>& fish,
                 int announced) {
-    const auto count = uint16_t(announced < 0 ? fish.size() : size_t(announced));
-    LeRecord head(32);
-    head.u8(0, type).u8(1, shotId).u16(2, uint16_t((count << 4) | (seat & 3))).u64(16, uint64_t(bet));
-    Bytes out = head.b;
+    Bytes body;
+    size_t told = 0;
     for (const auto& f : fish) {
+        const std::optional<uint32_t> info = fishInfo(f.mainId, f.subId, f.type, f.drops, f.pool);
+        if (!info) continue;
+        ++told;
         LeRecord e(4);
-        e.u32(0, fishInfo(f.mainId, f.subId, f.type, f.drops, f.pool));
-        out.insert(out.end(), e.b.begin(), e.b.end());
+        e.u32(0, *info);
+        body.insert(body.end(), e.b.begin(), e.b.end());
         if (!f.drops) continue;
         LeRecord d(8);
         d.u16(0, f.prop1).u16(2, f.prop2).u8(4, f.num1).u8(5, f.num2).u8(6, f.avoidGold).u8(7, f.keepAlive);
-        out.insert(out.end(), d.b.begin(), d.b.end());
+        body.insert(body.end(), d.b.begin(), d.b.end());
     }
+    const auto count = uint16_t(announced < 0 ? told : size_t(announced));
+    LeRecord head(32);
+    head.u8(0, type).u8(1, shotId).u16(2, uint16_t((count << 4) | (seat & 3))).u64(16, uint64_t(bet));
+    Bytes out = head.b;
+    out.insert(out.end(), body.begin(), body.end());
     return out;
 }
 
@@ -69,5 +88,13 @@ Bytes specialFish(uint8_t fishType, uint32_t mainId, uint16_t createFrame, uint3
 }
 
 Bytes bossAppear(uint8_t fishType) { return LeRecord(4).u8(0, 64).u8(1, fishType).b; }
+
+Bytes fishStatusAppear(uint8_t continued, uint8_t subId, uint32_t mainId, uint32_t extra) {
+    return LeRecord(12).u8(0, 55).u8(1, continued).u8(2, subId).u32(4, mainId).u32(8, extra).b;
+}
+
+Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId) {
+    return LeRecord(8).u8(0, 54).u8(1, status).u8(2, subId).u32(4, mainId).b;
+}
 
 }  // namespace localop::by

@@ -4,6 +4,7 @@
 // in byte 0, no inner head. Independent of the client's records and encoders.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "operator/TableLayouts.h"
@@ -11,7 +12,9 @@
 namespace localop::by {
 
 // A dead or locked fish: main id bits 14-31, sub id 9-13, type 2-8; pool bit 1, drops bit 0.
-uint32_t fishInfo(uint32_t mainId, uint32_t subId, uint32_t type, bool drops = false, bool pool = false);
+// A value its field cannot hold is refused (logged, none), never cut into another fish.
+std::optional<uint32_t> fishInfo(uint32_t mainId, uint32_t subId, uint32_t type, bool drops = false,
+                                 bool pool = false);
 
 // One fish of a net result (6, 7): 4 bytes, then 8 of drops when `drops`.
 struct NetFish {
@@ -20,7 +23,8 @@ struct NetFish {
     uint16_t prop1 = 0, prop2 = 0;
     uint8_t num1 = 0, num2 = 0, avoidGold = 0, keepAlive = 0;
 };
-// Net result head (32 bytes) and its fish; `announced` < 0: the real count.
+// Net result head (32 bytes) and its fish; `announced` < 0: the real count. A fish
+// whose word cannot name it is left out (logged).
 Bytes netResult(uint8_t type, uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<NetFish>& fish,
                 int announced = -1);
 
@@ -45,5 +49,12 @@ Bytes specialFish(uint8_t fishType, uint32_t mainId, uint16_t createFrame, uint3
 
 // Boss arriving (64): [64][fish type][0][0].
 Bytes bossAppear(uint8_t fishType);
+
+// A fish's special status comes (55, 12 bytes): [55][time: count, bit 7
+// minutes, else 20-frame units][sub id][0][main id LE32][extra LE32: the
+// status in bits 25-31].
+Bytes fishStatusAppear(uint8_t continued, uint8_t subId, uint32_t mainId, uint32_t extra);
+// It goes (54, 8 bytes): [54][status][sub id][0][main id LE32].
+Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId);
 
 }  // namespace localop::by

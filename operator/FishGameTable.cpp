@@ -26,6 +26,10 @@ constexpr int32_t kOvercountAfterArrival = 20;
 constexpr int32_t kBossStageAt = 104;
 constexpr uint32_t kBossFlags = 0x0A, kSummonedSpirit = 0x40;
 constexpr int32_t kBossStageHold = 50;
+// The first game's defence status (3), the helmet's type (42) and how long
+// after its telling it closes up, and for how long.
+constexpr uint32_t kDefenceStatus = 3, kHelmet = 42;
+constexpr int32_t kDefenceAfter = 6, kDefenceFrames = 40;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -261,6 +265,11 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                 ++tourAlive_[fish.type];
                 if (fish.mainId != 0) say(wire_.special(fish, stageAt));
             }
+        for (const TablePlan::Defence& d : plan_.defences) {
+            if (t == d.at) say(by::fishStatusAppear(uint8_t(std::clamp((d.until - d.at) / 20, 1, 0x7F)), d.subId,
+                                                    d.mainId, kDefenceStatus << 25));
+            if (t == d.until) say(by::fishStatusDisappear(uint8_t(kDefenceStatus), d.subId, d.mainId));
+        }
         if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
         if (t == plan_.leaveAt) say(fishwire::playerLeave(plan_.second.userId));
         // The second seat's net, settled for every client at the table, names more fish than it holds.
@@ -566,6 +575,12 @@ void rizodaDemoPlan(TablePlan& plan) {
         tour.push_back(fish);
     }
     plan.tour = std::move(tour);
+}
+
+void byDemoPlan(TablePlan& plan) {
+    for (const TablePlan::Special& fish : plan.tour)
+        if (fish.type == kHelmet && fish.mainId != 0)
+            plan.defences.push_back({fish.at + kDefenceAfter, fish.at + kDefenceAfter + kDefenceFrames, fish.mainId, 0});
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

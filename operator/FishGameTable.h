@@ -87,6 +87,14 @@ struct TablePlan {
     // told tour fish's type kills it.
     std::vector<Special> tour;
     std::vector<StageChange> stageChanges;
+    // A fish's defence (the first game's shell fish close up): told at
+    // `at`, ended at `until` (table frames).
+    struct Defence {
+        int32_t at = 0, until = 0;
+        uint32_t mainId = 0;
+        uint8_t subId = 0;
+    };
+    std::vector<Defence> defences;
     // Skills the table refuses (a planted fault of the pay rules).
     std::set<int32_t> refusedSkills;
     Boss boss;
@@ -258,6 +266,9 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 // knows (16), its stone boss after it, since while the boss lives every
 // other announced fish is held back.
 void rizodaDemoPlan(TablePlan& plan);
+// The first game's demo: each helmet of the tour closes up under a defence
+// soon after its telling and opens again.
+void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay
 // rules and the tour (when named) come from `payRules` and `tour` below

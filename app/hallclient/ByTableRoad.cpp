@@ -20,14 +20,18 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FishTableDrive.h"
 #include "Game_Logic/By/Data/By_FishProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
+#include "Game_Logic/By/Fish/By_FixedSpotKinds.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GameLogicRunner.h"
+#include "Game_Logic/By/Game/Effects/By_CoinDrop.h"
+#include "Game_Logic/By/Game/Effects/By_EffectManager.h"
 #include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
@@ -61,6 +65,8 @@ constexpr const char* kPayRules = "/operator/fishtables/by_pay.txt";
 constexpr const char* kTour = "/operator/fishtables/by_tour.txt";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "handleUdpShotNetReq: ";
+// The multiple from which a fish's coins come as a burst with a prize dial.
+constexpr int32_t kBigDropMultiple = 61;
 
 By_GameLogicRunner* runner() {
     auto all = engine::findAll<By_GameLogicRunner>();
@@ -151,16 +157,39 @@ protected:
     }
     std::string scriptDetail() const override {
         static const std::string untoured = untouredKinds();
-        return fmt::format("the script took {} table messages, {}, {} bomb blasts reported{}",
-                           scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), untoured);
+        const By_CoinDrop::Shown shown = coinsShown();
+        return fmt::format("the script took {} table messages, {}, {} bomb blasts reported, coin drop: {} bursts, "
+                           "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
+                           "{} helmets closed up, {} opened again{}",
+                           scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
+                           shown.fishDials, shown.extraWinTips, shown.bonusDials,
+                           scriptNumber("by_gamemsg.statusOn"), scriptNumber("by_gamemsg.statusOff"), closed_.size(),
+                           reopened_.size(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
+    // A big fish's death bursts its coins and plays its prize dial, a bonus
+    // fish's its bonus dial: the coin drop must have shown them.
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         const auto bombs = deaths.find(29);
-        if (bombs == deaths.end() || bombs->second == 0) return std::nullopt;
-        if (tableBombReports() > 0) return std::nullopt;
-        return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch", bombs->second);
+        if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
+            return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch",
+                               bombs->second);
+        int64_t big = 0, bonus = 0;
+        for (const auto& [type, n] : deaths) {
+            if (By_FishProfiles::GetFishGoldNum(type) >= kBigDropMultiple) big += n;
+            if (std::string_view(By_FishContain::GetFishKindName(type)) == "By_BonusFish") bonus += n;
+        }
+        // A defence the table told closes a helmet's shell.
+        if (const int64_t told = scriptNumber("by_gamemsg.statusOn"); told > 0 && closed_.empty())
+            return fmt::format("the table told {} defences, but no helmet closed up", told);
+        const By_CoinDrop::Shown shown = coinsShown();
+        if (big > 0 && (shown.bursts == 0 || shown.fishDials == 0))
+            return fmt::format("{} big fish died, but the coin drop showed {} bursts and {} prize dials", big,
+                               shown.bursts, shown.fishDials);
+        if (bonus > 0 && shown.bonusDials == 0)
+            return fmt::format("{} bonus fish died, but the coin drop showed no bonus-fish dial", bonus);
+        return std::nullopt;
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
     std::map<std::string, std::set<int32_t>> tourKinds() const override {
@@ -269,11 +298,32 @@ private:
     std::optional<std::pair<float, float>> aim() const {
         By_GameContain* c = contain();
         if (!c || !c->m_fishContain || !c->m_fishCamera) return std::nullopt;
+        noteShells(c->m_fishContain->m_lisFishs);
         By_FishBase* fish = touchTarget(c->m_fishContain->m_lisFishs, c->m_fishContain->FindNewLockFish());
         if (!fish || !fish->m_pFishBodyInfo) return std::nullopt;
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
     }
+
+    // The helmets seen closed up under a defence, and those seen open again after it.
+    template <class List>
+    void noteShells(const List& fish) const {
+        using Status = By_FishBase::FishStatus;
+        for (By_FishBase* f : fish) {
+            if (!dynamic_cast<By_Helmet*>(f)) continue;
+            if (f->m_fishStatus == Status::PROTECTION_FISH_STATUS) closed_.insert(f->m_iMainID);
+            else if (f->m_fishStatus == Status::NORMAL_FISH_STATUS && closed_.count(f->m_iMainID))
+                reopened_.insert(f->m_iMainID);
+        }
+    }
+
+    // What the game's coin drop showed so far (nothing before its effects are up).
+    static By_CoinDrop::Shown coinsShown() {
+        By_EffectManager* fx = By_EffectManager::InstanceIfAny();
+        return fx && fx->coinDrop ? fx->coinDrop->shown : By_CoinDrop::Shown{};
+    }
+
+    mutable std::set<int32_t> closed_, reopened_;  // helmets' main ids
 
     static void unhook() {
         By_GameContain::s_services.onSpawn = {};
@@ -296,7 +346,7 @@ private:
 [[maybe_unused]] const bool registered = GameRoads::add(
     {kGameId, kFolder, [](const RoadContext& c) { return std::make_unique<ByTable>(c); },
      // The centre seats the player only in the room type he asked for.
-     [table = localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, nullptr, kPayRules,
+     [table = localop::localFishGameTable(localop::byTableWire(), &localop::StageSources::byDemo, &localop::byDemoPlan, kPayRules,
                                           kTour)](localop::LocalCentre& room) {
          room.checkRoomAsked();
          table(room);

@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "FishTableDrive.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_CoinDrop.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
@@ -185,18 +187,27 @@ protected:
     int64_t scriptNumber(const char* path) const override { return scriptCount(path); }
     std::string scriptDetail() const override {
         return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin, "
-                           "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins",
+                           "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, coin drop: "
+                           "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
                            scriptCount("by_gameui.notices.SetBossDisapTime"),
-                           scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"));
+                           scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
+                           coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
+                           coinsShown().bonusDials);
     }
-    // A stone boss the seat killed was announced, told its leaving time and
-    // paid its boss stage through the game's interface.
+    // A big fish the seat killed burst its coins; a stone boss was announced,
+    // told its leaving time and paid its boss stage through the game's interface.
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
-        int64_t bosses = 0;
-        for (const auto& [type, n] : deaths) bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
+        int64_t bosses = 0, big = 0;
+        for (const auto& [type, n] : deaths) {
+            bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
+            big += RiZoda1_CoinDrop::IsBigDrop(type, RiZoda1_FishProfiles::GetFishGoldNum(type)) ? n : 0;
+        }
+        // A big fish's coins come as one burst.
+        if (big > 0 && coinsShown().bursts == 0)
+            return fmt::format("{} big fish died, but the coin drop showed no burst of coins", big);
         if (bosses == 0) return std::nullopt;
         const std::pair<const char*, const char*> shown[] = {{"by_gameui.notices.ShowBossCome", "its arrival"},
                                                              {"by_gameui.notices.SetBossDisapTime", "its leaving time"},
@@ -304,6 +315,12 @@ protected:
     }
 
 private:
+    // What the game's coin drop showed so far (nothing before its effects are up).
+    static RiZoda1_CoinDrop::Shown coinsShown() {
+        RiZoda1_EffectManager* fx = RiZoda1_EffectManager::InstanceIfAny();
+        return fx && fx->coinDrop ? fx->coinDrop->shown : RiZoda1_CoinDrop::Shown{};
+    }
+
     static void unwatch() {
         RiZoda1_GameContain::s_services.onSpawn = {};
         RiZoda1_GameContain::s_services.onLogicFrame = {};

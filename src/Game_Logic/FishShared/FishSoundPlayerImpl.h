@@ -54,6 +54,9 @@ void FishSoundPlayer<Self, Base>::PlaySound(const std::string& path, bool) {
 
 template <class Self, class Base>
 void FishSoundPlayer<Self, Base>::PlayBGM(const std::string& path, bool loop) {
+    // A table entered in the middle of a stage has chosen no stage music yet:
+    // a boss's death that plays it again has nothing to play.
+    if (path.empty()) return;
     const std::string full = Self::MusicPath(path);
     LogManager::getInst()->Log(Self::kBgmLog + full);
     auto clip = load(full);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -326,11 +327,88 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The tour's bombs blast and their killer reports each catch.
     EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
-    EXPECT_NE(line.find(" bomb blasts reported, By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
+    EXPECT_NE(line.find(" opened again, By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
               std::string::npos)
         << line;
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// The smaller tables' deaths show their coins: a big fish's burst (and on
+// the first table its prize dial), a bonus fish's bonus dial; a game whose burst or dial cannot come (its template
+// or its fish pictures missing) fails the step naming what the coin drop did
+// not show. The first table's helmets close up under its defences; a script
+// that never passes them on fails the step. One game's runs at a time.
+TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
+    struct Case {
+        const char* missing;  // under the content folder; empty: none
+        const char* why;      // empty: the step passes
+        const char* script = "";  // a table script line the planted game leaves out
+    };
+    struct Game {
+        const char* id;
+        const char* step;
+        std::vector<int> shown;  // the line's coin drop figures the default tour must bring (1 bursts ... 4 bonus dials)
+        std::vector<Case> cases;
+    };
+    const Game games[] = {
+        // An electric fish's extra-win tip comes only when its chain caught more than itself.
+        {"550", "fishing table", {1, 2, 4},
+         {{"", ""},
+          {"bundles/by/game/effect/coin/csywin", "bonus fish died, but the coin drop showed no bonus-fish dial"},
+          {"bundles/by/atlas/fishwin_type_atlas", "big fish died, but the coin drop showed "},
+          // A table script that counts the table's defences but never passes them to the fish.
+          {"", "the table told 4 defences, but no helmet closed up", "        fish:AddSpeStatus(main, sub, status)\n"}}},
+        {"56", "second fishing table", {1},
+         {{"", ""}, {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"}}},
+    };
+    for (const Game& g : games) {
+        std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+        std::vector<std::FILE*> runs;
+        for (const Case& c : g.cases) {
+            std::string args = std::string("--game ") + g.id +
+                               " --clock stepped --seed 5 --duration 0.2 --step-timeout 12 --log-level error";
+            if (*c.script) {
+                const fs::path& content = newContent(contents);
+                const fs::path script = content / "bundles/by/uiqv/game/uiqv/by_gamemsg.lua";
+                std::ifstream in(script);
+                std::string text((std::istreambuf_iterator<char>(in)), {});
+                in.close();
+                const size_t at = text.find(c.script);
+                ASSERT_NE(at, std::string::npos) << text;
+                text.erase(at, std::strlen(c.script));
+                fs::remove(script);  // the content copy may link it to the source tree
+                std::ofstream(script) << text;
+                args += " --content " + content.string();
+            }
+            runs.push_back(startWithout(args, c.missing, contents));
+        }
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const Case& c = g.cases[i];
+            SCOPED_TRACE(std::string(g.id) + " " + c.missing);
+            auto r = finish(runs[i]);
+            if (std::string(c.why).empty()) {
+                EXPECT_EQ(r.exitCode, 0) << r.out;
+                const std::string line = playLine(r.out, g.step);
+                // The first table's helmets close up under the defences it tells, and open again.
+                if (std::string(g.id) == "550") {
+                    EXPECT_TRUE(std::regex_search(line, std::regex("defence: [1-9][0-9]* told, [1-9][0-9]* ended, "
+                                                                   "[1-9][0-9]* helmets closed up, [1-9][0-9]* opened "
+                                                                   "again")))
+                        << line;
+                }
+                std::smatch m;
+                ASSERT_TRUE(std::regex_search(line, m, std::regex("coin drop: ([0-9]+) bursts, ([0-9]+) fish dials, "
+                                                                  "([0-9]+) extra-win tips, ([0-9]+) bonus-fish dials")))
+                    << line;
+                for (int k : g.shown) EXPECT_GT(std::stol(m[k]), 0) << k << "\n" << line;
+                continue;
+            }
+            EXPECT_EQ(r.exitCode, 1) << r.out;
+            EXPECT_EQ(missingInOrder(r.out, {std::string(g.step) + ": FAILED: game " + g.id + ": ", c.why}), "")
+                << r.out;
+        }
+    }
 }
 
 // A table that refuses one skill of the player's tour (its pay rules plant

@@ -377,6 +377,7 @@ void By_CoinDrop::ShowBakkaGold(int32_t goldType, engine::Vector3 origin, engine
         b->eff->sceneObject()->transform()->setPosition(origin);
         b->eff->sceneObject()->setActive(true);
         b->eff->showShake(true);
+        ++shown.bursts;
     }
     b->timerId = after(0.8f, [this, b, target, callBack] {
         b->timerId = 0;
@@ -502,7 +503,10 @@ void By_CoinDrop::playDial(const DialQueue& q) {
         }
         By_SoundPlayer::PlaySound("prop/sounds@coin_light_move", false);
     }
-    if (o) o->setActive(true);
+    if (o) {
+        o->setActive(true);
+        ++(q.fishType > 1000 ? shown.extraWinTips : q.fishType == 91 ? shown.bonusDials : shown.fishDials);
+    }
     engine::Ref<engine::SceneObject> ref(o);
     after(life, [this, ref, pool] {
         if (ref) {

@@ -86,6 +86,11 @@ public:
     std::map<int32_t, By_PoolList<std::shared_ptr<BakkaGold>>> m_dicBakka;
     std::deque<DialQueue> listDialQueue;
     bool isPlayingDial = false;
+    // What came on screen, for the table's account of its deaths: fish
+    // dials, extra-win tips and bonus-fish dials played, coin bursts started.
+    struct Shown {
+        int32_t fishDials = 0, extraWinTips = 0, bonusDials = 0, bursts = 0;
+    } shown;
     std::vector<engine::Ref<engine::SceneObject>> listDialFree;
     std::map<int32_t, std::vector<engine::Ref<engine::SceneObject>>> m_dicSpecialFishExtraWinTips;
     std::vector<engine::Ref<engine::SceneObject>> listBFDialFree;

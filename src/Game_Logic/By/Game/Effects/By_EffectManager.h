@@ -54,6 +54,8 @@ public:
     ~By_EffectManager() override;
 
     static By_EffectManager* Instance();
+    // The live manager, none before the table made it (never makes one).
+    static By_EffectManager* InstanceIfAny() { return _self.get(); }
     static void Close();
     void onCreate() override;
 

@@ -110,6 +110,13 @@ void bindContainers() {
         .method("TollGate", &F::TollGate)
         .method("TollGateEnd", &F::TollGateEnd)
         .method("SpeakFinal", &F::SpeakFinal)
+        // The special statuses the table script passes on (defence, electric, violence).
+        .method("AddSpeStatus", [](F& f, int32_t mainId, int32_t subId, int32_t status) {
+            f.AddSpeStatus(mainId, subId, static_cast<By_FishSpeStatus>(status));
+        })
+        .method("RemoveSpeStatus", [](F& f, int32_t mainId, int32_t subId, int32_t status) {
+            f.RemoveSpeStatus(mainId, subId, static_cast<By_FishSpeStatus>(status));
+        })
         .method("AdjustPosition", &F::AdjustPosition);
     using G = By_FishTollGate;
     reg::Class<G>("By_FishTollGate")

@@ -133,6 +133,14 @@ engine::Vector3 RiZoda1_CoinDrop::ToGoldLocal(engine::Vector3 worldPos) {
 
 // ---- dead fish ----
 
+bool RiZoda1_CoinDrop::IsBigDrop(int32_t fishType, int32_t multiple) {
+    if (fishType >= 8 && fishType <= 11) return true;
+    const auto& kinds = RiZoda1_FishConfig::dictNewBonusFish;
+    const auto kind = kinds.find(fishType);
+    if (kind != kinds.end()) return kind->second == 1;
+    return multiple >= 61;
+}
+
 void RiZoda1_CoinDrop::ShowDropCoin(const RiZoda1_FishDeadInfo& deadInfo) {
     const RiZoda1_FishBase* fish = deadInfo.fish;
     if (!fish) {
@@ -158,7 +166,7 @@ void RiZoda1_CoinDrop::ShowDropCoin(const RiZoda1_FishDeadInfo& deadInfo) {
         Seats::PlaySound(kBoxSound);
         return;
     }
-    if (!listed && fish->m_iGold >= 61) {
+    if (IsBigDrop(t, fish->m_iGold)) {
         ShowBigDrop(deadInfo);
         return;
     }
@@ -297,6 +305,7 @@ void RiZoda1_CoinDrop::ShowBakkaGold(int32_t type, engine::Vector3 origin, engin
         eff->sceneObject()->setActive(true);
         eff->transform()->setPosition(origin);
         eff->showShake(true);
+        ++shown.bursts;
     }
     b->node = node;
     b->userGet = userGet;
@@ -460,6 +469,7 @@ void RiZoda1_CoinDrop::PlayFishDial(const DialQueue& entry) {
     if (engine::SceneObject* go = d->objDial.get()) {
         go->transform()->setLocalPosition(DialPos(entry.displayPos, static_cast<float>(G::iDialOffsetY), 410));
         go->setActive(true);
+        ++shown.fishDials;
     }
     if (engine::Image* icon = d->icon.get())
         if (manager && manager->bigFishAtlas) icon->setSprite(manager->bigFishAtlas->getSprite(std::to_string(entry.fishType)));
@@ -496,6 +506,7 @@ void RiZoda1_CoinDrop::PlayExtraTips(const DialQueue& entry) {
         go->transform()->setLocalPosition(DialPos(entry.displayPos, static_cast<float>(G::iExtraWinTipsOffsetY),
                                                   static_cast<float>(G::iExtraWinTipsTopOffsetY)));
         go->setActive(true);
+        ++shown.extraWinTips;
     }
     const bool self = Seats::IsSelfSeat(entry.serverPos);
     setActive(tip->num, self);
@@ -530,9 +541,11 @@ void RiZoda1_CoinDrop::PlayBonusDial(const DialQueue& entry) {
             d->txtCSYNumG = childOf<engine::Label>(go, "zhuanpan/csy_num_g");
         }
     }
-    if (engine::SceneObject* go = d->objDial.get())
+    if (engine::SceneObject* go = d->objDial.get()) {
         go->transform()->setLocalPosition(DialPos(entry.displayPos, static_cast<float>(G::iExtraWinTipsOffsetY),
                                                   static_cast<float>(G::iExtraWinTipsTopOffsetY)));
+        ++shown.bonusDials;
+    }
     const int32_t prize = entry.prizeType;
     setActive(d->objYB.get(), prize == 1);
     setActive(d->objCSY.get(), prize == 2);

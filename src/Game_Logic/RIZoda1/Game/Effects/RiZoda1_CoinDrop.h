@@ -86,6 +86,11 @@ public:
     engine::Ref<engine::Transform> dialParent;
     std::vector<DialQueue> listDialQueue;
     bool isPlayingDial = false;
+    // What came on screen, for the table's account of its deaths: fish
+    // dials, extra-win tips and bonus-fish dials played, coin bursts started.
+    struct Shown {
+        int32_t fishDials = 0, extraWinTips = 0, bonusDials = 0, bursts = 0;
+    } shown;
     std::vector<Dial*> listDialFree;
     std::map<int32_t, std::vector<SpecialFishExtraWinTips*>> m_dicSpecialFishExtraWinTips;
     std::vector<BonusFishDial*> listBFDialFree;
@@ -98,6 +103,9 @@ public:
     void Init(RiZoda1_EffectManager* effManager);
     engine::Task PreInitEff();
     static int32_t GetGoldNum(int32_t multiple);
+    // A death whose coins come as one burst: the special kinds 8 to 11, a
+    // bonus kind that pays as a big fish, any other fish of multiple 61 and more.
+    static bool IsBigDrop(int32_t fishType, int32_t multiple);
     void ShowDropCoin(const RiZoda1_FishDeadInfo& deadInfo);
     void ShowNormalDropCoin(int64_t amount, int32_t serverPos, engine::Vector3 startPos);
     void ShowBigDrop(const RiZoda1_FishDeadInfo& deadInfo);

@@ -93,6 +93,8 @@ public:
     // ---- life ----
     static RiZoda1_EffectManager* Instance();
     static bool HasInstance() { return _self.get() != nullptr; }
+    // The live manager, none before the table made it (never makes one).
+    static RiZoda1_EffectManager* InstanceIfAny() { return _self.get(); }
     static void Close();
     void onCreate() override;
     void onDestroy() override;

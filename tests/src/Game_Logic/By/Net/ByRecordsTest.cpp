@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
 #include "Game_Logic/By/Net/By_MainSocketMsg.h"
 #include "Game_Logic/By/Net/By_MainSocketMsgId.h"
 #include "Game_Logic/By/Net/By_UdpMsgReader.h"
@@ -179,8 +180,8 @@ TEST(ByRecords, TableRecordsSitAtTheirOffsets) {
     lock.cMsgType = 70;
     lock.cPos = 1;
     lock.cGunPos = 3;
-    lock.iFishInfo = int32_t(by::fishInfo(200000, 3, 17));
-    EXPECT_EQ(encode(lock), concat({hexBytes("46 01 03 00"), LeRecord(4).u32(0, by::fishInfo(200000, 3, 17)).b}));
+    lock.iFishInfo = int32_t(by::fishInfo(200000, 3, 17).value());
+    EXPECT_EQ(encode(lock), concat({hexBytes("46 01 03 00"), LeRecord(4).u32(0, by::fishInfo(200000, 3, 17).value()).b}));
 
     By_UdpBombFishReq bomb;
     bomb.cMsgType = 39;
@@ -331,7 +332,7 @@ TEST(ByRecords, BitPackingsGoToTheirFieldsAndBack) {
         SCOPED_TRACE(r.main);
         const auto v = P::PackFish(r.main, r.sub, r.type);
         ASSERT_TRUE(v);
-        EXPECT_EQ(*v, by::fishInfo(r.main, r.sub, r.type));
+        EXPECT_EQ(v, by::fishInfo(r.main, r.sub, r.type));
         EXPECT_EQ(P::FishMainId(*v | 3), r.main);
         EXPECT_EQ(P::FishSubId(*v | 3), r.sub);
         EXPECT_EQ(P::FishTypeOf(*v | 3), r.type);
@@ -366,6 +367,43 @@ TEST(ByRecords, BitPackingsGoToTheirFieldsAndBack) {
     EXPECT_EQ(P::UseGunBetIndexOf(0xFF), 63u);
     EXPECT_EQ(P::TrackOf(0xFFFF0001), 1u);
     EXPECT_EQ(P::FrameOf(0xFFFF0001), 0xFFFFu);
+}
+
+TEST(ByRecords, TheTablesFishWordRefusesWhatItsFieldsCannotHold) {
+    EXPECT_EQ(by::fishInfo(150000, 31, 127, true, true), 0x927C3FFFu);
+    EXPECT_EQ(by::fishInfo(262143, 0, 0), 0xFFFFC000u);
+    struct Row {
+        uint32_t main, sub, type;
+    } refused[] = {{1, 0, 128}, {1, 0, 1000}, {1, 32, 5}, {262144, 0, 5}};
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.type);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(by::fishInfo(r.main, r.sub, r.type), std::nullopt);
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("does not fit the fish word"), std::string::npos);
+    }
+    // A net result leaves out the fish its word cannot name and counts the rest.
+    testing::internal::CaptureStderr();
+    const Bytes net = by::netResult(6, 9, 1, 500, {{.mainId = 1, .subId = 2, .type = 5}, {.mainId = 1, .type = 1000}});
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("type 1000"), std::string::npos);
+    EXPECT_EQ(net, hexBytes("06 09 1100 000000000000000000000000 F401000000000000 0000000000000000 14440000"));
+}
+
+// A fish's special status coming (55) and going (54) as the table writes
+// them, read with the game's records.
+TEST(ByRecords, FishStatusNoticesSitAtTheirOffsets) {
+    const Bytes on = by::fishStatusAppear(0x82, 3, 150011, 3u << 25);
+    EXPECT_EQ(on, hexBytes("37 82 03 00 FB490200 00000006"));
+    const auto a = decode<By_FishStatusAppearNoticeDef>(on);
+    EXPECT_EQ(a.cContinuedTime, 0x82);
+    EXPECT_EQ(a.cSubID, 3);
+    EXPECT_EQ(a.iMainID, 150011u);
+    EXPECT_EQ(By_GameFishData::ResolveLogicStatus(a).speStatus, By_FishSpeStatus::DEFENSE_FISH_STATUS);
+    EXPECT_EQ(By_GameFishData::ResolveLogicStatus(a).iContinueTime, 2 * 1200);
+    const Bytes off = by::fishStatusDisappear(3, 3, 150011);
+    EXPECT_EQ(off, hexBytes("36 03 03 00 FB490200"));
+    const auto d = decode<By_FishStatusDisappearNoticeDef>(off);
+    EXPECT_EQ(d.cRemoveFishSpeStatus, 3);
+    EXPECT_EQ(d.iMainID, 150011u);
 }
 
 TEST(ByRecords, NetResultReadsItsFishAndTheDropsThatFollowThem) {

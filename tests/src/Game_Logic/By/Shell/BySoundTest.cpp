@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ByShellFixture.h"
+#include "Game_Logic/By/Global/By_GlobalData.h"
 #include "Game_Logic/By/Shared/By_SoundPlayer.h"
 #include "Game_Logic/By/Shared/MusicManage.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
@@ -105,6 +106,19 @@ TEST_F(BySoundTest, TrackChangeFadesOutThenInStepByStep) {
     EXPECT_NEAR(lowest, 0.05f, 1e-5);  // the step that reaches 0 swaps the track at once
     EXPECT_FLOAT_EQ(last, 1.0f);
     EXPECT_FALSE(bgm()->loop);
+    EXPECT_EQ(By_SoundPlayer::Instance()->nextClip, nullptr);
+}
+
+// A table entered in the middle of a stage has no stage music yet; a boss's
+// death that plays it again plays nothing and asks the loader for nothing.
+TEST_F(BySoundTest, PlayingTheStageMusicAgainBeforeAnyWasChosenPlaysNothing) {
+    ASSERT_TRUE(By_GlobalData::nowBgm.empty());
+    By_SoundPlayer::PlayBGM(By_GlobalData::nowBgm, true);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "by/music/"), 0);
+    EXPECT_EQ(logs.count("play bgm: "), 0);
+    By_SoundPlayer::PlayBGM("bg/sounds@bgm_4", true);
+    By_SoundPlayer::PlayBGM("", true);
+    EXPECT_EQ(bgmClip(), "sounds@bgm_4");
     EXPECT_EQ(By_SoundPlayer::Instance()->nextClip, nullptr);
 }
 

@@ -1,17 +1,52 @@
 -- The table's messages as the script sees them first: it takes the boss's
 -- coming (64) itself, to show its own banner, and leaves every other type to
 -- the native handlers; the play server's messages no native handler takes
--- end here too. The loading steps are kept for the run's report. The table
+-- end here too. A fish's special status coming or going (55, 54) has no
+-- native handler: the statuses the table's fish data does not keep (electric,
+-- defence, violence) go to the fish themselves through the fish container. The loading steps are kept for the run's report. The table
 -- reads the game's profiles (fish values, bets, skills) when it starts.
-by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1 }
+by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1, statusOn = 0, statusOff = 0 }
 By_ConfigManager.loadConfig("by/game/profiles/by_persistdata")
 -- The first read of the board's parameters takes the screen's size.
 by_gamemsg.cameraRatio = By_FishParam.m_fCameraRatio
 local m = by_gamemsg
 local BOSS_COMING = 64
+local STATUS_COMES, STATUS_GOES = 55, 54
+local FISH_KEEPS = { [2] = true, [3] = true, [4] = true }  -- electric, defence, violence
+
+local function fishes()
+    local game = By_GameContain.Instance
+    return game and game.m_fishContain
+end
+
+-- [55][time][sub id][0][main id][extra: the status in bits 25-31] and
+-- [54][status][sub id][0][main id], little-endian.
+local function fishStatus(id, message)
+    local bytes = type(message) == "string" and message or (message and message:tostring())
+    if type(bytes) ~= "string" then return false end
+    local fish = fishes()
+    if id == STATUS_COMES and #bytes >= 12 then
+        local _, _, sub, main, extra = string.unpack("<BBBxI4I4", bytes)
+        local status = extra >> 25
+        if not FISH_KEEPS[status] or not fish then return false end
+        fish:AddSpeStatus(main, sub, status)
+        m.statusOn = m.statusOn + 1
+        return true
+    elseif id == STATUS_GOES and #bytes >= 8 then
+        local _, status, sub, main = string.unpack("<BBBxI4", bytes)
+        if not FISH_KEEPS[status] or not fish then return false end
+        fish:RemoveSpeStatus(main, sub, status)
+        m.statusOff = m.statusOff + 1
+        return true
+    end
+    return false
+end
 
 function m.handleMsg(id, bytes, length)
     m.seen = m.seen + 1
+    if id == STATUS_COMES or id == STATUS_GOES then
+        return fishStatus(id, bytes)
+    end
     if id ~= BOSS_COMING then return false end
     m.taken = m.taken + 1
     m.boss = type(bytes) == "string" and (string.byte(bytes, 2) or -1) or -1

@@ -1,6 +1,8 @@
 // The effect manager: script offers, the 50 ms tick with its delayed coins
 // and tips, arrival banners, the god-lamp portal and the camera shake.
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Lighting.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/Items/Fish/FishBindings.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/SessionBindings.h"
 #include "Game_Logic/Utils/CameraShake.h"
 #include "engine/render/Particles.h"
@@ -257,6 +259,28 @@ TEST_F(RiZoda1Effects, LeavingOrClosingGoesThroughTheScriptWhenItTookTheKind) {
     f->m_iExtraInfo = RiZoda1_FishBase::kGodLampBit;
     m->NotifyFishOutBoard(f);
     EXPECT_EQ(calls("NotifyFishOutBoard"), 1);
+}
+
+// Every kind of fish the container makes reaches the script as an object of
+// its own class: a boss or a spirit the seat locks or that leaves the board
+// is handed over as a plain fish is.
+TEST_F(RiZoda1Effects, EveryKindOfFishIsHandedToTheScript) {
+    registerRiZoda1FishBindings();
+    M* m = start("InitLocker = true, ShowLock = true");
+    int64_t handed = 0;
+    for (const auto& [kind, make] : RiZoda1_FishContain::s_fishMakers) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<RiZoda1_FishBase> f = make(nullptr);
+        ASSERT_TRUE(f);
+        f->m_iFishType = 9;
+        m->ShowLock(self.get(), f.get(), 0);
+        m->NotifyFishOutBoard(f.get());
+        ++handed;
+        EXPECT_EQ(calls("ShowLock"), handed);
+        EXPECT_EQ(calls("NotifyFishOutBoard"), handed);
+    }
+    EXPECT_GE(handed, 11);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "failed"), 0);
 }
 
 // The coin burst the script takes over comes with the player as an object and

@@ -247,6 +247,18 @@ TEST_F(RiZoda1SubEffects, CoinCountsFollowTheMultiple) {
     for (const auto& [m, n] : cases) EXPECT_EQ(C::GetGoldNum(m), n) << m;
 }
 
+// Which deaths pay in one burst: the special kinds 8 to 11, a listed kind
+// only when it pays as a big fish (whatever its multiple), an unlisted fish
+// from multiple 61.
+TEST_F(RiZoda1SubEffects, BigDropsAreTheSpecialKindsTheBigListedKindsAndMultiplesFrom61) {
+    const struct {
+        int32_t type, multiple;
+        bool big;
+    } cases[] = {{8, 0, true},     {9, 0, true},      {11, 5, true},    {101, 0, true},  {16, 0, true},
+                 {3, 500, false},  {124, 500, false}, {119, 500, false}, {200, 60, false}, {200, 61, true}};
+    for (const auto& c : cases) EXPECT_EQ(C::IsBigDrop(c.type, c.multiple), c.big) << c.type << " x" << c.multiple;
+}
+
 TEST_F(RiZoda1SubEffects, SixCoinsLieInTwoRowsAndOnlyTheLastCarriesTheWin) {
     C& c = *mgr->coinDrop;
     mgr->OnFishDead(dead(fish(300, 30), kOwnSeat, 600), 0);
