@@ -132,6 +132,36 @@ TEST_F(TimelinePerformFishTest, WithoutATimelineObjectTheShowEndsAtOnce) {
     EXPECT_TRUE(queue()->_list.empty() || queue()->_list[0]->isEventFinish());
 }
 
+// A pooled timeline that lacks what plays it (the newer form's instance, the
+// older form's director) ends the show at once, naming the fish and the
+// timeline: the shots resume and the next show in the queue starts.
+TEST_F(TimelinePerformFishTest, ATimelineWithoutWhatPlaysItEndsTheShowAndTheQueueGoesOn) {
+    const std::string key = QARV_GlobalData::strGamePath + "/game/fish/prefab/eff_dead_1501_timeline";
+    const auto check = [&](QARV_FishBase& broken, const char* error) {
+        auto next = dying<QARV_TimeLinePerformFishNew>(7);
+        clearCalls();
+        queue()->onUpdate();
+        EXPECT_EQ(logs.count(std::string(error) + " " + key + ", fish 5 fishType=1501"), 1) << error;
+        EXPECT_EQ(calls(), "SetBullPause,false") << error;
+        EXPECT_EQ(broken.m_fishStatus, FS::FISH_DESTROY_STATUS) << error;
+        queue()->onUpdate();  // the ended head leaves
+        queue()->onUpdate();  // the next starts
+        EXPECT_TRUE(next->m_TimeLineObj) << error;
+        next->OnPerformEnd();
+        queue()->onUpdate();
+    };
+    {
+        game->ReturnGameObject(key, engine::SceneObject::create("bare"), true);
+        auto f = dying<QARV_TimeLinePerformFishNew>(5);
+        check(*f, "LoadTimeLine: no PlayableInstance in the timeline");
+    }
+    {
+        game->ReturnGameObject(key, engine::SceneObject::create("bare"), true);
+        auto f = dying<QARV_TimeLinePerformFish>(5);
+        check(*f, "LoadTimeLine: no timeline director in");
+    }
+}
+
 TEST_F(TimelinePerformFishTest, AQueueTimeOutEndsTheShow) {
     auto f = dying<QARV_TimeLinePerformFishNew>(5);
     queue()->onUpdate();

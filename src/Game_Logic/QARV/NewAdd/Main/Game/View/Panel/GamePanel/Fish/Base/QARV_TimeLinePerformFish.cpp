@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
@@ -77,6 +79,7 @@ void QARV_TimeLinePerformFish::PopTimeLineDeadEvent() {
     DelayShowPanel();
     HideFishObj();
     LoadTimeLine();
+    if (m_fishStatus == FS::FISH_DESTROY_STATUS) return;  // ended at once: no show to hear
     BeginSettlementAudioBlock();
     PrepareTimeLine();
 }
@@ -132,8 +135,8 @@ void QARV_TimeLinePerformFish::DelayShowPanel() {
 void QARV_TimeLinePerformFish::LoadTimeLine() {
     if (mTimeLineName.empty()) mTimeLineName = "eff_dead_" + std::to_string(m_iFishType) + "_timeline";
     QARV_GameContain* game = QARV_GameContain::Instance();
-    engine::SceneObject* o =
-        game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish/prefab/" + mTimeLineName) : nullptr;
+    const std::string key = QARV_GlobalData::strGamePath + "/game/fish/prefab/" + mTimeLineName;
+    engine::SceneObject* o = game ? game->GetGameObject(key) : nullptr;
     if (!o) {
         log().LogError("m_TimeLineObj is null  没有找到timeline物体");
         EndAtOnce();  // nothing would end the show
@@ -143,7 +146,17 @@ void QARV_TimeLinePerformFish::LoadTimeLine() {
     o->setActive(true);
     o->setActive(false);
     m_pTimeLinePlayable = o->getInChildren<engine::TimelinePlayer>(true);
-    if (m_pTimeLinePlayable) QARV_FishAccountPanelManager::AddTimeLinePlayable(m_iFishType, m_pTimeLinePlayable.get());
+    if (!m_pTimeLinePlayable) {
+        log().LogError(fmt::format("LoadTimeLine: no timeline director in {}, fish {} fishType={}", key, m_iMainID,
+                                   m_iFishType));
+        // Not back to the pool, where it would fail every later show; and
+        // nothing would play this one nor end it.
+        m_TimeLineObj = nullptr;
+        engine::destroy(o);
+        EndAtOnce();
+        return;
+    }
+    QARV_FishAccountPanelManager::AddTimeLinePlayable(m_iFishType, m_pTimeLinePlayable.get());
 }
 
 void QARV_TimeLinePerformFish::OnShowPanel() {

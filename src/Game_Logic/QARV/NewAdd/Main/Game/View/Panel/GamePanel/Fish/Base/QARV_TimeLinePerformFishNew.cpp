@@ -244,7 +244,10 @@ void QARV_TimeLinePerformFishNew::LoadTimeLine() {
     o->setActive(false);
     m_pPlayableInstance = o->getInChildren<PlayableInstance>(true);
     if (!m_pPlayableInstance) {
-        log().LogError("LoadTimeLine: no PlayableInstance in the timeline, fishType=" + std::to_string(m_iFishType));
+        log().LogError(fmt::format("LoadTimeLine: no PlayableInstance in the timeline {}, fish {} fishType={}",
+                                   GetTimeLineAssetPoolKey(), m_iMainID, m_iFishType));
+        // Nothing would play the show nor end it: the queue would wait on it.
+        EndAtOnce();
         return;
     }
     m_pPlayableInstance->m_iMainID = m_iMainID;
