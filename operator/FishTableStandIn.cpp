@@ -628,6 +628,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.payAdjust = rules->payAdjust;
         plan.killDetailShift = rules->killDetailShift;
         plan.performs = rules->performs;
+        if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

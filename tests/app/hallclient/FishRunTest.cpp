@@ -806,8 +806,9 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     };
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
-         "refuse-skill 105\nrefuse-skill 0\n",
+         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\n",
          ""},
+        {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
         {"refuse-skill\n", "line 1: \"refuse-skill\" is not a pay rule"},
         {"perform 1595 0\n", "line 1: \"perform 1595 0\" is not a pay rule"},
@@ -833,6 +834,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->multiples, (std::map<uint32_t, int32_t>{{8, 3}, {91, 0}}));
             EXPECT_EQ(rules->performs, (std::map<uint32_t, int32_t>{{1595, 3}, {192, 8}}));
             EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
+            EXPECT_EQ(rules->freezeFrames, 0);
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;
