@@ -654,7 +654,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         };
     };
     // The hero 1581's death timeline loses the instance that plays it: the
-    // fish dies, and nothing shows its death.
+    // fish dies, its show ends at once naming the timeline.
     const auto noPerformance = [](const fs::path& content) {
         const fs::path tpl =
             content / "bundles/torvekby1/game/fish/prefab/eff_dead_1581_timeline/eff_dead_1581_timeline.tpl.json";
@@ -674,7 +674,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
-         "FAILED: game 57: the tour's perform fish 200124 (type 1581) died without its performance ("},
+         "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
+         "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
