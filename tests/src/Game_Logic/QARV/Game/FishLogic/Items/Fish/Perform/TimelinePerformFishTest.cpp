@@ -162,6 +162,31 @@ TEST_F(TimelinePerformFishTest, ATimelineWithoutWhatPlaysItEndsTheShowAndTheQueu
     }
 }
 
+// A second kill of a fish whose show is queued (a later net that still named
+// it) queues nothing: the show's own end lets the next one start.
+TEST_F(TimelinePerformFishTest, ASecondDeathWhileTheShowIsQueuedIsDropped) {
+    {
+        auto a = dying<QARV_TimeLinePerformFishNew>(5);
+        auto b = dying<QARV_TimeLinePerformFishNew>(6);
+        a->Dead(false, int64_t{0}, 0);
+        EXPECT_EQ(queue()->GetQueueCount(), 2);
+        queue()->onUpdate();
+        a->Dead(false, int64_t{0}, 0);  // while it plays
+        EXPECT_EQ(queue()->GetQueueCount(), 2);
+        EXPECT_EQ(logs.count("fish 5 type 1501 died again while its show is queued: dropped"), 2);
+        a->OnPerformEnd();
+        queue()->onUpdate();
+        queue()->onUpdate();
+        EXPECT_TRUE(b->m_TimeLineObj);
+        b->OnPerformEnd();
+        queue()->onUpdate();
+    }
+    auto older = dying<QARV_TimeLinePerformFish>(7);
+    older->Dead(false, int64_t{0}, 0);
+    EXPECT_EQ(queue()->GetQueueCount(), 1);
+    EXPECT_EQ(logs.count("fish 7 type 1501 died again while its show is queued: dropped"), 1);
+}
+
 TEST_F(TimelinePerformFishTest, AQueueTimeOutEndsTheShow) {
     auto f = dying<QARV_TimeLinePerformFishNew>(5);
     queue()->onUpdate();

@@ -57,6 +57,13 @@ void QARV_TimeLinePerformFish::ResetTimelinePerformSkipState() {
 }
 
 void QARV_TimeLinePerformFish::Dead(bool bMan, int64_t money, int32_t iDeadDelay) {
+    // A second kill while its show is queued would queue another and leave
+    // this one's entry open until the queue gives up.
+    if (m_PerformQueueEvent && !m_PerformQueueEvent->isEventFinish()) {
+        log().LogWarning(fmt::format("fish {} type {} died again while its show is queued: dropped", m_iMainID,
+                                     m_iFishType));
+        return;
+    }
     if (QARV_FishAnimManage* m = QARV_FishContain::m_animManage.get()) m->ChangeSpeed(this, 1);
     QARV_SpecialAnimatedFish::Dead(bMan, money, iDeadDelay);
     m_iBehaveIndex = 0;
