@@ -55,6 +55,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             ok = bool(fields >> rules.killDetailShift) && rules.killDetailShift > -1000000 && rules.killDetailShift < 1000000;
         } else if (first == "pay-adjust") {
             ok = bool(fields >> rules.payAdjust) && rules.payAdjust > -1000000 && rules.payAdjust < 1000000;
+        } else if (first == "freeze-frames") {
+            int32_t frames = -1;
+            ok = bool(fields >> frames) && frames >= 0 && frames <= 100000;
+            if (ok) rules.freezeFrames = frames;
         } else if (first == "refuse-skill") {
             int32_t skill = -1;
             ok = bool(fields >> skill) && skill >= 0 && skill <= 0xFF;

@@ -32,6 +32,7 @@ std::optional<FishLedger> fishLedger(int32_t gameId);
 // makes a table's kill details name the fish N main ids off the one that
 // died (a table that names the wrong fish: tests plant it). "perform TYPE
 // N" pays a fish of that type as a death performance of N gold bursts.
+// "freeze-frames N" holds the table N frames for a granted freeze.
 struct FishPayRules {
     int killPercent = 40;
     int64_t payAdjust = 0;
@@ -40,6 +41,7 @@ struct FishPayRules {
     std::map<uint32_t, int32_t> performs;  // fish type to its bursts
     // A planted fault: skills the table refuses whenever the seat asks (result 1).
     std::set<int32_t> refusedSkills;
+    std::optional<int32_t> freezeFrames;  // unset: the table's own
     // The most bursts a performance's kill detail carries: the worth of
     // each stands in its first value list, the second keeps the multiplier.
     static constexpr int32_t kMaxBursts = 8;

@@ -104,6 +104,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             loggedIn_ = now();
             ++loginCount_;
             done_ = heldUntil_ = held_ = 0;
+            killedAt_.clear();
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -137,6 +138,12 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
             const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
             if (fish == 0) continue;
+            // A fish it killed is dead: a later net that still names it (a
+            // shot that hit it before it died) kills nothing.
+            const uint64_t who = fish >> 36;  // main and sub id
+            if (const auto it = killedAt_.find(who);
+                it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
+                continue;
             int32_t performed = 0;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
@@ -152,6 +159,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             // A performance pays each of its bursts.
             const int64_t multiple = int64_t(kKillMultiple) * std::max(performed, 1);
             dead.push_back({(fish & ~uint64_t(0x3FFFF)) | uint64_t(multiple)});
+            killedAt_[who] = done_;
             bursts.push_back(performed);
             counts_.coinsWon += bet * multiple + plan_.payAdjust;
         }
@@ -639,6 +647,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.payAdjust = rules->payAdjust;
         plan.killDetailShift = rules->killDetailShift;
         plan.performs = rules->performs;
+        if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -237,6 +237,7 @@ private:
     std::vector<SpawnRecord> specials_;
     std::vector<SpawnRecord> tourMade_;
     std::map<uint32_t, uint16_t> tourLiving_;  // the tour's fish announced and not killed: main id to type
+    std::map<uint64_t, int32_t> killedAt_;     // the fish killed (main and sub id) and the frame since the login it died at
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.
     const void* countedSocket_ = nullptr;

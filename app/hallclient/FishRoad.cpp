@@ -181,16 +181,18 @@ public:
     }
 
     std::string playStep() const override { return "fishing table"; }
-    // The table's tour brings its last fish 28 s after the login; the
-    // player then needs a few seconds to catch it, and the game plays the
-    // perform fish's deaths one after another, a few seconds each.
-    double tourSeconds() const override { return 50; }
+    // The table's tour brings its last fish 28 s after the login; he then
+    // needs a few seconds to catch it, and the game plays the perform fish's
+    // deaths one at a time: the gold dragon's alone takes 17 s, a hero's its
+    // video and a settlement.
+    double tourSeconds() const override { return 75; }
     // However short the play, the tour's first fish come within 2 s and he
     // plays on until they died and his coins met the ledger: on the real
     // clock, with fish missed and swimming back, that took 18 s in a full run.
     double playSecondsNeeded() const override { return 20; }
     bool playDone(bool timeUp) override {
         watchPerformances();
+        watchFreeze();
         aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -222,11 +224,13 @@ public:
         // late bursts) is paid and compared too.
         if (!played) payout_.reopen();
         payout_.frame(shots_, nets_, kills_);
-        return (timeUp && played && payout_.settled()) || traceFailure() || contentFailure();
+        return (timeUp && played && payout_.settled()) || freezeBroken() || traceFailure() || contentFailure();
     }
     std::optional<std::string> playFailure() override {
         payout_.frame(shots_, nets_, kills_);
         if (auto why = contentFailure()) return *why;
+        // A table that moved on under his freeze parts from the trace too: the freeze is named first.
+        if (auto why = freezeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
         for (int32_t mainId : killed_)
@@ -418,11 +422,13 @@ private:
         // The table may outlive this road when the run ends early: the hooks then see nothing.
         auto self = self_;
         gate->onFishRequested = [self, gate](const QARV_FishGeneralInfo& r, QARV_FishGeneralType k) {
-            if (FishTable* road = *self)
+            if (FishTable* road = *self) {
                 road->made_.push_back({gate->GetNowTollGateFrameIndex(), static_cast<int32_t>(k), r.iFishType,
                                        r.iMainID, r.iSubID, r.iTrackID, r.iNowFrameIndex});
+                if (road->freeze_.holding()) ++road->freeze_.madeWhileHeld;
+            }
         };
-        for (int32_t id : {2, 3, 5, 6, 8, 9, 21, 67}) {
+        for (int32_t id : {2, 3, 5, 6, 8, 9, 12, 21, 67}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
@@ -457,6 +463,12 @@ private:
             // A client 20 frames or more behind the table catches up at once.
             QARV_FishTollGate* gate = tollGate();
             if (gate && int32_t(le(b, 2, 2)) - gate->GetNowTollGateFrameIndex() >= kCatchUpLag) ++catchUps_;
+            if (freeze_.holding()) {
+                const int32_t told = int32_t(le(b, 2, 2));
+                if (freeze_.tableFrames.empty()) freeze_.tableFrames.push_back(told);
+                else if (told != freeze_.tableFrames.front()) freeze_.tableFrames.push_back(told);
+                ++freeze_.heartbeats;
+            }
             break;
         }
         case 5:
@@ -485,6 +497,12 @@ private:
         case 9:
             // The seat in the top two bits, the bet index below.
             if (int32_t(le(b, 1, 1) >> 6) == seat) ++betChanges_;
+            break;
+        case 12:
+            // His own skill granted (result 0 below the seat's two bits), the freeze at 2.
+            if (int32_t(le(b, 1, 1) >> 6) == seat && (le(b, 1, 1) & 0x3F) == 0 &&
+                le(b, 2, 1) == localop::FishTableStandIn::kFreezeSkill)
+                ++freeze_.granted;
             break;
         case 21:
             ++specials_;
@@ -657,15 +675,116 @@ private:
                                     [](const Performance& p) { return !p.finished; }));
     }
 
+    // His freeze (skill 101): once the table granted it, the client's toll
+    // gate holds its frame for the skill's frames and the fish it froze stay
+    // where they stood, while the table tells one frame and brings no fish.
+    struct Freeze {
+        int granted = 0;             // grants of his freeze the client took
+        bool taken = false;          // the client's toll gate held for it
+        bool looked = false;         // the fish it froze were taken in
+        bool over = false;           // and went on again
+        int32_t gateFrame = 0;       // the toll gate's frame it held
+        int32_t gateFrames = 0;      // the logic frames it was to hold
+        int32_t gateMoved = 0;       // frames it moved on while it held
+        int32_t madeWhileHeld = 0;   // fish the toll gate made meanwhile
+        int32_t checks = 0;          // drawn frames the frozen fish were compared
+        std::map<int32_t, std::pair<int32_t, int32_t>> still;  // the fish it froze: main id to box centre
+        std::string moved;           // the first of them that moved while frozen
+        std::vector<int32_t> tableFrames;  // the first frame the table's heartbeats told meanwhile, then those apart from it
+        int32_t heartbeats = 0;            // and how many told one
+        bool holding() const { return taken && !over; }
+    };
+    static std::optional<std::pair<int32_t, int32_t>> boxCentre(QARV_FishBase& f) {
+        const QARV_CollisionBox b = f.GetCollisionBox();
+        if (b.minX > b.maxX) return std::nullopt;
+        return std::pair{b.minX / 2 + b.maxX / 2, b.minY / 2 + b.maxY / 2};
+    }
+    void watchFreeze() {
+        QARV_FishTollGate* gate = tollGate();
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!gate || !fish || !freeze_.granted || freeze_.over) return;
+        if (!freeze_.taken) {
+            if (gate->frozenRemainFrames <= 0) return;
+            freeze_.taken = true;
+            freeze_.gateFrame = gate->GetNowTollGateFrameIndex();
+            freeze_.gateFrames = gate->frozenRemainFrames;
+            return;
+        }
+        // The drawn fish meet their last logic frame's place a frame or two
+        // into the freeze: those in sight then must stay there.
+        if (freeze_.still.empty() && gate->frozenRemainFrames > 0 &&
+            gate->frozenRemainFrames + 2 >= freeze_.gateFrames)
+            return;
+        const auto& screen = engine::Platform::current().screen;
+        const auto inSight = [&](const std::pair<int32_t, int32_t>& at) {
+            return at.first > 0 && at.first < screen.width() && at.second > 0 && at.second < screen.height();
+        };
+        if (freeze_.still.empty() && !freeze_.looked) {
+            freeze_.looked = true;
+            for (const auto& f : fish->m_lisFishs)
+                if (f && f->IsNormalStatus() && f->frozenRemainFrames > 0)
+                    if (auto at = boxCentre(*f); at && inSight(*at)) freeze_.still.emplace(f->m_iMainID, *at);
+            return;
+        }
+        if (gate->frozenRemainFrames <= 0) {
+            freeze_.over = true;
+            return;
+        }
+        if (gate->GetNowTollGateFrameIndex() != freeze_.gateFrame) ++freeze_.gateMoved;
+        ++freeze_.checks;
+        for (const auto& f : fish->m_lisFishs) {
+            if (!f || !f->IsNormalStatus() || f->frozenRemainFrames <= 0 || !freeze_.moved.empty()) continue;
+            auto it = freeze_.still.find(f->m_iMainID);
+            if (it == freeze_.still.end()) continue;
+            if (auto at = boxCentre(*f); at && *at != it->second)
+                freeze_.moved = fmt::format("fish {} (type {}) moved from {},{} to {},{}", f->m_iMainID,
+                                            f->m_iFishType, it->second.first, it->second.second, at->first,
+                                            at->second);
+        }
+    }
+    // What went wrong while his freeze held, as soon as it shows.
+    std::optional<std::string> freezeBroken() const {
+        if (!freeze_.moved.empty()) return "while frozen " + freeze_.moved;
+        if (freeze_.gateMoved > 0 || freeze_.madeWhileHeld > 0)
+            return fmt::format("while frozen the client's toll gate moved on {} frames and made {} fish",
+                               freeze_.gateMoved, freeze_.madeWhileHeld);
+        // The last heartbeat of the client's hold may come as the table's own hold ended.
+        if (freeze_.tableFrames.size() > 2)
+            return fmt::format("while frozen the table's frame moved on from {} to {}", freeze_.tableFrames[0],
+                               freeze_.tableFrames[2]);
+        return std::nullopt;
+    }
+    // A freeze granted in a play long enough for the whole tour is held to all of it.
+    std::optional<std::string> freezeFailure() const {
+        if (auto why = freezeBroken()) return why;
+        if (!wholeTour_) return std::nullopt;
+        const auto table = localop::fishTableCounts();
+        if (freeze_.granted == 0) return std::nullopt;
+        if (!freeze_.taken) return "the client's toll gate did not hold for his freeze";
+        if (freeze_.still.empty()) return "no fish stopped for his freeze";
+        if (int64_t(table.frozenFrames) != int64_t(freeze_.granted) * freeze_.gateFrames)
+            return fmt::format("the table held {} frames for {} freezes, the client's toll gate {} for each",
+                               table.frozenFrames, freeze_.granted, freeze_.gateFrames);
+        return std::nullopt;
+    }
+    std::string freezeText() const {
+        const auto table = localop::fishTableCounts();
+        if (!freeze_.taken) return fmt::format("{} freezes granted, none held", freeze_.granted);
+        return fmt::format("{} freezes granted, the table held {} frames, the client's toll gate {} at frame {}, "
+                           "{} fish stopped, {} heartbeats told the frame",
+                           freeze_.granted, table.frozenFrames, freeze_.gateFrames, freeze_.gateFrame,
+                           freeze_.still.size(), freeze_.heartbeats);
+    }
+
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), tourText());
+                           kindsText(), tourText(), freezeText());
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -685,6 +804,7 @@ private:
     int shots_ = 0, otherShots_ = 0, nets_ = 0, kills_ = 0, catchUps_ = 0, tollGates_ = 0, specials_ = 0;
     int lockedShots_ = 0, betChanges_ = 0, killDetails_ = 0;
     int32_t ownGunSeat_ = -1;  // the server seat of the gun that is the user's own
+    Freeze freeze_;
     bool turnedOff_ = false;   // he turned his auto-fire off
     int firedOn_ = 0;          // frames it was on again after that
     FishPayout payout_;

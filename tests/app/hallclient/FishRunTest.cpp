@@ -732,7 +732,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         };
     };
     // The hero 1581's death timeline loses the instance that plays it: the
-    // fish dies, and nothing shows its death.
+    // fish dies, its show ends at once naming the timeline.
     const auto noPerformance = [](const fs::path& content) {
         const fs::path tpl =
             content / "bundles/torvekby1/game/fish/prefab/eff_dead_1581_timeline/eff_dead_1581_timeline.tpl.json";
@@ -752,7 +752,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
-         "FAILED: game 57: the tour's perform fish 200124 (type 1581) died without its performance ("},
+         "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
+         "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -884,8 +885,9 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     };
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
-         "refuse-skill 105\nrefuse-skill 0\n",
+         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\n",
          ""},
+        {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
         {"refuse-skill\n", "line 1: \"refuse-skill\" is not a pay rule"},
         {"perform 1595 0\n", "line 1: \"perform 1595 0\" is not a pay rule"},
@@ -911,6 +913,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->multiples, (std::map<uint32_t, int32_t>{{8, 3}, {91, 0}}));
             EXPECT_EQ(rules->performs, (std::map<uint32_t, int32_t>{{1595, 3}, {192, 8}}));
             EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
+            EXPECT_EQ(rules->freezeFrames, 0);
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

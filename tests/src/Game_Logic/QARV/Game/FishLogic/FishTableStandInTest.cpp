@@ -235,6 +235,31 @@ TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
     EXPECT_EQ(wonA, int64_t(kills) * 500 * FishTableStandIn::kKillMultiple);
 }
 
+// A fish the table killed stays dead: a later net naming it (a shot that hit
+// it before it died) settles no kill and pays nothing.
+TEST(FishTableStandInTest, AFishItKilledIsNotKilledAgain) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    auto plan = localop::FishTablePlan::quiet();
+    plan.killPercent = 100;
+    FishTableStandIn table(*trace, plan, 1);
+    TableClient client(table.server().port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_TRUE(client.write(loginRequest(1001)));
+    EXPECT_GE(client.until(2).size(), 240u);
+    EXPECT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
+    client.until(5);
+    const auto kills = [&](const std::vector<uint64_t>& fish) {
+        EXPECT_TRUE(client.write(netReport(7, fish)));
+        return size_t(readLe(client.until(6), 2, 2) >> 4);
+    };
+    EXPECT_EQ(kills({localop::packedFish(1, 0, 3)}), 1u);
+    EXPECT_EQ(kills({localop::packedFish(1, 0, 3), localop::packedFish(1, 1, 3)}), 1u);  // another sub id dies
+    EXPECT_EQ(kills({localop::packedFish(1, 0, 3)}), 0u);
+    EXPECT_EQ(table.counts().kills, 2u);
+    EXPECT_EQ(table.counts().coinsWon, 2 * 500 * FishTableStandIn::kKillMultiple);
+}
+
 TEST(FishTableStandInTest, TheKeepAliveIsAnsweredWithTheTablesFrame) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);

@@ -9,6 +9,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableBindings.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishShow.h"
@@ -37,6 +38,7 @@ protected:
     PerformKindTest() : ScriptedKindTest(kGameUi) {}
     void SetUp() override {
         ScriptedKindTest::SetUp();
+        registerPlayableSystemBindings();  // the death timelines hold their performance instance
         engine::Tweens::attachToHost();
         engine::Time::setMaximumDeltaTime(20.0f);
         Ev::EventUtils::InitOnLoad();

@@ -132,6 +132,61 @@ TEST_F(TimelinePerformFishTest, WithoutATimelineObjectTheShowEndsAtOnce) {
     EXPECT_TRUE(queue()->_list.empty() || queue()->_list[0]->isEventFinish());
 }
 
+// A pooled timeline that lacks what plays it (the newer form's instance, the
+// older form's director) ends the show at once, naming the fish and the
+// timeline: the shots resume and the next show in the queue starts.
+TEST_F(TimelinePerformFishTest, ATimelineWithoutWhatPlaysItEndsTheShowAndTheQueueGoesOn) {
+    const std::string key = QARV_GlobalData::strGamePath + "/game/fish/prefab/eff_dead_1501_timeline";
+    const auto check = [&](QARV_FishBase& broken, const char* error) {
+        auto next = dying<QARV_TimeLinePerformFishNew>(7);
+        clearCalls();
+        queue()->onUpdate();
+        EXPECT_EQ(logs.count(std::string(error) + " " + key + ", fish 5 fishType=1501"), 1) << error;
+        EXPECT_EQ(calls(), "SetBullPause,false") << error;
+        EXPECT_EQ(broken.m_fishStatus, FS::FISH_DESTROY_STATUS) << error;
+        queue()->onUpdate();  // the ended head leaves
+        queue()->onUpdate();  // the next starts
+        EXPECT_TRUE(next->m_TimeLineObj) << error;
+        next->OnPerformEnd();
+        queue()->onUpdate();
+    };
+    {
+        game->ReturnGameObject(key, engine::SceneObject::create("bare"), true);
+        auto f = dying<QARV_TimeLinePerformFishNew>(5);
+        check(*f, "LoadTimeLine: no PlayableInstance in the timeline");
+    }
+    {
+        game->ReturnGameObject(key, engine::SceneObject::create("bare"), true);
+        auto f = dying<QARV_TimeLinePerformFish>(5);
+        check(*f, "LoadTimeLine: no timeline director in");
+    }
+}
+
+// A second kill of a fish whose show is queued (a later net that still named
+// it) queues nothing: the show's own end lets the next one start.
+TEST_F(TimelinePerformFishTest, ASecondDeathWhileTheShowIsQueuedIsDropped) {
+    {
+        auto a = dying<QARV_TimeLinePerformFishNew>(5);
+        auto b = dying<QARV_TimeLinePerformFishNew>(6);
+        a->Dead(false, int64_t{0}, 0);
+        EXPECT_EQ(queue()->GetQueueCount(), 2);
+        queue()->onUpdate();
+        a->Dead(false, int64_t{0}, 0);  // while it plays
+        EXPECT_EQ(queue()->GetQueueCount(), 2);
+        EXPECT_EQ(logs.count("fish 5 type 1501 died again while its show is queued: dropped"), 2);
+        a->OnPerformEnd();
+        queue()->onUpdate();
+        queue()->onUpdate();
+        EXPECT_TRUE(b->m_TimeLineObj);
+        b->OnPerformEnd();
+        queue()->onUpdate();
+    }
+    auto older = dying<QARV_TimeLinePerformFish>(7);
+    older->Dead(false, int64_t{0}, 0);
+    EXPECT_EQ(queue()->GetQueueCount(), 1);
+    EXPECT_EQ(logs.count("fish 7 type 1501 died again while its show is queued: dropped"), 1);
+}
+
 TEST_F(TimelinePerformFishTest, AQueueTimeOutEndsTheShow) {
     auto f = dying<QARV_TimeLinePerformFishNew>(5);
     queue()->onUpdate();

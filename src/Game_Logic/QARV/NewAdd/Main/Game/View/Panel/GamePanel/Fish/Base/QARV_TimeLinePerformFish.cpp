@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <fmt/format.h>
+
 #include "Game_Logic/QARV/Game/FishLogic/FishAnimation/QARV_FishAnimManage.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
@@ -55,6 +57,13 @@ void QARV_TimeLinePerformFish::ResetTimelinePerformSkipState() {
 }
 
 void QARV_TimeLinePerformFish::Dead(bool bMan, int64_t money, int32_t iDeadDelay) {
+    // A second kill while its show is queued would queue another and leave
+    // this one's entry open until the queue gives up.
+    if (m_PerformQueueEvent && !m_PerformQueueEvent->isEventFinish()) {
+        log().LogWarning(fmt::format("fish {} type {} died again while its show is queued: dropped", m_iMainID,
+                                     m_iFishType));
+        return;
+    }
     if (QARV_FishAnimManage* m = QARV_FishContain::m_animManage.get()) m->ChangeSpeed(this, 1);
     QARV_SpecialAnimatedFish::Dead(bMan, money, iDeadDelay);
     m_iBehaveIndex = 0;
@@ -77,6 +86,7 @@ void QARV_TimeLinePerformFish::PopTimeLineDeadEvent() {
     DelayShowPanel();
     HideFishObj();
     LoadTimeLine();
+    if (m_fishStatus == FS::FISH_DESTROY_STATUS) return;  // ended at once: no show to hear
     BeginSettlementAudioBlock();
     PrepareTimeLine();
 }
@@ -132,8 +142,8 @@ void QARV_TimeLinePerformFish::DelayShowPanel() {
 void QARV_TimeLinePerformFish::LoadTimeLine() {
     if (mTimeLineName.empty()) mTimeLineName = "eff_dead_" + std::to_string(m_iFishType) + "_timeline";
     QARV_GameContain* game = QARV_GameContain::Instance();
-    engine::SceneObject* o =
-        game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish/prefab/" + mTimeLineName) : nullptr;
+    const std::string key = QARV_GlobalData::strGamePath + "/game/fish/prefab/" + mTimeLineName;
+    engine::SceneObject* o = game ? game->GetGameObject(key) : nullptr;
     if (!o) {
         log().LogError("m_TimeLineObj is null  没有找到timeline物体");
         EndAtOnce();  // nothing would end the show
@@ -143,7 +153,17 @@ void QARV_TimeLinePerformFish::LoadTimeLine() {
     o->setActive(true);
     o->setActive(false);
     m_pTimeLinePlayable = o->getInChildren<engine::TimelinePlayer>(true);
-    if (m_pTimeLinePlayable) QARV_FishAccountPanelManager::AddTimeLinePlayable(m_iFishType, m_pTimeLinePlayable.get());
+    if (!m_pTimeLinePlayable) {
+        log().LogError(fmt::format("LoadTimeLine: no timeline director in {}, fish {} fishType={}", key, m_iMainID,
+                                   m_iFishType));
+        // Not back to the pool, where it would fail every later show; and
+        // nothing would play this one nor end it.
+        m_TimeLineObj = nullptr;
+        engine::destroy(o);
+        EndAtOnce();
+        return;
+    }
+    QARV_FishAccountPanelManager::AddTimeLinePlayable(m_iFishType, m_pTimeLinePlayable.get());
 }
 
 void QARV_TimeLinePerformFish::OnShowPanel() {

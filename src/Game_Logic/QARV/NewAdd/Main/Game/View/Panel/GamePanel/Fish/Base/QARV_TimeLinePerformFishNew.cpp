@@ -157,6 +157,13 @@ void QARV_TimeLinePerformFishNew::FastForwardFishTimeline(float elapsedFrames) {
 // ---------------------------------------------------------------- death and turn
 
 void QARV_TimeLinePerformFishNew::Dead(bool bMan, int64_t money, int32_t iDeadDelay) {
+    // A second kill of a fish whose show waits or plays would queue a second
+    // show and leave the first one's entry open until the queue gives up.
+    if (m_PerformQueueEvent && !m_PerformQueueEvent->isEventFinish()) {
+        log().LogWarning(fmt::format("fish {} type {} died again while its show is queued: dropped", m_iMainID,
+                                     m_iFishType));
+        return;
+    }
     SetAnimSpeed(1);
     QARV_SpecialAnimatedFish::Dead(bMan, money, iDeadDelay);
     m_iBehaveIndex = 0;
@@ -244,7 +251,10 @@ void QARV_TimeLinePerformFishNew::LoadTimeLine() {
     o->setActive(false);
     m_pPlayableInstance = o->getInChildren<PlayableInstance>(true);
     if (!m_pPlayableInstance) {
-        log().LogError("LoadTimeLine: no PlayableInstance in the timeline, fishType=" + std::to_string(m_iFishType));
+        log().LogError(fmt::format("LoadTimeLine: no PlayableInstance in the timeline {}, fish {} fishType={}",
+                                   GetTimeLineAssetPoolKey(), m_iMainID, m_iFishType));
+        // Nothing would play the show nor end it: the queue would wait on it.
+        EndAtOnce();
         return;
     }
     m_pPlayableInstance->m_iMainID = m_iMainID;
