@@ -64,12 +64,14 @@ fuzz-run: fuzz
 # The client built with gcc's --coverage (no tests, no sanitizers), the default
 # main run (ARGS passes options), then the share of lines it ran per folder and in
 # total; per-file figures in build/coverage/coverage-files.txt. The target fails
-# when the run failed, after printing the shares.
+# when the run failed, after printing the shares. Its objects skip the compiler
+# cache: cached coverage objects came back with empty notes or notes of another
+# compile, and their lines counted as never run.
 coverage: setup
 	cmake -S . -B build/coverage $(GEN) -DCMAKE_BUILD_TYPE=Coverage -DHALL_TESTS=OFF \
 	  -DCMAKE_CXX_FLAGS_COVERAGE="-O0 --coverage" -DCMAKE_C_FLAGS_COVERAGE="-O0 --coverage" \
 	  -DCMAKE_EXE_LINKER_FLAGS_COVERAGE="--coverage"
-	cmake --build build/coverage -j $(JOBS) --target hallclient
+	CCACHE_DISABLE=1 cmake --build build/coverage -j $(JOBS) --target hallclient
 	find build/coverage -name '*.gcda' -delete
 	build/coverage/hallclient $(ARGS); rc=$$?; scripts/coverage-report build/coverage && exit $$rc
 
