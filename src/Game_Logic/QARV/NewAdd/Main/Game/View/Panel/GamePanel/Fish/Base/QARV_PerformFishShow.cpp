@@ -94,7 +94,7 @@ engine::SceneObject* TakeUIMask(int32_t fishType) {
     const std::string type = std::to_string(fishType);
     QARV_GameContain* game = QARV_GameContain::Instance();
     engine::SceneObject* o =
-        game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish_panel/qarv_specialfish_panel/mask_fish_" + type)
+        game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish_panel/special_fish_screen/screen_mask_" + type)
              : nullptr;
     if (!o) return nullptr;
     if (QARV_EffectManager::HasInstance())
