@@ -185,7 +185,6 @@ void FishGameTable::tick(std::chrono::milliseconds period) {
     });
 }
 
-
 void FishGameTable::followSteps(int64_t nowMs) {
     {
         std::lock_guard lock(tickMutex_);

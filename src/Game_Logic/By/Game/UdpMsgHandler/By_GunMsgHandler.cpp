@@ -184,28 +184,29 @@ int64_t showSpecialDeath(By_GameContain* game, By_FishBase* fish, uint32_t type,
         s.numb = fish;
         s.delay = By_GlobalData::iElectricDelayDeadFrame;
         By_GameUI::Call("OnElectricDead", {who});
-        return fish->m_iGold;
+        break;
     case 89:
         s.delay = By_GlobalData::iThroughShotDelayDeadFrame;
         By_GameUI::Call("OnSpecialFishDead", {who, Value(int32_t(type)), Value(bet)});
         if (IBy_EffectManager* fx = effects()) fx->AddDropThroughGun(seat, fish);
-        return fish->m_iGold;
+        break;
     case 55:
     case 92:
         s.delay = By_GunMsgHandler::GetDelayDeadFrame(int32_t(type));
         By_GameUI::Call("OnSpecialFishDead1",
                         {who, Value(int32_t(type)), Value::boxed(By_UdpHandlerHooks::UiPosOf(game, fish))});
-        return 0;
+        break;
     case 90:
     case 91:
     case 93:
         s.delay = By_GunMsgHandler::GetDelayDeadFrame(int32_t(type));
         By_GameUI::Call("OnSpecialFishDead", {who, Value(int32_t(type))});
-        return 0;
+        break;
     default:
         if (s.delay >= 1) s.delay += 2;
-        return fish->m_iGold;
+        break;
     }
+    return paysThroughItsRound(type) ? 0 : fish->m_iGold;
 }
 
 // Hands the death to the game, or, for a fish that stays alive (a bonus
