@@ -2,9 +2,13 @@
 # this checkout's own folders (path relative to the checkout); used by coverage-report.
 # Variables: build (the folder gcov ran in), root (the checkout).
 
-# "../../engine/x.cpp" seen from the build folder, as a path below the checkout.
+# A source path as gcov prints it, as a path below the checkout: "../../engine/x.cpp"
+# is seen from the build folder (objects compiled through the cache's base folder),
+# "engine/x.cpp" already lost the checkout's prefix to gcov -s (absolute compiles).
 function below(p,   full, n, part, i, out, k, seg) {
-  full = (substr(p, 1, 1) == "/") ? p : build "/" p
+  if (substr(p, 1, 1) == "/") full = p
+  else if (substr(p, 1, 3) == "../" || substr(p, 1, 2) == "./") full = build "/" p
+  else full = root "/" p
   n = split(full, part, "/")
   k = 0
   for (i = 1; i <= n; i++) {
