@@ -17,12 +17,16 @@ struct SoundFolderWatch::Seen {
 
 namespace {
 
-// The bridge's lines that say a file of the folder was missing or did not read.
-bool failureLine(const std::string& text) {
-    if (text.rfind("[FmodSoundManager]", 0) != 0 && text.rfind("[FmodBankManagement]", 0) != 0) return false;
-    for (const char* what : {"not found", "Failed to load", "aborted", "failed", "create failed"})
-        if (text.find(what) != std::string::npos) return true;
-    return false;
+// The bridge's lines that say a file of the folder was missing or did not
+// read, from its tag on (the hall's logger may put its own mark before it);
+// empty for any other line.
+std::string failureLine(const std::string& text) {
+    size_t tag = text.find("[FmodSoundManager]");
+    if (tag == std::string::npos) tag = text.find("[FmodBankManagement]");
+    if (tag == std::string::npos) return {};
+    for (const char* what : {"not found", "Failed to load", "aborted", "failed"})
+        if (text.find(what, tag) != std::string::npos) return text.substr(tag);
+    return {};
 }
 
 }  // namespace
@@ -33,10 +37,12 @@ SoundFolderWatch::SoundFolderWatch(Expect expect) : expect_(std::move(expect)), 
     musicBefore_ = audio.startCount(expect_.music);
     // The folder's own files only: another game's bank list is not this game's fault.
     sink_ = engine::log::addSink([seen = seen_, folder = expect_.folder](const engine::log::Line& l) {
-        if (l.level < engine::log::Level::Warning || !failureLine(l.text)) return;
-        if (l.text.find(folder) == std::string::npos && l.text.find("Failed to load") == std::string::npos) return;
+        if (l.level < engine::log::Level::Warning) return;
+        const std::string line = failureLine(l.text);
+        if (line.empty()) return;
+        if (line.find(folder) == std::string::npos && line.find("Failed to load") == std::string::npos) return;
         std::lock_guard lock(seen->mutex);
-        if (seen->failure.empty()) seen->failure = l.text;
+        if (seen->failure.empty()) seen->failure = line;
     });
 }
 
