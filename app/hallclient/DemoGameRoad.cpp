@@ -7,10 +7,15 @@
 // a bank is missing or the audio system did not hear what the script asked
 // for, and the way back fails when the banks outlive the game.
 #include <memory>
+#include <mutex>
 
 #include <fmt/format.h>
 
 #include "PexaBase5/GameLogicBase.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/video/VideoPlayer.h"
 #include "ScriptGameRoad.h"
 #include "SoundRoad.h"
 #include "operator/LocalCentre.h"
@@ -29,22 +34,36 @@ public:
           sounds_({"game_901/sounds/fmod",
                    {"DemoMusic", "DemoTable"},
                    "event:/demo/table_bgm",
-                   {"event:/demo/ping", "event:/demo/pong"}}) {}
+                   {"event:/demo/ping", "event:/demo/pong"}}),
+          videoSeen_(std::make_shared<VideoSeen>()) {
+        // The controller's own word on the clip: why it has no local copy or failed.
+        videoSink_ = engine::log::addSink([seen = videoSeen_](const engine::log::Line& l) {
+            for (const char* what : {"VideoPlayer local file failed: ", "VideoPlayer error: "})
+                if (const size_t at = l.text.find(what); at != std::string::npos) {
+                    std::lock_guard lock(seen->mutex);
+                    if (seen->line.empty()) seen->line = l.text.substr(at);
+                }
+        });
+    }
+    ~DemoTable() override { engine::log::removeSink(videoSink_); }
 
     std::string kind() const override { return "demo table"; }
 
     // The table plays until its time is up and an answer came.
     bool playDone(bool timeUp) override {
         noteKeepAlive();
-        return timeUp && count("received") > 0 && count("sounds") > 0;
+        return timeUp && count("received") > 0 && count("sounds") > 0 && videoState() != "preparing" &&
+               videoState() != "prepared";
     }
     std::optional<std::string> playFailure() override {
         if (count("received") < 1) return "no answer from the play server (" + std::to_string(count("sent")) + " sent)";
-        return sounds_.playFailure(int(count("sounds")));
+        if (auto why = sounds_.playFailure(int(count("sounds")))) return why;
+        return videoFailure();
     }
     std::string playDetail() override {
         return std::to_string(count("sent")) + " sent, " + std::to_string(count("received")) + " received, " +
-               sounds_.detail();
+               sounds_.detail() + ", opening clip " + videoState() + " at frame " +
+               std::to_string(count("videoFrame")) + " of " + std::to_string(count("videoFrames"));
     }
     bool leave(std::string* why) override {
         pongs_ = count("received");
@@ -66,6 +85,31 @@ protected:
     }
 
 private:
+    std::string videoState() const {
+        engine::lua::LuaHost* game = gameState();
+        const engine::Value v = game ? game->global("demo_game.video") : engine::Value();
+        return v.isString() ? v.toString() : std::string("none");
+    }
+    // The clip ended on its last frame, was stopped back at its start, and
+    // played from the local copy rather than from the bundle.
+    std::optional<std::string> videoFailure() const {
+        const std::string state = videoState();
+        if (state != "ended") return "the table's opening clip did not play to its end (" + state + ")";
+        const int64_t frames = count("videoFrames"), last = count("videoFrame");
+        if (frames < 2 || last < frames - 1)
+            return fmt::format("the table's opening clip ended at frame {} of {}", last, frames);
+        engine::SceneObject* obj = engine::SceneObject::find("table_video");
+        engine::VideoPlayer* player = obj ? obj->get<engine::VideoPlayer>() : nullptr;
+        if (!player) return std::string("the table's opening clip has no player");
+        if (player->isPlaying() || player->frame() != 0)
+            return fmt::format("the table's opening clip was not stopped (frame {})", player->frame());
+        if (player->source() != engine::VideoSource::Url || player->url().find("/vp_local/") == std::string::npos) {
+            std::lock_guard lock(videoSeen_->mutex);
+            return "the table's opening clip did not play from its local copy (" +
+                   (videoSeen_->line.empty() ? "source " + player->url() : videoSeen_->line) + ")";
+        }
+        return std::nullopt;
+    }
     // A keep-alive moves the session's stamp of the last one.
     void noteKeepAlive() {
         GameLogicBase* s = session();
@@ -75,6 +119,12 @@ private:
     }
 
     SoundFolderWatch sounds_;
+    struct VideoSeen {
+        std::mutex mutex;
+        std::string line;
+    };
+    std::shared_ptr<VideoSeen> videoSeen_;
+    int videoSink_ = 0;
     int heard_ = 0;
     int64_t pongs_ = 0;
     int news_ = 0, notices_ = 0, keepAlives_ = 0;

@@ -3,7 +3,8 @@
 -- asks it to leave. Its sounds come through the hall's sound bridge from the
 -- game's own bank folder: table music once the banks are in, a ping and a pong
 -- sound per exchange; the session unloads the folder when the game is quit.
-demo_game = { sent = 0, received = 0, sounds = 0, banks = false }
+-- Once seated it plays the table's opening clip to its last frame and stops it.
+demo_game = { sent = 0, received = 0, sounds = 0, banks = false, video = 'none' }
 
 local PING, PONG = 50, 51
 local SOUNDS = 'game_901/sounds/fmod'
@@ -20,6 +21,30 @@ local function ping()
     sound('ping')
 end
 
+-- The opening clip through its controller: prepared, played to its last
+-- frame, stopped. `video` says how far it came.
+local function playVideo()
+    local obj = SceneObject.Find('table_video')
+    local clip = obj and obj:GetComponent('VideoPlayerControllerOfficial')
+    if not clip then
+        demo_game.video = 'no player'
+        return
+    end
+    clip:TryInit()
+    clip:SetPreparedCallback(function(player)
+        demo_game.video = 'prepared'
+        demo_game.videoFrames = player.frameCount
+        clip:SetToFramePausedCallback(function(p)
+            demo_game.video = 'ended'
+            demo_game.videoFrame = p.frame
+            clip:Stop()
+        end)
+        clip:PlayToFrame(player.frameCount - 1)
+    end)
+    demo_game.video = 'preparing'
+    clip:Prepare()
+end
+
 function main_901(runner, session)
     session.fmodResourcePath = SOUNDS
     FmodSoundManager.getInst():StartLoadFmodAll(SOUNDS, function()
@@ -28,7 +53,10 @@ function main_901(runner, session)
         if demo_game.banks then bridge:PlayFmodMusic('table_bgm', 1, false) end
     end)
     require('table_session').open(demo_game, runner, session, {
-        seated = ping,
+        seated = function()
+            playVideo()
+            ping()
+        end,
         -- Every message, inner head included: the type is its second byte.
         message = function(kind)
             if kind == PONG then

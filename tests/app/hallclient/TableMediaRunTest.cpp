@@ -1,7 +1,9 @@
-// The demo table's sounds in a whole run: its script loads the game's bank
-// folder through the hall's sound bridge and plays its music and a sound per
-// exchange; a missing or broken file of the folder fails the table's step
-// naming it. The runs go one after another: each is a whole client.
+// The demo table's sounds and opening clip in a whole run: its script loads
+// the game's bank folder through the hall's sound bridge and plays its music
+// and a sound per exchange, and plays its clip to the last frame from the
+// local copy cut out of the game's bundle; a missing or broken file fails the
+// step that reads it, naming it. The runs go one after another: each is a
+// whole client.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,7 +23,7 @@ using runhelpers::copyContent;
 using runhelpers::finish;
 using runhelpers::startClient;
 
-TEST(SoundRunTest, TheDemoTableLoadsPlaysAndUnloadsItsBanksAndABrokenBankFailsItsStep) {
+TEST(TableMediaRunTest, TheDemoTablesBanksAndClipPlayAndABrokenFileFailsItsStep) {
     const fs::path folder = "bundles/game_901/sounds/fmod";
     struct Case {
         std::string name;
@@ -32,7 +34,8 @@ TEST(SoundRunTest, TheDemoTableLoadsPlaysAndUnloadsItsBanksAndABrokenBankFailsIt
         {"as shipped", [](const fs::path&) {},
          {"[FmodSoundManager] Engine initialized OK", "enter game: ok (main_901",
           "[FmodSoundManager] LoadFmodAllAsync complete: game_901/sounds/fmod/", "game messages: ok (",
-          " received, 2 banks, music on, ", " sounds heard)", "[FmodSoundManager] Bank unloaded: DemoMusic",
+          " received, 2 banks, music on, ", " sounds heard, opening clip ended at frame 29 of 30)",
+          "[FmodSoundManager] Bank unloaded: DemoMusic",
           "[FmodSoundManager] Bank unloaded: DemoTable", "return to lobby: ok", "game 901: ok (demo table: ",
           "result         ok"}},
         {"a bank without its data",
@@ -46,6 +49,17 @@ TEST(SoundRunTest, TheDemoTableLoadsPlaysAndUnloadsItsBanksAndABrokenBankFailsIt
         {"no bank list", [&](const fs::path& c) { fs::remove_all(c / folder / "fmod_banks_config"); },
          {"sit-down: ok", "game messages: FAILED: game 901: the game's sounds did not load: [FmodSoundManager] "
                           "Bank config not found in AB: game_901/sounds/fmod/fmod_banks_config"}},
+        {"no clip in the clip's bundle",
+         [](const fs::path& c) { fs::remove(c / "bundles/game_901/video/table_intro/table_intro.mp4"); },
+         {"room list: ok", "enter game: FAILED: game 901: scene 'game_901' did not build: "
+                           "game_901/scenes/game_901.scene.json: roots[1].components[0].clip: "}},
+        // The bundle holds the clip but no movie can be cut out of it: it plays, not from a local copy.
+        {"a clip that is no movie",
+         [](const fs::path& c) {
+             std::ofstream(c / "bundles/game_901/video/table_intro/table_intro.mp4") << "not a movie at all";
+         },
+         {"sit-down: ok", "game messages: FAILED: game 901: the table's opening clip did not play from its local "
+                          "copy (VideoPlayer local file failed: table_intro original="}},
     };
     for (const Case& c : cases) {
         testsupport::TempDir content("soundrun_content");
