@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/video/MediaPlayer.h"
 #include "engine/video/VideoPlayer.h"
 #include "ScriptGameRoad.h"
 #include "SoundRoad.h"
@@ -52,8 +53,9 @@ public:
     // The table plays until its time is up and an answer came.
     bool playDone(bool timeUp) override {
         noteKeepAlive();
-        return timeUp && count("received") > 0 && count("sounds") > 0 && videoState() != "preparing" &&
-               videoState() != "prepared";
+        const std::string video = videoState(), banner = state("banner");
+        return timeUp && count("received") > 0 && count("sounds") > 0 && video != "preparing" && video != "prepared" &&
+               (video != "ended" || (banner != "none" && banner != "opening" && banner != "playing"));
     }
     std::optional<std::string> playFailure() override {
         if (count("received") < 1) return "no answer from the play server (" + std::to_string(count("sent")) + " sent)";
@@ -63,7 +65,8 @@ public:
     std::string playDetail() override {
         return std::to_string(count("sent")) + " sent, " + std::to_string(count("received")) + " received, " +
                sounds_.detail() + ", opening clip " + videoState() + " at frame " +
-               std::to_string(count("videoFrame")) + " of " + std::to_string(count("videoFrames"));
+               std::to_string(count("videoFrame")) + " of " + std::to_string(count("videoFrames")) + ", banner " +
+               state("banner");
     }
     bool leave(std::string* why) override {
         pongs_ = count("received");
@@ -85,11 +88,12 @@ protected:
     }
 
 private:
-    std::string videoState() const {
+    std::string state(const std::string& field) const {
         engine::lua::LuaHost* game = gameState();
-        const engine::Value v = game ? game->global("demo_game.video") : engine::Value();
+        const engine::Value v = game ? game->global("demo_game." + field) : engine::Value();
         return v.isString() ? v.toString() : std::string("none");
     }
+    std::string videoState() const { return state("video"); }
     // The clip ended on its last frame, was stopped back at its start, and
     // played from the local copy rather than from the bundle.
     std::optional<std::string> videoFailure() const {
@@ -108,6 +112,22 @@ private:
             return "the table's opening clip did not play from its local copy (" +
                    (videoSeen_->line.empty() ? "source " + player->url() : videoSeen_->line) + ")";
         }
+        return bannerFailure();
+    }
+    // The banner played on the media player from the local copy of its media
+    // path to its end, and was closed.
+    std::optional<std::string> bannerFailure() const {
+        const std::string banner = state("banner");
+        if (banner != "ended") {
+            std::lock_guard lock(videoSeen_->mutex);
+            return "the table's banner did not play to its end (" + banner +
+                   (videoSeen_->line.empty() ? "" : ": " + videoSeen_->line) + ")";
+        }
+        engine::SceneObject* obj = engine::SceneObject::find("table_banner");
+        engine::MediaPlayer* player = obj ? obj->get<engine::MediaPlayer>() : nullptr;
+        if (!player) return std::string("the table's banner has no player");
+        if (player->mediaPath.path.find("vp_local/") == std::string::npos)
+            return "the table's banner did not play from its local copy (" + player->mediaPath.path + ")";
         return std::nullopt;
     }
     // A keep-alive moves the session's stamp of the last one.

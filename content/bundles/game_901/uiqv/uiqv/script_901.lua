@@ -3,8 +3,11 @@
 -- asks it to leave. Its sounds come through the hall's sound bridge from the
 -- game's own bank folder: table music once the banks are in, a ping and a pong
 -- sound per exchange; the session unloads the folder when the game is quit.
--- Once seated it plays the table's opening clip to its last frame and stops it.
-demo_game = { sent = 0, received = 0, sounds = 0, banks = false, video = 'none' }
+-- Once seated it plays the table's opening clip to its last frame and stops
+-- it, then the same clip as the table's banner on the media player, from the
+-- local copy of its media path, to its end, and closes it.
+demo_game = { sent = 0, received = 0, sounds = 0, banks = false, video = 'none', banner = 'none' }
+local BANNER = 'bundles/game_901/video/table_intro/table_intro.mp4'
 
 local PING, PONG = 50, 51
 local SOUNDS = 'game_901/sounds/fmod'
@@ -19,6 +22,30 @@ local function ping()
     demo_game.sent = demo_game.sent + 1
     demo_game.session:SendMsgFromLua(PING, 'ping ' .. demo_game.sent)
     sound('ping')
+end
+
+-- The banner through the media player's controller: played to its end, then
+-- closed. `banner` says how far it came.
+local function playBanner()
+    local obj = SceneObject.Find('table_banner')
+    local banner = obj and obj:GetComponent('VideoPlayerControllerPlugin')
+    if not banner then
+        demo_game.banner = 'no player'
+        return
+    end
+    local path = MediaPath()
+    path.path = BANNER
+    obj:GetComponent('MediaPlayer').mediaPath = path
+    banner:TryInit()
+    banner:Loop(false)
+    banner:SetPlayedCallback(function() demo_game.banner = 'playing' end)
+    banner:SetPlayedFinishedCallback(function(player)
+        demo_game.banner = 'ended'
+        demo_game.bannerTime = player.currentTime
+        banner:Close()
+    end)
+    demo_game.banner = 'opening'
+    banner:Play()
 end
 
 -- The opening clip through its controller: prepared, played to its last
@@ -38,6 +65,7 @@ local function playVideo()
             demo_game.video = 'ended'
             demo_game.videoFrame = p.frame
             clip:Stop()
+            playBanner()
         end)
         clip:PlayToFrame(player.frameCount - 1)
     end)
