@@ -60,13 +60,14 @@ public:
     std::optional<std::string> playFailure() override {
         if (count("received") < 1) return "no answer from the play server (" + std::to_string(count("sent")) + " sent)";
         if (auto why = sounds_.playFailure(int(count("sounds")))) return why;
+        if (auto why = warmupFailure()) return why;
         return videoFailure();
     }
     std::string playDetail() override {
         return std::to_string(count("sent")) + " sent, " + std::to_string(count("received")) + " received, " +
                sounds_.detail() + ", opening clip " + videoState() + " at frame " +
                std::to_string(count("videoFrame")) + " of " + std::to_string(count("videoFrames")) + ", banner " +
-               state("banner");
+               state("banner") + ", warm-up " + state("warmup");
     }
     bool leave(std::string* why) override {
         pongs_ = count("received");
@@ -94,6 +95,16 @@ private:
         return v.isString() ? v.toString() : std::string("none");
     }
     std::string videoState() const { return state("video"); }
+    // The warm-up queue warmed the one player and left it paused at the start.
+    std::optional<std::string> warmupFailure() const {
+        const std::string warmup = state("warmup");
+        if (warmup != "all 1/0") return "the clip's warm-up did not succeed (" + warmup + ")";
+        engine::SceneObject* obj = engine::SceneObject::find("table_warmup");
+        engine::VideoPlayer* player = obj ? obj->get<engine::VideoPlayer>() : nullptr;
+        if (!player || !player->isPrepared() || player->isPlaying() || player->frame() != 0)
+            return std::string("the warmed-up player is not waiting prepared at its first frame");
+        return std::nullopt;
+    }
     // The clip ended on its last frame, was stopped back at its start, and
     // played from the local copy rather than from the bundle.
     std::optional<std::string> videoFailure() const {

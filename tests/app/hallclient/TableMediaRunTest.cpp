@@ -1,6 +1,6 @@
 // The demo table's sounds and opening clip in a whole run: its script loads
 // the game's bank folder through the hall's sound bridge and plays its music
-// and a sound per exchange, and plays its clip to the last frame on the
+// and a sound per exchange, warms a player of its clip up, and plays its clip to the last frame on the
 // engine's player and then to its end on the media player, each from the
 // local copy cut out of the game's bundle; a missing or broken file fails the
 // step that reads it, naming it. The runs go one after another: each is a
@@ -33,10 +33,11 @@ TEST(TableMediaRunTest, TheDemoTablesBanksAndClipPlayAndABrokenFileFailsItsStep)
     };
     const Case cases[] = {
         {"as shipped", [](const fs::path&) {},
-         {"[FmodSoundManager] Engine initialized OK", "enter game: ok (main_901", "VideoPlayer use local file: ",
+         {"[FmodSoundManager] Engine initialized OK", "enter game: ok (main_901",
+          "[VideoWarmup] Finish token=1, success=True, state=SUCCEEDED", "VideoPlayer use local file: ",
           "/vp_local/player/table_intro_", "Video extract match: want=table_intro name=table_intro",
           "VideoPlayer OnPlayedFinished: ", "/vp_local/table_intro_", "VideoPlayer Close: ", "game messages: ok (",
-          " received, 2 banks, music on, ", " sounds heard, opening clip ended at frame 29 of 30, banner ended)",
+          " received, 2 banks, music on, ", " sounds heard, opening clip ended at frame 29 of 30, banner ended, warm-up all 1/0)",
           "[FmodSoundManager] Bank unloaded: DemoMusic", "[FmodSoundManager] Bank unloaded: DemoTable",
           "return to lobby: ok", "game 901: ok (demo table: ", "result         ok"}},
         {"a bank without its data",

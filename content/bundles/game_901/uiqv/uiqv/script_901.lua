@@ -3,8 +3,8 @@
 -- asks it to leave. Its sounds come through the hall's sound bridge from the
 -- game's own bank folder: table music once the banks are in, a ping and a pong
 -- sound per exchange; the session unloads the folder when the game is quit.
--- Once seated it plays the table's opening clip to its last frame and stops
--- it, then the same clip as the table's banner on the media player, from the
+-- Once seated it warms the clip's player up, plays the table's opening clip
+-- to its last frame and stops it, then the same clip as the table's banner on the media player, from the
 -- local copy of its media path, to its end, and closes it.
 demo_game = { sent = 0, received = 0, sounds = 0, banks = false, video = 'none', banner = 'none' }
 local BANNER = 'bundles/game_901/video/table_intro/table_intro.mp4'
@@ -73,6 +73,22 @@ local function playVideo()
     clip:Prepare()
 end
 
+-- The clip warmed up on a player of its own before it is needed; `warmup`
+-- gives the queue's answer (successes/failures), then the opening clip plays.
+local function warmUp(after)
+    local obj = SceneObject.Find('table_warmup')
+    local player = obj and obj:GetComponent('VideoPlayer')
+    if not player then
+        demo_game.warmup = 'no player'
+        return after()
+    end
+    demo_game.warmup = 'warming'
+    VideoWarmupManager.getInst():StartWarmupQueue({ player }, 2, function(all, succeeded, failed)
+        demo_game.warmup = (all and 'all ' or '') .. succeeded .. '/' .. failed
+        after()
+    end)
+end
+
 function main_901(runner, session)
     session.fmodResourcePath = SOUNDS
     FmodSoundManager.getInst():StartLoadFmodAll(SOUNDS, function()
@@ -82,7 +98,7 @@ function main_901(runner, session)
     end)
     require('table_session').open(demo_game, runner, session, {
         seated = function()
-            playVideo()
+            warmUp(playVideo)
             ping()
         end,
         -- Every message, inner head included: the type is its second byte.
