@@ -53,6 +53,9 @@ public:
     // The table plays until its time is up and an answer came.
     bool playDone(bool timeUp) override {
         noteKeepAlive();
+        // Closed, the banner's object goes inactive, where no look-up finds it.
+        if (engine::SceneObject* obj = engine::SceneObject::find("table_banner"))
+            banner_ = engine::Ref<engine::MediaPlayer>(obj->get<engine::MediaPlayer>());
         const std::string video = videoState(), banner = state("banner");
         return timeUp && count("received") > 0 && count("sounds") > 0 && video != "preparing" && video != "prepared" &&
                (video != "ended" || (banner != "none" && banner != "opening" && banner != "playing"));
@@ -76,8 +79,8 @@ public:
     }
     std::optional<std::string> leftFailure() override { return sounds_.leftFailure(); }
     std::string summary() const override {
-        return fmt::format("{} pongs, {} table news, {} group notices, {} keep-alives, {} sounds", pongs_, news_,
-                           notices_, keepAlives_, heard_);
+        return fmt::format("{} sounds, {} pongs, {} table news, {} group notices, {} keep-alives", heard_, pongs_,
+                           news_, notices_, keepAlives_);
     }
 
 protected:
@@ -134,8 +137,7 @@ private:
             return "the table's banner did not play to its end (" + banner +
                    (videoSeen_->line.empty() ? "" : ": " + videoSeen_->line) + ")";
         }
-        engine::SceneObject* obj = engine::SceneObject::find("table_banner");
-        engine::MediaPlayer* player = obj ? obj->get<engine::MediaPlayer>() : nullptr;
+        engine::MediaPlayer* player = banner_.get();
         if (!player) return std::string("the table's banner has no player");
         if (player->mediaPath.path.find("vp_local/") == std::string::npos)
             return "the table's banner did not play from its local copy (" + player->mediaPath.path + ")";
@@ -150,6 +152,7 @@ private:
     }
 
     SoundFolderWatch sounds_;
+    engine::Ref<engine::MediaPlayer> banner_;
     struct VideoSeen {
         std::mutex mutex;
         std::string line;
