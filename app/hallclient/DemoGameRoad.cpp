@@ -106,6 +106,10 @@ private:
         engine::VideoPlayer* player = obj ? obj->get<engine::VideoPlayer>() : nullptr;
         if (!player || !player->isPrepared() || player->isPlaying() || player->frame() != 0)
             return std::string("the warmed-up player is not waiting prepared at its first frame");
+        // The plain controller on that player passed its prepare and its start on to the script.
+        if (count("warmPrepared") < 1 || count("warmStarted") < 1)
+            return fmt::format("the warmed-up player's controller passed on {} prepares and {} starts",
+                               count("warmPrepared"), count("warmStarted"));
         return std::nullopt;
     }
     // The clip ended on its last frame, was stopped back at its start, and

@@ -82,6 +82,11 @@ local function warmUp(after)
         demo_game.warmup = 'no player'
         return after()
     end
+    -- The plain controller beside it hears the warm-up's prepare and start.
+    local heard = obj:GetComponent('VideoPlayerController')
+    demo_game.warmPrepared, demo_game.warmStarted = 0, 0
+    heard:SetPreparedCallback(function() demo_game.warmPrepared = demo_game.warmPrepared + 1 end)
+    heard:SetStartedCallback(function() demo_game.warmStarted = demo_game.warmStarted + 1 end)
     demo_game.warmup = 'warming'
     VideoWarmupManager.getInst():StartWarmupQueue({ player }, 2, function(all, succeeded, failed)
         demo_game.warmup = (all and 'all ' or '') .. succeeded .. '/' .. failed
