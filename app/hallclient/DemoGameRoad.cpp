@@ -141,6 +141,7 @@ private:
             return "the table's banner did not play to its end (" + banner +
                    (videoSeen_->line.empty() ? "" : ": " + videoSeen_->line) + ")";
         }
+        if (count("bannerShown") != 1) return std::string("the table's banner ended without showing a frame");
         engine::MediaPlayer* player = banner_.get();
         if (!player) return std::string("the table's banner has no player");
         if (player->mediaPath.path.find("vp_local/") == std::string::npos)

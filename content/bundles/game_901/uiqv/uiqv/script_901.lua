@@ -4,8 +4,9 @@
 -- game's own bank folder: table music once the banks are in, a ping and a pong
 -- sound per exchange; the session unloads the folder when the game is quit.
 -- Once seated it warms the clip's player up, plays the table's opening clip
--- to its last frame and stops it, then the same clip as the table's banner on the media player, from the
--- local copy of its media path, to its end, and closes it.
+-- to its last frame and stops it, then the same clip as the table's banner on
+-- the media player, from the local copy of its media path, to its end, and
+-- closes it.
 demo_game = { sent = 0, received = 0, sounds = 0, banks = false, video = 'none', banner = 'none' }
 local BANNER = 'bundles/game_901/video/table_intro/table_intro.mp4'
 
@@ -24,24 +25,31 @@ local function ping()
     sound('ping')
 end
 
--- The banner through the media player's controller: played to its end, then
--- closed. `banner` says how far it came.
+-- The component `kind` on the scene object `name` and the object; without
+-- it, the state `field` says so.
+local function player(name, kind, field)
+    local obj = SceneObject.Find(name)
+    local found = obj and obj:GetComponent(kind)
+    if not found then demo_game[field] = 'no player' end
+    return found, obj
+end
+
+-- The banner through the media player's controller: its first frame shown,
+-- played to its end, then closed. `banner` says how far it came.
 local function playBanner()
-    local obj = SceneObject.Find('table_banner')
-    local banner = obj and obj:GetComponent('VideoPlayerControllerPlugin')
-    if not banner then
-        demo_game.banner = 'no player'
-        return
-    end
+    local banner, obj = player('table_banner', 'VideoPlayerControllerPlugin', 'banner')
+    if not banner then return end
     local path = MediaPath()
     path.path = BANNER
     obj:GetComponent('MediaPlayer').mediaPath = path
     banner:TryInit()
     banner:Loop(false)
-    banner:SetPlayedCallback(function() demo_game.banner = 'playing' end)
-    banner:SetPlayedFinishedCallback(function(player)
+    banner:SetPlayedCallback(function()
+        demo_game.banner = 'playing'
+        demo_game.bannerShown = 1
+    end)
+    banner:SetPlayedFinishedCallback(function()
         demo_game.banner = 'ended'
-        demo_game.bannerTime = player.currentTime
         banner:Close()
     end)
     demo_game.banner = 'opening'
@@ -51,23 +59,19 @@ end
 -- The opening clip through its controller: prepared, played to its last
 -- frame, stopped. `video` says how far it came.
 local function playVideo()
-    local obj = SceneObject.Find('table_video')
-    local clip = obj and obj:GetComponent('VideoPlayerControllerOfficial')
-    if not clip then
-        demo_game.video = 'no player'
-        return
-    end
+    local clip = player('table_video', 'VideoPlayerControllerOfficial', 'video')
+    if not clip then return end
     clip:TryInit()
-    clip:SetPreparedCallback(function(player)
+    clip:SetPreparedCallback(function(prepared)
         demo_game.video = 'prepared'
-        demo_game.videoFrames = player.frameCount
+        demo_game.videoFrames = prepared.frameCount
         clip:SetToFramePausedCallback(function(p)
             demo_game.video = 'ended'
             demo_game.videoFrame = p.frame
             clip:Stop()
             playBanner()
         end)
-        clip:PlayToFrame(player.frameCount - 1)
+        clip:PlayToFrame(prepared.frameCount - 1)
     end)
     demo_game.video = 'preparing'
     clip:Prepare()
@@ -76,19 +80,15 @@ end
 -- The clip warmed up on a player of its own before it is needed; `warmup`
 -- gives the queue's answer (successes/failures), then the opening clip plays.
 local function warmUp(after)
-    local obj = SceneObject.Find('table_warmup')
-    local player = obj and obj:GetComponent('VideoPlayer')
-    if not player then
-        demo_game.warmup = 'no player'
-        return after()
-    end
+    local warmed, obj = player('table_warmup', 'VideoPlayer', 'warmup')
+    if not warmed then return after() end
     -- The plain controller beside it hears the warm-up's prepare and start.
     local heard = obj:GetComponent('VideoPlayerController')
     demo_game.warmPrepared, demo_game.warmStarted = 0, 0
     heard:SetPreparedCallback(function() demo_game.warmPrepared = demo_game.warmPrepared + 1 end)
     heard:SetStartedCallback(function() demo_game.warmStarted = demo_game.warmStarted + 1 end)
     demo_game.warmup = 'warming'
-    VideoWarmupManager.getInst():StartWarmupQueue({ player }, 2, function(all, succeeded, failed)
+    VideoWarmupManager.getInst():StartWarmupQueue({ warmed }, 2, function(all, succeeded, failed)
         demo_game.warmup = (all and 'all ' or '') .. succeeded .. '/' .. failed
         after()
     end)
