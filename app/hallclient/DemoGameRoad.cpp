@@ -2,12 +2,23 @@
 // pings (50) for pongs (51) with the play server. Its operator pushes a table
 // news (52) behind the seating answer and a group notice (53) on the group
 // channel, so the run sees the server speak on its own on both connections.
+// Its script loads the game's bank folder through the hall's sound bridge and
+// plays the table's music and a sound per ping and pong; the step fails when
+// a bank is missing or the audio system did not hear what the script asked
+// for, and the way back fails when the banks outlive the game.
 #include <memory>
+#include <mutex>
 
 #include <fmt/format.h>
 
 #include "PexaBase5/GameLogicBase.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/video/MediaPlayer.h"
+#include "engine/video/VideoPlayer.h"
 #include "ScriptGameRoad.h"
+#include "SoundRoad.h"
 #include "operator/LocalCentre.h"
 
 namespace road {
@@ -19,29 +30,57 @@ constexpr uint8_t kGroupNotice = 53;
 
 class DemoTable : public ScriptGameRoad {
 public:
-    explicit DemoTable(const RoadContext& context) : ScriptGameRoad(context, "demo_game") {}
+    explicit DemoTable(const RoadContext& context)
+        : ScriptGameRoad(context, "demo_game"),
+          sounds_({"game_901/sounds/fmod",
+                   {"DemoMusic", "DemoTable"},
+                   "event:/demo/table_bgm",
+                   {"event:/demo/ping", "event:/demo/pong"}}),
+          videoSeen_(std::make_shared<VideoSeen>()) {
+        // The controller's own word on the clip: why it has no local copy or failed.
+        videoSink_ = engine::log::addSink([seen = videoSeen_](const engine::log::Line& l) {
+            for (const char* what : {"VideoPlayer local file failed: ", "VideoPlayer error: "})
+                if (const size_t at = l.text.find(what); at != std::string::npos) {
+                    std::lock_guard lock(seen->mutex);
+                    if (seen->line.empty()) seen->line = l.text.substr(at);
+                }
+        });
+    }
+    ~DemoTable() override { engine::log::removeSink(videoSink_); }
 
     std::string kind() const override { return "demo table"; }
 
     // The table plays until its time is up and an answer came.
     bool playDone(bool timeUp) override {
         noteKeepAlive();
-        return timeUp && count("received") > 0;
+        // Closed, the banner's object goes inactive, where no look-up finds it.
+        if (engine::SceneObject* obj = engine::SceneObject::find("table_banner"))
+            banner_ = engine::Ref<engine::MediaPlayer>(obj->get<engine::MediaPlayer>());
+        const std::string video = videoState(), banner = state("banner");
+        return timeUp && count("received") > 0 && count("sounds") > 0 && video != "preparing" && video != "prepared" &&
+               (video != "ended" || (banner != "none" && banner != "opening" && banner != "playing"));
     }
     std::optional<std::string> playFailure() override {
         if (count("received") < 1) return "no answer from the play server (" + std::to_string(count("sent")) + " sent)";
-        return std::nullopt;
+        if (auto why = sounds_.playFailure(int(count("sounds")))) return why;
+        if (auto why = warmupFailure()) return why;
+        return videoFailure();
     }
     std::string playDetail() override {
-        return std::to_string(count("sent")) + " sent, " + std::to_string(count("received")) + " received";
+        return std::to_string(count("sent")) + " sent, " + std::to_string(count("received")) + " received, " +
+               sounds_.detail() + ", opening clip " + videoState() + " at frame " +
+               std::to_string(count("videoFrame")) + " of " + std::to_string(count("videoFrames")) + ", banner " +
+               state("banner") + ", warm-up " + state("warmup");
     }
     bool leave(std::string* why) override {
         pongs_ = count("received");
+        heard_ = sounds_.effectsHeard();
         return ScriptGameRoad::leave(why);
     }
+    std::optional<std::string> leftFailure() override { return sounds_.leftFailure(); }
     std::string summary() const override {
-        return fmt::format("{} pongs, {} table news, {} group notices, {} keep-alives", pongs_, news_, notices_,
-                           keepAlives_);
+        return fmt::format("{} sounds, {} pongs, {} table news, {} group notices, {} keep-alives", heard_, pongs_,
+                           news_, notices_, keepAlives_);
     }
 
 protected:
@@ -53,6 +92,62 @@ protected:
     }
 
 private:
+    std::string state(const std::string& field) const {
+        engine::lua::LuaHost* game = gameState();
+        const engine::Value v = game ? game->global("demo_game." + field) : engine::Value();
+        return v.isString() ? v.toString() : std::string("none");
+    }
+    std::string videoState() const { return state("video"); }
+    // The warm-up queue warmed the one player and left it paused at the start.
+    std::optional<std::string> warmupFailure() const {
+        const std::string warmup = state("warmup");
+        if (warmup != "all 1/0") return "the clip's warm-up did not succeed (" + warmup + ")";
+        engine::SceneObject* obj = engine::SceneObject::find("table_warmup");
+        engine::VideoPlayer* player = obj ? obj->get<engine::VideoPlayer>() : nullptr;
+        if (!player || !player->isPrepared() || player->isPlaying() || player->frame() != 0)
+            return std::string("the warmed-up player is not waiting prepared at its first frame");
+        // The plain controller on that player passed its prepare and its start on to the script.
+        if (count("warmPrepared") < 1 || count("warmStarted") < 1)
+            return fmt::format("the warmed-up player's controller passed on {} prepares and {} starts",
+                               count("warmPrepared"), count("warmStarted"));
+        return std::nullopt;
+    }
+    // The clip ended on its last frame, was stopped back at its start, and
+    // played from the local copy rather than from the bundle.
+    std::optional<std::string> videoFailure() const {
+        const std::string state = videoState();
+        if (state != "ended") return "the table's opening clip did not play to its end (" + state + ")";
+        const int64_t frames = count("videoFrames"), last = count("videoFrame");
+        if (frames < 2 || last < frames - 1)
+            return fmt::format("the table's opening clip ended at frame {} of {}", last, frames);
+        engine::SceneObject* obj = engine::SceneObject::find("table_video");
+        engine::VideoPlayer* player = obj ? obj->get<engine::VideoPlayer>() : nullptr;
+        if (!player) return std::string("the table's opening clip has no player");
+        if (player->isPlaying() || player->frame() != 0)
+            return fmt::format("the table's opening clip was not stopped (frame {})", player->frame());
+        if (player->source() != engine::VideoSource::Url || player->url().find("/vp_local/") == std::string::npos) {
+            std::lock_guard lock(videoSeen_->mutex);
+            return "the table's opening clip did not play from its local copy (" +
+                   (videoSeen_->line.empty() ? "source " + player->url() : videoSeen_->line) + ")";
+        }
+        return bannerFailure();
+    }
+    // The banner played on the media player from the local copy of its media
+    // path to its end, and was closed.
+    std::optional<std::string> bannerFailure() const {
+        const std::string banner = state("banner");
+        if (banner != "ended") {
+            std::lock_guard lock(videoSeen_->mutex);
+            return "the table's banner did not play to its end (" + banner +
+                   (videoSeen_->line.empty() ? "" : ": " + videoSeen_->line) + ")";
+        }
+        if (count("bannerShown") != 1) return std::string("the table's banner ended without showing a frame");
+        engine::MediaPlayer* player = banner_.get();
+        if (!player) return std::string("the table's banner has no player");
+        if (player->mediaPath.path.find("vp_local/") == std::string::npos)
+            return "the table's banner did not play from its local copy (" + player->mediaPath.path + ")";
+        return std::nullopt;
+    }
     // A keep-alive moves the session's stamp of the last one.
     void noteKeepAlive() {
         GameLogicBase* s = session();
@@ -61,6 +156,15 @@ private:
         lastKeepAlive_ = s->m_iLastKeepAliveTM;
     }
 
+    SoundFolderWatch sounds_;
+    engine::Ref<engine::MediaPlayer> banner_;
+    struct VideoSeen {
+        std::mutex mutex;
+        std::string line;
+    };
+    std::shared_ptr<VideoSeen> videoSeen_;
+    int videoSink_ = 0;
+    int heard_ = 0;
     int64_t pongs_ = 0;
     int news_ = 0, notices_ = 0, keepAlives_ = 0;
     int32_t lastKeepAlive_ = 0;

@@ -284,6 +284,7 @@ private:
         };
         if (!waitFor(inLobby, "return to lobby", std::string(Lb_GameLogic::kMainFunction) + " did not run again"))
             return false;
+        if (auto left = road_->leftFailure()) return fail("return to lobby", *left);
         report_.passed("return to lobby");
         return true;
     }

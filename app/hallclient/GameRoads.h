@@ -88,6 +88,9 @@ public:
     virtual bool leave(std::string* why) = 0;
     // The game's own state (runner, script state) is gone.
     virtual bool gone() const = 0;
+    // Back in the lobby: why the game left something behind it should have
+    // released (its sound banks); none when it did not.
+    virtual std::optional<std::string> leftFailure() { return std::nullopt; }
     // The game's line in the summary.
     virtual std::string summary() const = 0;
 };

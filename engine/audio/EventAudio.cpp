@@ -225,6 +225,7 @@ struct EventAudio::Impl {
     std::vector<Pending> pending;
     std::map<std::string, std::string> failures;
     std::map<std::string, int> loadCounts;
+    std::map<std::string, int> startCounts;  // by event path
     int loadFrames = 1;
     uint64_t nextHandle = 1;
     std::map<uint64_t, Description> descriptions;
@@ -591,6 +592,11 @@ int EventAudio::loadCount(const std::string& name) const {
     return it == impl_->loadCounts.end() ? 0 : it->second;
 }
 
+int EventAudio::startCount(const std::string& path) const {
+    auto it = impl_->startCounts.find(path);
+    return it == impl_->startCounts.end() ? 0 : it->second;
+}
+
 EventDescription EventAudio::getEvent(const std::string& path) const {
     auto it = impl_->eventsByPath.find(path);
     if (it == impl_->eventsByPath.end()) {
@@ -687,6 +693,7 @@ bool EventInstance::start() {
     inst->positionSet = false;
     inst->fadeElapsedMs = 0;
     inst->lastTickNs = Time::unscaledTimeNs();
+    if (const auto* d = audio().description(inst->description)) ++audio().startCounts[d->def.path];
     audio().startVoice(*inst);
     return true;
 }

@@ -190,6 +190,8 @@ public:
     Bus getBus(const std::string& path) const;
     Vca getVca(const std::string& path) const;
     int liveInstanceCount() const;
+    // How many times instances of that event were started (what a run heard).
+    int startCount(const std::string& path) const;
 
     // Global parameters (declared by banks).
     bool setParameterByName(const std::string& name, float value);

@@ -235,3 +235,30 @@ TEST_F(EventAudioTest, BankStateIsSharedByEveryUser) {
 }
 
 }  // namespace
+
+namespace {
+
+// The start count is what a run heard: every start of an instance of the path,
+// restarts included, whether the bank stays or goes; a failed start counts nothing.
+TEST_F(EventAudioTest, StartsAreCountedPerEventPath) {
+    audio().loadBank("Master");
+    audio().loadBank("Fish");
+    EXPECT_EQ(audio().startCount("event:/fish/hit"), 0);
+    EventInstance a = audio().createInstance("event:/fish/hit");
+    EventInstance b = audio().createInstance("event:/fish/hit");
+    EXPECT_EQ(audio().startCount("event:/fish/hit"), 0);  // made, not started
+    a.start();
+    b.start();
+    b.start();
+    audio().createInstance("event:/fish/bgm").start();
+    EXPECT_EQ(audio().startCount("event:/fish/hit"), 3);
+    EXPECT_EQ(audio().startCount("event:/fish/bgm"), 1);
+    audio().unloadBank("Fish");
+    EXPECT_FALSE(a.start());
+    EXPECT_EQ(audio().startCount("event:/fish/hit"), 3);
+    EXPECT_EQ(audio().startCount("event:/fish/none"), 0);
+    audio().reset();
+    EXPECT_EQ(audio().startCount("event:/fish/hit"), 0);
+}
+
+}  // namespace
