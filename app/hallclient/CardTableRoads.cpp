@@ -373,7 +373,8 @@ public:
         for (size_t k = 0; k < cards_.size(); ++k) {
             engine::SceneObject* o = engine::SceneObject::find("hand/card_" + std::to_string(k + 1));
             const Base_ImgCd* v = o ? o->get<Base_ImgCd>() : nullptr;
-            const int32_t value = cards_[k] & 15, type = (cards_[k] >> 5) & 15;
+            const CardCode card = CardCode::decode(cards_[k]);
+            const int32_t value = card.rank, type = card.type;
             if (!v || v->getCdValue() != value || v->getCdType() != type || !v->ifSurface() || v->m_bOverTurn) {
                 if (wrong_.empty())
                     wrong_ = fmt::format("round {}: card view {} does not show {:02x} face up", faced, k + 1, cards_[k]);
@@ -381,6 +382,7 @@ public:
             }
         }
         ++hands_.first;
+        if (std::any_of(cards_.begin(), cards_.end(), [](uint8_t c) { return c == 16 || c == 17; })) ++jokerHands_;
         ++payLooks_;
         if (auto why = payTableWrong()) {
             if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", faced, *why);
@@ -394,9 +396,9 @@ public:
         ++pastHands_;
     }
     std::string line() const {
-        return fmt::format("card views {} of {} final hands face up, {} laid aside from the deck; pay table {} of {} "
-                           "hands marked on their row at the server's payout",
-                           hands_.first, hands_.second, pastHands_, payMarks_, payLooks_);
+        return fmt::format("card views {} of {} final hands face up ({} with a joker), {} laid aside from the deck; "
+                           "pay table {} of {} hands marked on their row at the server's payout",
+                           hands_.first, hands_.second, jokerHands_, pastHands_, payMarks_, payLooks_);
     }
     std::optional<std::string> failure(int64_t rounds) const {
         if (!wrong_.empty()) return wrong_;
@@ -453,7 +455,7 @@ private:
     int64_t round_ = 0, checked_ = 0;
     std::vector<uint8_t> cards_;
     std::pair<int, int> hands_{0, 0};
-    int pastHands_ = 0;
+    int pastHands_ = 0, jokerHands_ = 0;
     int32_t class_ = 0, payout_ = 0;
     int payLooks_ = 0, payMarks_ = 0;
     std::string wrong_;
@@ -756,6 +758,7 @@ const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout
 const TableKind kVideoPoker = [] {
     TableKind t{"video poker", "videopoker_demo", "hand class and payout", 0};
     t.facedHands = true;
+    t.mustHappen = {{"jokers", "hand with a joker"}};
     return t;
 }();
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};

@@ -10,12 +10,14 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Game_Logic/Pk5/pk5_judgeCd.h"
 #include "engine/net/HttpClient.h"
 #include "operator/AnimalOperator.h"
 #include "operator/CardTableOperators.h"
@@ -1130,4 +1132,47 @@ TEST(LocalOperatorTest, TheBoardsRankTheAskerByItsBalanceAndPageAsAsked) {
               R"([{"ret":0,"index":0,"count":2,"total":2},)"
               R"({"uid":2001,"s":1,"rn":1,"vp":0,"rv":"300901","nn":"Mira","oid":"","gid":901},)"
               R"({"uid":2002,"s":0,"rn":2,"vp":0,"rv":"200901","nn":"Oskar","oid":"","gid":901}])");
+}
+
+// The video poker stand-in's own reading takes each joker (16, 17) for the
+// card that makes the best hand; suited hands read as before.
+TEST(LocalOperatorTest, TheVideoPokerReadingTakesEachJokerForTheBestCard) {
+    struct Case {
+        std::vector<uint8_t> cards;
+        int32_t cls;
+    };
+    const Case cases[] = {
+        {{0x01, 0x0A, 0x0B, 0x0C, 16}, 10},  // ace, ten, jack, queen of one suit: the king
+        {{0x05, 0x25, 0x45, 0x65, 17}, 11},  // four fives: the fifth
+        {{0x05, 0x25, 0x45, 16, 17}, 11},    // two jokers join three fives
+        {{0x02, 0x03, 0x04, 0x05, 16}, 9},   // two to five of one suit
+        {{0x02, 0x23, 0x44, 0x65, 16}, 5},   // two to five of mixed suits
+        {{0x03, 0x23, 0x47, 0x67, 16}, 7},   // two pairs: a full house
+        {{0x03, 0x23, 0x47, 0x69, 16}, 4},   // a pair: three of a kind
+        {{0x02, 0x04, 0x07, 0x09, 16}, 6},   // four of one suit, no straight: a flush
+        {{0x0B, 0x23, 0x47, 0x69, 16}, 2},   // a jack, nothing else: jacks
+        {{0x02, 0x23, 0x47, 0x69, 16}, 1},   // a pair of nines pays nothing
+        {{0x01, 0x21, 0x41, 0x0D, 0x2D}, 7},  // no joker: aces full
+        {{0x01, 0x22, 0x43, 0x64, 0x05}, 5},  // no joker: ace to five
+    };
+    for (const Case& c : cases) EXPECT_EQ(pokerClass(c.cards), c.cls) << testing::PrintToString(c.cards);
+}
+
+// The client's judge and the stand-in read hands with jokers alike, so a
+// joker round settles without a mismatch: a seeded sample of the 54-card deck.
+TEST(LocalOperatorTest, TheClientsJudgeAndTheVideoPokerStandInReadJokerHandsAlike) {
+    std::vector<uint8_t> deck;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int value = 1; value <= 13; ++value) deck.push_back(uint8_t(suit << 5 | value));
+    std::mt19937 gen(7);
+    pk5_judgeCd judge;
+    for (int hand = 0; hand < 800; ++hand) {
+        std::shuffle(deck.begin(), deck.end(), gen);
+        std::vector<uint8_t> cards(deck.begin(), deck.begin() + 5);
+        cards[gen() % 5] = 16;
+        if (hand % 3 == 0) cards[(std::find(cards.begin(), cards.end(), 16) - cards.begin() + 1) % 5] = 17;
+        const engine::Array<int32_t> codes(std::vector<int32_t>(cards.begin(), cards.end()));
+        judge.judgeCdShape(codes);
+        ASSERT_EQ(judge.judgeCdGhostShape(&codes), pokerClass(cards)) << testing::PrintToString(cards);
+    }
 }

@@ -109,7 +109,7 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
         {"as shipped", "32", [](const fs::path&) {},
          {"32 enters videopoker", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
-          "hands face up, 3 laid aside from the deck; pay table 3 of 3 hands marked on their row at the server's "
+          "hands face up (1 with a joker), 3 laid aside from the deck; pay table 3 of 3 hands marked on their row at the server's "
           "payout)",
           "result         ok"},
          0},
