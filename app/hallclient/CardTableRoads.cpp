@@ -46,6 +46,7 @@
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
+#include "Game_Logic/Zelu/Zelu_GuessMap.h"
 #include "Game_Logic/SlotBaseOld/AnimalSellMenu.h"
 #include "PexaBase5/StringUtils.h"
 #include "Road.h"
@@ -63,6 +64,7 @@
 #include "engine/ui/RectTransform.h"
 #include "operator/AnimalOperator.h"
 #include "operator/CardTableOperators.h"
+#include "operator/GuessMapOperator.h"
 #include "operator/JewelOperator.h"
 #include "operator/SlotTitleOperator.h"
 
@@ -89,6 +91,7 @@ struct TableKind {
     bool ballEffects = false;  // the ball's glow rides on it and the beam reaches it (roulette)
     bool sellPresses = false;  // the player presses the sell offers the script asks for (animal title)
     bool rulesPresses = false;  // the player presses the rules pages' buttons the script asks for
+    bool guessMap = false;      // the map shows each level the operator moved the player to, and is dragged (guess map)
 };
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -461,6 +464,137 @@ private:
     std::string wrong_;
 };
 
+// The guess map's climb, looked at each time the script shows a level: the
+// map stands on the level the operator's last answer (or its first word)
+// put the player on; that level's point is the current one, numbered, with
+// its arrow, its stage's icon and the star that flew to it; the level passed
+// just before is greyed with its arrow gone and its get effect shown. Once
+// the script climbed, the player drags the map up by hand and lets it go.
+class GuessClimb {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) != "recv") return;
+        const auto le32 = [&m](size_t at) {
+            return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
+        };
+        if (type == 65 && m.size() >= 16) {
+            level_ = le32(12);
+            passedLevel_ = 0;
+        } else if (type == 67 && m.size() >= 28) {
+            const int32_t next = le32(24);
+            if (m[20] == 1 && next == le32(12) + 1) passedLevel_ = le32(12);
+            level_ = next;
+        }
+    }
+    // `faced`: the last level the script showed; `climbed`: the climb is over.
+    void frame(int64_t faced, bool climbed) {
+        if (faced > 0 && faced != checked_ && faced == level_) {
+            checked_ = faced;
+            ++looks_;
+            if (auto why = mapWrong()) {
+                if (wrong_.empty()) wrong_ = fmt::format("level {}: {}", faced, *why);
+            } else {
+                ++shown_;
+                if (passedLevel_ > 0) ++passesShown_;
+            }
+        }
+        if (climbed && wrong_.empty()) drag();
+    }
+    // A level shown wrong ends the play: the script would wait for a drag that never comes.
+    bool stuck() const { return !wrong_.empty(); }
+    std::string line() const {
+        return fmt::format("map {} of {} levels shown where the operator put the player, {} passes greyed and flown "
+                           "to; {} drags by hand, {:.0f} up while held",
+                           shown_, looks_, passesShown_, drags_, moved_);
+    }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (looks_ == 0) return std::string("the map never showed a level");
+        if (drags_ == 0) return std::string("the map was never dragged");
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kDragFrames = 7;  // press, five moves, release
+    static constexpr float kDragStep = 30;  // screen pixels a move
+
+    static Zelu_GuessMap* map() {
+        engine::SceneObject* o = engine::SceneObject::find("guess_ui/guess");
+        return o ? o->get<Zelu_GuessMap>() : nullptr;
+    }
+
+    std::optional<std::string> mapWrong() const {
+        Zelu_GuessMap* gm = map();
+        if (!gm || !gm->otherConf) return "no guess map with its configuration";
+        if (gm->iNowLevelNum != level_) return fmt::format("the map stands on level {}", gm->iNowLevelNum);
+        const auto now = gm->GetPointObjByNum(level_);
+        if (!now || !now->go || !now->go->activeInHierarchy()) return std::string("the level has no point shown");
+        if (gm->pNowPoint != now) return std::string("the level's point is not the current one");
+        if (!now->textIndex || now->textIndex->text() != std::to_string(level_))
+            return fmt::format("the point is numbered {}", now->textIndex ? now->textIndex->text() : "nothing");
+        if (!now->goArrow || !now->goArrow->activeSelf()) return std::string("the point shows no arrow");
+        const bool boss = gm->otherConf->stageOf(level_) >= gm->otherConf->m_iBossStage;
+        if (!now->objBossIcon || !now->objIcon || now->objBossIcon->activeSelf() != boss ||
+            now->objIcon->activeSelf() == boss)
+            return fmt::format("the point does not show the {} icon of stage {}", boss ? "boss" : "normal",
+                               gm->otherConf->stageOf(level_));
+        if (passedLevel_ == 0) return std::nullopt;
+        engine::SceneObject* star = engine::SceneObject::find("guess_ui/star");
+        if (!star || !star->activeSelf() ||
+            (star->transform()->position() - now->go->transform()->position()).magnitude() > 1e-3f)
+            return std::string("the star did not fly to the point");
+        const auto before = gm->GetPointObjByNum(passedLevel_);
+        const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+        if (!before || !before->textIndex || before->textIndex->color() != grey || !before->goArrow ||
+            before->goArrow->activeSelf())
+            return fmt::format("level {} passed is not greyed", passedLevel_);
+        const auto& effect = gm->otherConf->stageOf(passedLevel_) >= gm->otherConf->m_iBossStage
+                                 ? before->objBossIconOpenEff
+                                 : before->objIconOpenEff;
+        if (!effect || !effect->activeSelf()) return fmt::format("level {} passed shows no get effect", passedLevel_);
+        return std::nullopt;
+    }
+
+    // One input step a frame: press on the drag area, move up, let go.
+    void drag() {
+        if (dragStep_ >= kDragFrames) return;
+        Zelu_GuessMap* gm = map();
+        engine::SceneObject* touch = engine::SceneObject::find("guess_ui/touch");
+        if (!gm || !touch || !gm->goMapBgs[1]) {
+            if (wrong_.empty()) wrong_ = "the map has no drag area";
+            dragStep_ = kDragFrames;
+            return;
+        }
+        engine::Input& input = engine::Platform::current().input;
+        if (dragStep_ == 0) {
+            at_ = engine::RectUtil::worldToScreenPoint(nullptr, touch->transform()->position());
+            before_ = gm->goMapBgs[1]->transform()->localPosition().y;
+            page_ = gm->pageArr[1];
+            input.moveMouse(at_.x, at_.y);
+            input.pressMouse(0);
+        } else if (dragStep_ < kDragFrames - 1) {
+            input.moveMouse(at_.x, at_.y + kDragStep * float(dragStep_));
+        } else {
+            input.releaseMouse(0);
+            // Moved while held: its height, or its page when the map turned one.
+            const float after = gm->goMapBgs[1]->transform()->localPosition().y;
+            if (gm->pageArr[1] != page_ || after != before_) {
+                ++drags_;
+                moved_ = after - before_;
+            } else if (wrong_.empty()) {
+                wrong_ = fmt::format("the map did not move under the drag (page {} at {})", page_, before_);
+            }
+        }
+        ++dragStep_;
+    }
+
+    int64_t level_ = 0, passedLevel_ = 0, checked_ = 0;
+    int looks_ = 0, shown_ = 0, passesShown_ = 0, drags_ = 0, dragStep_ = 0, page_ = 0;
+    float before_ = 0, moved_ = 0;
+    engine::Vector2 at_{};
+    std::string wrong_;
+};
+
 // The roulette ball's effects, looked at each time a round shows: the glow
 // that follows the ball stands on it, the beam from the wheel's centre is
 // stretched to the ball's distance (its length 10 at scale 1) and aims at it.
@@ -637,9 +771,10 @@ public:
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
+        if (climb_) climb_->frame(count("faced"), scriptFlag(gameState(), module_ + ".climbed"));
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||
-               (rules_ && rules_->stuck());
+               (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());
     }
     bool expectsBox(const std::vector<std::string>& shown) const override {
         return faces_ && faces_->closing() && shown.size() == 1;
@@ -650,6 +785,7 @@ public:
         playing_ = false;
         if (auto why = failure(); !why.empty()) return why;
         if (rules_ && rules_->stuck()) return fmt::format("{} ({})", *rules_->failure(), line());
+        if (climb_ && climb_->stuck()) return fmt::format("{} ({})", *climb_->failure(), line());
         if (!scriptFlag(gameState(), module_ + ".done") && !(faces_ && faces_->stuck()))
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
@@ -668,6 +804,8 @@ public:
             if (auto why = sells_->failure()) return fmt::format("{} ({})", *why, line());
         if (rules_)
             if (auto why = rules_->failure()) return fmt::format("{} ({})", *why, line());
+        if (climb_)
+            if (auto why = climb_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
@@ -685,6 +823,7 @@ protected:
         if (faces_) faces_->onMessage(way, type, bytes);
         if (hands_) hands_->onMessage(way, type, bytes);
         if (counters_) counters_->onMessage(way, type, bytes);
+        if (climb_) climb_->onMessage(way, type, bytes);
     }
 
 private:
@@ -704,6 +843,7 @@ private:
         if (faces_) text += "; " + faces_->line();
         if (hands_) text += "; " + hands_->line();
         if (ball_) text += "; " + ball_->line();
+        if (climb_) text += "; " + climb_->line();
         return text;
     }
     std::string failure() const {
@@ -747,6 +887,7 @@ private:
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
     std::unique_ptr<SellPresses> sells_ = table_.sellPresses ? std::make_unique<SellPresses>() : nullptr;
     std::unique_ptr<RulesPresses> rules_ = table_.rulesPresses ? std::make_unique<RulesPresses>() : nullptr;
+    std::unique_ptr<GuessClimb> climb_ = table_.guessMap ? std::make_unique<GuessClimb>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -759,6 +900,12 @@ const TableKind kVideoPoker = [] {
     TableKind t{"video poker", "videopoker_demo", "hand class and payout", 0};
     t.facedHands = true;
     t.mustHappen = {{"jokers", "hand with a joker"}};
+    return t;
+}();
+const TableKind kGuessMap = [] {
+    TableKind t{"guess map", "guessmap_demo", "the card, the pass and the next level", 0};
+    t.guessMap = true;
+    t.mustHappen = {{"passes", "level passed"}, {"flown", "star flight"}};
     return t;
 }();
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};
@@ -984,6 +1131,8 @@ const TableKind kAnimalBonusSlotTitle = [] {
                     localop::jewelOperator}) &&
     GameRoads::add({34, "dmoq", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalParty); },
                     localop::animalPartyOperator}) &&
+    GameRoads::add({35, "guessmap", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kGuessMap); },
+                    localop::guessMapOperator}) &&
     GameRoads::add({41, "game_41", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSlotTitle); },
                     localop::slotTitleOperator}) &&
     GameRoads::add({42, "game_42",

@@ -21,6 +21,7 @@
 #include "engine/net/HttpClient.h"
 #include "operator/AnimalOperator.h"
 #include "operator/CardTableOperators.h"
+#include "operator/GuessMapOperator.h"
 #include "operator/HallRanks.h"
 #include "operator/HallTopUp.h"
 #include "operator/Layouts.h"
@@ -410,6 +411,49 @@ std::pair<Board, Board> boardOf(const Bytes& a) {
 // Spin 2 of the jackpot title lands the scatter in three or more columns and
 // wins that tier's pool, grown by both spins' shares of the bet; the pool
 // starts again from its seed in the push that follows the result.
+// The guess map's stand-in: the level the player stands on; a guess passes
+// it only with the level's card, which stays the level's card through the
+// misses; a guess for another level passes nothing; a bad result names card 3.
+TEST(LocalOperatorTest, TheGuessMapPassesALevelOnItsOwnCardOnly) {
+    StandInRoom map("guess_operator", 35, guessMapOperator, {5, false});
+    auto& c = map.client;
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame({3, 64, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0})));
+    auto where = readFrame(*c);
+    ASSERT_TRUE(where);
+    EXPECT_EQ(*where, (Bytes{3, 65, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0}));
+    auto guess = [&c](uint8_t round, uint8_t level, uint8_t pick) {
+        EXPECT_TRUE(c->write(outerFrame({3, 66, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, level, 0, 0, 0, pick, 0, 0, 0})));
+        auto a = readFrame(*c);
+        return a ? *a : Bytes{};
+    };
+    const Bytes first = guess(1, 4, 0);
+    ASSERT_EQ(first.size(), 28u);
+    const uint8_t card = first[16];
+    ASSERT_LE(card, 2);
+    uint8_t round = 1;
+    for (uint8_t pick = 0; pick <= card; ++pick) {
+        const Bytes a = pick == 0 ? first : guess(++round, 4, pick);
+        const bool passed = pick == card;
+        EXPECT_EQ(a, (Bytes{3, 67, 0, 0, 20, 0, 0, 0, round, 0, 0, 0, 4, 0, 0, 0, card, 0, 0, 0, uint8_t(passed), 0,
+                            0, 0, uint8_t(passed ? 5 : 4), 0, 0, 0}))
+            << int(pick);
+    }
+    // Standing on 5 now: a guess for level 9 is answered for 5 and passes nothing.
+    const Bytes other = guess(++round, 9, 0);
+    ASSERT_EQ(other.size(), 28u);
+    EXPECT_EQ(Bytes(other.begin() + 12, other.begin() + 16), (Bytes{5, 0, 0, 0}));
+    EXPECT_EQ(Bytes(other.begin() + 20, other.end()), (Bytes{0, 0, 0, 0, 5, 0, 0, 0}));
+
+    StandInRoom bad("guess_operator_bad", 35, guessMapOperator, {5, true});
+    ASSERT_TRUE(bad.client);
+    ASSERT_TRUE(bad.client->write(outerFrame({3, 66, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0})));
+    auto named = readFrame(*bad.client);
+    ASSERT_TRUE(named);
+    ASSERT_EQ(named->size(), 28u);
+    EXPECT_EQ((*named)[16], 3);
+}
+
 // The animal party deals an ordinary round, then one special of each kind
 // (every plate of one animal, every animal of one colour, extra turns), then
 // ordinary rounds again. Each turn's steps land the pointer on a slot and a

@@ -135,6 +135,32 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
     });
 }
 
+const std::string kGuessMapFile = "bundles/guessmap/scenes/guessmap.scene.json";
+
+// The guess map lays its levels out on the map pages of its scene file from
+// the file's point template and is dragged on the file's drag area; a map,
+// an arrow or a drag area that is not there fails naming it.
+TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
+    runCases({
+        {"as shipped", "35", [](const fs::path&) {},
+         {"35 enters guessmap", "enter game: ok", "sit-down: ok",
+          "table rounds: ok (5 rounds: 5 of 5 shown, 5 of 5 agree on the card, the pass and the next level; map 4 of "
+          "4 levels shown where the operator put the player, 3 passes greyed and flown to; 1 drags by hand, ",
+          "result         ok"},
+         0},
+        {"no guess map", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"Zelu_GuessMap\"", "\"UiGroup\""); },
+         {"enter game: FAILED: game 35: main_35: no guess map on the scene"},
+         1},
+        {"a point template without its arrow", "35",
+         [](const fs::path& c) { edit(c / kGuessMapFile, "\"now\"", "\"arrow\""); },
+         {"enter game: ok", "table rounds: FAILED: game 35: level 4: the point shows no arrow"},
+         1},
+        {"no drag area", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"MyDrag\"", "\"UiGroup\""); },
+         {"enter game: FAILED: game 35: main_35: no drag area on the scene"},
+         1},
+    });
+}
+
 const std::string kAnimalFile = "bundles/dmoq/scenes/dmoq.scene.json";
 
 TEST(SceneTableRunTest, TheAnimalPartyTurnsTheStageOfItsSceneFileAndAMissingPieceFailsNamingIt) {

@@ -1,0 +1,147 @@
+-- The guess map against the play server: the map opens at the level the
+-- server says the player stands on; each guess picks one of three cards for
+-- that level, never one already missed, until the server passes it. A passed
+-- level greys, a star flies along a Bezier curve to the next level's point,
+-- which lights with its arrow; after three levels the player drags the map
+-- and lets it glide to rest. The round tally counts the answers: agreed when
+-- the server's card, pass and next level are what the pick makes of them.
+-- Requests and replies, little-endian behind the 8-byte head:
+--   64 where  round i32                      65 level  round i32, level i32
+--   66 guess  round i32, level i32, pick i32 0-2
+--   67 answer round i32, level i32, card i32 0-2, passed u8, 3 spare, next level i32
+guessmap_demo = { passes = 0, flown = 0, drags = 0, faced = 0, misses = 0, dragged = 0 }
+local m = guessmap_demo
+local tables = require('table_session')
+local show, fail = tables.rounds(m)
+
+local WHERE, LEVEL, GUESS, ANSWER = 64, 65, 66, 67
+local HEAD, CARDS, PASSES = 8, 3, 3
+-- The star's flight: steps and seconds between them.
+local FLIGHT_STEPS, STEP_SECONDS = 12, 0.03
+-- Seconds between looks at a map still gliding.
+local LOOK_SECONDS = 0.1
+
+local function setUpMap()
+    local o = SceneObject.Find('guess_ui/guess')
+    local map = o and o:GetComponent('Zelu_GuessMap')
+    if not map then return 'no guess map on the scene' end
+    local conf = Zelu_OtherConf.parseGameConfig('guessmap/config/guess_map')
+    map:SetZeluConf(conf)
+    if not map.otherConf then return 'the guess map refused its configuration' end
+    m.map, m.conf = map, conf
+    -- The star waits hidden, so it is looked up under the map's canvas.
+    local star = o.transform.parent:Find('star')
+    if not star then return 'no star on the scene' end
+    m.star = star.sceneObject
+    local touch = SceneObject.Find('guess_ui/touch')
+    local drag = touch and touch:GetComponent('MyDrag')
+    if not drag then return 'no drag area on the scene' end
+    drag:init(touch:GetComponent('RectTransform'), nil)
+    -- The player's finger moves the middle page; the map glides on once let go.
+    drag.onCallbackDown = function() map:OnPress(map.goMapBgs[2]) end
+    drag.onCallbackDrag = function(delta)
+        m.dragged = m.dragged + 1
+        map:DragMove(delta, true)
+    end
+    drag.onCallbackEnd = function()
+        map:DragEnd()
+        m.drags = m.drags + 1
+    end
+end
+
+local function guess()
+    m.round = m.rounds + 1
+    m.session:SendMsgFromLua(GUESS, string.pack('<i4i4i4', m.round, m.level, m.pick))
+end
+
+-- Once the player has let the map go and it came to rest.
+local function whenAtRest()
+    if m.failure or m.leaving then return end
+    if m.drags == 0 or m.map.isHaveMapMove then
+        return Tweens.DelayedCall(LOOK_SECONDS, whenAtRest)
+    end
+    show(string.format('map dragged in %d moves, at rest around level %d', m.dragged, m.map.iNowLevelNum))
+    m.done = true
+end
+
+-- The star flies from the passed level's point to the next one's.
+local function fly(from, to, arrived)
+    local p0, p3 = from.go.transform.position, to.go.transform.position
+    local p1, p2 = Vector3(p0.x, p0.y + 150, 0), Vector3(p3.x, p3.y + 150, 0)
+    m.star:SetActive(true)
+    local step = 0
+    local function move()
+        if m.failure or m.leaving then return end
+        step = step + 1
+        m.star.transform.position = m.conf:CalculateCubicBezier4Point(step / FLIGHT_STEPS, p0, p1, p2, p3)
+        if step < FLIGHT_STEPS then return Tweens.DelayedCall(STEP_SECONDS, move) end
+        m.flown = m.flown + 1
+        arrived()
+    end
+    move()
+end
+
+local function onLevel(s)
+    if #s < HEAD + 8 then return fail('a level of ' .. #s .. ' bytes') end
+    local _, level = string.unpack('<i4i4', s, HEAD + 1)
+    if level < 1 then return fail('level ' .. level .. ' is no level') end
+    m.level, m.pick = level, 0
+    m.map:SetNowLevelNum(level)
+    m.map:OpenMap(false)
+    show(string.format('map opens at level %d', level))
+    m.faced = level
+    guess()
+end
+
+local function passed(level, next)
+    local map = m.map
+    map:SetNowLevelNum(next)
+    map:UpdateNowLevel()
+    map:OpenMap(true)
+    local from, to = map:GetPointObjByNum(level), map:GetPointObjByNum(next)
+    if not from or not to then return fail('the map shows no point for level ' .. (from and next or level)) end
+    fly(from, to, function()
+        map:NowPointComplete()
+        map.pNowPoint = to
+        map:ShowNowPointArrow()
+        m.level, m.pick = next, 0
+        m.passes = m.passes + 1
+        m.faced = next
+        if m.passes < PASSES then return guess() end
+        -- The climb is over: the player's turn to drag the map.
+        m.climbed = true
+        whenAtRest()
+    end)
+end
+
+local function onAnswer(s)
+    if #s < HEAD + 20 then return fail('an answer of ' .. #s .. ' bytes') end
+    local round, level, card, pass, next = string.unpack('<i4i4i4Bxxxi4', s, HEAD + 1)
+    if card < 0 or card >= CARDS then return fail('card ' .. card .. ' is outside 0-' .. (CARDS - 1)) end
+    local mine = level == m.level and card == m.pick
+    local expected = mine and m.level + 1 or m.level
+    m.rounds = m.rounds + 1
+    m.shown = m.shown + 1
+    if round == m.round and (pass == 1) == mine and next == expected then
+        m.agreed = m.agreed + 1
+    else
+        m.mismatches = m.mismatches + 1
+    end
+    show(string.format('round %d level %d picked %d: card %d, %s, next level %d', m.round, m.level, m.pick, card,
+                       pass == 1 and 'passed' or 'missed', next))
+    if pass == 1 and mine then return passed(level, next) end
+    m.misses = m.misses + 1
+    m.pick = m.pick + 1
+    if m.pick >= CARDS then return fail('every card of level ' .. m.level .. ' missed') end
+    guess()
+end
+
+function main_35(runner, session)
+    tables.open(m, runner, session, {
+        setUp = setUpMap,
+        seated = function() m.session:SendMsgFromLua(WHERE, string.pack('<i4', 0)) end,
+        message = function(kind, bytes)
+            if kind == LEVEL then onLevel(bytes:tostring()) elseif kind == ANSWER then onAnswer(bytes:tostring()) end
+        end,
+    })
+end
