@@ -44,6 +44,7 @@
 #include "Game_Logic/Pk5/pk5_GameUI.h"
 #include "Game_Logic/Utils/Base_ImgCd.h"
 #include "Game_Logic/Utils/Base_ObjCd.h"
+#include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
 #include "Game_Logic/Zelu/Zelu_GuessMap.h"
@@ -468,8 +469,10 @@ private:
 // map stands on the level the operator's last answer (or its first word)
 // put the player on; that level's point is the current one, numbered, with
 // its arrow, its stage's icon and the star that flew to it; the level passed
-// just before is greyed with its arrow gone and its get effect shown. Once
-// the script climbed, the player drags the map up by hand and lets it go.
+// just before is greyed with its arrow gone and its get effect shown, and its
+// coins have all flown the stream's track and landed on the purse, which
+// shows what the passes paid. Once the script climbed, the player drags the
+// map up by hand and lets it go.
 class GuessClimb {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
@@ -486,12 +489,13 @@ public:
             level_ = next;
         }
     }
-    // `faced`: the last level the script showed; `climbed`: the climb is over.
-    void frame(int64_t faced, bool climbed) {
+    // `faced`: the last level the script showed; `coins`: what the purse should
+    // show; `climbed`: the climb is over.
+    void frame(int64_t faced, int64_t coins, bool climbed) {
         if (faced > 0 && faced != checked_ && faced == level_) {
             checked_ = faced;
             ++looks_;
-            if (auto why = mapWrong()) {
+            if (auto why = mapWrong(); why || (why = coinsWrong(coins))) {
                 if (wrong_.empty()) wrong_ = fmt::format("level {}: {}", faced, *why);
             } else {
                 ++shown_;
@@ -504,7 +508,7 @@ public:
     bool stuck() const { return !wrong_.empty(); }
     std::string line() const {
         return fmt::format("map {} of {} levels shown where the operator put the player, {} passes greyed and flown "
-                           "to; {} drags by hand, {:.0f} up while held",
+                           "to, their coins landed on the purse; {} drags by hand, {:.0f} up while held",
                            shown_, looks_, passesShown_, drags_, moved_);
     }
     std::optional<std::string> failure() const {
@@ -552,6 +556,26 @@ private:
                                  ? before->objBossIconOpenEff
                                  : before->objIconOpenEff;
         if (!effect || !effect->activeSelf()) return fmt::format("level {} passed shows no get effect", passedLevel_);
+        return std::nullopt;
+    }
+
+    std::optional<std::string> coinsWrong(int64_t coins) const {
+        if (passedLevel_ == 0) return std::nullopt;
+        engine::SceneObject* o = engine::SceneObject::find("guess_ui/coins");
+        const auto* stream = o ? o->get<Utilities::MyBezier>() : nullptr;
+        engine::SceneObject* purse = engine::SceneObject::find("guess_ui/purse/coins_won");
+        const engine::Label* won = purse ? purse->get<engine::Label>() : nullptr;
+        if (!stream || !won) return std::string("no coin stream or no purse");
+        const auto& flown = stream->bezierObjects();
+        if (flown.empty() || size_t(stream->totalCreate) != flown.size() ||
+            std::any_of(flown.begin(), flown.end(), [](const Utilities::BezierObject& c) {
+                return !c.isFinish || (c.particle && c.particle->activeSelf());
+            }))
+            return std::string("the pass's coins did not all land");
+        const engine::Vector3 end = o->transform()->transformPoint(stream->trackPoints().back());
+        if ((end - purse->transform()->position()).magnitude() > 1e-2f)
+            return std::string("the coins' track does not end on the purse");
+        if (won->text() != std::to_string(coins)) return fmt::format("the purse shows {}, not {}", won->text(), coins);
         return std::nullopt;
     }
 
@@ -771,7 +795,7 @@ public:
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
-        if (climb_) climb_->frame(count("faced"), scriptFlag(gameState(), module_ + ".climbed"));
+        if (climb_) climb_->frame(count("faced"), count("coins"), scriptFlag(gameState(), module_ + ".climbed"));
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||
                (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());
@@ -790,6 +814,8 @@ public:
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
         if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());
+        if (climb_ && count("offPath") > 0)
+            return fmt::format("the star left its curve {} times ({})", count("offPath"), line());
         for (const auto& [field, what] : table_.mustHappen)
             if (count(field) <= 0) return fmt::format("no {} was played ({})", what, line());
         if (faces_)
@@ -905,7 +931,7 @@ const TableKind kVideoPoker = [] {
 const TableKind kGuessMap = [] {
     TableKind t{"guess map", "guessmap_demo", "the card, the pass and the next level", 0};
     t.guessMap = true;
-    t.mustHappen = {{"passes", "level passed"}, {"flown", "star flight"}};
+    t.mustHappen = {{"passes", "level passed"}, {"flown", "star flight"}, {"coinFlights", "coin stream"}};
     return t;
 }();
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};

@@ -138,14 +138,16 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
 const std::string kGuessMapFile = "bundles/guessmap/scenes/guessmap.scene.json";
 
 // The guess map lays its levels out on the map pages of its scene file from
-// the file's point template and is dragged on the file's drag area; a map,
-// an arrow or a drag area that is not there fails naming it.
+// the file's point template, flies the file's star and coin stream and is
+// dragged on the file's drag area; a map, an arrow, a drag area or a purse
+// that is not there fails naming it.
 TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
     runCases({
         {"as shipped", "35", [](const fs::path&) {},
          {"35 enters guessmap", "enter game: ok", "sit-down: ok",
           "table rounds: ok (5 rounds: 5 of 5 shown, 5 of 5 agree on the card, the pass and the next level; map 4 of "
-          "4 levels shown where the operator put the player, 3 passes greyed and flown to; 1 drags by hand, ",
+          "4 levels shown where the operator put the player, 3 passes greyed and flown to, their coins landed on the "
+          "purse; 1 drags by hand, ",
           "result         ok"},
          0},
         {"no guess map", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"Zelu_GuessMap\"", "\"UiGroup\""); },
@@ -157,6 +159,9 @@ TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
          1},
         {"no drag area", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"MyDrag\"", "\"UiGroup\""); },
          {"enter game: FAILED: game 35: main_35: no drag area on the scene"},
+         1},
+        {"no purse", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"coins_won\"", "\"coins_lost\""); },
+         {"enter game: FAILED: game 35: main_35: no coin stream or no purse on the scene"},
          1},
     });
 }

@@ -2,22 +2,24 @@
 -- server says the player stands on; each guess picks one of three cards for
 -- that level, never one already missed, until the server passes it. A passed
 -- level greys, a star flies along a Bezier curve to the next level's point,
--- which lights with its arrow; after three levels the player drags the map
+-- which lights with its arrow, and a stream of coins flies from the passed
+-- point to the purse; after three levels the player drags the map
 -- and lets it glide to rest. The round tally counts the answers: agreed when
 -- the server's card, pass and next level are what the pick makes of them.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   64 where  round i32                      65 level  round i32, level i32
 --   66 guess  round i32, level i32, pick i32 0-2
 --   67 answer round i32, level i32, card i32 0-2, passed u8, 3 spare, next level i32
-guessmap_demo = { passes = 0, flown = 0, drags = 0, faced = 0, misses = 0, dragged = 0 }
+guessmap_demo = { passes = 0, flown = 0, offPath = 0, coinFlights = 0, coins = 0, drags = 0, faced = 0, misses = 0,
+                  dragged = 0 }
 local m = guessmap_demo
 local tables = require('table_session')
 local show, fail = tables.rounds(m)
 
 local WHERE, LEVEL, GUESS, ANSWER = 64, 65, 66, 67
 local HEAD, CARDS, PASSES = 8, 3, 3
--- The star's flight: steps and seconds between them.
-local FLIGHT_STEPS, STEP_SECONDS = 12, 0.03
+-- How high above the points the curves bend, and the coins a pass pays.
+local ARC, COINS_A_PASS = 150, 5
 -- Seconds between looks at a map still gliding.
 local LOOK_SECONDS = 0.1
 
@@ -31,8 +33,15 @@ local function setUpMap()
     m.map, m.conf = map, conf
     -- The star waits hidden, so it is looked up under the map's canvas.
     local star = o.transform.parent:Find('star')
-    if not star then return 'no star on the scene' end
+    m.fly = star and star.sceneObject:GetComponent('BezierFly')
+    if not m.fly then return 'no star on the scene' end
     m.star = star.sceneObject
+    local coins = SceneObject.Find('guess_ui/coins')
+    m.coinStream = coins and coins:GetComponent('MyBezier')
+    local purse = SceneObject.Find('guess_ui/purse/coins_won')
+    m.purse = purse and purse:GetComponent('Label')
+    if not m.coinStream or not m.purse then return 'no coin stream or no purse on the scene' end
+    m.coinStream.onAllFinish = function() m.coinsLanded() end
     local touch = SceneObject.Find('guess_ui/touch')
     local drag = touch and touch:GetComponent('MyDrag')
     if not drag then return 'no drag area on the scene' end
@@ -64,21 +73,40 @@ local function whenAtRest()
     m.done = true
 end
 
--- The star flies from the passed level's point to the next one's.
+-- The star flies from the passed level's point to the next one's, on the
+-- curve the map's own Bezier function draws through the same points.
 local function fly(from, to, arrived)
     local p0, p3 = from.go.transform.position, to.go.transform.position
-    local p1, p2 = Vector3(p0.x, p0.y + 150, 0), Vector3(p3.x, p3.y + 150, 0)
-    m.star:SetActive(true)
-    local step = 0
-    local function move()
+    local p1, p2 = Vector3(p0.x, p0.y + ARC, p0.z), Vector3(p3.x, p3.y + ARC, p3.z)
+    local f = m.fly
+    f.pBegin, f.pC1, f.pC2, f.pEnd = p0, p1, p2, p3
+    f.onUt = function(_, t)
+        local on = m.conf:CalculateCubicBezier4Point(t, p0, p1, p2, p3)
+        if Vector3.Distance(on, m.star.transform.position) > 0.01 then m.offPath = m.offPath + 1 end
+    end
+    f.onComplete = function()
         if m.failure or m.leaving then return end
-        step = step + 1
-        m.star.transform.position = m.conf:CalculateCubicBezier4Point(step / FLIGHT_STEPS, p0, p1, p2, p3)
-        if step < FLIGHT_STEPS then return Tweens.DelayedCall(STEP_SECONDS, move) end
         m.flown = m.flown + 1
         arrived()
     end
-    move()
+    f:play()
+end
+
+-- The pass's coins stream from the passed point to the purse (the handles
+-- bend the track up from either end).
+local function payCoins(from, landed)
+    local stream = m.coinStream
+    local base = stream.transform.position
+    local purse = m.purse.transform.position
+    stream:SetPos(from.go.transform.position - base, Vector3(0, ARC, 0), Vector3(0, ARC, 0), purse - base)
+    stream:reset()
+    function m.coinsLanded()
+        m.coinFlights = m.coinFlights + 1
+        m.coins = m.coins + COINS_A_PASS
+        m.purse.text = tostring(m.coins)
+        landed()
+    end
+    stream:play()
 end
 
 local function onLevel(s)
@@ -104,13 +132,15 @@ local function passed(level, next)
         map:NowPointComplete()
         map.pNowPoint = to
         map:ShowNowPointArrow()
-        m.level, m.pick = next, 0
-        m.passes = m.passes + 1
-        m.faced = next
-        if m.passes < PASSES then return guess() end
-        -- The climb is over: the player's turn to drag the map.
-        m.climbed = true
-        whenAtRest()
+        payCoins(from, function()
+            m.level, m.pick = next, 0
+            m.passes = m.passes + 1
+            m.faced = next
+            if m.passes < PASSES then return guess() end
+            -- The climb is over: the player's turn to drag the map.
+            m.climbed = true
+            whenAtRest()
+        end)
     end)
 end
 
