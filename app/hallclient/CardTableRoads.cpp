@@ -47,6 +47,7 @@
 #include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
+#include "Game_Logic/Utils/ZRoller.h"
 #include "Game_Logic/Zelu/Zelu_GuessMap.h"
 #include "Game_Logic/SlotBaseOld/AnimalSellMenu.h"
 #include "PexaBase5/StringUtils.h"
@@ -470,8 +471,8 @@ private:
 // put the player on; that level's point is the current one, numbered, with
 // its arrow, its stage's icon and the star that flew to it; the level passed
 // just before is greyed with its arrow gone and its get effect shown, and its
-// coins have all flown the stream's track and landed on the purse, which
-// shows what the passes paid. Once the script climbed, the player drags the
+// coins have all flown the stream's track and landed on the purse, whose
+// label and rolled counter show what the passes paid. Once the script climbed, the player drags the
 // map up by hand and lets it go.
 class GuessClimb {
 public:
@@ -500,6 +501,7 @@ public:
             } else {
                 ++shown_;
                 if (passedLevel_ > 0) ++passesShown_;
+                purse_ = coins;
             }
         }
         if (climbed && wrong_.empty()) drag();
@@ -508,8 +510,9 @@ public:
     bool stuck() const { return !wrong_.empty(); }
     std::string line() const {
         return fmt::format("map {} of {} levels shown where the operator put the player, {} passes greyed and flown "
-                           "to, their coins landed on the purse; {} drags by hand, {:.0f} up while held",
-                           shown_, looks_, passesShown_, drags_, moved_);
+                           "to, their coins landed on the purse, rolled to {}; {} drags by hand, {:.0f} up while "
+                           "held",
+                           shown_, looks_, passesShown_, purse_, drags_, moved_);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
@@ -576,6 +579,10 @@ private:
         if ((end - purse->transform()->position()).magnitude() > 1e-2f)
             return std::string("the coins' track does not end on the purse");
         if (won->text() != std::to_string(coins)) return fmt::format("the purse shows {}, not {}", won->text(), coins);
+        engine::SceneObject* r = engine::SceneObject::find("guess_ui/purse/roller");
+        const ZRoller* roller = r ? r->get<ZRoller>() : nullptr;
+        if (!roller || roller->IsUtRolling() || roller->GetCurNum() != coins)
+            return fmt::format("the purse's counter stands at {}, not {}", roller ? roller->GetCurNum() : -1, coins);
         return std::nullopt;
     }
 
@@ -614,6 +621,7 @@ private:
 
     int64_t level_ = 0, passedLevel_ = 0, checked_ = 0;
     int looks_ = 0, shown_ = 0, passesShown_ = 0, drags_ = 0, dragStep_ = 0, page_ = 0;
+    int64_t purse_ = 0;
     float before_ = 0, moved_ = 0;
     engine::Vector2 at_{};
     std::string wrong_;
@@ -931,7 +939,8 @@ const TableKind kVideoPoker = [] {
 const TableKind kGuessMap = [] {
     TableKind t{"guess map", "guessmap_demo", "the card, the pass and the next level", 0};
     t.guessMap = true;
-    t.mustHappen = {{"passes", "level passed"}, {"flown", "star flight"}, {"coinFlights", "coin stream"}};
+    t.mustHappen = {{"passes", "level passed"}, {"flown", "star flight"}, {"coinFlights", "coin stream"},
+                    {"rolls", "purse roll"}};
     return t;
 }();
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};

@@ -3,15 +3,16 @@
 -- that level, never one already missed, until the server passes it. A passed
 -- level greys, a star flies along a Bezier curve to the next level's point,
 -- which lights with its arrow, and a stream of coins flies from the passed
--- point to the purse; after three levels the player drags the map
+-- point to the purse, whose counter rolls them in; after three levels the
+-- player drags the map
 -- and lets it glide to rest. The round tally counts the answers: agreed when
 -- the server's card, pass and next level are what the pick makes of them.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   64 where  round i32                      65 level  round i32, level i32
 --   66 guess  round i32, level i32, pick i32 0-2
 --   67 answer round i32, level i32, card i32 0-2, passed u8, 3 spare, next level i32
-guessmap_demo = { passes = 0, flown = 0, offPath = 0, coinFlights = 0, coins = 0, drags = 0, faced = 0, misses = 0,
-                  dragged = 0 }
+guessmap_demo = { passes = 0, flown = 0, offPath = 0, coinFlights = 0, coins = 0, rolls = 0, drags = 0, faced = 0,
+                  misses = 0, dragged = 0 }
 local m = guessmap_demo
 local tables = require('table_session')
 local show, fail = tables.rounds(m)
@@ -42,6 +43,14 @@ local function setUpMap()
     m.purse = purse and purse:GetComponent('Label')
     if not m.coinStream or not m.purse then return 'no coin stream or no purse on the scene' end
     m.coinStream.onAllFinish = function() m.coinsLanded() end
+    -- The purse's counter rolls each pass's coins in, its leading zeros hidden.
+    local roller = SceneObject.Find('guess_ui/purse/roller')
+    m.roller = roller and roller:GetComponent('ZRoller')
+    local digits = AssetCache.Instance:GetAssetSync('guessmap/digits')
+    if not m.roller or not digits then return 'no purse counter or no digits for it' end
+    m.roller:LoadNumIcon(SpriteAtlasAsset.fromAtlas(digits))
+    m.roller:Init(0, true)
+    m.roller.OnRollCallback = function() m.rolled() end
     local touch = SceneObject.Find('guess_ui/touch')
     local drag = touch and touch:GetComponent('MyDrag')
     if not drag then return 'no drag area on the scene' end
@@ -104,7 +113,11 @@ local function payCoins(from, landed)
         m.coinFlights = m.coinFlights + 1
         m.coins = m.coins + COINS_A_PASS
         m.purse.text = tostring(m.coins)
-        landed()
+        function m.rolled()
+            m.rolls = m.rolls + 1
+            landed()
+        end
+        m.roller:StartRoll(COINS_A_PASS)
     end
     stream:play()
 end
