@@ -45,6 +45,7 @@
 #include "Game_Logic/Utils/Base_ImgCd.h"
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Bezier.h"
+#include "Game_Logic/Utils/UIRichText.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
 #include "Game_Logic/Utils/ZRoller.h"
@@ -472,8 +473,9 @@ private:
 // its arrow, its stage's icon and the star that flew to it; the level passed
 // just before is greyed with its arrow gone and its get effect shown, and its
 // coins have all flown the stream's track and landed on the purse, whose
-// label and rolled counter show what the passes paid. Once the script climbed, the player drags the
-// map up by hand and lets it go.
+// label and rolled counter show what the passes paid. Once the script
+// climbed, the player clicks the rules line's link, which opens the rules,
+// then drags the map up by hand and lets it go.
 class GuessClimb {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
@@ -504,24 +506,27 @@ public:
                 purse_ = coins;
             }
         }
-        if (climbed && wrong_.empty()) drag();
+        if (climbed && wrong_.empty()) act();
     }
     // A level shown wrong ends the play: the script would wait for a drag that never comes.
     bool stuck() const { return !wrong_.empty(); }
     std::string line() const {
         return fmt::format("map {} of {} levels shown where the operator put the player, {} passes greyed and flown "
-                           "to, their coins landed on the purse, rolled to {}; {} drags by hand, {:.0f} up while "
-                           "held",
-                           shown_, looks_, passesShown_, purse_, drags_, moved_);
+                           "to, their coins landed on the purse, rolled to {}; rules {} by their link; {} drags by "
+                           "hand, {:.0f} up while held",
+                           shown_, looks_, passesShown_, purse_, rulesOpened_ ? "opened" : "not opened", drags_,
+                           moved_);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
         if (looks_ == 0) return std::string("the map never showed a level");
+        if (!rulesOpened_) return std::string("the rules link opened no rules");
         if (drags_ == 0) return std::string("the map was never dragged");
         return std::nullopt;
     }
 
 private:
+    static constexpr int kLinkFrames = 2;  // press on the link, let go
     static constexpr int kDragFrames = 7;  // press, five moves, release
     static constexpr float kDragStep = 30;  // screen pixels a move
 
@@ -586,9 +591,42 @@ private:
         return std::nullopt;
     }
 
+    void act() {
+        if (linkStep_ < kLinkFrames) return clickLink();
+        drag();
+    }
+
+    // The rules line's first link, clicked in the middle of its first box.
+    void clickLink() {
+        engine::SceneObject* o = engine::SceneObject::find("guess_ui/rules_text");
+        auto* text = o ? o->get<UIExt::UIRichText>() : nullptr;
+        if (!text || text->m_HrefInfos.empty() || text->m_HrefInfos.front().boxes.empty()) {
+            if (wrong_.empty()) wrong_ = "the rules line shows no link";
+            linkStep_ = kLinkFrames;
+            return;
+        }
+        engine::Input& input = engine::Platform::current().input;
+        if (linkStep_ == 0) {
+            const engine::Vector2 c = text->m_HrefInfos.front().boxes.front().center();
+            const engine::Vector2 at =
+                engine::RectUtil::worldToScreenPoint(nullptr, o->transform()->transformPoint({c.x, c.y, 0}));
+            input.moveMouse(at.x, at.y);
+            input.pressMouse(0);
+        } else {
+            input.releaseMouse(0);
+        }
+        ++linkStep_;
+    }
+
     // One input step a frame: press on the drag area, move up, let go.
     void drag() {
         if (dragStep_ >= kDragFrames) return;
+        if (dragStep_ == 0) {
+            // The click went through on the last frame.
+            engine::Transform* ui = engine::SceneObject::find("guess_ui") ? engine::SceneObject::find("guess_ui")->transform() : nullptr;
+            engine::Transform* rules = ui ? ui->find("rules") : nullptr;
+            rulesOpened_ = rules && rules->sceneObject()->activeSelf();
+        }
         Zelu_GuessMap* gm = map();
         engine::SceneObject* touch = engine::SceneObject::find("guess_ui/touch");
         if (!gm || !touch || !gm->goMapBgs[1]) {
@@ -622,6 +660,8 @@ private:
     int64_t level_ = 0, passedLevel_ = 0, checked_ = 0;
     int looks_ = 0, shown_ = 0, passesShown_ = 0, drags_ = 0, dragStep_ = 0, page_ = 0;
     int64_t purse_ = 0;
+    int linkStep_ = 0;
+    bool rulesOpened_ = false;
     float before_ = 0, moved_ = 0;
     engine::Vector2 at_{};
     std::string wrong_;

@@ -4,7 +4,7 @@
 -- level greys, a star flies along a Bezier curve to the next level's point,
 -- which lights with its arrow, and a stream of coins flies from the passed
 -- point to the purse, whose counter rolls them in; after three levels the
--- player drags the map
+-- player reads the rules through the link of the rules line and drags the map
 -- and lets it glide to rest. The round tally counts the answers: agreed when
 -- the server's card, pass and next level are what the pick makes of them.
 -- Requests and replies, little-endian behind the 8-byte head:
@@ -12,13 +12,15 @@
 --   66 guess  round i32, level i32, pick i32 0-2
 --   67 answer round i32, level i32, card i32 0-2, passed u8, 3 spare, next level i32
 guessmap_demo = { passes = 0, flown = 0, offPath = 0, coinFlights = 0, coins = 0, rolls = 0, drags = 0, faced = 0,
-                  misses = 0, dragged = 0 }
+                  misses = 0, dragged = 0, rulesRead = 0 }
 local m = guessmap_demo
 local tables = require('table_session')
 local show, fail = tables.rounds(m)
 
 local WHERE, LEVEL, GUESS, ANSWER = 64, 65, 66, 67
 local HEAD, CARDS, PASSES = 8, 3, 3
+local RULES = 'Each level hides one of three cards. Pick a card: the right one passes the level, ' ..
+              'a wrong one leaves it for another pick.'
 -- How high above the points the curves bend, and the coins a pass pays.
 local ARC, COINS_A_PASS = 150, 5
 -- Seconds between looks at a map still gliding.
@@ -51,6 +53,14 @@ local function setUpMap()
     m.roller:LoadNumIcon(SpriteAtlasAsset.fromAtlas(digits))
     m.roller:Init(0, true)
     m.roller.OnRollCallback = function() m.rolled() end
+    -- The rules line's link opens the rules panel.
+    local line = SceneObject.Find('guess_ui/rules_text')
+    local text = line and line:GetComponent('UIRichText')
+    local rules = SceneObject.Find('guess_ui').transform:Find('rules')
+    if not text or not rules then return 'no rules line or no rules panel on the scene' end
+    text.text = 'Pick one of three cards. <a href=rules>How a level passes<#a>'
+    m.rules = rules.sceneObject
+    rules:Find('text').sceneObject:GetComponent('Label').text = RULES
     local touch = SceneObject.Find('guess_ui/touch')
     local drag = touch and touch:GetComponent('MyDrag')
     if not drag then return 'no drag area on the scene' end
@@ -75,7 +85,7 @@ end
 -- Once the player has let the map go and it came to rest.
 local function whenAtRest()
     if m.failure or m.leaving then return end
-    if m.drags == 0 or m.map.isHaveMapMove then
+    if m.drags == 0 or m.rulesRead == 0 or m.map.isHaveMapMove then
         return Tweens.DelayedCall(LOOK_SECONDS, whenAtRest)
     end
     show(string.format('map dragged in %d moves, at rest around level %d', m.dragged, m.map.iNowLevelNum))
@@ -178,6 +188,15 @@ local function onAnswer(s)
     if m.pick >= CARDS then return fail('every card of level ' .. m.level .. ' missed') end
     guess()
 end
+
+-- Links of the game's texts: only the rules link does anything.
+GALinkManager = {
+    onTextLinkClick = function(target)
+        if target ~= 'rules' or not m.rules then return end
+        m.rulesRead = m.rulesRead + 1
+        m.rules:SetActive(true)
+    end,
+}
 
 function main_35(runner, session)
     tables.open(m, runner, session, {
