@@ -46,6 +46,7 @@
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/UIRichText.h"
+#include "Game_Logic/Utils/UIExt/UIList.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
 #include "Game_Logic/Utils/ZRoller.h"
@@ -473,7 +474,7 @@ private:
 // its arrow, its stage's icon and the star that flew to it; the level passed
 // just before is greyed with its arrow gone and its get effect shown, and its
 // coins have all flown the stream's track and landed on the purse, whose
-// label and rolled counter show what the passes paid. Once the script
+// label and rolled counter show what the passes paid; the climb log lists it. Once the script
 // climbed, the player clicks the rules line's link, which opens the rules,
 // then drags the map up by hand and lets it go.
 class GuessClimb {
@@ -498,7 +499,7 @@ public:
         if (faced > 0 && faced != checked_ && faced == level_) {
             checked_ = faced;
             ++looks_;
-            if (auto why = mapWrong(); why || (why = coinsWrong(coins))) {
+            if (auto why = mapWrong(); why || (why = coinsWrong(coins)) || (why = logWrong())) {
                 if (wrong_.empty()) wrong_ = fmt::format("level {}: {}", faced, *why);
             } else {
                 ++shown_;
@@ -512,8 +513,8 @@ public:
     bool stuck() const { return !wrong_.empty(); }
     std::string line() const {
         return fmt::format("map {} of {} levels shown where the operator put the player, {} passes greyed and flown "
-                           "to, their coins landed on the purse, rolled to {}; rules {} by their link; {} drags by "
-                           "hand, {:.0f} up while held",
+                           "to, listed in the climb log, their coins landed on the purse, rolled to {}; rules {} by "
+                           "their link; {} drags by hand, {:.0f} up while held",
                            shown_, looks_, passesShown_, purse_, rulesOpened_ ? "opened" : "not opened", drags_,
                            moved_);
     }
@@ -616,6 +617,33 @@ private:
             input.releaseMouse(0);
         }
         ++linkStep_;
+    }
+
+    // The climb log: one entry a pass, the last one the level just passed from
+    // the template of its stage (boss or level), each entry a row below the one before.
+    std::optional<std::string> logWrong() const {
+        if (passedLevel_ == 0) return std::nullopt;
+        engine::SceneObject* o = engine::SceneObject::find("guess_ui/log");
+        const auto* log = o ? o->get<UIExt::UIList>() : nullptr;
+        Zelu_GuessMap* gm = map();
+        if (!log || !gm || !gm->otherConf) return std::string("no climb log");
+        const auto& items = log->listItem;
+        if (items.size() != size_t(passesShown_ + 1))
+            return fmt::format("the climb log lists {} levels after {} passes", items.size(), passesShown_ + 1);
+        const bool boss = gm->otherConf->stageOf(int(passedLevel_)) >= gm->otherConf->m_iBossStage;
+        engine::SceneObject* last = items.back() ? items.back()->sceneObject() : nullptr;
+        engine::Transform* text = last ? last->transform()->find("text") : nullptr;
+        const engine::Label* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+        if (!last || !last->activeSelf() || UIExt::UIList::GetRecycledItemTemplateName(last->name()) != (boss ? "boss" : "level") ||
+            !label || label->text() != fmt::format("level {}", passedLevel_))
+            return fmt::format("the climb log's last entry is not the {} entry of level {}", boss ? "boss" : "level",
+                               passedLevel_);
+        for (size_t k = 1; k < items.size(); ++k)
+            if (!items[k - 1] || !items[k] ||
+                std::abs(items[k - 1]->localPosition().y - items[k]->localPosition().y - log->cellHeight) > 1e-3f)
+                return fmt::format("the climb log's entry {} is not a row below entry {} (at {} and {})", k + 1, k,
+                                   items[k]->localPosition().y, items[k - 1]->localPosition().y);
+        return std::nullopt;
     }
 
     // One input step a frame: press on the drag area, move up, let go.

@@ -146,8 +146,8 @@ TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
         {"as shipped", "35", [](const fs::path&) {},
          {"35 enters guessmap", "enter game: ok", "sit-down: ok",
           "table rounds: ok (5 rounds: 5 of 5 shown, 5 of 5 agree on the card, the pass and the next level; map 4 of "
-          "4 levels shown where the operator put the player, 3 passes greyed and flown to, their coins landed on the "
-          "purse, rolled to 15; rules opened by their link; 1 drags by hand, ",
+          "4 levels shown where the operator put the player, 3 passes greyed and flown to, listed in the climb log, "
+          "their coins landed on the purse, rolled to 15; rules opened by their link; 1 drags by hand, ",
           "result         ok"},
          0},
         {"no guess map", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"Zelu_GuessMap\"", "\"UiGroup\""); },

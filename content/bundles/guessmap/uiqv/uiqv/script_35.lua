@@ -3,7 +3,8 @@
 -- that level, never one already missed, until the server passes it. A passed
 -- level greys, a star flies along a Bezier curve to the next level's point,
 -- which lights with its arrow, and a stream of coins flies from the passed
--- point to the purse, whose counter rolls them in; after three levels the
+-- point to the purse, whose counter rolls them in, and the climb log lists
+-- the level passed; after three levels the
 -- player reads the rules through the link of the rules line and drags the map
 -- and lets it glide to rest. The round tally counts the answers: agreed when
 -- the server's card, pass and next level are what the pick makes of them.
@@ -53,6 +54,12 @@ local function setUpMap()
     m.roller:LoadNumIcon(SpriteAtlasAsset.fromAtlas(digits))
     m.roller:Init(0, true)
     m.roller.OnRollCallback = function() m.rolled() end
+    -- The climb's log lists each level passed, a boss level from its own template.
+    local log = SceneObject.Find('guess_ui/log')
+    m.climbLog = log and log:GetComponent('UIList')
+    if not m.climbLog or not m.climbLog:GetMultiTemplateItem('level') or not m.climbLog:GetMultiTemplateItem('boss') then
+        return 'no climb log with its level and boss templates on the scene'
+    end
     -- The rules line's link opens the rules panel.
     local line = SceneObject.Find('guess_ui/rules_text')
     local text = line and line:GetComponent('UIRichText')
@@ -155,6 +162,10 @@ local function passed(level, next)
         map:NowPointComplete()
         map.pNowPoint = to
         map:ShowNowPointArrow()
+        local boss = m.conf.m_iLoopList[(level - 1) % m.conf.m_iLoopCount + 1] >= m.conf.m_iBossStage
+        local entry = m.climbLog:AddMultiItem(boss and 'boss' or 'level')
+        entry.transform:Find('text').sceneObject:GetComponent('Label').text = 'level ' .. level
+        m.climbLog:Reposition()
         payCoins(from, function()
             m.level, m.pick = next, 0
             m.passes = m.passes + 1
