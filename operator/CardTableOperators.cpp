@@ -17,8 +17,6 @@ constexpr uint8_t kVpDeal = 80, kVpHand = 81, kVpDraw = 82, kVpFinal = 83;
 constexpr int32_t kPockets = 38;
 constexpr uint8_t kSmallJoker = 16, kBigJoker = 17;
 
-int32_t i32(const Bytes& b, size_t off) { return b.size() >= off + 4 ? int32_t(readLe(b, off, 4)) : 0; }
-
 bool isJoker(uint8_t c) { return c == kSmallJoker || c == kBigJoker; }
 
 // A fresh deck in the generator's order; `suitShift` places the suit.
@@ -49,8 +47,8 @@ struct CardState {
     std::vector<uint8_t> deck;
     // A bet's round and stake, and a fresh deck for its round.
     void newRound(const Bytes& body, int suitShift, bool jokers = false) {
-        round = i32(body, 0);
-        stake = i32(body, 4);
+        round = leInt32(body, 0);
+        stake = leInt32(body, 4);
         deck = shuffledDeck(gen, suitShift, jokers);
     }
     uint8_t draw() {
@@ -174,7 +172,7 @@ void rouletteOperator(LocalCentre& room) {
     play.on(kRouletteBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         const Bytes body = f.body();
-        const int32_t round = i32(body, 0), bet = i32(body, 4), stake = i32(body, 8);
+        const int32_t round = leInt32(body, 0), bet = leInt32(body, 4), stake = leInt32(body, 8);
         int32_t pocket = int32_t(s->gen() % kPockets);
         if (s->bad) pocket = kPockets;
         s->bad = false;

@@ -14,8 +14,6 @@ namespace {
 constexpr uint8_t kWhere = 64, kLevel = 65, kGuess = 66, kAnswer = 67;
 constexpr int32_t kCards = 3;
 
-int32_t i32(const Bytes& b, size_t off) { return b.size() >= off + 4 ? int32_t(readLe(b, off, 4)) : 0; }
-
 // The room's climb; its handlers run on the server's thread.
 struct Climb {
     std::mutex mutex;
@@ -34,12 +32,13 @@ void guessMapOperator(LocalCentre& room) {
     s->bad = tableRules().badResult;
     play.on(kWhere, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
-        return PeerActions{play.sealed(kLevel, LeRecord(8).u32(0, uint32_t(i32(f.body(), 0))).u32(4, uint32_t(s->level)).b)};
+        const int32_t round = leInt32(f.body(), 0);
+        return PeerActions{play.sealed(kLevel, LeRecord(8).u32(0, uint32_t(round)).u32(4, uint32_t(s->level)).b)};
     });
     play.on(kGuess, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         const Bytes body = f.body();
-        const int32_t round = i32(body, 0), level = i32(body, 4), pick = i32(body, 8);
+        const int32_t round = leInt32(body, 0), level = leInt32(body, 4), pick = leInt32(body, 8);
         if (s->card < 0) s->card = int32_t(s->gen() % kCards);
         const bool passed = level == s->level && pick == s->card;
         LeRecord r(20);

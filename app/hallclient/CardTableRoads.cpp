@@ -487,11 +487,36 @@ public:
         if (type == 65 && m.size() >= 16) {
             level_ = le32(12);
             passedLevel_ = 0;
+            missed_ = 0;
         } else if (type == 67 && m.size() >= 28) {
             const int32_t next = le32(24);
             if (m[20] == 1 && next == le32(12) + 1) passedLevel_ = le32(12);
+            missed_ = next == level_ ? missed_ + 1 : 0;
             level_ = next;
         }
+    }
+    // The player's pick when the script asks for one (`picking` beyond
+    // `picked`): the first card not yet missed on the level, pressed and let
+    // go a frame later, pressed again once the button's repeat guard is over.
+    void pick(int64_t picking, int64_t picked) {
+        engine::Input& input = engine::Platform::current().input;
+        if (pickDown_) {
+            input.releaseMouse(0);
+            pickDown_ = false;
+            return;
+        }
+        if (picking <= picked || engine::Time::time() < nextPress_) return;
+        engine::SceneObject* card = engine::SceneObject::find("guess_ui/cards/card_" + std::to_string(missed_));
+        if (!card) {
+            if (wrong_.empty()) wrong_ = fmt::format("there is no card {} to pick", missed_);
+            return;
+        }
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, card->transform()->position());
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        pickDown_ = true;
+        ++presses_;
+        nextPress_ = engine::Time::time() + kRepeatGuard;
     }
     // `faced`: the last level the script showed; `coins`: what the purse should
     // show; `climbed`: the climb is over.
@@ -512,11 +537,11 @@ public:
     // A level shown wrong ends the play: the script would wait for a drag that never comes.
     bool stuck() const { return !wrong_.empty(); }
     std::string line() const {
-        return fmt::format("map {} of {} levels shown where the operator put the player, {} passes greyed and flown "
-                           "to, listed in the climb log, their coins landed on the purse, rolled to {}; rules {} by "
-                           "their link; {} drags by hand, {:.0f} up while held",
-                           shown_, looks_, passesShown_, purse_, rulesOpened_ ? "opened" : "not opened", drags_,
-                           moved_);
+        return fmt::format("{} cards pressed; map {} of {} levels shown where the operator put the player, {} passes "
+                           "greyed and flown to, listed in the climb log, their coins landed on the purse, rolled to "
+                           "{}; rules {} by their link; {} drags by hand, {:.0f} up while held",
+                           presses_, shown_, looks_, passesShown_, purse_, rulesOpened_ ? "opened" : "not opened",
+                           drags_, moved_);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
@@ -528,6 +553,7 @@ public:
 
 private:
     static constexpr int kLinkFrames = 2;  // press on the link, let go
+    static constexpr float kRepeatGuard = 0.35f;  // game seconds: past the cards' guard against repeats
     static constexpr int kDragFrames = 7;  // press, five moves, release
     static constexpr float kDragStep = 30;  // screen pixels a move
 
@@ -687,7 +713,10 @@ private:
 
     int64_t level_ = 0, passedLevel_ = 0, checked_ = 0;
     int looks_ = 0, shown_ = 0, passesShown_ = 0, drags_ = 0, dragStep_ = 0, page_ = 0;
-    int64_t purse_ = 0;
+    int64_t purse_ = 0, missed_ = 0;
+    int presses_ = 0;
+    bool pickDown_ = false;
+    float nextPress_ = 0;
     int linkStep_ = 0;
     bool rulesOpened_ = false;
     float before_ = 0, moved_ = 0;
@@ -871,7 +900,10 @@ public:
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
-        if (climb_) climb_->frame(count("faced"), count("coins"), scriptFlag(gameState(), module_ + ".climbed"));
+        if (climb_) {
+            climb_->pick(count("picking"), count("picked"));
+            climb_->frame(count("faced"), count("coins"), scriptFlag(gameState(), module_ + ".climbed"));
+        }
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||
                (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());

@@ -802,7 +802,7 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
                 "game 33: ok (jewel board: 3 rounds", "34 enters dmoq)", "sit-down: ok",
                 "table rounds: ok (4 rounds: 4 of 4 shown, 4 of 4 agree on the result and payout; specials 3 of 3",
                 "game 34: ok (animal party: 4 rounds", "35 enters guessmap)", "sit-down: ok",
-                "table rounds: ok (", " agree on the card, the pass and the next level; map 4 of 4 levels shown",
+                "table rounds: ok (", " agree on the card, the pass and the next level; 5 cards pressed; map 4 of 4 levels shown",
                 "game 35: ok (guess map: ", "summary:", "  game 21        blackjack table: 3 rounds",
                 "  game 31        roulette table: 3 rounds", "  game 32        video poker: 3 rounds",
                 "  game 33        jewel board: 3 rounds", "  game 34        animal party: 4 rounds",

@@ -137,17 +137,19 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
 
 const std::string kGuessMapFile = "bundles/guessmap/scenes/guessmap.scene.json";
 
-// The guess map lays its levels out on the map pages of its scene file from
-// the file's point template, flies the file's star and coin stream and is
-// dragged on the file's drag area; a map, an arrow, a drag area or a purse
-// that is not there fails naming it.
+// The guess map takes the player's picks on the cards of its scene file,
+// lays its levels out on the file's map pages from its point template, flies
+// the file's star and coin stream and is dragged on the file's drag area; a
+// map, an arrow, a drag area, a card or a purse that is not there fails
+// naming it.
 TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
     runCases({
         {"as shipped", "35", [](const fs::path&) {},
          {"35 enters guessmap", "enter game: ok", "sit-down: ok",
-          "table rounds: ok (5 rounds: 5 of 5 shown, 5 of 5 agree on the card, the pass and the next level; map 4 of "
-          "4 levels shown where the operator put the player, 3 passes greyed and flown to, listed in the climb log, "
-          "their coins landed on the purse, rolled to 15; rules opened by their link; 1 drags by hand, ",
+          "table rounds: ok (5 rounds: 5 of 5 shown, 5 of 5 agree on the card, the pass and the next level; 5 cards "
+          "pressed; map 4 of 4 levels shown where the operator put the player, 3 passes greyed and flown to, listed "
+          "in the climb log, their coins landed on the purse, rolled to 15; rules opened by their link; 1 drags by "
+          "hand, ",
           "result         ok"},
          0},
         {"no guess map", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"Zelu_GuessMap\"", "\"UiGroup\""); },
@@ -159,6 +161,10 @@ TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
          1},
         {"no drag area", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"MyDrag\"", "\"UiGroup\""); },
          {"enter game: FAILED: game 35: main_35: no drag area on the scene"},
+         1},
+        {"a card that is not there", "35",
+         [](const fs::path& c) { edit(c / kGuessMapFile, "\"card_1\"", "\"card_x\""); },
+         {"enter game: FAILED: game 35: main_35: no card 1 to press on the scene"},
          1},
         {"no purse", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"coins_won\"", "\"coins_lost\""); },
          {"enter game: FAILED: game 35: main_35: no coin stream or no purse on the scene"},

@@ -1,6 +1,7 @@
 -- The guess map against the play server: the map opens at the level the
--- server says the player stands on; each guess picks one of three cards for
--- that level, never one already missed, until the server passes it. A passed
+-- server says the player stands on; for each guess the player presses one
+-- of the three cards for that level (`picking` counts the picks asked for,
+-- `picked` those pressed), until the server passes it. A passed
 -- level greys, a star flies along a Bezier curve to the next level's point,
 -- which lights with its arrow, and a stream of coins flies from the passed
 -- point to the purse, whose counter rolls them in, and the climb log lists
@@ -13,7 +14,7 @@
 --   66 guess  round i32, level i32, pick i32 0-2
 --   67 answer round i32, level i32, card i32 0-2, passed u8, 3 spare, next level i32
 guessmap_demo = { passes = 0, flown = 0, offPath = 0, coinFlights = 0, coins = 0, rolls = 0, drags = 0, faced = 0,
-                  misses = 0, dragged = 0, rulesRead = 0 }
+                  misses = 0, dragged = 0, rulesRead = 0, picking = 0, picked = 0 }
 local m = guessmap_demo
 local tables = require('table_session')
 local show, fail = tables.rounds(m)
@@ -60,6 +61,22 @@ local function setUpMap()
     if not m.climbLog or not m.climbLog:GetMultiTemplateItem('level') or not m.climbLog:GetMultiTemplateItem('boss') then
         return 'no climb log with its level and boss templates on the scene'
     end
+    -- The three cards the player picks from; a press asked for sends its guess.
+    local cards = SceneObject.Find('guess_ui/cards')
+    if not cards then return 'no cards on the scene' end
+    for k = 0, CARDS - 1 do
+        local card = cards.transform:Find('card_' .. k)
+        local button = card and card.sceneObject:GetComponent('RichButton')
+        if not button then return 'no card ' .. k .. ' to press on the scene' end
+        button:SetUserDataNumber(k)
+        card:Find('text').sceneObject:GetComponent('Label').text = tostring(k + 1)
+        button.onPoint = function(b)
+            if m.picked >= m.picking or m.failure or m.leaving then return end
+            m.picked = m.picking
+            m.pick = math.tointeger(b:GetUserDataNumber())
+            m.session:SendMsgFromLua(GUESS, string.pack('<i4i4i4', m.round, m.level, m.pick))
+        end
+    end
     -- The rules line's link opens the rules panel.
     local line = SceneObject.Find('guess_ui/rules_text')
     local text = line and line:GetComponent('UIRichText')
@@ -84,9 +101,10 @@ local function setUpMap()
     end
 end
 
+-- The next guess waits for the player's pick.
 local function guess()
     m.round = m.rounds + 1
-    m.session:SendMsgFromLua(GUESS, string.pack('<i4i4i4', m.round, m.level, m.pick))
+    m.picking = m.picking + 1
 end
 
 -- Once the player has let the map go and it came to rest.
@@ -143,7 +161,7 @@ local function onLevel(s)
     if #s < HEAD + 8 then return fail('a level of ' .. #s .. ' bytes') end
     local _, level = string.unpack('<i4i4', s, HEAD + 1)
     if level < 1 then return fail('level ' .. level .. ' is no level') end
-    m.level, m.pick = level, 0
+    m.level, m.missed = level, 0
     m.map:SetNowLevelNum(level)
     m.map:OpenMap(false)
     show(string.format('map opens at level %d', level))
@@ -167,7 +185,7 @@ local function passed(level, next)
         entry.transform:Find('text').sceneObject:GetComponent('Label').text = 'level ' .. level
         m.climbLog:Reposition()
         payCoins(from, function()
-            m.level, m.pick = next, 0
+            m.level, m.missed = next, 0
             m.passes = m.passes + 1
             m.faced = next
             if m.passes < PASSES then return guess() end
@@ -195,8 +213,8 @@ local function onAnswer(s)
                        pass == 1 and 'passed' or 'missed', next))
     if pass == 1 and mine then return passed(level, next) end
     m.misses = m.misses + 1
-    m.pick = m.pick + 1
-    if m.pick >= CARDS then return fail('every card of level ' .. m.level .. ' missed') end
+    m.missed = m.missed + 1
+    if m.missed >= CARDS then return fail('every card of level ' .. m.level .. ' missed') end
     guess()
 end
 
