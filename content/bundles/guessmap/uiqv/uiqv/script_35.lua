@@ -1,14 +1,14 @@
 -- The guess map against the play server: the map opens at the level the
 -- server says the player stands on; for each guess the player presses one
 -- of the three cards for that level (`picking` counts the picks asked for,
--- `picked` those pressed), until the server passes it. A passed
--- level greys, a star flies along a Bezier curve to the next level's point,
--- which lights with its arrow, and a stream of coins flies from the passed
--- point to the purse, whose counter rolls them in, and the climb log lists
--- the level passed; after three levels the
--- player reads the rules through the link of the rules line and drags the map
--- and lets it glide to rest. The round tally counts the answers: agreed when
--- the server's card, pass and next level are what the pick makes of them.
+-- `picked` those pressed), until the server passes it. A passed level greys,
+-- a star flies along a Bezier curve to the next level's point, which lights
+-- with its arrow, a stream of coins flies from the passed point to the purse,
+-- whose counter rolls them in, and the climb log lists the level passed.
+-- After three levels the player reads the rules through the link of the
+-- rules line, drags the map and lets it glide to rest. The round tally
+-- counts the answers: agreed when the server's card, pass and next level are
+-- what the pick makes of them.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   64 where  round i32                      65 level  round i32, level i32
 --   66 guess  round i32, level i32, pick i32 0-2
