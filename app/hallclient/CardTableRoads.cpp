@@ -98,6 +98,11 @@ struct TableKind {
     bool guessMap = false;      // the map shows each level the operator moved the player to, and is dragged (guess map)
 };
 
+// The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
+int32_t le32At(const std::vector<uint8_t>& m, size_t at) {
+    return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
+}
+
 // The jackpot and wheel titles' paid spins in a run: their features come on
 // fixed spins, so a longer run only adds wall time to the main run.
 constexpr int kFeatureTitleSpins = 8;
@@ -364,9 +369,7 @@ class FacedHands {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
         if (std::string_view(way) != "recv" || type != 83 || m.size() < 24) return;
-        const auto le32 = [&m](size_t at) {
-            return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
-        };
+        const auto le32 = [&m](size_t at) { return le32At(m, at); };
         round_ = le32(8);
         cards_.assign(m.begin() + 12, m.begin() + 17);
         class_ = m[17];
@@ -481,9 +484,7 @@ class GuessClimb {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
         if (std::string_view(way) != "recv") return;
-        const auto le32 = [&m](size_t at) {
-            return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
-        };
+        const auto le32 = [&m](size_t at) { return le32At(m, at); };
         if (type == 65 && m.size() >= 16) {
             level_ = le32(12);
             passedLevel_ = 0;
@@ -660,10 +661,10 @@ private:
         engine::SceneObject* last = items.back() ? items.back()->sceneObject() : nullptr;
         engine::Transform* text = last ? last->transform()->find("text") : nullptr;
         const engine::Label* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
-        if (!last || !last->activeSelf() || UIExt::UIList::GetRecycledItemTemplateName(last->name()) != (boss ? "boss" : "level") ||
+        const std::string kind = boss ? "boss" : "level";
+        if (!last || !last->activeSelf() || UIExt::UIList::GetRecycledItemTemplateName(last->name()) != kind ||
             !label || label->text() != fmt::format("level {}", passedLevel_))
-            return fmt::format("the climb log's last entry is not the {} entry of level {}", boss ? "boss" : "level",
-                               passedLevel_);
+            return fmt::format("the climb log's last entry is not the {} entry of level {}", kind, passedLevel_);
         for (size_t k = 1; k < items.size(); ++k)
             if (!items[k - 1] || !items[k] ||
                 std::abs(items[k - 1]->localPosition().y - items[k]->localPosition().y - log->cellHeight) > 1e-3f)
@@ -677,8 +678,8 @@ private:
         if (dragStep_ >= kDragFrames) return;
         if (dragStep_ == 0) {
             // The click went through on the last frame.
-            engine::Transform* ui = engine::SceneObject::find("guess_ui") ? engine::SceneObject::find("guess_ui")->transform() : nullptr;
-            engine::Transform* rules = ui ? ui->find("rules") : nullptr;
+            engine::SceneObject* ui = engine::SceneObject::find("guess_ui");
+            engine::Transform* rules = ui ? ui->transform()->find("rules") : nullptr;
             rulesOpened_ = rules && rules->sceneObject()->activeSelf();
         }
         Zelu_GuessMap* gm = map();
