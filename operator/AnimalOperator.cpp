@@ -24,7 +24,6 @@ constexpr std::array<std::array<int32_t, kAreas>, 3> kOdds{{{46, 23, 13, 8, 40, 
                                                             {35, 17, 10, 6, 31, 15, 8, 5, 40, 20, 11, 7},
                                                             {28, 14, 8, 5, 35, 20, 11, 8, 31, 17, 10, 6}}};
 
-int32_t i32(const Bytes& b, size_t off) { return b.size() >= off + 4 ? int32_t(readLe(b, off, 4)) : 0; }
 int32_t wrap(int32_t v) { return ((v % kSlots) + kSlots) % kSlots; }
 
 struct Table {
@@ -70,7 +69,7 @@ void animalPartyOperator(LocalCentre& room) {
     play.on(kBet, [&play, t](const ReceivedFrame& f) {
         std::lock_guard lock(t->mutex);
         const Bytes body = f.body();
-        const int32_t round = i32(body, 0);
+        const int32_t round = leInt32(body, 0);
         // Round 1 ordinary, rounds 2-4 one special of each kind, then ordinary again.
         const int32_t kind = t->dealt >= 1 && t->dealt <= 3 ? t->dealt : 0;
         ++t->dealt;
@@ -104,7 +103,7 @@ void animalPartyOperator(LocalCentre& room) {
         if (kind == 3) result = kExtraTurns + turns;
         int32_t payout = 0;
         for (int32_t area : animalWinningAreas(result, stops))
-            payout += i32(body, 4 + 4 * size_t(area)) * kOdds[size_t(row)][size_t(area)];
+            payout += leInt32(body, 4 + 4 * size_t(area)) * kOdds[size_t(row)][size_t(area)];
         if (kind == 2 && t->wrongPayout) ++payout;
         LeRecord r(60 + 8 * size_t(turns - 1));
         for (size_t s = 0; s < lamps.size(); ++s) r.u8(32 + s, lamps[s]);

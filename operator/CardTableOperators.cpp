@@ -15,14 +15,16 @@ constexpr uint8_t kRouletteBet = 70, kRouletteResult = 71;
 constexpr uint8_t kBjBet = 90, kBjDeal = 91, kBjHit = 92, kBjCard = 93, kBjStand = 94, kBjSettle = 95;
 constexpr uint8_t kVpDeal = 80, kVpHand = 81, kVpDraw = 82, kVpFinal = 83;
 constexpr int32_t kPockets = 38;
+constexpr uint8_t kSmallJoker = 16, kBigJoker = 17;
 
-int32_t i32(const Bytes& b, size_t off) { return b.size() >= off + 4 ? int32_t(readLe(b, off, 4)) : 0; }
+bool isJoker(uint8_t c) { return c == kSmallJoker || c == kBigJoker; }
 
 // A fresh deck in the generator's order; `suitShift` places the suit.
-std::vector<uint8_t> shuffledDeck(std::mt19937& gen, int suitShift) {
+std::vector<uint8_t> shuffledDeck(std::mt19937& gen, int suitShift, bool jokers = false) {
     std::vector<uint8_t> deck;
     for (int suit = 0; suit < 4; ++suit)
         for (int value = 1; value <= 13; ++value) deck.push_back(uint8_t(suit << suitShift | value));
+    if (jokers) deck.insert(deck.end(), {kSmallJoker, kBigJoker});
     for (size_t i = deck.size() - 1; i > 0; --i) std::swap(deck[i], deck[gen() % (i + 1)]);
     return deck;
 }
@@ -44,10 +46,10 @@ struct CardState {
     int32_t round = 0, stake = 0;
     std::vector<uint8_t> deck;
     // A bet's round and stake, and a fresh deck for its round.
-    void newRound(const Bytes& body, int suitShift) {
-        round = i32(body, 0);
-        stake = i32(body, 4);
-        deck = shuffledDeck(gen, suitShift);
+    void newRound(const Bytes& body, int suitShift, bool jokers = false) {
+        round = leInt32(body, 0);
+        stake = leInt32(body, 4);
+        deck = shuffledDeck(gen, suitShift, jokers);
     }
     uint8_t draw() {
         const uint8_t c = deck.back();
@@ -66,8 +68,8 @@ struct PokerState : CardState {
 
 // The operator's pay rules.
 int32_t pokerMultiple(int32_t cls) {
-    static constexpr int32_t kTable[] = {0, 0, 1, 2, 3, 4, 6, 9, 25, 50, 250};
-    return cls >= 1 && cls <= 10 ? kTable[cls] : 0;
+    static constexpr int32_t kTable[] = {0, 0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 500};
+    return cls >= 1 && cls <= 11 ? kTable[cls] : 0;
 }
 
 // 0 lost, 1 push, 2 won, 3 blackjack; with the payout (stake back included).
@@ -99,7 +101,10 @@ TableRules& tableRules() {
 
 std::mt19937 tableGenerator(int32_t gameId) { return std::mt19937(tableRules().seed * 1000u + uint32_t(gameId)); }
 
-int32_t pokerClass(const std::vector<uint8_t>& cards) {
+namespace {
+
+// A hand of suited cards only; a value may repeat (a joker's stand-in).
+int32_t suitedClass(const std::vector<uint8_t>& cards) {
     int counts[14] = {};
     int suits[4] = {};
     for (uint8_t c : cards) {
@@ -115,6 +120,7 @@ int32_t pokerClass(const std::vector<uint8_t>& cards) {
             hi = std::max(hi, v);
         }
     std::sort(groups.rbegin(), groups.rend());
+    if (groups[0] == 5) return 11;
     const bool flush = *std::max_element(std::begin(suits), std::end(suits)) == 5;
     const bool broadway = groups.size() == 5 && counts[1] && counts[10] && counts[11] && counts[12] && counts[13];
     const bool straight = groups.size() == 5 && (hi - lo == 4 || broadway);
@@ -130,6 +136,23 @@ int32_t pokerClass(const std::vector<uint8_t>& cards) {
             if (counts[v] == 2) return 2;
     }
     return 1;
+}
+
+}  // namespace
+
+// A joker stands for whichever card makes the best hand: every stand-in is tried.
+int32_t pokerClass(const std::vector<uint8_t>& cards) {
+    const auto joker = std::find_if(cards.begin(), cards.end(), isJoker);
+    if (joker == cards.end()) return suitedClass(cards);
+    std::vector<uint8_t> tried = cards;
+    const size_t at = size_t(joker - cards.begin());
+    int32_t best = 1;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int value = 1; value <= 13; ++value) {
+            tried[at] = uint8_t(suit << 5 | value);
+            best = std::max(best, pokerClass(tried));
+        }
+    return best;
 }
 
 int32_t blackjackTotal(const std::vector<uint8_t>& cards) {
@@ -149,7 +172,7 @@ void rouletteOperator(LocalCentre& room) {
     play.on(kRouletteBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         const Bytes body = f.body();
-        const int32_t round = i32(body, 0), bet = i32(body, 4), stake = i32(body, 8);
+        const int32_t round = leInt32(body, 0), bet = leInt32(body, 4), stake = leInt32(body, 8);
         int32_t pocket = int32_t(s->gen() % kPockets);
         if (s->bad) pocket = kPockets;
         s->bad = false;
@@ -195,7 +218,12 @@ void videoPokerOperator(LocalCentre& room) {
     auto s = stateFor<PokerState>(32);
     play.on(kVpDeal, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
-        s->newRound(f.body(), 5);
+        s->newRound(f.body(), 5, true);
+        // Every second round deals the small joker, so a room's few rounds meet one.
+        if (s->round % 2 == 0) {
+            const auto j = std::find(s->deck.begin(), s->deck.end(), kSmallJoker);
+            std::rotate(j, j + 1, s->deck.end());
+        }
         s->hand.clear();
         for (size_t k = 0; k < 5; ++k) s->hand.push_back(s->draw());
         LeRecord r(12);

@@ -50,11 +50,13 @@ void blackjackOperator(LocalCentre& room);
 
 // Video poker: 80 deal (round, stake); 81 hand (round, 5 cards, 3 spare); 82
 // draw (round, 5 hold flags, 3 spare); 83 final (round, 5 cards, class, 2
-// spare, payout i32). Card: suit << 5 | value; a 52-card deck, no jokers.
+// spare, payout i32). Card: suit << 5 | value; the deck holds the two jokers,
+// 16 and 17, wild; every second round deals the small joker.
 void videoPokerOperator(LocalCentre& room);
 
 // The operator's own reading of a five-card hand (the game's class numbers:
-// 1 nothing .. 10 royal flush) and of a blackjack hand's total.
+// 1 nothing .. 10 royal flush, 11 five of a kind; jokers wild) and of a
+// blackjack hand's total.
 int32_t pokerClass(const std::vector<uint8_t>& cards);
 int32_t blackjackTotal(const std::vector<uint8_t>& cards);
 

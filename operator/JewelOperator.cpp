@@ -18,8 +18,6 @@ namespace {
 constexpr uint8_t kPlay = 60, kRound = 61;
 constexpr int32_t kKinds = 15;
 
-int32_t i32(const Bytes& b, size_t off) { return b.size() >= off + 4 ? int32_t(readLe(b, off, 4)) : 0; }
-
 void put(Bytes& b, uint32_t v, int width) {
     for (int i = 0; i < width; ++i) b.push_back(uint8_t(v >> (8 * i)));
 }
@@ -174,7 +172,7 @@ void jewelOperator(LocalCentre& room) {
     play.on(kPlay, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         const Bytes body = f.body();
-        return PeerActions{play.sealed(kRound, s->round(i32(body, 0), i32(body, 4), i32(body, 8)))};
+        return PeerActions{play.sealed(kRound, s->round(leInt32(body, 0), leInt32(body, 4), leInt32(body, 8)))};
     });
 }
 

@@ -147,7 +147,7 @@ bool OperatorFault::appliesTo(int32_t gameId) const {
 
 const std::vector<OperatorFault>& operatorFaults() {
     // The table games whose stand-ins can answer a round wrongly, and the fishing tables.
-    const std::vector<int32_t> rounds{20, 21, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
+    const std::vector<int32_t> rounds{20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
     static const std::vector<OperatorFault> faults{
         {"centre-refused", "the room names a centre port nothing listens on", {}},
         {"room-full", "the centre lists no play server", {}},

@@ -30,6 +30,8 @@ struct LeRecord {
 };
 
 uint64_t readLe(const Bytes& b, size_t off, int width);
+// The signed 32-bit value at `off`, 0 when the record is too short for it.
+inline int32_t leInt32(const Bytes& b, size_t off) { return b.size() >= off + 4 ? int32_t(readLe(b, off, 4)) : 0; }
 // "05 11 6701" -> bytes; spaces between digit pairs are ignored.
 Bytes hexBytes(std::string_view hex);
 

@@ -44,8 +44,13 @@
 #include "Game_Logic/Pk5/pk5_GameUI.h"
 #include "Game_Logic/Utils/Base_ImgCd.h"
 #include "Game_Logic/Utils/Base_ObjCd.h"
+#include "Game_Logic/Utils/Bezier.h"
+#include "Game_Logic/Utils/UIRichText.h"
+#include "Game_Logic/Utils/UIExt/UIList.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
+#include "Game_Logic/Utils/ZRoller.h"
+#include "Game_Logic/Zelu/Zelu_GuessMap.h"
 #include "Game_Logic/SlotBaseOld/AnimalSellMenu.h"
 #include "PexaBase5/StringUtils.h"
 #include "Road.h"
@@ -63,6 +68,7 @@
 #include "engine/ui/RectTransform.h"
 #include "operator/AnimalOperator.h"
 #include "operator/CardTableOperators.h"
+#include "operator/GuessMapOperator.h"
 #include "operator/JewelOperator.h"
 #include "operator/SlotTitleOperator.h"
 
@@ -89,7 +95,13 @@ struct TableKind {
     bool ballEffects = false;  // the ball's glow rides on it and the beam reaches it (roulette)
     bool sellPresses = false;  // the player presses the sell offers the script asks for (animal title)
     bool rulesPresses = false;  // the player presses the rules pages' buttons the script asks for
+    bool guessMap = false;      // the map shows each level the operator moved the player to, and is dragged (guess map)
 };
+
+// The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
+int32_t le32At(const std::vector<uint8_t>& m, size_t at) {
+    return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
+}
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
 // fixed spins, so a longer run only adds wall time to the main run.
@@ -357,9 +369,7 @@ class FacedHands {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
         if (std::string_view(way) != "recv" || type != 83 || m.size() < 24) return;
-        const auto le32 = [&m](size_t at) {
-            return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
-        };
+        const auto le32 = [&m](size_t at) { return le32At(m, at); };
         round_ = le32(8);
         cards_.assign(m.begin() + 12, m.begin() + 17);
         class_ = m[17];
@@ -373,7 +383,8 @@ public:
         for (size_t k = 0; k < cards_.size(); ++k) {
             engine::SceneObject* o = engine::SceneObject::find("hand/card_" + std::to_string(k + 1));
             const Base_ImgCd* v = o ? o->get<Base_ImgCd>() : nullptr;
-            const int32_t value = cards_[k] & 15, type = (cards_[k] >> 5) & 15;
+            const CardCode card = CardCode::decode(cards_[k]);
+            const int32_t value = card.rank, type = card.type;
             if (!v || v->getCdValue() != value || v->getCdType() != type || !v->ifSurface() || v->m_bOverTurn) {
                 if (wrong_.empty())
                     wrong_ = fmt::format("round {}: card view {} does not show {:02x} face up", faced, k + 1, cards_[k]);
@@ -381,6 +392,7 @@ public:
             }
         }
         ++hands_.first;
+        if (std::any_of(cards_.begin(), cards_.end(), [](uint8_t c) { return c == 16 || c == 17; })) ++jokerHands_;
         ++payLooks_;
         if (auto why = payTableWrong()) {
             if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", faced, *why);
@@ -394,9 +406,9 @@ public:
         ++pastHands_;
     }
     std::string line() const {
-        return fmt::format("card views {} of {} final hands face up, {} laid aside from the deck; pay table {} of {} "
-                           "hands marked on their row at the server's payout",
-                           hands_.first, hands_.second, pastHands_, payMarks_, payLooks_);
+        return fmt::format("card views {} of {} final hands face up ({} with a joker), {} laid aside from the deck; "
+                           "pay table {} of {} hands marked on their row at the server's payout",
+                           hands_.first, hands_.second, jokerHands_, pastHands_, payMarks_, payLooks_);
     }
     std::optional<std::string> failure(int64_t rounds) const {
         if (!wrong_.empty()) return wrong_;
@@ -453,9 +465,263 @@ private:
     int64_t round_ = 0, checked_ = 0;
     std::vector<uint8_t> cards_;
     std::pair<int, int> hands_{0, 0};
-    int pastHands_ = 0;
+    int pastHands_ = 0, jokerHands_ = 0;
     int32_t class_ = 0, payout_ = 0;
     int payLooks_ = 0, payMarks_ = 0;
+    std::string wrong_;
+};
+
+// The guess map's climb, looked at each time the script shows a level: the
+// map stands on the level the operator's last answer (or its first word)
+// put the player on; that level's point is the current one, numbered, with
+// its arrow, its stage's icon and the star that flew to it; the level passed
+// just before is greyed with its arrow gone and its get effect shown, and its
+// coins have all flown the stream's track and landed on the purse, whose
+// label and rolled counter show what the passes paid; the climb log lists it. Once the script
+// climbed, the player clicks the rules line's link, which opens the rules,
+// then drags the map up by hand and lets it go.
+class GuessClimb {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) != "recv") return;
+        const auto le32 = [&m](size_t at) { return le32At(m, at); };
+        if (type == 65 && m.size() >= 16) {
+            level_ = le32(12);
+            passedLevel_ = 0;
+            missed_ = 0;
+        } else if (type == 67 && m.size() >= 28) {
+            const int32_t next = le32(24);
+            if (m[20] == 1 && next == le32(12) + 1) passedLevel_ = le32(12);
+            missed_ = next == level_ ? missed_ + 1 : 0;
+            level_ = next;
+        }
+    }
+    // The player's pick when the script asks for one (`picking` beyond
+    // `picked`): the first card not yet missed on the level, pressed and let
+    // go a frame later, pressed again once the button's repeat guard is over.
+    void pick(int64_t picking, int64_t picked) {
+        engine::Input& input = engine::Platform::current().input;
+        if (pickDown_) {
+            input.releaseMouse(0);
+            pickDown_ = false;
+            return;
+        }
+        if (picking <= picked || engine::Time::time() < nextPress_) return;
+        engine::SceneObject* card = engine::SceneObject::find("guess_ui/cards/card_" + std::to_string(missed_));
+        if (!card) {
+            if (wrong_.empty()) wrong_ = fmt::format("there is no card {} to pick", missed_);
+            return;
+        }
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, card->transform()->position());
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        pickDown_ = true;
+        ++presses_;
+        nextPress_ = engine::Time::time() + kRepeatGuard;
+    }
+    // `faced`: the last level the script showed; `coins`: what the purse should
+    // show; `climbed`: the climb is over.
+    void frame(int64_t faced, int64_t coins, bool climbed) {
+        if (faced > 0 && faced != checked_ && faced == level_) {
+            checked_ = faced;
+            ++looks_;
+            if (auto why = mapWrong(); why || (why = coinsWrong(coins)) || (why = logWrong())) {
+                if (wrong_.empty()) wrong_ = fmt::format("level {}: {}", faced, *why);
+            } else {
+                ++shown_;
+                if (passedLevel_ > 0) ++passesShown_;
+                purse_ = coins;
+            }
+        }
+        if (climbed && wrong_.empty()) act();
+    }
+    // A level shown wrong ends the play: the script would wait for a drag that never comes.
+    bool stuck() const { return !wrong_.empty(); }
+    std::string line() const {
+        return fmt::format("{} cards pressed; map {} of {} levels shown where the operator put the player, {} passes "
+                           "greyed and flown to, listed in the climb log, their coins landed on the purse, rolled to "
+                           "{}; rules {} by their link; {} drags by hand, {:.0f} up while held",
+                           presses_, shown_, looks_, passesShown_, purse_, rulesOpened_ ? "opened" : "not opened",
+                           drags_, moved_);
+    }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (looks_ == 0) return std::string("the map never showed a level");
+        if (!rulesOpened_) return std::string("the rules link opened no rules");
+        if (drags_ == 0) return std::string("the map was never dragged");
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kLinkFrames = 2;  // press on the link, let go
+    static constexpr float kRepeatGuard = 0.35f;  // game seconds: past the cards' guard against repeats
+    static constexpr int kDragFrames = 7;  // press, five moves, release
+    static constexpr float kDragStep = 30;  // screen pixels a move
+
+    static Zelu_GuessMap* map() {
+        engine::SceneObject* o = engine::SceneObject::find("guess_ui/guess");
+        return o ? o->get<Zelu_GuessMap>() : nullptr;
+    }
+
+    std::optional<std::string> mapWrong() const {
+        Zelu_GuessMap* gm = map();
+        if (!gm || !gm->otherConf) return "no guess map with its configuration";
+        if (gm->iNowLevelNum != level_) return fmt::format("the map stands on level {}", gm->iNowLevelNum);
+        const auto now = gm->GetPointObjByNum(level_);
+        if (!now || !now->go || !now->go->activeInHierarchy()) return std::string("the level has no point shown");
+        if (gm->pNowPoint != now) return std::string("the level's point is not the current one");
+        if (!now->textIndex || now->textIndex->text() != std::to_string(level_))
+            return fmt::format("the point is numbered {}", now->textIndex ? now->textIndex->text() : "nothing");
+        if (!now->goArrow || !now->goArrow->activeSelf()) return std::string("the point shows no arrow");
+        const bool boss = gm->otherConf->stageOf(level_) >= gm->otherConf->m_iBossStage;
+        if (!now->objBossIcon || !now->objIcon || now->objBossIcon->activeSelf() != boss ||
+            now->objIcon->activeSelf() == boss)
+            return fmt::format("the point does not show the {} icon of stage {}", boss ? "boss" : "normal",
+                               gm->otherConf->stageOf(level_));
+        if (passedLevel_ == 0) return std::nullopt;
+        engine::SceneObject* star = engine::SceneObject::find("guess_ui/star");
+        if (!star || !star->activeSelf() ||
+            (star->transform()->position() - now->go->transform()->position()).magnitude() > 1e-3f)
+            return std::string("the star did not fly to the point");
+        const auto before = gm->GetPointObjByNum(passedLevel_);
+        const engine::Color grey{0.5f, 0.5f, 0.5f, 1};
+        if (!before || !before->textIndex || before->textIndex->color() != grey || !before->goArrow ||
+            before->goArrow->activeSelf())
+            return fmt::format("level {} passed is not greyed", passedLevel_);
+        const auto& effect = gm->otherConf->stageOf(passedLevel_) >= gm->otherConf->m_iBossStage
+                                 ? before->objBossIconOpenEff
+                                 : before->objIconOpenEff;
+        if (!effect || !effect->activeSelf()) return fmt::format("level {} passed shows no get effect", passedLevel_);
+        return std::nullopt;
+    }
+
+    std::optional<std::string> coinsWrong(int64_t coins) const {
+        if (passedLevel_ == 0) return std::nullopt;
+        engine::SceneObject* o = engine::SceneObject::find("guess_ui/coins");
+        const auto* stream = o ? o->get<Utilities::MyBezier>() : nullptr;
+        engine::SceneObject* purse = engine::SceneObject::find("guess_ui/purse/coins_won");
+        const engine::Label* won = purse ? purse->get<engine::Label>() : nullptr;
+        if (!stream || !won) return std::string("no coin stream or no purse");
+        const auto& flown = stream->bezierObjects();
+        if (flown.empty() || size_t(stream->totalCreate) != flown.size() ||
+            std::any_of(flown.begin(), flown.end(), [](const Utilities::BezierObject& c) {
+                return !c.isFinish || (c.particle && c.particle->activeSelf());
+            }))
+            return std::string("the pass's coins did not all land");
+        const engine::Vector3 end = o->transform()->transformPoint(stream->trackPoints().back());
+        if ((end - purse->transform()->position()).magnitude() > 1e-2f)
+            return std::string("the coins' track does not end on the purse");
+        if (won->text() != std::to_string(coins)) return fmt::format("the purse shows {}, not {}", won->text(), coins);
+        engine::SceneObject* r = engine::SceneObject::find("guess_ui/purse/roller");
+        const ZRoller* roller = r ? r->get<ZRoller>() : nullptr;
+        if (!roller || roller->IsUtRolling() || roller->GetCurNum() != coins)
+            return fmt::format("the purse's counter stands at {}, not {}", roller ? roller->GetCurNum() : -1, coins);
+        return std::nullopt;
+    }
+
+    void act() {
+        if (linkStep_ < kLinkFrames) return clickLink();
+        drag();
+    }
+
+    // The rules line's first link, clicked in the middle of its first box.
+    void clickLink() {
+        engine::SceneObject* o = engine::SceneObject::find("guess_ui/rules_text");
+        auto* text = o ? o->get<UIExt::UIRichText>() : nullptr;
+        if (!text || text->m_HrefInfos.empty() || text->m_HrefInfos.front().boxes.empty()) {
+            if (wrong_.empty()) wrong_ = "the rules line shows no link";
+            linkStep_ = kLinkFrames;
+            return;
+        }
+        engine::Input& input = engine::Platform::current().input;
+        if (linkStep_ == 0) {
+            const engine::Vector2 c = text->m_HrefInfos.front().boxes.front().center();
+            const engine::Vector2 at =
+                engine::RectUtil::worldToScreenPoint(nullptr, o->transform()->transformPoint({c.x, c.y, 0}));
+            input.moveMouse(at.x, at.y);
+            input.pressMouse(0);
+        } else {
+            input.releaseMouse(0);
+        }
+        ++linkStep_;
+    }
+
+    // The climb log: one entry a pass, the last one the level just passed from
+    // the template of its stage (boss or level), each entry a row below the one before.
+    std::optional<std::string> logWrong() const {
+        if (passedLevel_ == 0) return std::nullopt;
+        engine::SceneObject* o = engine::SceneObject::find("guess_ui/log");
+        const auto* log = o ? o->get<UIExt::UIList>() : nullptr;
+        Zelu_GuessMap* gm = map();
+        if (!log || !gm || !gm->otherConf) return std::string("no climb log");
+        const auto& items = log->listItem;
+        if (items.size() != size_t(passesShown_ + 1))
+            return fmt::format("the climb log lists {} levels after {} passes", items.size(), passesShown_ + 1);
+        const bool boss = gm->otherConf->stageOf(int(passedLevel_)) >= gm->otherConf->m_iBossStage;
+        engine::SceneObject* last = items.back() ? items.back()->sceneObject() : nullptr;
+        engine::Transform* text = last ? last->transform()->find("text") : nullptr;
+        const engine::Label* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+        const std::string kind = boss ? "boss" : "level";
+        if (!last || !last->activeSelf() || UIExt::UIList::GetRecycledItemTemplateName(last->name()) != kind ||
+            !label || label->text() != fmt::format("level {}", passedLevel_))
+            return fmt::format("the climb log's last entry is not the {} entry of level {}", kind, passedLevel_);
+        for (size_t k = 1; k < items.size(); ++k)
+            if (!items[k - 1] || !items[k] ||
+                std::abs(items[k - 1]->localPosition().y - items[k]->localPosition().y - log->cellHeight) > 1e-3f)
+                return fmt::format("the climb log's entry {} is not a row below entry {} (at {} and {})", k + 1, k,
+                                   items[k]->localPosition().y, items[k - 1]->localPosition().y);
+        return std::nullopt;
+    }
+
+    // One input step a frame: press on the drag area, move up, let go.
+    void drag() {
+        if (dragStep_ >= kDragFrames) return;
+        if (dragStep_ == 0) {
+            // The click went through on the last frame.
+            engine::SceneObject* ui = engine::SceneObject::find("guess_ui");
+            engine::Transform* rules = ui ? ui->transform()->find("rules") : nullptr;
+            rulesOpened_ = rules && rules->sceneObject()->activeSelf();
+        }
+        Zelu_GuessMap* gm = map();
+        engine::SceneObject* touch = engine::SceneObject::find("guess_ui/touch");
+        if (!gm || !touch || !gm->goMapBgs[1]) {
+            if (wrong_.empty()) wrong_ = "the map has no drag area";
+            dragStep_ = kDragFrames;
+            return;
+        }
+        engine::Input& input = engine::Platform::current().input;
+        if (dragStep_ == 0) {
+            at_ = engine::RectUtil::worldToScreenPoint(nullptr, touch->transform()->position());
+            before_ = gm->goMapBgs[1]->transform()->localPosition().y;
+            page_ = gm->pageArr[1];
+            input.moveMouse(at_.x, at_.y);
+            input.pressMouse(0);
+        } else if (dragStep_ < kDragFrames - 1) {
+            input.moveMouse(at_.x, at_.y + kDragStep * float(dragStep_));
+        } else {
+            input.releaseMouse(0);
+            // Moved while held: its height, or its page when the map turned one.
+            const float after = gm->goMapBgs[1]->transform()->localPosition().y;
+            if (gm->pageArr[1] != page_ || after != before_) {
+                ++drags_;
+                moved_ = after - before_;
+            } else if (wrong_.empty()) {
+                wrong_ = fmt::format("the map did not move under the drag (page {} at {})", page_, before_);
+            }
+        }
+        ++dragStep_;
+    }
+
+    int64_t level_ = 0, passedLevel_ = 0, checked_ = 0;
+    int looks_ = 0, shown_ = 0, passesShown_ = 0, drags_ = 0, dragStep_ = 0, page_ = 0;
+    int64_t purse_ = 0, missed_ = 0;
+    int presses_ = 0;
+    bool pickDown_ = false;
+    float nextPress_ = 0;
+    int linkStep_ = 0;
+    bool rulesOpened_ = false;
+    float before_ = 0, moved_ = 0;
+    engine::Vector2 at_{};
     std::string wrong_;
 };
 
@@ -635,9 +901,13 @@ public:
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
+        if (climb_) {
+            climb_->pick(count("picking"), count("picked"));
+            climb_->frame(count("faced"), count("coins"), scriptFlag(gameState(), module_ + ".climbed"));
+        }
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||
-               (rules_ && rules_->stuck());
+               (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());
     }
     bool expectsBox(const std::vector<std::string>& shown) const override {
         return faces_ && faces_->closing() && shown.size() == 1;
@@ -648,10 +918,13 @@ public:
         playing_ = false;
         if (auto why = failure(); !why.empty()) return why;
         if (rules_ && rules_->stuck()) return fmt::format("{} ({})", *rules_->failure(), line());
+        if (climb_ && climb_->stuck()) return fmt::format("{} ({})", *climb_->failure(), line());
         if (!scriptFlag(gameState(), module_ + ".done") && !(faces_ && faces_->stuck()))
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
         if (count("rejected") > 0) return fmt::format("the client had to reject a result ({})", line());
+        if (climb_ && count("offPath") > 0)
+            return fmt::format("the star left its curve {} times ({})", count("offPath"), line());
         for (const auto& [field, what] : table_.mustHappen)
             if (count(field) <= 0) return fmt::format("no {} was played ({})", what, line());
         if (faces_)
@@ -666,6 +939,8 @@ public:
             if (auto why = sells_->failure()) return fmt::format("{} ({})", *why, line());
         if (rules_)
             if (auto why = rules_->failure()) return fmt::format("{} ({})", *why, line());
+        if (climb_)
+            if (auto why = climb_->failure()) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
@@ -683,6 +958,7 @@ protected:
         if (faces_) faces_->onMessage(way, type, bytes);
         if (hands_) hands_->onMessage(way, type, bytes);
         if (counters_) counters_->onMessage(way, type, bytes);
+        if (climb_) climb_->onMessage(way, type, bytes);
     }
 
 private:
@@ -702,6 +978,7 @@ private:
         if (faces_) text += "; " + faces_->line();
         if (hands_) text += "; " + hands_->line();
         if (ball_) text += "; " + ball_->line();
+        if (climb_) text += "; " + climb_->line();
         return text;
     }
     std::string failure() const {
@@ -745,6 +1022,7 @@ private:
     std::unique_ptr<PooledCounters> counters_ = table_.pooledCounters ? std::make_unique<PooledCounters>(table_.poolTiers) : nullptr;
     std::unique_ptr<SellPresses> sells_ = table_.sellPresses ? std::make_unique<SellPresses>() : nullptr;
     std::unique_ptr<RulesPresses> rules_ = table_.rulesPresses ? std::make_unique<RulesPresses>() : nullptr;
+    std::unique_ptr<GuessClimb> climb_ = table_.guessMap ? std::make_unique<GuessClimb>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -756,6 +1034,14 @@ const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout
 const TableKind kVideoPoker = [] {
     TableKind t{"video poker", "videopoker_demo", "hand class and payout", 0};
     t.facedHands = true;
+    t.mustHappen = {{"jokers", "hand with a joker"}};
+    return t;
+}();
+const TableKind kGuessMap = [] {
+    TableKind t{"guess map", "guessmap_demo", "the card, the pass and the next level", 0};
+    t.guessMap = true;
+    t.mustHappen = {{"passes", "level passed"}, {"flown", "star flight"}, {"coinFlights", "coin stream"},
+                    {"rolls", "purse roll"}};
     return t;
 }();
 const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};
@@ -981,6 +1267,8 @@ const TableKind kAnimalBonusSlotTitle = [] {
                     localop::jewelOperator}) &&
     GameRoads::add({34, "dmoq", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalParty); },
                     localop::animalPartyOperator}) &&
+    GameRoads::add({35, "guessmap", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kGuessMap); },
+                    localop::guessMapOperator}) &&
     GameRoads::add({41, "game_41", [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSlotTitle); },
                     localop::slotTitleOperator}) &&
     GameRoads::add({42, "game_42",

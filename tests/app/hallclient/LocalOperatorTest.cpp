@@ -10,15 +10,18 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "Game_Logic/Pk5/pk5_judgeCd.h"
 #include "engine/net/HttpClient.h"
 #include "operator/AnimalOperator.h"
 #include "operator/CardTableOperators.h"
+#include "operator/GuessMapOperator.h"
 #include "operator/HallRanks.h"
 #include "operator/HallTopUp.h"
 #include "operator/Layouts.h"
@@ -408,6 +411,49 @@ std::pair<Board, Board> boardOf(const Bytes& a) {
 // Spin 2 of the jackpot title lands the scatter in three or more columns and
 // wins that tier's pool, grown by both spins' shares of the bet; the pool
 // starts again from its seed in the push that follows the result.
+// The guess map's stand-in: the level the player stands on; a guess passes
+// it only with the level's card, which stays the level's card through the
+// misses; a guess for another level passes nothing; a bad result names card 3.
+TEST(LocalOperatorTest, TheGuessMapPassesALevelOnItsOwnCardOnly) {
+    StandInRoom map("guess_operator", 35, guessMapOperator, {5, false});
+    auto& c = map.client;
+    ASSERT_TRUE(c);
+    ASSERT_TRUE(c->write(outerFrame({3, 64, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0})));
+    auto where = readFrame(*c);
+    ASSERT_TRUE(where);
+    EXPECT_EQ(*where, (Bytes{3, 65, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0}));
+    auto guess = [&c](uint8_t round, uint8_t level, uint8_t pick) {
+        EXPECT_TRUE(c->write(outerFrame({3, 66, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, level, 0, 0, 0, pick, 0, 0, 0})));
+        auto a = readFrame(*c);
+        return a ? *a : Bytes{};
+    };
+    const Bytes first = guess(1, 4, 0);
+    ASSERT_EQ(first.size(), 28u);
+    const uint8_t card = first[16];
+    ASSERT_LE(card, 2);
+    uint8_t round = 1;
+    for (uint8_t pick = 0; pick <= card; ++pick) {
+        const Bytes a = pick == 0 ? first : guess(++round, 4, pick);
+        const bool passed = pick == card;
+        EXPECT_EQ(a, (Bytes{3, 67, 0, 0, 20, 0, 0, 0, round, 0, 0, 0, 4, 0, 0, 0, card, 0, 0, 0, uint8_t(passed), 0,
+                            0, 0, uint8_t(passed ? 5 : 4), 0, 0, 0}))
+            << int(pick);
+    }
+    // Standing on 5 now: a guess for level 9 is answered for 5 and passes nothing.
+    const Bytes other = guess(++round, 9, 0);
+    ASSERT_EQ(other.size(), 28u);
+    EXPECT_EQ(Bytes(other.begin() + 12, other.begin() + 16), (Bytes{5, 0, 0, 0}));
+    EXPECT_EQ(Bytes(other.begin() + 20, other.end()), (Bytes{0, 0, 0, 0, 5, 0, 0, 0}));
+
+    StandInRoom bad("guess_operator_bad", 35, guessMapOperator, {5, true});
+    ASSERT_TRUE(bad.client);
+    ASSERT_TRUE(bad.client->write(outerFrame({3, 66, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0})));
+    auto named = readFrame(*bad.client);
+    ASSERT_TRUE(named);
+    ASSERT_EQ(named->size(), 28u);
+    EXPECT_EQ((*named)[16], 3);
+}
+
 // The animal party deals an ordinary round, then one special of each kind
 // (every plate of one animal, every animal of one colour, extra turns), then
 // ordinary rounds again. Each turn's steps land the pointer on a slot and a
@@ -1130,4 +1176,47 @@ TEST(LocalOperatorTest, TheBoardsRankTheAskerByItsBalanceAndPageAsAsked) {
               R"([{"ret":0,"index":0,"count":2,"total":2},)"
               R"({"uid":2001,"s":1,"rn":1,"vp":0,"rv":"300901","nn":"Mira","oid":"","gid":901},)"
               R"({"uid":2002,"s":0,"rn":2,"vp":0,"rv":"200901","nn":"Oskar","oid":"","gid":901}])");
+}
+
+// The video poker stand-in's own reading takes each joker (16, 17) for the
+// card that makes the best hand; suited hands read as before.
+TEST(LocalOperatorTest, TheVideoPokerReadingTakesEachJokerForTheBestCard) {
+    struct Case {
+        std::vector<uint8_t> cards;
+        int32_t cls;
+    };
+    const Case cases[] = {
+        {{0x01, 0x0A, 0x0B, 0x0C, 16}, 10},  // ace, ten, jack, queen of one suit: the king
+        {{0x05, 0x25, 0x45, 0x65, 17}, 11},  // four fives: the fifth
+        {{0x05, 0x25, 0x45, 16, 17}, 11},    // two jokers join three fives
+        {{0x02, 0x03, 0x04, 0x05, 16}, 9},   // two to five of one suit
+        {{0x02, 0x23, 0x44, 0x65, 16}, 5},   // two to five of mixed suits
+        {{0x03, 0x23, 0x47, 0x67, 16}, 7},   // two pairs: a full house
+        {{0x03, 0x23, 0x47, 0x69, 16}, 4},   // a pair: three of a kind
+        {{0x02, 0x04, 0x07, 0x09, 16}, 6},   // four of one suit, no straight: a flush
+        {{0x0B, 0x23, 0x47, 0x69, 16}, 2},   // a jack, nothing else: jacks
+        {{0x02, 0x23, 0x47, 0x69, 16}, 1},   // a pair of nines pays nothing
+        {{0x01, 0x21, 0x41, 0x0D, 0x2D}, 7},  // no joker: aces full
+        {{0x01, 0x22, 0x43, 0x64, 0x05}, 5},  // no joker: ace to five
+    };
+    for (const Case& c : cases) EXPECT_EQ(pokerClass(c.cards), c.cls) << testing::PrintToString(c.cards);
+}
+
+// The client's judge and the stand-in read hands with jokers alike, so a
+// joker round settles without a mismatch: a seeded sample of the 54-card deck.
+TEST(LocalOperatorTest, TheClientsJudgeAndTheVideoPokerStandInReadJokerHandsAlike) {
+    std::vector<uint8_t> deck;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int value = 1; value <= 13; ++value) deck.push_back(uint8_t(suit << 5 | value));
+    std::mt19937 gen(7);
+    pk5_judgeCd judge;
+    for (int hand = 0; hand < 800; ++hand) {
+        std::shuffle(deck.begin(), deck.end(), gen);
+        std::vector<uint8_t> cards(deck.begin(), deck.begin() + 5);
+        cards[gen() % 5] = 16;
+        if (hand % 3 == 0) cards[(std::find(cards.begin(), cards.end(), 16) - cards.begin() + 1) % 5] = 17;
+        const engine::Array<int32_t> codes(std::vector<int32_t>(cards.begin(), cards.end()));
+        judge.judgeCdShape(codes);
+        ASSERT_EQ(judge.judgeCdGhostShape(&codes), pokerClass(cards)) << testing::PrintToString(cards);
+    }
 }

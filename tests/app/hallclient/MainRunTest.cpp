@@ -88,8 +88,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "lobby update: ok (lobby 0 -> 1, progress shown up to 100%)",
                            "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56, 57, 550, 901)",
-                           "game list: ok (games 901,21,31,32,33,34,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,20; 20 enters qelt_game)",
+                           "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56, 57, 550, 901)",
+                           "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 6 of 6",
                            "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
                            "sit-down: ok", "table rounds: ok (2 spins (", " of 2 rejected, ", " frames, ",
@@ -123,7 +123,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "resource check by: ok", "enter game: ok (by_lobby)",
                            "room choice: ok (room type 1 touched; by_game)", "table login: ok (stage frame 5, ",
                            "fishing table: ok (", "game 550: ok (fishing table: ",
-                           "game list: ok (games 901,21,31,32,33,34,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,20; 901 enters game_901)",
+                           "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
@@ -192,7 +192,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.
-        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,20)"},
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,20)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -600,16 +600,16 @@ TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     const std::string base =
         "--duration 0.2 --play 0.5 --spins 2" + stepTimeout(8) + "--log-level warning --content " + content.str();
     // Named one by one, and as every game with content (the mahjong table first).
-    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56, 57, 550, 901, 990)";
+    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56, 57, 550, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
                                                          {startClient(base + " --game all --clock stepped"), all}};
     for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         const std::string missing = missingInOrder(
-            r.out, {games, "game list: ok (games 901,21,31,32,33,34,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,990,20; 901 enters game_901)",
+            r.out, {games, "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,990,20; 901 enters game_901)",
                     "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
-                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,990,20; 990 enters game_990)",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,57,550,56,990,20; 990 enters game_990)",
                     "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
                     "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
                     "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
@@ -628,7 +628,7 @@ TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
         std::string text;
     };
     const Case cases[] = {
-        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56, 57, 550, 901, 990)"},
+        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 56, 57, 550, 901, 990)"},
         {"901,555", "no road for game 555"},
         {"901,,990", "neither \"all\" nor game ids separated by commas"},
         {"demo", "neither \"all\" nor game ids separated by commas"},
@@ -698,7 +698,7 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
     const auto traces = runhelpers::seededTraces(args, dir.path());
     const auto &a = traces[0], &b = traces[1], &c = traces[2];
     // Every game of the run: the whole play of each repeats from the seed.
-    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "41", "42", "43", "44", "45", "46",
+    const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "35", "41", "42", "43", "44", "45", "46",
                                              "47", "48", "49", "50", "51", "52", "53", "56", "57", "550", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
@@ -781,17 +781,17 @@ std::string roundsOf(const std::string& trace, const std::string& game) {
 
 }  // namespace
 
-// Roulette, blackjack, video poker, the jewel board and the animal party play their rounds
+// Roulette, blackjack, video poker, the jewel board, the animal party and the guess map play their rounds
 // against the operator's stand-ins; two runs with one seed give the golden
 // rounds.
 TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
     testsupport::TempDir dir("mainrun_tables");
     const std::string trace = (dir.path() / "trace.txt").string();
-    auto r = runClient("--game 21,31,32,33,34 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
+    auto r = runClient("--game 21,31,32,33,34,35 --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 "
                        "--log-level warning --trace " + trace);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string missing = missingInOrder(
-        r.out, {"games: ok (21, 31, 32, 33, 34)", "21 enters blackjack)", "sit-down: ok",
+        r.out, {"games: ok (21, 31, 32, 33, 34, 35)", "21 enters blackjack)", "sit-down: ok",
                 "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand and payout",
                 "return to lobby: ok", "game 21: ok (blackjack table: 3 rounds", "31 enters roulette)",
                 "sit-down: ok", "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket",
@@ -801,13 +801,15 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
                 "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on eliminations and wins",
                 "game 33: ok (jewel board: 3 rounds", "34 enters dmoq)", "sit-down: ok",
                 "table rounds: ok (4 rounds: 4 of 4 shown, 4 of 4 agree on the result and payout; specials 3 of 3",
-                "game 34: ok (animal party: 4 rounds", "summary:", "  game 21        blackjack table: 3 rounds",
+                "game 34: ok (animal party: 4 rounds", "35 enters guessmap)", "sit-down: ok",
+                "table rounds: ok (", " agree on the card, the pass and the next level; 5 cards pressed; map 4 of 4 levels shown",
+                "game 35: ok (guess map: ", "summary:", "  game 21        blackjack table: 3 rounds",
                 "  game 31        roulette table: 3 rounds", "  game 32        video poker: 3 rounds",
                 "  game 33        jewel board: 3 rounds", "  game 34        animal party: 4 rounds",
-                "result         ok"});
+                "  game 35        guess map: ", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = readFile(trace);
-    for (const char* game : {"21", "31", "32", "33", "34"}) {
+    for (const char* game : {"21", "31", "32", "33", "34", "35"}) {
         const fs::path golden = fs::path(HALL_SOURCE_DIR) / "tests/app/hallclient/golden" / (std::string("rounds_") + game + ".txt");
         EXPECT_EQ(roundsOf(got, game), readFile(golden)) << game;
     }
@@ -827,6 +829,7 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
         {"33", "game 33: round 1: the board turned the round down: cell (0, 9) of elimination 1 is outside the 13 x 4 "
                "board"},
         {"34", "game 34: round 1: pointer slot 24 is outside 0-23"},
+        {"35", "game 35: round 1: card 3 is outside 0-2"},
         {"41", "game 41: spin 1: symbol 9 at cell 0 is no symbol"},
     };
     std::vector<std::FILE*> runs;

@@ -109,7 +109,7 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
         {"as shipped", "32", [](const fs::path&) {},
          {"32 enters videopoker", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
-          "hands face up, 3 laid aside from the deck; pay table 3 of 3 hands marked on their row at the server's "
+          "hands face up (1 with a joker), 3 laid aside from the deck; pay table 3 of 3 hands marked on their row at the server's "
           "payout)",
           "result         ok"},
          0},
@@ -131,6 +131,43 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
              std::ofstream(c / kVideoPokerFile, std::ios::trunc) << text;
          },
          {"enter game: ok", "table rounds: FAILED: game 32: round 1: the past hand's card 1 is not the deck's "},
+         1},
+    });
+}
+
+const std::string kGuessMapFile = "bundles/guessmap/scenes/guessmap.scene.json";
+
+// The guess map takes the player's picks on the cards of its scene file,
+// lays its levels out on the file's map pages from its point template, flies
+// the file's star and coin stream and is dragged on the file's drag area; a
+// map, an arrow, a drag area, a card or a purse that is not there fails
+// naming it.
+TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
+    runCases({
+        {"as shipped", "35", [](const fs::path&) {},
+         {"35 enters guessmap", "enter game: ok", "sit-down: ok",
+          "table rounds: ok (5 rounds: 5 of 5 shown, 5 of 5 agree on the card, the pass and the next level; 5 cards "
+          "pressed; map 4 of 4 levels shown where the operator put the player, 3 passes greyed and flown to, listed "
+          "in the climb log, their coins landed on the purse, rolled to 15; rules opened by their link; 1 drags by "
+          "hand, ",
+          "result         ok"},
+         0},
+        {"no guess map", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"Zelu_GuessMap\"", "\"UiGroup\""); },
+         {"enter game: FAILED: game 35: main_35: no guess map on the scene"},
+         1},
+        {"a point template without its arrow", "35",
+         [](const fs::path& c) { edit(c / kGuessMapFile, "\"now\"", "\"arrow\""); },
+         {"enter game: ok", "table rounds: FAILED: game 35: level 4: the point shows no arrow"},
+         1},
+        {"no drag area", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"MyDrag\"", "\"UiGroup\""); },
+         {"enter game: FAILED: game 35: main_35: no drag area on the scene"},
+         1},
+        {"a card that is not there", "35",
+         [](const fs::path& c) { edit(c / kGuessMapFile, "\"card_1\"", "\"card_x\""); },
+         {"enter game: FAILED: game 35: main_35: no card 1 to press on the scene"},
+         1},
+        {"no purse", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"coins_won\"", "\"coins_lost\""); },
+         {"enter game: FAILED: game 35: main_35: no coin stream or no purse on the scene"},
          1},
     });
 }

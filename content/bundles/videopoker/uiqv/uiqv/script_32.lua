@@ -9,8 +9,8 @@
 --   80 deal  round i32, stake i32          81 hand  round i32, 5 cards, 3 spare
 --   82 draw  round i32, 5 hold flags, 3 spare
 --   83 final round i32, 5 cards, class u8, 2 spare, payout i32
--- Card: suit << 5 | value (1 ace .. 13 king); 16 and 17 are jokers.
-videopoker_demo = { turned = 0, faced = 0 }
+-- Card: suit << 5 | value (1 ace .. 13 king); 16 and 17 are jokers, wild.
+videopoker_demo = { turned = 0, faced = 0, jokers = 0 }
 local m = videopoker_demo
 local tables = require('table_session')
 local show, fail = tables.rounds(m)
@@ -188,6 +188,13 @@ local function onFinal(s)
     m.rounds = m.rounds + 1
     m.shown = m.shown + 1
     if cls == theirs and pay == paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
+    -- A joker stands for the card the judge needed; counted once agreed on.
+    for _, c in ipairs(cs) do
+        if (c == 16 or c == 17) and cls == theirs then
+            m.jokers = m.jokers + 1
+            break
+        end
+    end
     markPayTable(cls)
     show(string.format('round %d final %s class %d payout %d (server: class %d payout %d)', m.round, hex(cs), cls,
                        pay, theirs, paid))
