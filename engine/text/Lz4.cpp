@@ -53,7 +53,7 @@ inline void copyMatch(uint8_t* out, size_t offset, size_t match, size_t room) {
 constexpr size_t kWideSlack = 32;
 inline void copyMatchWide(uint8_t* out, size_t offset, size_t match) {
     const uint8_t* from = out - offset;
-    if (offset >= 16) {
+    if (offset >= 16) [[likely]] {
         std::memcpy(out, from, 16);
         std::memcpy(out + 16, from + 16, 16);
         for (size_t i = 32; i < match; i += 16) std::memcpy(out + i, from + i, 16);
@@ -98,7 +98,7 @@ bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLen
         while (in <= inFast && out <= outFast) {
             const unsigned token = *in++;
             size_t literals = token >> 4;
-            if (literals != kExtendFlag) {
+            if (literals != kExtendFlag) [[likely]] {
                 std::memcpy(out, in, 16);
                 in += literals;
                 out += literals;
@@ -116,12 +116,13 @@ bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLen
             const size_t offset = static_cast<size_t>(in[0]) | (static_cast<size_t>(in[1]) << 8);
             in += 2;
             // An offset of 0 wraps to the largest value and fails here too.
-            if (offset - 1 >= static_cast<size_t>(out - outStart)) return false;
+            if (offset - 1 >= static_cast<size_t>(out - outStart)) [[unlikely]]
+                return false;
             size_t match = token & 0x0F;
             if (match == kExtendFlag && !readExtendedLength(in, inEnd, match)) return false;
             match += kMinMatch;
             const size_t room = static_cast<size_t>(outEnd - out);
-            if (room >= match + kWideSlack) {
+            if (room >= match + kWideSlack) [[likely]] {
                 copyMatchWide(out, offset, match);
             } else {
                 if (match > room) return false;
