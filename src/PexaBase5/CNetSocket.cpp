@@ -389,6 +389,8 @@ void CNetSocket::receiveLocked() {
             reply = s->owner->onReceived(ec, n);
             if (!reply.empty()) sock = s->tcp;
         }
+        // What the receive queued (or the close it noticed) is there now.
+        engine::net::notifyActivity();
         // The next handshake step goes out with the state unlocked, so the
         // main thread and other completions never wait on the proxy.
         if (!sock) return;
