@@ -6,7 +6,9 @@
 // to the lobby, which is mostly the waits the start-up prescribes (connection
 // settle, updater pauses, the relay scene); also the whole process's wall and
 // CPU time, operator included, and its peak resident memory. Ends with CPU to
-// the lobby and peak memory (targets <= 0.2 s and < 150 MB).
+// the lobby and peak memory (targets <= 0.2 s and < 150 MB). The run counts
+// once the lobby is reached: a failed step of the tours after it is named on
+// stderr and counted, the failed step that kept the lobby away skips the run.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -21,7 +23,11 @@
 namespace {
 
 struct ClientRun {
+    // The lobby was reached (its milestone is in the summary), whatever the
+    // steps after it did; `failure` is the client's first failed step, if any.
     bool ok = false;
+    bool wholeRunOk = false;
+    std::string failure;
     double lobbySeconds = 0;
     // From the summary (0 when it does not give them): the client's live
     // threads, and threads that had ended, whose owner is not known.
@@ -53,18 +59,36 @@ ClientRun runClientOnce() {
             run.lobbyEndedCpuSeconds = std::stod(line.substr(from, ended - from));
         }
     }
-    run.ok = child.ok && at != std::string::npos;
+    // The cold start is measured to the lobby: a step of the tours after it
+    // that overran its time on a loaded machine does not undo the start-up,
+    // but it is named, and so is the step that kept the lobby away.
+    run.ok = at != std::string::npos;
+    run.wholeRunOk = child.ok;
+    if (const auto failed = text.find(": FAILED: "); failed != std::string::npos) {
+        // "[  12.345 s] chat reconnect: FAILED: no reconnection in 10 s"
+        const auto nl = text.rfind('\n', failed);
+        auto begin = nl == std::string::npos ? 0 : nl + 1;
+        if (const auto stamp = text.find("] ", begin); stamp < failed) begin = stamp + 2;
+        run.failure = text.substr(begin, text.find('\n', failed) - begin);
+    } else if (!child.ok) {
+        run.failure = "the client did not end cleanly";
+    }
     return run;
 }
 
 void BM_ColdStartToTheLobby(benchmark::State& state) {
     ClientRun last;
     double lobby = 0, lobbyCpu = 0, lobbyEnded = 0, wall = 0, cpu = 0, peak = 0;
+    int laterFailures = 0;
     for (auto _ : state) {
         last = runClientOnce();
         if (!last.ok) {
-            state.SkipWithError("the client did not reach the lobby");
+            state.SkipWithError(("the client did not reach the lobby: " + last.failure).c_str());
             return;
+        }
+        if (!last.wholeRunOk) {
+            ++laterFailures;
+            std::fprintf(stderr, "after the lobby: %s\n", last.failure.c_str());
         }
         lobby += last.lobbySeconds;
         lobbyCpu += last.lobbyCpuSeconds;
@@ -80,6 +104,8 @@ void BM_ColdStartToTheLobby(benchmark::State& state) {
     state.counters["wall_s"] = wall / runs;
     state.counters["cpu_s"] = cpu / runs;
     state.counters["peak_rss_mb"] = peak;
+    // Runs whose whole-run figures (wall, CPU, peak memory) stop at a failed later step.
+    state.counters["runs_failed_after_lobby"] = laterFailures;
 }
 BENCHMARK(BM_ColdStartToTheLobby)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

@@ -6,13 +6,17 @@
 // constructor; pushing one plain struct pointer twice against raw pushes;
 // calling a Lua function from C++ through Callback against a bare lua_pcall;
 // and the cost of binding many classes into a fresh state. Ends with a RESULT
-// line per target; the ratios are of CPU time (single-thread loops that never wait).
+// line per target; the ratios are of CPU time (single-thread loops that never
+// wait), the method call's from alternate slices of one run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "Report.h"
 #include "engine/lua/Binder.h"
@@ -137,6 +141,75 @@ BENCHMARK(BM_FieldRead_Bound);
 BENCHMARK(BM_FieldRead_Raw);
 BENCHMARK(BM_FieldWrite_Bound);
 BENCHMARK(BM_FieldWrite_Raw);
+
+// The method call's target figure: the bound and the raw call in alternate
+// slices of one run and one state, each slice timed in thread CPU time, so
+// that a neighbour's load, a clock change or a cache flush falls on both
+// alike instead of on one of two runs made apart. Slices alternate which
+// goes first; warm-up slices are not counted; the figure is the median of
+// the slices' ratios (and, over the repetitions, the median of those).
+constexpr int kSliceLoops = 10;
+constexpr int kWarmUpSlices = 20;
+
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+void BM_MethodCall_BoundVsRaw(benchmark::State& state) {
+    registerCounter();
+    auto host = LuaHost::create();
+    host->init(false);
+    host->doString(kLoops);
+    Counter bound, raw;
+    lua_State* L = host->state();
+    host->setGlobal("obj", engine::Value(&bound));
+    pushRaw(L, &raw, false);
+    lua_setglobal(L, "rawobj");
+    bool failed = false;
+    const auto slice = [&](const char* obj) {
+        const double start = threadCpuSeconds();
+        for (int k = 0; k < kSliceLoops && !failed; ++k) {
+            lua_getglobal(L, "callLoop");
+            lua_getglobal(L, obj);
+            lua_pushinteger(L, kLoop);
+            if (lua_pcall(L, 2, 1, 0) != LUA_OK) {
+                state.SkipWithError(lua_tostring(L, -1));
+                failed = true;
+            }
+            benchmark::DoNotOptimize(lua_tointeger(L, -1));
+            lua_pop(L, 1);
+        }
+        return threadCpuSeconds() - start;
+    };
+    for (int i = 0; i < kWarmUpSlices; ++i) {
+        slice("obj");
+        slice("rawobj");
+    }
+    std::vector<double> ratios;
+    ratios.reserve(static_cast<size_t>(state.max_iterations));
+    bool boundFirst = true;
+    for (auto _ : state) {
+        if (failed) break;
+        double b = 0, r = 0;
+        if (boundFirst) {
+            b = slice("obj");
+            r = slice("rawobj");
+        } else {
+            r = slice("rawobj");
+            b = slice("obj");
+        }
+        boundFirst = !boundFirst;
+        if (b > 0 && r > 0) ratios.push_back(b / r);
+    }
+    if (ratios.empty()) return;
+    const auto mid = ratios.begin() + std::ptrdiff_t(ratios.size() / 2);
+    std::nth_element(ratios.begin(), mid, ratios.end());
+    state.counters["bound_vs_raw"] = *mid;
+    state.SetItemsProcessed(state.iterations() * 2 * kSliceLoops * kLoop);
+}
+BENCHMARK(BM_MethodCall_BoundVsRaw)->Iterations(400)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Construction from Lua as Point(x, y): a copyable value with a two-argument
 // constructor, bound, against a raw constructor placing the struct in its
@@ -381,6 +454,9 @@ int main(int argc, char** argv) {
         bench::result("lua_plain_pointer_boxes_per_two_pushes",
                       r.counter("BM_PlainPointerPushTwice_Bound", "boxes_per_two_pushes"), "", "<=", 1);
         ratio("lua_callback_vs_bare_pcall", "BM_Callback_Bound", "BM_Callback_Raw", "<=", 1.2);
-        ratio("lua_method_call_vs_raw_methods_table", "BM_MethodCall_Bound", "BM_MethodCall_Raw", "<=", 1.15);
+        std::printf("method call, bound / raw in runs apart: %.3f\n",
+                    r.cpuRatio("BM_MethodCall_Bound", "BM_MethodCall_Raw"));
+        bench::result("lua_method_call_vs_raw_methods_table", r.counter("BM_MethodCall_BoundVsRaw", "bound_vs_raw"),
+                      "x", "<=", 1.15);
     });
 }

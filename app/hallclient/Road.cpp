@@ -66,15 +66,9 @@ HallGate::HallGate(bool alignToSecond) {
         false, alignToSecond);
 }
 
-bool waitWall(const std::function<bool()>& done, double seconds) {
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    while (!done()) {
-        if (Clock::now() >= end) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    return true;
-}
+// Woken by the transports' activity rather than polled: a stepped frame
+// waits several times, and a poll per 100 µs made most of a run's switches.
+bool waitWall(const std::function<bool()>& done, double seconds) { return engine::net::waitUntil(done, seconds); }
 
 HallGate::~HallGate() {
     if (steppedClock()) setFrameGate({});

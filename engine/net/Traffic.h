@@ -4,6 +4,7 @@
 // where a transport knows one whole message; the main run's summary reads them.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace engine::net {
 
@@ -26,5 +27,13 @@ void resetTraffic();
 void transferStarted();
 void transferHandedOver();
 size_t transfersInFlight();
+
+// Something a transport did (bytes counted, a transfer begun or handed over, a
+// packet queued): wakes waitUntil.
+void notifyActivity();
+// Until `done` holds or `seconds` of wall time pass; false at the bound. `done`
+// is checked again at each activity and, for states no transport announces,
+// after pauses that grow from 50 µs to 2 ms, so a long wait barely runs.
+bool waitUntil(const std::function<bool()>& done, double seconds);
 
 }  // namespace engine::net

@@ -46,6 +46,35 @@ inline void copyMatch(uint8_t* out, size_t offset, size_t match, size_t room) {
     for (; i < match; i += 16) std::memcpy(out + i, out + i - back, 16);
 }
 
+// The same with at least kWideSlack bytes of room past the match: whole
+// 16- or 8-byte copies, each reading only bytes before its own destination.
+// An offset under 8 writes its first 8 bytes one by one and then copies from
+// the smallest whole number of periods at least 8 back.
+constexpr size_t kWideSlack = 32;
+inline void copyMatchWide(uint8_t* out, size_t offset, size_t match) {
+    const uint8_t* from = out - offset;
+    if (offset >= 16) [[likely]] {
+        std::memcpy(out, from, 16);
+        std::memcpy(out + 16, from + 16, 16);
+        for (size_t i = 32; i < match; i += 16) std::memcpy(out + i, from + i, 16);
+        return;
+    }
+    size_t back = offset;
+    if (offset >= 8) {
+        std::memcpy(out, from, 8);
+    } else {
+        for (size_t i = 0; i < 8; ++i) out[i] = from[i];
+        back = offset * ((offset + 7) / offset);
+    }
+    for (size_t i = 8; i < match; i += 8) std::memcpy(out + i, out + i - back, 8);
+}
+
+// A sequence whose token holds both lengths needs no extension bytes; with
+// this much input and output left its literals and its match are copied whole
+// by fixed-size copies that stay inside both ranges.
+constexpr size_t kFastIn = 32;
+constexpr size_t kFastOut = 64;
+
 }  // namespace
 
 // Copies may write past the sequence's end, but only inside the destination
@@ -59,6 +88,49 @@ bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLen
     uint8_t* const outStart = dst.data() + dstOffset;
     uint8_t* out = outStart;
     uint8_t* const outEnd = outStart + dstLength;
+
+    // Away from both ends: a short sequence's lengths need no check (its 16
+    // literal bytes and 2 offset bytes lie inside the input, its match inside
+    // the output); long lengths are checked as below.
+    if (srcLength >= static_cast<int64_t>(kFastIn) && dstLength >= static_cast<int64_t>(kFastOut)) {
+        const uint8_t* const inFast = inEnd - kFastIn;
+        uint8_t* const outFast = outEnd - kFastOut;
+        while (in <= inFast && out <= outFast) {
+            const unsigned token = *in++;
+            size_t literals = token >> 4;
+            if (literals != kExtendFlag) [[likely]] {
+                std::memcpy(out, in, 16);
+                in += literals;
+                out += literals;
+            } else {
+                if (!readExtendedLength(in, inEnd, literals)) return false;
+                const size_t inLeft = static_cast<size_t>(inEnd - in), outLeft = static_cast<size_t>(outEnd - out);
+                if (literals > inLeft || literals > outLeft) return false;
+                if (literals <= 32 && inLeft >= 32 && outLeft >= 32) std::memcpy(out, in, 32);
+                else std::memcpy(out, in, literals);
+                in += literals;
+                out += literals;
+                if (in == inEnd) goto done;
+                if (inEnd - in < 2) return false;
+            }
+            const size_t offset = static_cast<size_t>(in[0]) | (static_cast<size_t>(in[1]) << 8);
+            in += 2;
+            // An offset of 0 wraps to the largest value and fails here too.
+            if (offset - 1 >= static_cast<size_t>(out - outStart)) [[unlikely]]
+                return false;
+            size_t match = token & 0x0F;
+            if (match == kExtendFlag && !readExtendedLength(in, inEnd, match)) return false;
+            match += kMinMatch;
+            const size_t room = static_cast<size_t>(outEnd - out);
+            if (room >= match + kWideSlack) [[likely]] {
+                copyMatchWide(out, offset, match);
+            } else {
+                if (match > room) return false;
+                copyMatch(out, offset, match, room);
+            }
+            out += match;
+        }
+    }
 
     while (in < inEnd) {
         const uint8_t token = *in++;
@@ -95,6 +167,7 @@ bool decodeBlock(std::span<const uint8_t> src, int64_t srcOffset, int64_t srcLen
         }
         out += match;
     }
+done:
     if (written) *written = static_cast<size_t>(out - outStart);
     return true;
 }

@@ -7,7 +7,7 @@
 // match, an offset of 0 or one reaching before this block's output start fails,
 // and the output range need not be filled. liblz4's decoder is not used even
 // for well-formed blocks: it refuses blocks that end after a match and
-// accepts an offset of 0. Ours copies 16 or 32 bytes at a time away from the
+// accepts an offset of 0. Ours copies 8, 16 or 32 bytes at a time away from the
 // ends of both ranges. The encoder is liblz4's.
 #include <cstddef>
 #include <cstdint>

@@ -59,6 +59,10 @@ void CHttpRequest::Send() {
         if (secure) m_cWebRequest = std::make_shared<CSSLHttp>();
         else m_cWebRequest = std::make_shared<CSimpleHttp>();
     }
+    // The fetcher's own reply deadline is the request's time-out, so that a
+    // peer that stalls ends the fetch even when no pump cancels it.
+    if (auto* plain = dynamic_cast<CSimpleHttp*>(m_cWebRequest.get()); plain && m_fTimeOut > 0)
+        plain->ReplyTimeOutMs(int32_t(std::min(double(m_fTimeOut) * 1000.0, 2.0e9)));
     // The backup address is asked in the main host's name.
     m_cWebRequest->setHost(m_bRetry ? std::optional<std::string>(hostOf(m_strURL)) : std::nullopt);
     m_cWebRequest->AsyncVisit(m_strReqMsg);

@@ -39,6 +39,10 @@ struct CNetSocket::State {
     std::array<uint8_t, RECV_BUFFER_SIZE> buf{};  // the receive buffer, reused
     Udp::endpoint from;
     std::shared_ptr<asio::steady_timer> settle;
+    // Datagram receive errors in a row since the last datagram, and the timer
+    // that spaces the re-arms once a spell runs long.
+    int32_t udpErrors = 0;
+    std::shared_ptr<asio::steady_timer> rearm;
 
     // The connect event (manual reset).
     std::mutex eventMutex;
@@ -54,6 +58,10 @@ struct CNetSocket::State {
 };
 
 namespace {
+
+// Receive errors in a row after which a datagram socket re-arms only after a pause.
+constexpr int32_t kUdpErrorsBeforeBackOff = 32;
+constexpr std::chrono::milliseconds kUdpBackOff{20};
 
 bool endpointFor(const std::string& host, uint16_t port, asio::ip::address& out) {
     std::string resolvedHost = host;
@@ -75,6 +83,17 @@ bool endpointFor(const std::string& host, uint16_t port, asio::ip::address& out)
     }
     out = found.addresses.front();
     return true;
+}
+
+// Errors that one datagram or one refusal from the network causes and that
+// clear once reported: the socket lives on. Any other error (a socket in
+// error, a descriptor gone bad) would come back at once on every receive.
+bool transientUdpError(const boost::system::error_code& ec) {
+    namespace e = asio::error;
+    return ec == e::connection_refused || ec == e::connection_reset || ec == e::host_unreachable ||
+           ec == e::network_unreachable || ec == e::network_reset || ec == e::message_size ||
+           ec == e::interrupted || ec == e::would_block || ec == e::try_again || ec == e::no_buffer_space ||
+           ec == e::timed_out;
 }
 
 // The whole span, or an error; never while the state lock is held.
@@ -337,6 +356,8 @@ void CNetSocket::closeLocked() {
     m_bCloseByPeer = false;
     boost::system::error_code ec;
     if (st.settle) st.settle->cancel();
+    if (st.rearm) st.rearm->cancel();
+    st.udpErrors = 0;
     std::unique_lock write(st.writeMutex, std::try_to_lock);
     if (!write.owns_lock()) {
         if (st.tcp) st.tcp->shutdown(Tcp::socket::shutdown_both, ec);
@@ -368,6 +389,8 @@ void CNetSocket::receiveLocked() {
             reply = s->owner->onReceived(ec, n);
             if (!reply.empty()) sock = s->tcp;
         }
+        // What the receive queued (or the close it noticed) is there now.
+        engine::net::notifyActivity();
         // The next handshake step goes out with the state unlocked, so the
         // main thread and other completions never wait on the proxy.
         if (!sock) return;
@@ -393,14 +416,29 @@ std::vector<uint8_t> CNetSocket::onReceived(const boost::system::error_code& ec,
         return std::vector<uint8_t>{};
     };
     const bool socketThere = st.tcp || st.udp;
-    if (socketThere && st.udp && ec != asio::error::operation_aborted) {
+    if (socketThere && st.udp && (!ec || transientUdpError(ec))) {
         // Datagrams, empty ones included, and refusals reported by the network
-        // never end the socket.
+        // never end the socket. A spell of errors is logged once; a long one
+        // (a peer refusing every datagram we send) re-arms on a timer, so it
+        // never spins a pool thread.
         if (ec) {
-            DebugTools::Log("NetUdp.receive: " + ec.message());
-            receiveLocked();
+            if (st.udpErrors++ == 0) DebugTools::LogWarning("NetUdp.receive: " + ec.message());
+            if (st.udpErrors <= kUdpErrorsBeforeBackOff) {
+                receiveLocked();
+                return reply;
+            }
+            if (!st.rearm) st.rearm = std::make_shared<asio::steady_timer>(engine::net::NetPool::shared().context());
+            st.rearm->expires_after(kUdpBackOff);
+            st.rearm->async_wait([s = m_state, gen = st.generation](const boost::system::error_code& tec) {
+                if (tec) return;
+                std::lock_guard guard(s->mutex);
+                if (s->owner && s->generation == gen && s->udp) s->owner->receiveLocked();
+            });
             return reply;
         }
+        if (st.udpErrors > 1)
+            DebugTools::LogWarning("NetUdp.receive: " + std::to_string(st.udpErrors) + " errors before this datagram");
+        st.udpErrors = 0;
         addr = st.from;
         engine::net::countReceived(n);
         if (n > 0 && !OnRead(std::span<const uint8_t>(st.buf.data(), n), st.from)) return faultClose();

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <stdexcept>
 
@@ -219,11 +220,16 @@ NetBytes CSimpleHttp::exchange(const std::string& url, const std::string& head, 
 
     NetBytes reply;
     uint8_t buf[kPieceSize];
+    // The peer's own time: a wall deadline, whatever clock the frames run on.
+    const int32_t replyMs = m_iReplyTimeOutMs.load();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(replyMs);
     while (reply.size() <= kMaxReply) {
         if (m_bCancelAsync) throw std::runtime_error("user cancelled http request.");
         if (ShuttingDown()) throw std::runtime_error("shutting down");
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) throw std::runtime_error("Reply TimeOut " + std::to_string(replyMs));
         pollfd p{fd, POLLIN, 0};
-        const int r = ::poll(&p, 1, kReadSliceMs);
+        const int r = ::poll(&p, 1, int(std::min<int64_t>(kReadSliceMs, left.count())));
         if (r == 0) continue;
         if (r < 0) {
             if (errno == EINTR) continue;

@@ -36,6 +36,12 @@ public:
 
     int32_t ConnectTimeOut() const { return m_iConnectTimeOut; }
     void ConnectTimeOut(int32_t seconds) { m_iConnectTimeOut = seconds; }
+    // How long the reply may take in all, from the request's send to the
+    // peer's close: a peer that stalls or trickles fails the fetch with
+    // "Reply TimeOut " and the milliseconds. The request queue sets its
+    // request's time-out; alone, the fetcher keeps the secure fetcher's 20 s.
+    int32_t ReplyTimeOutMs() const { return m_iReplyTimeOutMs; }
+    void ReplyTimeOutMs(int32_t ms) { m_iReplyTimeOutMs = ms; }
 
     // The request head for the address; fills Connection, PostData and the
     // host and port to connect to. Throws std::invalid_argument for an address
@@ -60,6 +66,7 @@ public:
     std::atomic<bool> m_bIsDone{false};
     std::atomic<bool> m_bCancelAsync{false};
     int32_t m_iConnectTimeOut = 10;
+    std::atomic<int32_t> m_iReplyTimeOutMs{20000};
 
 private:
     std::optional<NetBytes> visit(const std::string& url, int32_t redirects);

@@ -219,3 +219,78 @@ TEST(Lz4Decode, EncodedAndDamagedBlocksMatchTheRules) {
         }
     }
 }
+
+namespace {
+
+// A sequence's token and length extension bytes for `literals` literals and
+// a `match`-byte match (0: none, the block's last sequence).
+Bytes sequenceHead(size_t literals, size_t match) {
+    const size_t m = match ? match - 4 : 0;
+    Bytes head{static_cast<uint8_t>((std::min<size_t>(literals, 15) << 4) | std::min<size_t>(m, 15))};
+    if (literals >= 15) {
+        for (size_t left = literals - 15;; left -= 255) {
+            head.push_back(static_cast<uint8_t>(std::min<size_t>(left, 255)));
+            if (left < 255) break;
+        }
+    }
+    return head;
+}
+
+Bytes matchTail(size_t offset, size_t match) {
+    Bytes tail{static_cast<uint8_t>(offset & 0xFF), static_cast<uint8_t>(offset >> 8)};
+    if (match - 4 >= 15) {
+        for (size_t left = match - 4 - 15;; left -= 255) {
+            tail.push_back(static_cast<uint8_t>(std::min<size_t>(left, 255)));
+            if (left < 255) break;
+        }
+    }
+    return tail;
+}
+
+Bytes distinct(size_t n, uint8_t seed) {
+    Bytes b(n);
+    for (size_t k = 0; k < n; ++k) b[k] = static_cast<uint8_t>(seed + k * 13 + k / 19);
+    return b;
+}
+
+}  // namespace
+
+// Far from both ends the decoder copies whole words without per-length checks:
+// every offset and length class there, after short and after long literals,
+// decodes as the rules say, and each broken length or offset still fails.
+TEST(Lz4Decode, SequencesFarFromBothEndsMatchTheRules) {
+    const Bytes lead = distinct(64, 1), mid = distinct(3, 90), trail = distinct(40, 160);
+    for (size_t offset = 1; offset <= 40; ++offset)
+        for (size_t match : {4u, 7u, 8u, 9u, 16u, 18u, 19u, 33u, 64u, 300u})
+            for (bool shortLiterals : {true, false}) {
+                // A long literal run, then the match under test behind 3 or 70 literals, then 40 literals.
+                const Bytes lits = shortLiterals ? mid : distinct(70, 90);
+                const Bytes in = cat({sequenceHead(lead.size(), 4), lead, matchTail(1, 4),
+                                      sequenceHead(lits.size(), match), lits, matchTail(offset, match),
+                                      sequenceHead(trail.size(), 0), trail});
+                const size_t size = lead.size() + 4 + lits.size() + match + trail.size();
+                const std::string what = "offset " + std::to_string(offset) + " match " + std::to_string(match) +
+                                         (shortLiterals ? " after 3 literals" : " after 70 literals");
+                for (size_t slack : {0u, 1u, 40u}) expectSameAsReference(in, size + slack, what);
+            }
+
+    const Bytes head = cat({sequenceHead(lead.size(), 4), lead, matchTail(1, 4)});
+    const struct {
+        const char* name;
+        Bytes tail;
+    } broken[] = {
+        {"offset 0", cat({sequenceHead(3, 8), mid, matchTail(0, 8), sequenceHead(40, 0), trail})},
+        {"offset before the output", cat({sequenceHead(3, 8), mid, matchTail(72, 8), sequenceHead(40, 0), trail})},
+        {"match past the output", cat({sequenceHead(3, 400), mid, matchTail(4, 400), sequenceHead(40, 0), trail})},
+        {"literals past the input", cat({sequenceHead(300, 0), trail})},
+        {"literals past the output", cat({sequenceHead(3, 8), mid, matchTail(4, 8), sequenceHead(40, 0), trail,
+                                          sequenceHead(400, 0), distinct(400, 7)})},
+    };
+    for (const auto& b : broken) {
+        SCOPED_TRACE(b.name);
+        const Bytes in = cat({head, b.tail});
+        Bytes out(300, 0);
+        EXPECT_FALSE(decodeBlock(in, out));
+        expectSameAsReference(in, 300, b.name);
+    }
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/MainThread.h"
 #include "engine/net/HttpClient.h"
@@ -105,6 +107,30 @@ TEST(TrafficTest, AWebRequestIsInFlightUntilItsCompletionIsPosted) {
         EXPECT_TRUE(r->isDone()) << abort;
         EXPECT_EQ(r->isAborted(), abort);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A wait on transport state sleeps between its checks: a quiet tenth of a
+// second costs a few dozen checks, not a poll per 100 µs, and a notice of
+// activity ends the wait once the state it waits for holds.
+TEST(TrafficTest, AWaitOnTransportStateSleepsUntilActivityOrItsBound) {
+    int quietChecks = 0;
+    EXPECT_FALSE(engine::net::waitUntil([&] { return ++quietChecks, false; }, 0.1));
+    EXPECT_LE(quietChecks, 100);
+
+    std::atomic<int> checks{0};
+    std::atomic<bool> ready{false};
+    std::thread peer([&] {
+        // Once the wait has reached its longest pauses.
+        localop::waitFor([&] { return checks.load() >= 10; }, Ms(3000));
+        ready = true;
+        engine::net::countReceived(1);
+    });
+    EXPECT_TRUE(engine::net::waitUntil([&] { return ++checks, ready.load(); }, 30.0));
+    peer.join();
 }
 
 }  // namespace

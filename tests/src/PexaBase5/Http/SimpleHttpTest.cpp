@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include "PexaBase5/CAsyncTcpClient.h"
+#include "PexaBase5/CHttpRequest.h"
 #include "PexaBase5/CSimpleHttp.h"
+#include "engine/core/EngineHost.h"
 #include "engine/net/Traffic.h"
 #include "operator/FramedServer.h"
 #include "operator/HttpServer.h"
@@ -216,6 +218,35 @@ TEST_F(SimpleHttpTest, CancelEndsARunningFetch) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
     EXPECT_EQ(http->getError(), "Exception: user cancelled http request.");
     EXPECT_FALSE(http->getBytes());
+}
+
+// The reply has one deadline in all: a peer that says nothing, or one that
+// keeps each read short of a pause but never ends, fails the fetch at it.
+TEST_F(SimpleHttpTest, APeerThatStallsOrTricklesFailsAtTheReplyDeadline) {
+    HttpReply stalls = HttpReply::text("late");
+    stalls.delayBeforeHead = Ms(20000);
+    HttpReply trickles = HttpReply::text(std::string(400, 't'));
+    trickles.pieceSize = 1;
+    trickles.delayPerPiece = Ms(20);
+    server.route("/stalls", stalls);
+    server.route("/trickles", trickles);
+    for (const char* path : {"/stalls", "/trickles"}) {
+        SCOPED_TRACE(path);
+        auto http = std::make_shared<CSimpleHttp>();
+        http->ReplyTimeOutMs(300);
+        http->AsyncVisit(server.url(path));
+        ASSERT_TRUE(waitFor([&] { return http->isDone(); }, Ms(4000)));
+        EXPECT_EQ(http->getError(), "Exception: Reply TimeOut 300");
+        EXPECT_FALSE(http->getBytes());
+    }
+    // A queued request gives its fetcher its own time-out, which ends the
+    // fetch even while no pump runs to cancel it.
+    engine::EngineHost host;
+    CHttpRequest request(server.url("/stalls"), "", "");
+    request.SetTimeOut(0.25f);
+    request.Send();
+    ASSERT_TRUE(waitFor([&] { return request.IsLoaded(); }, Ms(4000)));
+    EXPECT_EQ(request.GetError(), "Exception: Reply TimeOut 250");
 }
 
 TEST(SimpleHttpHeadTest, AddressesThisFetcherCannotTakeFail) {

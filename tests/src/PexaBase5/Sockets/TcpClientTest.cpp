@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -562,6 +563,79 @@ TEST(CNetUdpTest, QueuesDatagramsWithTheirSenderAndDropsStrangersOnceTheServerIs
     EXPECT_EQ(udp.send(Bytes{6}, "127.0.0.1", server.port()), 1);
     EXPECT_TRUE(server.waitForDatagrams(1));
     EXPECT_EQ(udp.send(Bytes{}, "127.0.0.1", server.port()), -1);
+}
+
+// The descriptor of this process's datagram socket bound to `port`, or -1.
+int udpDescriptorOnPort(uint16_t port) {
+    for (int fd = 3; fd < 4096; ++fd) {
+        sockaddr_in local{};
+        socklen_t len = sizeof local;
+        int type = 0;
+        socklen_t typeLen = sizeof type;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &len) != 0 || local.sin_family != AF_INET) continue;
+        if (getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &typeLen) != 0 || type != SOCK_DGRAM) continue;
+        if (ntohs(local.sin_port) == port) return fd;
+    }
+    return -1;
+}
+
+// A datagram socket whose descriptor turns into a non-socket while a datagram
+// is being read: every receive after it fails at once with the same error.
+class BreakingUdp : public CNetUdp {
+public:
+    std::atomic<int> breakFd{-1};
+    std::atomic<int> reads{0};
+
+protected:
+    bool OnRead(std::span<const uint8_t> data, const UdpEndpoint& from) override {
+        ++reads;
+        if (const int fd = breakFd.exchange(-1); fd >= 0) {
+            const int devNull = ::open("/dev/null", O_RDONLY);
+            ::dup2(devNull, fd);
+            ::close(devNull);
+        }
+        return CNetUdp::OnRead(data, from);
+    }
+};
+
+// Receive errors: the ones a refusal from the network brings are logged once
+// per spell and the socket lives on; one that would repeat on every receive
+// ends the socket with one error and a close notice instead of a busy loop.
+TEST(CNetUdpTest, RefusalsKeepTheSocketAndAnErrorThatRepeatsEndsItOnce) {
+    engine::EngineHost host;
+    engine::log::LogCapture logs;
+    DatagramPeer server;
+    {
+        CNetUdp udp;
+        ASSERT_TRUE(udp.Open("127.0.0.1", 0));
+        uint16_t deadPort = 0;
+        {
+            DatagramPeer gone;
+            deadPort = gone.port();
+        }
+        for (int i = 0; i < 40; ++i) udp.send(Bytes{uint8_t(i)}, "127.0.0.1", deadPort);
+        ASSERT_TRUE(server.sendTo(udp.localPort(), {7}));
+        ASSERT_TRUE(waitFor([&] { return udp.PendingPkgCount() == 1; }));
+        EXPECT_EQ(udp.PopPkg()->data, Bytes{7});
+        EXPECT_TRUE(udp.hasSocket());
+        EXPECT_LE(logs.count("NetUdp.receive: Connection refused"), 1u);
+        EXPECT_EQ(logs.count("NetSocket.RecvCallback, exp"), 0u);
+    }
+
+    BreakingUdp udp;
+    ASSERT_TRUE(udp.Open("127.0.0.1", 0));
+    const int fd = udpDescriptorOnPort(udp.localPort());
+    ASSERT_GE(fd, 0);
+    udp.breakFd = fd;
+    ASSERT_TRUE(server.sendTo(udp.localPort(), {1, 2}));
+    ASSERT_TRUE(waitFor([&] { return udp.PendingPkgCount() == 2; }));
+    EXPECT_EQ(udp.PopPkg()->data, (Bytes{1, 2}));
+    const auto notice = udp.PopPkg();
+    EXPECT_TRUE(notice->data.empty());
+    EXPECT_TRUE(notice->bClosed);
+    EXPECT_FALSE(udp.hasSocket());
+    EXPECT_EQ(udp.reads.load(), 1);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "NetSocket.RecvCallback, exp"), 1u);
 }
 
 // Scripts open datagram sockets, so a flood must not grow the queue without
