@@ -22,6 +22,7 @@
 #include "Game_Logic/Utils/UIExt/UIList.h"
 #include "Game_Logic/Utils/GlassBlurImage.h"
 #include "Game_Logic/Utils/GlassBlurManager.h"
+#include "Game_Logic/Utils/GlassBlurPass.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
@@ -31,6 +32,7 @@
 #include "operator/HallEndpoints.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Pipeline.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
@@ -214,6 +216,15 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         const auto& up = GlassBlurManager::s_lstImages;
         return glass && std::find(up.begin(), up.end(), glass) != up.end();
     };
+    // ... and the renderer's blur pass runs on the camera's picture only while one is registered.
+    const auto blurRan = [] {
+        const auto& pipeline = engine::RenderPipeline::current();
+        for (const auto& camera : pipeline.lastFrame())
+            if (std::find(camera.passes.begin(), camera.passes.end(), GlassBlurPass::s_strProfilerTag) !=
+                camera.passes.end())
+                return pipeline.globalTexture("_GlassBlurTexture") != nullptr;
+        return false;
+    };
     float shopHeld = 0;
     if (auto* shop = below(root, "shop")) {
         press(shop, [shop] { return shop->transform()->localScale().x > 1.001f; });
@@ -227,13 +238,14 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                          std::abs(scale.y - panelFade->normalScale.y) < 1e-3f;
             const auto* glass = panelBody->get<GlassBlurImage>();
             glassShown = glassUp() && glass->m_sMaterialInstance &&
-                         glass->m_sMaterialInstance->name() == GlassBlurImage::s_strInstanceName;
+                         glass->m_sMaterialInstance->name() == GlassBlurImage::s_strInstanceName &&
+                         frameUntil(host, blurRan, stepTimeout, frameRate);
             if (auto* close = below(root, "shop_panel/body/close")) press(close);
             // Closed through the hall's button, which heard the press first.
             panelHidden =
                 frameUntil(host, [&] { return number("lobby_main_logic.hall.shopClosed") >= 1; }, stepTimeout, frameRate) &&
                 !panel->activeSelf() && number("lobby_main_logic.hall.closeDowns") == 1;
-            glassGone = !glassUp();
+            glassGone = !glassUp() && frameUntil(host, [&] { return !blurRan(); }, stepTimeout, frameRate);
         }
     }
     // The player drags the news pages along, three times: round to the first again.

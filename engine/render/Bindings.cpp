@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RendererAsset.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Pipeline.h"
 #include "engine/render/Renderer.h"
@@ -257,6 +258,7 @@ void registerParticles() {
 void registerRenderBindings() {
     registerCoreBindings();
     registerMaterialKind();
+    registerRendererKind();
     reg::runOnce("engine.render", [] {
         registerCamera();
         registerMaterials();

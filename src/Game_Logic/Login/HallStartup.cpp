@@ -6,7 +6,10 @@
 #include "Game_Logic/Lobby/LobbyHooks.h"
 #include "Game_Logic/Login/LoginHooks.h"
 #include "Game_Logic/Utils/UtilsHooks.h"
+#include "engine/assets/BuiltinResources.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
+#include "engine/render/RendererAsset.h"
 
 void installHallHooks() {
     installHallBridgeHooks();
@@ -19,4 +22,10 @@ void installHallHooks() {
     // frosted glass of the hall's panels.
     for (const char* shader : {"CustomUI/SlotGray", "Custom/SimpleAlpha", "UI/GlassBlur"})
         if (!engine::Shaders::find(shader)) engine::Shaders::add(shader);
+    // The render pipeline runs the features the hall's renderer asset names (the glass panels' blur).
+    constexpr const char* kRenderer = "renderer/hall_renderer";
+    if (auto renderer = engine::BuiltinResources::main().load<engine::RendererAsset>(kRenderer))
+        engine::applyRenderer(*renderer);
+    else
+        ENGINE_LOG_ERROR("Hall renderer: {} is missing or not a renderer asset", kRenderer);
 }

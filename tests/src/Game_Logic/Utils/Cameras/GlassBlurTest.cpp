@@ -1,20 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Game_Logic/Utils/CameraBindings.h"
 #include "Game_Logic/Utils/GlassBlurImage.h"
 #include "Game_Logic/Utils/GlassBlurManager.h"
 #include "Game_Logic/Utils/GlassBlurRendererFeature.h"
+#include "engine/assets/BuiltinResources.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Pipeline.h"
+#include "engine/render/RendererAsset.h"
 #include "engine/ui/Image.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -183,6 +189,43 @@ TEST_F(GlassBlur, MissingShaderAndMissingMaterialAreLogged) {
     host.stepFrames(3, 0.02);
     EXPECT_FALSE(blurList());
     EXPECT_EQ(logs.count(Level::Error, "blur material is missing"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The hall's renderer asset sets the blur up: its material by name, its settings from the fields.
+TEST(GlassBlurRenderer, TheRendererAssetMakesTheFeatureFromItsFields) {
+    testsupport::TempDir dir;
+    testsupport::LogCapture logs;
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories((dir / name).parent_path());
+        std::ofstream(dir / name) << text;
+    };
+    engine::registerMaterialKind();
+    engine::registerRendererKind();
+    registerCameraBindings();
+    write("renderer/blur.asset.json", R"({"type": "Material", "shader": "Hidden/GlassBlur"})");
+    write("renderer/hall.asset.json", R"({"type": "Renderer", "features": [{"type": "GlassBlurRendererFeature",
+        "blurMaterial": "blur", "downSample": 2, "iterations": 3, "blurRadius": 1.5, "captureInterval": 4}]})");
+    write("renderer/lost.asset.json",
+          R"({"type": "Renderer", "features": [{"type": "GlassBlurRendererFeature", "blurMaterial": "gone"}]})");
+    engine::BuiltinResources res(dir.str());
+    auto renderer = res.load<engine::RendererAsset>("renderer/hall");
+    ASSERT_TRUE(renderer);
+    ASSERT_EQ(renderer->features.size(), 1u);
+    auto* f = dynamic_cast<GlassBlurRendererFeature*>(renderer->features[0].get());
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->m_sBlurMaterial);
+    EXPECT_EQ(f->m_sBlurMaterial->shaderName(), "Hidden/GlassBlur");
+    EXPECT_EQ(f->m_iDownSample, 2);
+    EXPECT_EQ(f->m_iIterations, 3);
+    EXPECT_FLOAT_EQ(f->m_fBlurRadius, 1.5f);
+    EXPECT_EQ(f->m_iCaptureInterval, 4);
+    EXPECT_EQ(f->m_eCaptureEvent, engine::RenderPassEvent::AfterRenderingTransparents);
+    EXPECT_FALSE(res.load<engine::RendererAsset>("renderer/lost"));
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "blur material 'gone' not found"), 1);
 }
 
 }  // namespace
