@@ -274,6 +274,12 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         device.acceleration = {0, 0, 0};
         advanceFrame(host);
     }
+    // The purse's scale as it counts the prize in.
+    const auto purseScale = [root] {
+        const auto* purse = below(root, "purse");
+        return purse ? purse->transform()->localScale().x : 0.0f;
+    };
+    float purseSwell = 0;
     // The prize wheel's pointer, kicked aside by the pegs as they pass.
     float pointerKick = 0;
     const auto pointerDeflection = [root] {
@@ -285,12 +291,15 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         !framePlayUntil(host,
                     [&] {
                         pointerKick = std::max(pointerKick, pointerDeflection());
-                        return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil()) ||
+                        purseSwell = std::max(purseSwell, purseScale());
+                        return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil() &&
+                                !spin("purse").isNil()) ||
                                !spin("failed").isNil();
                     },
                     stepTimeout, frameRate))
         wheelWhy = timedOut(spin("index").isNil()  ? "the hall dealt no wheel slot"
                             : spin("coins").isNil() ? "the wheel's coins did not all arrive"
+                            : spin("purse").isNil() ? "the purse did not count up to the prize"
                             : spin("rolled").isNil() ? "the day's number did not come to rest"
                                                     : "the prize wheel did not stop",
                             stepTimeout);
@@ -351,8 +360,14 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         // Three times round and on to the slot, its prize on the purse.
         const double stopped = spin("stopped").isNil() ? -1 : spin("stopped").asDouble();
         counts.check("wheel stops on its slot", stopped == 360.0 * 3 + double(index) * 360.0 / 8);
+        // The purse counted up to it, swelling as it went, and settled back.
         auto* purse = below(root, "purse") ? below(root, "purse")->get<engine::Label>() : nullptr;
-        counts.check("prizes shown", purse && purse->text() == "+" + std::to_string(award));
+        const std::string prizeText = "+" + std::to_string(award);
+        counts.check("prizes shown", purse && purse->text() == prizeText && spin("purse").toString() == prizeText &&
+                                         spin("purseRolled").toString() == prizeText);
+        counts.check("purses counted up to the prize",
+                     spin("purseSteps").asInt() >= 2 && spin("purseRising").truthy() && purseSwell > 1.2f &&
+                         std::abs(purseScale() - 1.0f) < 1e-3f);
         // The prize wheel went twice round from its first plate to the slot's,
         // which now stands under the pointer at the top, and its pegs kicked.
         const auto* prize = below(root, "prize_wheel");

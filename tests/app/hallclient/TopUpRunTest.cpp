@@ -73,7 +73,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
-                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 prize wheels "
+                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 purses counted "
+                                     "up to the prize matched, 1 of 1 prize wheels "
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
                                      "12 coins flown, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
@@ -183,6 +184,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"[\"cashier app\"] = {AgYp_g,", "[\"cashier app\"] = {AgYp_ib,",
          {"top-up cashier product 2: ok", "top-up cashier app product 2: FAILED: the cashier's order \"80284|C4|A4\" "
                                          "does not begin with its agent id 80227"}},
+        // The purse counts the prize in without swelling.
+        {"DoTweenHelper.Join(seq, DoTweenHelper.DOScale(rect, 1.25, 0.5))", "",
+         {"hall widgets: FAILED: 1 of 1 purses counted up to the prize did not match"}},
         // The day's number rolls in to another number than the prize.
         {"number:startRoll(award,", "number:startRoll(award + 1,",
          {"hall widgets: FAILED: 1 of 1 day's numbers rolled to the prize did not match"}},

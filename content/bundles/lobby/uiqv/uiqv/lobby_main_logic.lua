@@ -355,7 +355,7 @@ function lobby_main_logic.askWheel(spin)
             spin.stopped = wheel.rotateAngle
             flyer.onAllFinish = function(f)
                 spin.coins = f.finishCount
-                purse.text = "+" .. award
+                lobby_main_logic.countPurse(spin, purse, award)
             end
             flyer:Emit()
         end
@@ -370,6 +370,28 @@ function lobby_main_logic.askWheel(spin)
         prize:Enter_Turn(index + 1)
     end)
     http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
+end
+
+-- The purse counts up to the prize while it swells, then settles back.
+-- spin.purse is what it shows at the end, spin.purseSteps the numbers shown
+-- on the way, spin.purseRising whether each was at least the one before.
+function lobby_main_logic.countPurse(spin, purse, award)
+    local rect = purse.sceneObject:GetComponent("RectTransform")
+    purse.text = "+0"
+    spin.purseSteps, spin.purseRising = 0, true
+    local last = 0
+    local roll = DoTweenHelper.TextTol(purse, award, 0.5, "+{0}", function(text)
+        local n = tonumber(text.text:sub(2))
+        if n == nil or n < last then spin.purseRising = false end
+        last = n or last
+        spin.purseSteps = spin.purseSteps + 1
+    end, function(text) spin.purseRolled = text.text end, false)
+    local seq = Tweens.Sequence()
+    DoTweenHelper.Append(seq, roll)
+    DoTweenHelper.Join(seq, DoTweenHelper.DOScale(rect, 1.25, 0.5))
+    DoTweenHelper.AppendInterval(seq, 0.1)
+    DoTweenHelper.Append(seq, DoTweenHelper.DOScale(rect, 1.0, 0.2))
+    DoTweenHelper.AppendCallback(seq, function() spin.purse = purse.text end)
 end
 
 -- The lobby's chat: the hall's chat connection, every line the player types
