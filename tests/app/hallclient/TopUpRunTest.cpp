@@ -83,7 +83,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "matched, 1 of 1 day's numbers rolled to the prize "
                                      // The board ranks the player by the balance the orders raised.
                                      "matched, own rank 2)",
-                                     "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "web socket: ok",
+                                     "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "social account: ok",
+                                     "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
@@ -93,7 +94,9 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "services       2 reminders scheduled, 2 cancelled, 1 pages opened and closed, "
                                      "1 of 1 camera previews once allowed matched, 1 of 1 sparkles clipped to their "
                                      "frame matched, 1 of 1 panel effects sorted above the hall matched, "
-                                     "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 2 socket texts, "
+                                     "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 1 of 1 social profiles "
+                                     "kept matched, 1 of 1 social head pictures shown matched, 2 social links, "
+                                     "1 prizes shared, 2 socket texts, "
                                      "1 reopened, 2 of 2 socket texts the server got matched",
                                      "chat           3 lines sent, 3 came back, 1 masked, 1 connection(s), "
                                      "1 reconnection(s), 2 through the hall's proxy",
@@ -194,6 +197,10 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",
          {"reminders: FAILED: 2 reminder(s) left after the player came back"}},
+        // The linked profile's head picture never reaches the social panel.
+        {"child(hall.root, \"social_head\", \"Image\").sprite = info.fbHeadSprite", "",
+         {"picture upload: ok", "social account: FAILED: the profile's head picture did not come, or does not show "
+                                "on the panel"}},
         // The socket is not opened again when the server closes it.
         {"if not socket.leaving then ws:Connect() end", "",
          {"reminders: ok", "rules page: ok", "picture upload: ok",

@@ -489,6 +489,40 @@ function lobby_main_logic.closeHeadPhoto()
     end
 end
 
+-- The player links a social account: the kit's login, then the profile
+-- through its Graph API, whose head picture comes through the hall's image
+-- cache and shows on the social panel's head; then the day's prize is shared.
+-- lobby_main_logic.social says what ran.
+local SHARE_LINK = "https://hall.example/daily-wheel"
+
+function lobby_main_logic.linkSocial()
+    local social = lobby_main_logic.social or {links = 0}
+    lobby_main_logic.social = social
+    social.links = social.links + 1
+    social.profile, social.failed = nil, nil
+    local info = Bs_GlobalData.current.fbInfo
+    Bs_FBHelper.getInst():FBLogin(function(token)
+        info.accessToken = token
+        info:getFbInfo(function(ok)
+            social.name = info.fbName
+            if ok and info.fbHeadSprite then
+                local hall = lobby_main_logic.hall
+                child(hall.root, "social_head", "Image").sprite = info.fbHeadSprite
+            end
+            social.profile = ok
+        end)
+    end, function(cancelled, err) social.failed = (cancelled and "cancelled " or "") .. tostring(err) end)
+end
+
+function lobby_main_logic.sharePrize()
+    local social = lobby_main_logic.social
+    local spin = lobby_main_logic.hall and lobby_main_logic.hall.wheel
+    local prize = spin and spin.award or 0
+    Bs_FBHelper.getInst():FBShareLink(SHARE_LINK, "The daily wheel", "I won " .. prize .. " coins on the wheel", "",
+        function(post) social.post = post end,
+        function(cancelled, err) social.failed = (cancelled and "cancelled " or "") .. tostring(err) end)
+end
+
 -- A head picture the player picked, to the hall's upload address;
 -- lobby_main_logic.upload keeps the hall's answer.
 function lobby_main_logic.uploadHead(name)
