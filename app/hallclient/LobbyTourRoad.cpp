@@ -304,6 +304,11 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                                     : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
+    // The board's head pictures, each asked of the hall's head address through its cache.
+    const auto heads = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.heads.") + what); };
+    const bool headsIn = framePlayUntil(
+        host, [&] { return !heads("asked").isNil() && heads("answered").asInt() >= heads("asked").asInt(); },
+        stepTimeout, frameRate);
     // Two more passes: the mask fades what the last fly-in step showed.
     advanceFrame(host);
     advanceFrame(host);
@@ -333,6 +338,25 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  ? 0
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
+    // The demo players' heads (the hall's heads folder: the n-th from 2001 is
+    // 4 + n pixels square) show on their rows; the player has none.
+    int headsRight = 0, headRows = 0;
+    if (board && headsIn) {
+        const auto* rows = below(root, "ranks");
+        for (int32_t i = 0; i < board->iGetCount && i < 6; ++i) {
+            const std::shared_ptr<RankDataPlus> entry = board->entryAt(i);
+            const auto* head = rows ? rows->transform()->find(fmt::format("row_{}/head", i + 1)) : nullptr;
+            const auto* image = head ? head->sceneObject()->get<engine::TextureImage>() : nullptr;
+            if (!entry) continue;
+            ++headRows;
+            const int32_t n = entry->userId - 2001;
+            const auto texture = image ? image->texture() : nullptr;
+            const bool right = n >= 0 && n < 5 ? texture && texture->width() == 4 + n && texture->height() == 4 + n
+                                               : image && !texture;
+            if (right) ++headsRight;
+        }
+    }
+    counts.check("board heads shown", headsRight, headRows);
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
     // The shop button grows while held and is back at its size by now.
     const auto* shopButton = below(root, "shop");

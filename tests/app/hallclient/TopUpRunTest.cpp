@@ -68,7 +68,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      "hall widgets: ok (23 games listed, 23 of 23 cells flown in matched, 46 of 46 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, 1 of 1 shop buttons grown while held matched, "
+                                     "the own rank matched, 6 of 6 board heads shown matched, 1 shop clicks, "
+                                     "1 of 1 shop buttons grown while held matched, "
                                      "1 of 1 shop panels faded in matched, 1 of 1 "
                                      "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
@@ -158,6 +159,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The panel is closed past the hall's button, which never hears the press.
         {"close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end", "",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
+        // The board's head pictures come but never reach their rows.
+        {"                    image.texture = texture\n", "",
+         {"hall widgets: FAILED: 5 of 6 board heads shown did not match"}},
         // The news pages show their own text instead of the hall's board.
         {"child(obj, \"Text\", \"Label\").text = entry and entry.nickName or \"\"",
          "child(obj, \"Text\", \"Label\").text = \"News\"",

@@ -138,6 +138,26 @@ local function fillBoard(hall, board)
         lamps[i] = child(rows, "row_" .. i .. "/lamp")
     end
     hall.ranked = board.iGetCount
+    -- Each row's head picture through the hall's head cache; a player who
+    -- has none keeps an empty head. hall.heads counts what was asked, answered
+    -- and shown.
+    local heads = {asked = 0, answered = 0, shown = 0}
+    hall.heads = heads
+    local cache = Utilities.RawImageCache.getInst()
+    for i = 1, 6 do
+        local entry = board:getEntry(i - 1)
+        if entry then
+            heads.asked = heads.asked + 1
+            local image = child(rows, "row_" .. i .. "/head", "TextureImage")
+            cache:getIconByUserId(entry.userId, function(texture)
+                heads.answered = heads.answered + 1
+                if texture then
+                    image.texture = texture
+                    heads.shown = heads.shown + 1
+                end
+            end)
+        end
+    end
     -- The news pages show the board's leaders, one a page, as the player pages through.
     local news = child(hall.root, "news", "UILoopPageView")
     news.onPageMoveStart = function(page, obj)
