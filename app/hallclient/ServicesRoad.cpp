@@ -403,6 +403,17 @@ std::optional<StepFailure> pageTour(Tour& t, engine::ScriptedPlatformSide& side,
     if (page("opened") != 1) return StepFailure{"rules page", "the lobby did not hear that it opened"};
     if (engine::Time::timeScale() != 0.0f) return StepFailure{"rules page", "the game went on under the page"};
     advanceFrame(t.host);
+    // From the rules the player opens the agreement over them, reads it and shuts it:
+    // the rules are still up, the game still frozen.
+    if (!t.call("lobby_main_logic.openAgreement")) return StepFailure{"rules page", t.why};
+    if (desktopDevice().pages.size() != shown + 2) return StepFailure{"rules page", "the agreement did not open over the rules"};
+    advanceFrame(t.host);
+    closeDesktopPage(side);
+    advanceFrame(t.host);
+    advanceFrame(t.host);
+    if (page("closed") != 0 || engine::Time::timeScale() != 0.0f)
+        return StepFailure{"rules page", "shutting the agreement ended the rules page too"};
+    counts.count("pages over pages");
     // The player reads and closes it.
     closeDesktopPage(side);
     if (!t.wait([&] { return page("closed") >= 1; }))

@@ -92,7 +92,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "frames: ok", "hall           8 of 8 orders finished matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched; the hall took 10 orders, refused 1, "
                                      "credited 8, balance 100000 -> 265000",
-                                     "services       2 reminders scheduled, 2 cancelled, 1 pages opened and closed, "
+                                     "services       2 reminders scheduled, 2 cancelled, 1 pages over pages, 1 pages opened and closed, "
                                      "1 of 1 camera previews once allowed matched, 1 of 1 sparkles clipped to their "
                                      "frame matched, 1 of 1 panel effects sorted above the hall matched, "
                                      "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 1 of 1 social profiles "
@@ -201,6 +201,11 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",
          {"reminders: FAILED: 2 reminder(s) left after the player came back"}},
+        // The agreement opened over the rules takes over their close callback: the
+        // lobby never hears the rules shut.
+        {"PageOpenHelper.OpenPage(Bs_GlobalData.current.AgreementUrl)",
+         "PageOpenHelper.OpenPage(Bs_GlobalData.current.AgreementUrl, function() end)",
+         {"reminders: ok", "rules page: FAILED: the lobby did not hear that it closed in 4 s"}},
         // The linked profile's head picture never reaches the social panel.
         {"child(hall.root, \"social_head\", \"Image\").sprite = info.fbHeadSprite", "",
          {"picture upload: ok", "social account: FAILED: the profile's head picture did not come, or does not show "

@@ -479,12 +479,18 @@ function local_push.clearLocalPush()
 end
 
 -- The rules page over the lobby; lobby_main_logic.page counts it open and shut.
+-- From it the player may open the agreement over it (openAgreement), which
+-- keeps the game frozen until the last page is shut.
 function lobby_main_logic.openRules()
     local page = lobby_main_logic.page or {opened = 0, closed = 0}
     lobby_main_logic.page = page
     PageOpenHelper.OpenPage(Bs_GlobalData.current.RulesUrl,
         function() page.opened = page.opened + 1 end,
         function() page.closed = page.closed + 1 end)
+end
+
+function lobby_main_logic.openAgreement()
+    PageOpenHelper.OpenPage(Bs_GlobalData.current.AgreementUrl)
 end
 
 -- The head photo panel over the hall, before a picture goes up: the camera's
