@@ -53,8 +53,9 @@ local function stageHandler(state, yp, cashier)
         state.stages[#state.stages + 1] = stage .. ":" .. tostring(ok)
         state.trail = table.concat(state.stages, ",")
         if not ok then
-            -- The tip or the hall's message, in the hall's box; the shop stays open.
-            CMsgBox.showWithMsg(info, nil, nil)
+            -- The tip or the hall's message, in the hall's box; its OK closes
+            -- it and the shop stays open.
+            CMsgBox.showWithMsg(info, function() state.dismissed = true end, nil)
             state.ended = stage == FUZHI_STAGE.ORDER_INFO and "refused" or "failed"
             return false
         end
@@ -114,6 +115,18 @@ function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
     yp:setRefreshInfo(true, nil)
     yp:spirit(productId, amount)
     send()
+end
+
+-- The store's purchases left unfinished (paid, but the answer never reached
+-- the shop): the store hands each back, the player confirms in the hall's
+-- box, and the hall finishes and credits it as the order in progress.
+function lobby_main_logic.takeStoreLeftovers()
+    local state = {stages = {}, trail = ""}
+    lobby_main_logic.topup = state
+    local yp = AgYp.getInst()
+    yp:addHandler(stageHandler(state, yp, false))
+    yp:setRefreshInfo(true, nil)
+    yp:checkHasFailedSpirit()
 end
 
 -- The hall's widgets as the lobby shows them: the game list (a list view
