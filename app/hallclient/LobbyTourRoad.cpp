@@ -338,7 +338,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  ? 0
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
-    // The demo players' heads (the hall's heads folder: the n-th from 2001 is
+    // The demo players' heads (the operator's heads folder: the n-th from 2001 is
     // 4 + n pixels square) show on their rows; the player has none.
     int headsRight = 0, headRows = 0;
     if (board && headsIn) {
