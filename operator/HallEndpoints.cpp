@@ -185,7 +185,8 @@ std::string HallEndpoints::versionReply() const {
     j["resSize"] = int64_t(50) << 20;
     j["use_py"] = 0;  // straight sockets: no proxy list on loopback
     if (pictures_) {
-        j["h_url"] = http_.url("/files/heads/");
+        // The head pictures lie with the operator's files.
+        j["h_url"] = http_.url("/files/operator/heads/");
         j["u_url"] = pictures_->url();
     }
     if (!chatHost_.empty()) {

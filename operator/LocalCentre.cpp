@@ -12,7 +12,9 @@ namespace localop {
 namespace {
 
 constexpr uint8_t kAuthen = 225, kSitDown = 226;
-constexpr uint8_t kServerList = 240, kAuthenRes = 232, kSitDownRes = 233;
+constexpr uint8_t kServerList = 240, kAuthenRes = 232, kSitDownRes = 233, kAgainLogin = 209;
+// The server id of the play server's login: 1 asks to come back to the seat.
+constexpr size_t kLoginServerIdAt = 68;
 constexpr size_t kRoomRecord = 96;
 
 void put32(Bytes& b, size_t at, uint32_t v) {
@@ -89,13 +91,21 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
         const uint16_t port = fault_ == Fault::PlayRefused ? deadPort_ : play_->port();
         return PeerActions{centre_->sealed(kServerList, bodyOf(serverList(port)))};
     });
-    play_->on(kAuthen, [this](const ReceivedFrame&) {
+    play_->on(kAuthen, [this](const ReceivedFrame& f) {
         const uint8_t result = fault_ == Fault::LoginRefused ? 7 : 0;
         PeerActions out{play_->sealed(kAuthenRes, bodyOf(authenRes(result, kUserId)))};
-        if (result == 0) {
-            std::lock_guard lock(mutex_);
-            for (const auto& m : afterLogin_) out.push_back(play_->sealed(m.type, m.body));
+        if (result != 0) return out;
+        const Bytes body = f.body();
+        const bool back = body.size() >= kLoginServerIdAt + 4 && le32(body.data() + kLoginServerIdAt) == 1;
+        std::lock_guard lock(mutex_);
+        if (back && restoreSeats_) {
+            ++relogins_;
+            cameBack_.insert(f.connection);
+            out.push_back(play_->sealed(kAgainLogin, bodyOf(againLogin(kUserId, seat_, table_))));
+            for (const auto& m : afterRelogin_) out.push_back(play_->sealed(m.type, m.body));
+            return out;
         }
+        for (const auto& m : afterLogin_) out.push_back(play_->sealed(m.type, m.body));
         return out;
     });
     play_->on(kSitDown, [this](const ReceivedFrame&) {
@@ -115,6 +125,13 @@ LocalCentre::LocalCentre(Room room, Fault fault) : room_(room), fault_(fault) {
     for (FramedServer* s : {play_.get(), group_.get()})
         s->on(kKeepAlive, [s](const ReceivedFrame&) { return PeerActions{s->sealed(kKeepAlive)}; });
     play_->on(kPing, [this](const ReceivedFrame& f) {
+        if (dropAtPing_ > 0) {
+            std::lock_guard lock(mutex_);
+            if (!cameBack_.count(f.connection) && ++pings_[f.connection] == dropAtPing_) {
+                ++drops_;
+                return PeerActions{PeerAction::close()};
+            }
+        }
         ++pongs_;
         return PeerActions{play_->sealed(kPong, f.body())};
     });
@@ -145,6 +162,11 @@ void LocalCentre::afterSitDown(uint8_t type, Bytes body) {
 void LocalCentre::afterLogin(uint8_t type, Bytes body) {
     std::lock_guard lock(mutex_);
     afterLogin_.push_back({type, std::move(body)});
+}
+
+void LocalCentre::afterRelogin(uint8_t type, Bytes body) {
+    std::lock_guard lock(mutex_);
+    afterRelogin_.push_back({type, std::move(body)});
 }
 
 void LocalCentre::seatAs(uint8_t seat, int32_t table) {
@@ -245,6 +267,84 @@ Bytes LocalCentre::authenRes(uint8_t result, int32_t userId) {
     putText(m, p + 4, "demo");
     putText(m, p + 44, "demo-nick");
     m[p + 100] = 0xff;  // not seated yet
+    return m;
+}
+
+Bytes LocalCentre::againLogin(int32_t userId, uint8_t seat, int32_t table) {
+    Bytes m = authenRes(0, userId);
+    m[1] = kAgainLogin;
+    const size_t p = 96;
+    put32(m, p + 96, uint32_t(table));
+    m[p + 100] = seat;
+    return m;
+}
+
+Bytes LocalCentre::playerList(const std::vector<Player>& players) {
+    constexpr size_t kRecord = 280;
+    Bytes m = blankMessage(208, kInnerHeadSize + 4 + kRecord * players.size());
+    m[8] = uint8_t(players.size());
+    for (size_t i = 0; i < players.size(); ++i) {
+        const Player& who = players[i];
+        const size_t p = 12 + kRecord * i;
+        put32(m, p, uint32_t(who.userId));
+        putText(m, p + 4, who.name);
+        putText(m, p + 44, who.name);
+        put32(m, p + 88, uint32_t(uint64_t(who.coins)));
+        put32(m, p + 92, uint32_t(uint64_t(who.coins) >> 32));
+        put32(m, p + 96, uint32_t(who.table));
+        m[p + 100] = who.seat;
+    }
+    return m;
+}
+
+Bytes LocalCentre::propList(int32_t userId, const std::vector<Prop>& props) {
+    Bytes m = blankMessage(158, 16 + 16 * props.size());
+    put32(m, 8, uint32_t(userId));
+    put32(m, 12, uint32_t(props.size()));
+    for (size_t i = 0; i < props.size(); ++i) {
+        const size_t p = 16 + 16 * i;
+        put32(m, p, uint32_t(props[i].id));
+        put32(m, p + 4, uint32_t(props[i].count));
+        put32(m, p + 8, uint32_t(props[i].lastTime));
+        put32(m, p + 12, uint32_t(props[i].used));
+    }
+    return m;
+}
+
+Bytes LocalCentre::propChange(int32_t kind, const Prop& prop) {
+    Bytes m = blankMessage(177, 28);
+    put32(m, 8, uint32_t(kind));
+    put32(m, 12, uint32_t(prop.id));
+    put32(m, 16, uint32_t(prop.count));
+    put32(m, 20, uint32_t(prop.lastTime));
+    put32(m, 24, uint32_t(prop.used));
+    return m;
+}
+
+Bytes LocalCentre::waitLogin(uint8_t seat, uint8_t how) {
+    Bytes m = blankMessage(211, 12);
+    m[8] = seat;
+    m[9] = how;
+    return m;
+}
+
+Bytes LocalCentre::backOnline(uint8_t seat) {
+    Bytes m = blankMessage(210, 12);
+    m[8] = seat;
+    return m;
+}
+
+Bytes LocalCentre::leaveNotice(int32_t userId, uint8_t kind, uint8_t seat) {
+    Bytes m = blankMessage(227, 16);
+    put32(m, 8, uint32_t(userId));
+    m[12] = kind;
+    m[13] = seat;
+    return m;
+}
+
+Bytes LocalCentre::serverVersion(int32_t version) {
+    Bytes m = blankMessage(127, 12);
+    put32(m, 8, uint32_t(version));
     return m;
 }
 

@@ -14,9 +14,11 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -103,6 +105,18 @@ public:
     bool pushGroup(uint8_t type, const Bytes& body = {});
     size_t pushes() const { return pushes_; }
 
+    // ---- a dropped session and its way back ----
+    // The play server answers the `n`th ping of a connection by closing it,
+    // unless the connection came back from such a drop (0: never).
+    void dropAtPing(size_t n) { dropAtPing_ = n; }
+    // A login that asks to come back (server id 1) is answered with the seat
+    // the player had (209) behind its acceptance, then these messages.
+    void restoreSeats() { restoreSeats_ = true; }
+    void afterRelogin(uint8_t type, Bytes body);
+    // Logins that came back, and connections the play server dropped.
+    size_t relogins() const { return relogins_; }
+    size_t drops() const { return drops_; }
+
     // While holding, the three servers keep what they would write until
     // release: a client on a stepped clock lets it out between its frames.
     void holdWrites(bool on);
@@ -131,6 +145,32 @@ public:
     static Bytes authenRes(uint8_t result, int32_t userId);
     // 233: result at 8 (1 seated), seat at 9, table number at 12.
     static Bytes sitDownRes(uint8_t result, uint8_t seat, int32_t table);
+    // 209: the 232 layout with the player seated at `seat` of table `table` (at 196 and 192).
+    static Bytes againLogin(int32_t userId, uint8_t seat, int32_t table);
+    struct Player {
+        int32_t userId = 0;
+        std::string name;
+        int64_t coins = 0;
+        uint8_t seat = 0;
+        int32_t table = 1;
+    };
+    // 208: [head][count][0][0][0] then per player 280 bytes: user at 0, name
+    // at 4 (and as nickname at 44), coins LE64 at 88, table at 96, seat at 100.
+    static Bytes playerList(const std::vector<Player>& players);
+    struct Prop {
+        int32_t id = 0, count = 0, lastTime = 0, used = 0;
+    };
+    // 158: [head][user LE32][count LE32] then per prop [id][count][last time][used], LE32 each.
+    static Bytes propList(int32_t userId, const std::vector<Prop>& props);
+    // 177: [head][kind LE32: 1 more, 2 fewer, 3 gone][the prop's 16 bytes].
+    static Bytes propChange(int32_t kind, const Prop& prop);
+    // 211: [head][seat][how it dropped][2 zero]; 210: [head][seat][3 zero].
+    static Bytes waitLogin(uint8_t seat, uint8_t how);
+    static Bytes backOnline(uint8_t seat);
+    // 227: [head][user LE32][kind][seat][2 zero].
+    static Bytes leaveNotice(int32_t userId, uint8_t kind, uint8_t seat);
+    // 127: [head][server version LE32].
+    static Bytes serverVersion(int32_t version);
 
 private:
     struct Message {
@@ -153,7 +193,11 @@ private:
 
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::vector<Message> afterSitDown_, groupAfterSitDown_, afterLogin_;
+    std::vector<Message> afterSitDown_, groupAfterSitDown_, afterLogin_, afterRelogin_;
+    std::atomic<size_t> dropAtPing_{0}, relogins_{0}, drops_{0};
+    std::map<size_t, size_t> pings_;  // by connection
+    std::set<size_t> cameBack_;       // connections of logins that came back
+    std::atomic<bool> restoreSeats_{false};
     uint8_t seat_ = 0;
     int32_t table_ = 1;
     std::optional<Message> timed_;

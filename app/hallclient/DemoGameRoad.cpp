@@ -6,6 +6,10 @@
 // plays the table's music and a sound per ping and pong; the step fails when
 // a bank is missing or the audio system did not hear what the script asked
 // for, and the way back fails when the banks outlive the game.
+// Behind the seat come the table's other players, one of whom drops and one
+// of whom leaves, the player's props and how they change, and the server's
+// version; then the play server drops the player, whose session comes back
+// to the same seat and plays on.
 #include <memory>
 #include <mutex>
 
@@ -25,8 +29,24 @@ namespace road {
 
 namespace {
 
+using localop::LocalCentre;
+
 constexpr uint8_t kNews = 52;
 constexpr uint8_t kGroupNotice = 53;
+constexpr int32_t kServerVersion = 901;
+// The neighbours: one stays (and drops a while), one leaves.
+const LocalCentre::Player kStays{2001, "Mira", 52000, 1};
+const LocalCentre::Player kLeaves{2002, "Oskar", 31000, 2};
+constexpr uint8_t kDroppedHow = 1;
+// The props as the table gives them, and the changes behind.
+const LocalCentre::Prop kLamp{11, 3, 0, 0}, kLampMore{11, 2, 0, 1}, kKey{12, 1, 0, 0}, kCoin{13, 4, 0, 0};
+constexpr int32_t kLampsKept = 5;
+// The ping whose answer is the server dropping the player.
+constexpr size_t kDropAt = 3;
+
+localop::Bytes bodyOf(const localop::Bytes& message) {
+    return localop::Bytes(message.begin() + localop::kInnerHeadSize, message.end());
+}
 
 class DemoTable : public ScriptGameRoad {
 public:
@@ -50,18 +70,27 @@ public:
 
     std::string kind() const override { return "demo table"; }
 
-    // The table plays until its time is up and an answer came.
+    // The table plays until its time is up, an answer came and the session
+    // came back from the drop and was answered again.
     bool playDone(bool timeUp) override {
         noteKeepAlive();
         // Closed, the banner's object goes inactive, where no look-up finds it.
         if (engine::SceneObject* obj = engine::SceneObject::find("table_banner"))
             banner_ = engine::Ref<engine::MediaPlayer>(obj->get<engine::MediaPlayer>());
+        noteTable();
         const std::string video = videoState(), banner = state("banner");
         return timeUp && count("received") > 0 && count("sounds") > 0 && video != "preparing" && video != "prepared" &&
-               (video != "ended" || (banner != "none" && banner != "opening" && banner != "playing"));
+               (video != "ended" || (banner != "none" && banner != "opening" && banner != "playing")) &&
+               count("seatings") >= 2 && count("received") > receivedAtRestore_;
     }
     std::optional<std::string> playFailure() override {
         if (count("received") < 1) return "no answer from the play server (" + std::to_string(count("sent")) + " sent)";
+        if (auto why = tableWrong()) return why;
+        if (count("drops") < 1) return std::string("the play server never dropped the player");
+        if (count("seatings") < 2)
+            return fmt::format("the session did not come back to its seat after the drop ({} login(s) back)",
+                               count("reconnects"));
+        if (count("received") <= receivedAtRestore_) return std::string("no answer after the session came back");
         if (auto why = sounds_.playFailure(int(count("sounds")))) return why;
         if (auto why = warmupFailure()) return why;
         return videoFailure();
@@ -79,8 +108,11 @@ public:
     }
     std::optional<std::string> leftFailure() override { return sounds_.leftFailure(); }
     std::string summary() const override {
-        return fmt::format("{} sounds, {} pongs, {} table news, {} group notices, {} keep-alives", heard_, pongs_,
-                           news_, notices_, keepAlives_);
+        return fmt::format("{} sounds, {} pongs, {} table news, {} group notices, {} keep-alives; {} neighbours "
+                           "seated, {} left, {} dropped and back, {} props kept, server version {}; {} drop(s), {} "
+                           "seat(s) restored",
+                           heard_, pongs_, news_, notices_, keepAlives_, seated_, left_, backOnline_, propsKept_,
+                           version_, drops_, restored_);
     }
 
 protected:
@@ -155,6 +187,53 @@ private:
         if (s->m_iLastKeepAliveTM != lastKeepAlive_ && s->m_iLastKeepAliveTM != 0) ++keepAlives_;
         lastKeepAlive_ = s->m_iLastKeepAliveTM;
     }
+    // What the table shows each frame: the neighbour who dropped is shown
+    // offline until the server says he is back.
+    void noteTable() {
+        GameLogicBase* s = session();
+        const auto table = s ? s->GetTableItem() : nullptr;
+        if (!table) return;
+        const size_t seat = kStays.seat;
+        if (table->m_bOffLine[seat] && table->m_cOffLineType[seat] == kDroppedHow) sawOffline_ = true;
+        if (sawOffline_ && !table->m_bOffLine[seat] && table->GetPlayerNode(int32_t(seat))) cameBack_ = true;
+        const int64_t seatings = count("seatings");
+        if (seatings >= 2 && seatingsSeen_ < 2) receivedAtRestore_ = count("received");
+        seatingsSeen_ = seatings;
+    }
+    std::optional<std::string> tableWrong() {
+        GameLogicBase* s = session();
+        const auto table = s ? s->GetTableItem() : nullptr;
+        if (!table) return std::string("the session has no table");
+        const auto stays = table->GetPlayerNode(kStays.seat);
+        if (!stays || stays->iUserID != kStays.userId || stays->szUserName != kStays.name || stays->iMy != kStays.coins)
+            return fmt::format("seat {} does not hold {} ({})", kStays.seat, kStays.name,
+                               stays ? stays->szUserName : std::string("empty"));
+        if (table->GetPlayerNode(kLeaves.seat)) return fmt::format("{} left but keeps seat {}", kLeaves.name, kLeaves.seat);
+        const std::string changes = scriptText("seats");
+        if (changes != "1+,2+,2-") return fmt::format("the script saw the seats change as \"{}\", not 1+,2+,2-", changes);
+        if (!sawOffline_) return fmt::format("{} dropped but was never shown offline", kStays.name);
+        if (!cameBack_) return fmt::format("{} was never shown back online", kStays.name);
+        const auto* lamp = s->GetPropInfo(kLamp.id);
+        const auto* coin = s->GetPropInfo(kCoin.id);
+        if (!lamp || lamp->iPropNum != kLampsKept || lamp->iPropUsed != kLampMore.used || s->GetPropInfo(kKey.id) ||
+            !coin || coin->iPropNum != kCoin.count)
+            return fmt::format("the props are not {} x{}, {} x{} and no {} ({} kinds)", kLamp.id, kLampsKept, kCoin.id,
+                               kCoin.count, kKey.id, s->m_mapProps.size());
+        if (s->GetServerVer() != kServerVersion)
+            return fmt::format("the server's version reads {}, not {}", s->GetServerVer(), kServerVersion);
+        const auto self = s->GetSelfNode();
+        if (count("seatings") >= 2 && (!self || self->cTableNumExtra != 0 || self->iTableNum != 1))
+            return std::string("the session came back to another seat than its own");
+        seated_ = 2;
+        left_ = 1;
+        backOnline_ = 1;
+        propsKept_ = s->m_mapProps.size();
+        version_ = s->GetServerVer();
+        drops_ = count("drops");
+        restored_ = count("seatings") - 1;
+        return std::nullopt;
+    }
+    std::string scriptText(const std::string& field) const;
 
     SoundFolderWatch sounds_;
     engine::Ref<engine::MediaPlayer> banner_;
@@ -168,11 +247,35 @@ private:
     int64_t pongs_ = 0;
     int news_ = 0, notices_ = 0, keepAlives_ = 0;
     int32_t lastKeepAlive_ = 0;
+    bool sawOffline_ = false, cameBack_ = false;
+    int64_t seatingsSeen_ = 0, receivedAtRestore_ = 0;
+    int seated_ = 0, left_ = 0, backOnline_ = 0;
+    size_t propsKept_ = 0;
+    int32_t version_ = 0;
+    int64_t drops_ = 0, restored_ = 0;
 };
 
-void demoStandIn(localop::LocalCentre& room) {
+std::string DemoTable::scriptText(const std::string& field) const {
+    engine::lua::LuaHost* game = gameState();
+    const engine::Value v = game ? game->global(module_ + "." + field) : engine::Value();
+    return v.isString() ? v.toString() : std::string();
+}
+
+void demoStandIn(LocalCentre& room) {
     room.afterSitDown(kNews, localop::bytesOf("table news"));
+    room.afterSitDown(127, bodyOf(LocalCentre::serverVersion(kServerVersion)));
+    room.afterSitDown(208, bodyOf(LocalCentre::playerList({kStays, kLeaves})));
+    room.afterSitDown(158, bodyOf(LocalCentre::propList(LocalCentre::kUserId, {kLamp, kKey})));
+    room.afterSitDown(177, bodyOf(LocalCentre::propChange(1, kLampMore)));
+    room.afterSitDown(177, bodyOf(LocalCentre::propChange(2, kKey)));
+    room.afterSitDown(177, bodyOf(LocalCentre::propChange(1, kCoin)));
+    room.afterSitDown(211, bodyOf(LocalCentre::waitLogin(kStays.seat, kDroppedHow)));
+    room.afterSitDown(227, bodyOf(LocalCentre::leaveNotice(kLeaves.userId, 0, kLeaves.seat)));
     room.groupAfterSitDown(kGroupNotice, localop::bytesOf("group notice"));
+    room.dropAtPing(kDropAt);
+    room.restoreSeats();
+    // Back at the table, the neighbour who dropped is back too.
+    room.afterRelogin(210, bodyOf(LocalCentre::backOnline(kStays.seat)));
 }
 
 [[maybe_unused]] const bool registered = GameRoads::add(

@@ -286,6 +286,12 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         device.acceleration = {0, 0, 0};
         advanceFrame(host);
     }
+    // The purse's scale as it counts the prize in.
+    const auto purseScale = [root] {
+        const auto* purse = below(root, "purse");
+        return purse ? purse->transform()->localScale().x : 0.0f;
+    };
+    float purseSwell = 0;
     // The prize wheel's pointer, kicked aside by the pegs as they pass.
     float pointerKick = 0;
     const auto pointerDeflection = [root] {
@@ -297,16 +303,24 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         !framePlayUntil(host,
                     [&] {
                         pointerKick = std::max(pointerKick, pointerDeflection());
-                        return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil()) ||
+                        purseSwell = std::max(purseSwell, purseScale());
+                        return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil() &&
+                                !spin("purse").isNil()) ||
                                !spin("failed").isNil();
                     },
                     stepTimeout, frameRate))
         wheelWhy = timedOut(spin("index").isNil()  ? "the hall dealt no wheel slot"
                             : spin("coins").isNil() ? "the wheel's coins did not all arrive"
+                            : spin("purse").isNil() ? "the purse did not count up to the prize"
                             : spin("rolled").isNil() ? "the day's number did not come to rest"
                                                     : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
+    // The board's head pictures, each asked of the hall's head address through its cache.
+    const auto heads = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.heads.") + what); };
+    const bool headsIn = framePlayUntil(
+        host, [&] { return !heads("asked").isNil() && heads("answered").asInt() >= heads("asked").asInt(); },
+        stepTimeout, frameRate);
     // Two more passes: the mask fades what the last fly-in step showed.
     advanceFrame(host);
     advanceFrame(host);
@@ -336,6 +350,25 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                  ? 0
                                  : lua->global("lobby_main_logic.hall.lampStop").asInt();
     counts.check("lamp stops on the own rank", selfRank > 0 && lampStop == selfRank);
+    // The demo players' heads (the operator's heads folder: the n-th from 2001 is
+    // 4 + n pixels square) show on their rows; the player has none.
+    int headsRight = 0, headRows = 0;
+    if (board && headsIn) {
+        const auto* rows = below(root, "ranks");
+        for (int32_t i = 0; i < board->iGetCount && i < 6; ++i) {
+            const std::shared_ptr<RankDataPlus> entry = board->entryAt(i);
+            const auto* head = rows ? rows->transform()->find(fmt::format("row_{}/head", i + 1)) : nullptr;
+            const auto* image = head ? head->sceneObject()->get<engine::TextureImage>() : nullptr;
+            if (!entry) continue;
+            ++headRows;
+            const int32_t n = entry->userId - 2001;
+            const auto texture = image ? image->texture() : nullptr;
+            const bool right = n >= 0 && n < 5 ? texture && texture->width() == 4 + n && texture->height() == 4 + n
+                                               : image && !texture;
+            if (right) ++headsRight;
+        }
+    }
+    counts.check("board heads shown", headsRight, headRows);
     counts.count("shop clicks", lua->global("lobby_main_logic.hall.shopClicks").asInt());
     // The shop button grows while held and is back at its size by now.
     const auto* shopButton = below(root, "shop");
@@ -363,8 +396,14 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         // Three times round and on to the slot, its prize on the purse.
         const double stopped = spin("stopped").isNil() ? -1 : spin("stopped").asDouble();
         counts.check("wheel stops on its slot", stopped == 360.0 * 3 + double(index) * 360.0 / 8);
+        // The purse counted up to it, swelling as it went, and settled back.
         auto* purse = below(root, "purse") ? below(root, "purse")->get<engine::Label>() : nullptr;
-        counts.check("prizes shown", purse && purse->text() == "+" + std::to_string(award));
+        const std::string prizeText = "+" + std::to_string(award);
+        counts.check("prizes shown", purse && purse->text() == prizeText && spin("purse").toString() == prizeText &&
+                                         spin("purseRolled").toString() == prizeText);
+        counts.check("purses counted up to the prize",
+                     spin("purseSteps").asInt() >= 2 && spin("purseRising").truthy() && purseSwell > 1.2f &&
+                         std::abs(purseScale() - 1.0f) < 1e-3f);
         // The prize wheel went twice round from its first plate to the slot's,
         // which now stands under the pointer at the top, and its pegs kicked.
         const auto* prize = below(root, "prize_wheel");

@@ -8,11 +8,15 @@
 #include <string>
 #include <thread>
 
+#include "Game_Logic/Base/Bs_FbInfo.h"
+#include "Game_Logic/Base/Bs_FbSdk.h"
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/WebSocketConnector.h"
 #include "Game_Logic/Utils/CameraTest.h"
 #include "Game_Logic/Utils/UIClipTool.h"
 #include "PexaBase5/AppInfo.h"
+#include "engine/assets/Asset.h"
+#include "operator/HttpServer.h"
 #include "PexaBase5/BundleDd/FileUploader.h"
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "Road.h"
@@ -220,6 +224,120 @@ std::optional<StepFailure> photoTour(Tour& t, CheckCounts& counts) {
     return std::nullopt;
 }
 
+// The phone's social app as the hall's kit meets it: the player allows the
+// login, the Graph API gives the player's profile (its picture on the
+// operator's file host), a shared link gets a post id. It answers at once.
+class DesktopSocialKit : public Bs_FbSdk {
+public:
+    static constexpr const char* kOpenId = "10002001";
+    static constexpr const char* kName = "Dana Social";
+    static constexpr const char* kEmail = "dana@social.example";
+    static constexpr const char* kBusiness = "biz-10002001";
+    static constexpr const char* kPostId = "10002001_1";
+
+    explicit DesktopSocialKit(std::string picture) : picture_(std::move(picture)) {}
+
+    bool isInitialized() override { return initialized_; }
+    void init(std::function<void()> done) override {
+        initialized_ = true;
+        if (done) done();
+    }
+    bool isLoggedIn() override { return loggedIn_; }
+    std::string currentAccessToken() override { return loggedIn_ ? "desktop-social-token" : ""; }
+    std::string currentAuthenticationToken() override { return {}; }
+    std::optional<FbProfile> currentProfile() override { return std::nullopt; }
+    void logInWithReadPermissions(const std::vector<std::string>& permissions,
+                                  std::function<void(const FbLoginResult&)> done) override {
+        ++logins;
+        asked = permissions;
+        loggedIn_ = true;
+        done(FbLoginResult{});
+    }
+    void logOut() override { loggedIn_ = false; }
+    void shareLink(const std::string& link, const std::string&, const std::string&, const std::string&,
+                   std::function<void(const FbShareResult&)> done) override {
+        shared.push_back(link);
+        done(FbShareResult{false, {}, kPostId});
+    }
+    std::string graphApiVersion() override { return "v17.0"; }
+    void api(const std::string& query, const std::string& method, const FbParams& form,
+             std::function<void(const FbGraphResult&)> done) override {
+        ++calls;
+        lastQuery = method + " " + query + "?" + (form.count("fields") ? form.at("fields") : "");
+        FbGraphResult reply;
+        reply.rawResult = fmt::format(
+            R"({{"id":"{}","name":"{}","email":"{}","token_for_business":"{}","picture":{{"data":{{"url":"{}"}}}}}})",
+            kOpenId, kName, kEmail, kBusiness, picture_);
+        done(reply);
+    }
+    void logAppEvent(const std::string&, std::optional<float>, const FbParams&) override {}
+    void logPurchase(float, const std::string&, const FbParams&) override {}
+
+    int logins = 0, calls = 0;
+    std::vector<std::string> asked, shared;
+    std::string lastQuery;
+
+private:
+    std::string picture_;
+    bool initialized_ = false, loggedIn_ = false;
+};
+
+size_t requestsFor(const localop::HttpServer* files, const std::string& url) {
+    if (!files) return 0;
+    size_t n = 0;
+    for (const auto& r : files->requests())
+        if (url.size() >= r.path.size() && url.compare(url.size() - r.path.size(), r.path.size(), r.path) == 0) ++n;
+    return n;
+}
+
+std::optional<StepFailure> socialTour(Tour& t, const ServicePeers& peers, CheckCounts& counts) {
+    const char* step = "social account";
+    auto kit = std::make_shared<DesktopSocialKit>(peers.socialPicture);
+    Bs_FbSdk::install(kit);
+    struct Uninstall {
+        ~Uninstall() { Bs_FbSdk::install(nullptr); }
+    } uninstall;
+    const auto social = [&](const char* what) { return t.lua->global(std::string("lobby_main_logic.social.") + what); };
+    const auto link = [&]() -> std::optional<StepFailure> {
+        if (!t.call("lobby_main_logic.linkSocial")) return StepFailure{step, t.why};
+        // The head picture comes over the wire: its download is waited for on the game's clock.
+        if (!t.wait([&] { return !social("profile").isNil() || !social("failed").isNil(); }))
+            return StepFailure{step, timedOut("the profile never came", t.stepTimeout)};
+        if (!social("failed").isNil()) return StepFailure{step, "the login failed: " + social("failed").toString()};
+        if (!social("profile").truthy()) return StepFailure{step, "the profile could not be read"};
+        return std::nullopt;
+    };
+    if (auto failed = link()) return failed;
+    const Bs_FbInfo* info = Bs_GlobalData::current()->fbInfo.get();
+    const auto* head = engine::SceneObject::find("hall_widgets");
+    const auto* headObj = head ? head->transform()->find("social_head") : nullptr;
+    const auto* shown = headObj ? headObj->sceneObject()->get<engine::Image>() : nullptr;
+    const bool asked = kit->logins == 1 && kit->asked == std::vector<std::string>{"public_profile"} && kit->calls == 1 &&
+                       kit->lastQuery == "GET /me?id,name,email,picture.width(64),token_for_business";
+    if (!asked) return StepFailure{step, fmt::format("the kit was asked {} login(s), {} profile(s) ({})", kit->logins,
+                                                     kit->calls, kit->lastQuery)};
+    const bool profile = info && info->fbOpenId == DesktopSocialKit::kOpenId && info->fbName == DesktopSocialKit::kName &&
+                         info->fbEmail == DesktopSocialKit::kEmail && info->fbUnitId == DesktopSocialKit::kBusiness &&
+                         AppInfo::strOpenName == DesktopSocialKit::kName && info->fbHeadUrl == peers.socialPicture;
+    counts.check("social profiles kept", profile);
+    if (!profile) return StepFailure{step, "the hall kept another profile than the kit gave"};
+    const bool picture = info->fbHeadIcon && info->fbHeadIcon->width() == 8 && info->fbHeadIcon->height() == 8 &&
+                         info->fbHeadSprite && shown && shown->sprite() == info->fbHeadSprite &&
+                         (!peers.files || requestsFor(peers.files, peers.socialPicture) == 1);
+    counts.check("social head pictures shown", picture);
+    if (!picture) return StepFailure{step, "the profile's head picture did not come, or does not show on the panel"};
+    // Linking again: the kit knows the player, the hall its profile; nothing more is asked.
+    if (auto failed = link()) return failed;
+    if (kit->logins != 1 || kit->calls != 1 || requestsFor(peers.files, peers.socialPicture) > 1)
+        return StepFailure{step, "linking again asked the kit or the picture host once more"};
+    counts.count("social links", social("links").asInt());
+    if (!t.call("lobby_main_logic.sharePrize")) return StepFailure{step, t.why};
+    if (social("post").toString() != DesktopSocialKit::kPostId || kit->shared != std::vector<std::string>{"https://hall.example/daily-wheel"})
+        return StepFailure{step, "the prize was not shared (" + social("failed").toString() + ")"};
+    counts.count("prizes shared");
+    return std::nullopt;
+}
+
 std::optional<StepFailure> uploadTour(Tour& t, localop::PictureServer* server, CheckCounts& counts) {
     const std::string picture = pictureBytes();
     const size_t before = server ? server->bodies().size() : 0;
@@ -285,6 +403,17 @@ std::optional<StepFailure> pageTour(Tour& t, engine::ScriptedPlatformSide& side,
     if (page("opened") != 1) return StepFailure{"rules page", "the lobby did not hear that it opened"};
     if (engine::Time::timeScale() != 0.0f) return StepFailure{"rules page", "the game went on under the page"};
     advanceFrame(t.host);
+    // From the rules the player opens the agreement over them, reads it and shuts it:
+    // the rules are still up, the game still frozen.
+    if (!t.call("lobby_main_logic.openAgreement")) return StepFailure{"rules page", t.why};
+    if (desktopDevice().pages.size() != shown + 2) return StepFailure{"rules page", "the agreement did not open over the rules"};
+    advanceFrame(t.host);
+    closeDesktopPage(side);
+    advanceFrame(t.host);
+    advanceFrame(t.host);
+    if (page("closed") != 0 || engine::Time::timeScale() != 0.0f)
+        return StepFailure{"rules page", "shutting the agreement ended the rules page too"};
+    counts.count("pages over pages");
     // The player reads and closes it.
     closeDesktopPage(side);
     if (!t.wait([&] { return page("closed") >= 1; }))
@@ -325,6 +454,7 @@ std::optional<StepFailure> servicesTour(engine::EngineHost& host, RunReport& rep
             return failed;
         });
     }
+    if (!peers.socialPicture.empty()) run("social account", [&] { return socialTour(t, peers, counts); });
     run("web socket", [&] { return socketTour(t, peers.webSocket, counts); });
     const std::string line = counts.line();
     report.gameLine("services", line);

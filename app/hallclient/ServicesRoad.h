@@ -5,9 +5,13 @@
 // the hall stored is what was sent, under the player's id), the reminders the
 // lobby schedules when the app goes to the background and cancels when it
 // comes back, and a rules page opened (the game frozen under it) and closed
-// by the player. Each fails its step when it did not happen; the services'
-// summary line counts what ran.
+// by the player; a social account linked (the kit's login, the profile
+// from its Graph API with the head picture through the hall's image cache,
+// asked once however often the player links) and the day's prize shared.
+// Each fails its step when it did not happen; the services' summary line
+// counts what ran.
 #include <optional>
+#include <string>
 
 #include "GameRoad.h"
 
@@ -19,6 +23,7 @@ class ScriptedPlatformSide;
 }  // namespace engine
 
 namespace localop {
+class HttpServer;
 class PictureServer;
 class WebSocketServer;
 }  // namespace localop
@@ -33,6 +38,10 @@ struct ServicePeers {
     localop::WebSocketServer* webSocket = nullptr;
     localop::PictureServer* pictures = nullptr;
     engine::ScriptedPlatformSide* device = nullptr;
+    // Where the social profile's head picture lies, and the host serving it
+    // (counted when set); no address: no social account to link.
+    std::string socialPicture;
+    const localop::HttpServer* files = nullptr;
 };
 
 std::optional<StepFailure> servicesTour(engine::EngineHost& host, RunReport& report, const ServicePeers& peers,

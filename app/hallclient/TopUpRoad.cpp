@@ -8,6 +8,9 @@
 #include <variant>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_MsgBox.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Label.h"
 #include "Game_Logic/Channel/ag_gg/GgApi.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "PexaBase5/LocalizationHelper.h"
@@ -62,11 +65,33 @@ std::optional<std::string> cashierTextWrong(const std::string& text, int32_t age
     return std::nullopt;
 }
 
+// What the desktop store keeps between its calls.
+struct DesktopStore {
+    bool loseAnswers = false;
+    std::vector<std::string> unfinished;  // "gp|1|..." each
+};
+
+DesktopStore& desktopStore() {
+    static DesktopStore store;
+    return store;
+}
+
+// The player presses OK on the hall's box; the text it showed, or none
+// when no box was up.
+std::optional<std::string> pressHallOk() {
+    Bs_MsgBox* hallBox = Bs_MsgBox::instance();
+    if (!hallBox || !hallBox->IsVisible() || !hallBox->btnOk) return std::nullopt;
+    std::string text = hallBox->textMsg ? hallBox->textMsg->text() : std::string();
+    hallBox->btnOk->press();
+    return text;
+}
+
 }  // namespace
 
 void installDesktopStore(engine::ScriptedPlatformSide& side, int64_t wallet) {
     auto left = std::make_shared<int64_t>(wallet);
     auto paid = std::make_shared<int>(0);
+    desktopStore() = {};
     side.defineClass(GgApi::g_strPackageName);
     // "sky": product id, price, the hall's order number, its order id. The
     // store's answer reaches the adapter's object at the next frame.
@@ -80,8 +105,20 @@ void installDesktopStore(engine::ScriptedPlatformSide& side, int64_t wallet) {
             const std::string data =
                 fmt::format(R"({{"orderId":"{}","productId":"{}"}})", storeOrder, textArg(args, 0));
             result = fmt::format("gp|0|{}|{}|desktop-signature|{}", oId, data, storeOrder);
+            if (desktopStore().loseAnswers) {
+                // Paid, the answer never reaches the app: the purchase waits under the hall's order number.
+                desktopStore().unfinished.push_back(fmt::format("gp|1|{}|{}|{}|desktop-signature|{}", textArg(args, 0),
+                                                                textArg(args, 2), data, storeOrder));
+                return engine::DeviceValue();
+            }
         }
         side.sendObjectMessage("AgYp", "onGgSpiritResult", result);
+        return engine::DeviceValue();
+    });
+    side.onStatic(GgApi::g_strPackageName, "checkLobbyBuDan", [&side](const std::vector<engine::DeviceValue>&) {
+        std::vector<std::string> waiting;
+        waiting.swap(desktopStore().unfinished);
+        for (const std::string& purchase : waiting) side.sendObjectMessage("AgYp", "onGgSpiritResult", purchase);
         return engine::DeviceValue();
     });
 }
@@ -102,6 +139,10 @@ std::vector<TopUpOrder> demoTopUps() {
         {"store", 9, 300, {}, {}, "refused", "lobby.msgbox.spirit.maintain"},
         // More than the store's wallet holds.
         {"store", 3, 5000, {}, {}, "failed", "lobby.msgbox.spirit.failed"},
+        // The player leaves the app while the store pays: the next visit to the
+        // shop finishes it from the store's leftovers, once the player confirms.
+        {"store", 1, 300, {}, {}, "left unfinished", {}},
+        {"store leftovers", 1, 0, {}, {}, "finished", "lobby.msgbox.spirit.unfinished"},
     };
 }
 
@@ -120,12 +161,49 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
         // The games may have moved the client's balance: the hall's moves by what it credited.
         const int64_t deskBefore = desk ? desk->balanceOf(userId) : 0;
         box.take();
+        const bool lost = order.ending == "left unfinished";
+        const bool leftovers = order.channel == "store leftovers";
+        desktopStore().loseAnswers = lost;
+        const size_t unfinishedBefore = desktopStore().unfinished.size();
         try {
-            if (!lua->tryCall("lobby_main_logic.topUp", order.channel, int64_t(order.productId), order.amount,
-                              order.cardNumber, order.cardPin))
-                return StepFailure{step, "the lobby script has no lobby_main_logic.topUp"};
+            const bool called =
+                leftovers ? lua->tryCall("lobby_main_logic.takeStoreLeftovers").has_value()
+                          : lua->tryCall("lobby_main_logic.topUp", order.channel, int64_t(order.productId),
+                                         order.amount, order.cardNumber, order.cardPin)
+                                .has_value();
+            if (!called) return StepFailure{step, "the lobby script has no way to this order"};
         } catch (const std::exception& e) {
-            return StepFailure{step, std::string("lobby_main_logic.topUp failed: ") + e.what()};
+            return StepFailure{step, std::string("the lobby's order failed: ") + e.what()};
+        }
+        const auto trailNow = [lua] { return lua->global("lobby_main_logic.topup.trail").toString(); };
+        if (lost) {
+            // The order is accepted and paid at the store; nothing more comes.
+            const bool held = framePlayUntil(
+                host, [&] { return desktopStore().unfinished.size() > unfinishedBefore && trailNow() == "1:true"; },
+                stepTimeout, frameRate);
+            desktopStore().loseAnswers = false;
+            if (!held) return StepFailure{step, timedOut("the store never took the payment (stages " + trailNow() + ")", stepTimeout)};
+            if (trace) trace->note(0, "topup", order.channel + " " + trailNow() + " " + order.ending);
+            if (clientBalance().value_or(0) != *before || (desk && desk->balanceOf(userId) != deskBefore))
+                return StepFailure{step, "the balance moved for a payment whose answer was lost"};
+            counts.count("orders left unfinished");
+            report.passed(step, fmt::format("left unfinished ({}), {} purchase(s) waiting at the store", trailNow(),
+                                            desktopStore().unfinished.size()));
+            continue;
+        }
+        if (leftovers) {
+            // The store hands the purchase back; the player confirms finishing it.
+            const std::string asked = LocalizationHelper::GetTip(order.boxKey);
+            const auto boxUp = [&] {
+                return std::find(box.shown().begin(), box.shown().end(), asked) != box.shown().end();
+            };
+            if (!framePlayUntil(host, boxUp, stepTimeout, frameRate))
+                return StepFailure{step, timedOut("the shop never asked to finish the earlier payment", stepTimeout)};
+            if (pressHallOk() != asked)
+                return StepFailure{step, "the hall's box does not ask to finish the earlier payment"};
+            box.take();
+            if (!desktopStore().unfinished.empty())
+                return StepFailure{step, "the store still holds an unfinished purchase"};
         }
         const auto ended = [lua] { return !lua->global("lobby_main_logic.topup.ended").isNil(); };
         // The money poll runs on the game's clock: a loaded machine gets its frames all the same.
@@ -165,6 +243,9 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
                                                  shown.size(), shown.empty() ? "" : ": " + shown.front())};
         if (after != *before)
             return StepFailure{step, fmt::format("the balance went {} -> {} for a {} order", *before, after, ending)};
+        // The player reads it and closes it; the shop stays.
+        if (pressHallOk() != expected || !lua->global("lobby_main_logic.topup.dismissed").truthy())
+            return StepFailure{step, fmt::format("the box \"{}\" did not close on its OK", expected)};
         report.passed(step, fmt::format("{} ({}), box \"{}\"", ending, trail, expected));
     }
     std::string line = counts.line();

@@ -32,6 +32,9 @@ class Trace;
 // The desktop stand-in for the store's payment on the Android side: a wallet
 // of `wallet` price units pays each purchase it covers ("gp|0|..." back to the
 // store adapter at the next frame) and declines one it does not ("gp|3").
+// While told to lose its answers it pays and keeps the purchase unfinished
+// (the player left the app before the answer came); asked for what it holds
+// ("checkLobbyBuDan") it hands each unfinished purchase back ("gp|1|...").
 inline constexpr int64_t kStoreWallet = 2000;
 void installDesktopStore(engine::ScriptedPlatformSide& side, int64_t wallet = kStoreWallet);
 
@@ -40,7 +43,10 @@ struct TopUpOrder {
     int32_t productId = 0;
     int64_t amount = 0;    // the store's price; cashier and card orders send 1
     std::string cardNumber, cardPin;
-    std::string ending;    // "finished", "refused" or "failed"
+    // "finished", "refused", "failed", or "left unfinished" (the store paid, its
+    // answer was lost); the channel "store leftovers" has the shop hand the
+    // store's unfinished purchases to the hall, confirmed in the box `boxKey`.
+    std::string ending;
     std::string boxKey;    // the tip key of the box a refused or failed order shows
     // A cashier's order as it reaches the scripts: its agent id, then so many
     // more fields, none empty.
@@ -48,7 +54,8 @@ struct TopUpOrder {
     size_t cashierFields = 0;
 };
 // The demo lobby's orders: the store, the card and each cashier finished, a
-// product the hall refuses, a declined payment.
+// product the hall refuses, a declined payment, a store payment whose answer
+// is lost and then finished from the store's leftovers.
 std::vector<TopUpOrder> demoTopUps();
 
 // Runs each order through the lobby script; none when every one ended as

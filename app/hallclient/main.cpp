@@ -490,7 +490,9 @@ int main(int argc, char** argv) {
         return endRun(failed->step, failed->why);
     const road::ServicePeers peers{.webSocket = local ? &local->webSocket() : nullptr,
                                    .pictures = local ? local->hall().pictures() : nullptr,
-                                   .device = engine::Platform::current().scripted()};
+                                   .device = engine::Platform::current().scripted(),
+                                   .socialPicture = local ? local->http().url("/files/operator/social/head_10002001.png") : "",
+                                   .files = local ? &local->http() : nullptr};
     if (auto failed = road::servicesTour(host, report, peers, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
     if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr,

@@ -297,6 +297,99 @@ TEST(LocalOperatorTest, ThePlayServerPushesOnItsOwnAndOnTheGroupChannel) {
     ASSERT_TRUE(waitFor([&] { return centre.keepAlives() == 1 && centre.groupKeepAlives() == 1; }));
 }
 
+// The records a table sends about its players and props, byte for byte.
+TEST(LocalOperatorTest, TheTablesPlayerAndPropRecordsHaveTheirWireLayout) {
+    const auto head = [](uint8_t type, uint8_t bodyLength) { return Bytes{3, type, 0, 0, bodyLength, 0, 0, 0}; };
+    struct Case {
+        const char* name;
+        Bytes built;
+        Bytes expected;
+    };
+    const Case cases[] = {
+        {"server version", LocalCentre::serverVersion(0x0385), concat({head(127, 4), {0x85, 0x03, 0, 0}})},
+        {"prop change", LocalCentre::propChange(2, {12, 1, 0x0102, 7}),
+         concat({head(177, 20), {2, 0, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 0x02, 0x01, 0, 0, 7, 0, 0, 0}})},
+        {"prop list", LocalCentre::propList(1001, {{11, 3, 0, 0}}),
+         concat({head(158, 24), {0xe9, 0x03, 0, 0, 1, 0, 0, 0, 11, 0, 0, 0, 3, 0, 0, 0}, Bytes(8, 0)})},
+        {"waiting to log in again", LocalCentre::waitLogin(1, 2), concat({head(211, 4), {1, 2, 0, 0}})},
+        {"back online", LocalCentre::backOnline(1), concat({head(210, 4), {1, 0, 0, 0}})},
+        {"left", LocalCentre::leaveNotice(2002, 0, 2), concat({head(227, 8), {0xd2, 0x07, 0, 0, 0, 2, 0, 0}})},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.built, c.expected) << c.name;
+
+    // Players: a count behind the head, then 280 bytes each.
+    const Bytes players = LocalCentre::playerList({{2001, "Mira", 0x0100000002, 1, 3}});
+    ASSERT_EQ(players.size(), 8u + 4 + 280);
+    EXPECT_EQ(Bytes(players.begin(), players.begin() + 12), (Bytes{3, 208, 0, 0, 0x1c, 0x01, 0, 0, 1, 0, 0, 0}));
+    const uint8_t* p = players.data() + 12;
+    EXPECT_EQ(Bytes(p, p + 8), (Bytes{0xd1, 0x07, 0, 0, 'M', 'i', 'r', 'a'}));
+    EXPECT_EQ(Bytes(p + 44, p + 48), bytesOf("Mira"));
+    EXPECT_EQ(Bytes(p + 88, p + 96), (Bytes{2, 0, 0, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(Bytes(p + 96, p + 101), (Bytes{3, 0, 0, 0, 1}));
+    // The seat brought back: the login answer's layout under 209, the player seated.
+    const Bytes back = LocalCentre::againLogin(1001, 4, 9);
+    Bytes login = LocalCentre::authenRes(0, 1001);
+    ASSERT_EQ(back.size(), login.size());
+    EXPECT_EQ(back[1], 209);
+    EXPECT_EQ(Bytes(back.begin() + 192, back.begin() + 197), (Bytes{9, 0, 0, 0, 4}));
+    login[1] = 209;
+    login[192] = 9;
+    login[196] = 4;
+    EXPECT_EQ(back, login);
+}
+
+// The play server drops a connection at the ping it was told; a login back
+// (server id 1) gets the seat again, then what follows it, and keeps its
+// connection; an ordinary login gets neither.
+TEST(LocalOperatorTest, ThePlayServerDropsAtItsPingAndGivesTheSeatBackToALoginThatComesBack) {
+    LocalCentre centre({901, 1});
+    centre.dropAtPing(2);
+    centre.restoreSeats();
+    centre.afterRelogin(210, LocalCentre::backOnline(1));
+    const Bytes ping = message(50, bytesOf("ping"));
+    auto first = connectLoopback(centre.play().port());
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(first->write(outerFrame(ping)));
+    auto pong = readFrame(*first);
+    ASSERT_TRUE(pong);
+    EXPECT_EQ(*pong, message(51, bytesOf("ping")));
+    ASSERT_TRUE(first->write(outerFrame(ping)));
+    EXPECT_FALSE(readFrame(*first, Ms(500)));  // closed, no pong
+    EXPECT_EQ(centre.drops(), 1u);
+
+    // The login: [user][token 32][address 20][version 8][4 flags][server id]...
+    const auto login = [](uint32_t serverId) {
+        Bytes body(144, 0);
+        body[68] = uint8_t(serverId);
+        return message(225, body);
+    };
+    auto again = connectLoopback(centre.play().port());
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(again->write(outerFrame(login(1))));
+    for (uint8_t type : {232, 209, 210}) {
+        auto m = readFrame(*again);
+        ASSERT_TRUE(m) << int(type);
+        EXPECT_EQ((*m)[1], type);
+        if (type == 209) {
+            EXPECT_EQ(*m, LocalCentre::againLogin(LocalCentre::kUserId, 0, 1));
+        }
+    }
+    // The second connection is not dropped at its pings.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(again->write(outerFrame(ping)));
+        ASSERT_TRUE(readFrame(*again)) << i;
+    }
+    EXPECT_EQ(centre.relogins(), 1u);
+    auto fresh = connectLoopback(centre.play().port());
+    ASSERT_TRUE(fresh);
+    ASSERT_TRUE(fresh->write(outerFrame(login(0))));
+    auto answer = readFrame(*fresh);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ((*answer)[1], 232);
+    EXPECT_FALSE(readFrame(*fresh, Ms(200)));
+    EXPECT_EQ(centre.relogins(), 1u);
+}
+
 using Board = std::array<uint8_t, 15>;
 
 // Columns of three from the top, as the result lays them out.

@@ -257,6 +257,18 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     const Case cases[] = {
         {"no game script", [](const fs::path& b) { fs::remove(b / "game_901/uiqv/uiqv/script_901.lua"); },
          "room list: ok", "enter game: FAILED: game 901: main_901 did not run in 8 s"},
+        // A table that does not come back when the server drops it ends with the drop's box.
+        {"demo table that does not come back",
+         [](const fs::path& b) {
+             const fs::path script = b / "game_901/uiqv/uiqv/script_901.lua";
+             std::string text = readFile(script);
+             const std::string restore = "restore = true,";
+             const size_t at = text.find(restore);
+             ASSERT_NE(at, std::string::npos);
+             text.erase(at, restore.size());
+             std::ofstream(script) << text;
+         },
+         "sit-down: ok", "game messages: FAILED: game 901: the table ended early"},
         // A slot title whose scene lacks a part its script mounts says so on entry.
         {"slot title scene without its race bar",
          [](const fs::path& b) {
@@ -679,6 +691,10 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         EXPECT_NE(r.out.find("engine: ok (seed 7, stepped clock)"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(" keep-alives; 2 neighbours seated, 1 left, 1 dropped and back, 2 props kept, "
+                             "server version 901; 1 drop(s), 1 seat(s) restored)"),
+                  std::string::npos)
+            << r.out;
     }
     const std::string a = readFile(dir / "a.txt"), b = readFile(dir / "b.txt");
     // The login, a news push, the pings and pongs of one second at 30 frames a second.
@@ -686,6 +702,11 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
     EXPECT_NE(a.find(" 901 recv 52 "), std::string::npos) << a;
     EXPECT_NE(a.find(" 901 other 53 "), std::string::npos) << a;
     EXPECT_NE(a.find(" 901 send 50 70696e672031\n"), std::string::npos) << a;  // "ping 1"
+    // The neighbours and props behind the seat; the seat brought back after the server's drop.
+    for (const char* type : {" 901 recv 127 ", " 901 recv 208 ", " 901 recv 158 ", " 901 recv 177 ",
+                             " 901 recv 211 ", " 901 recv 227 ", " 901 recv 209 ", " 901 recv 210 "})
+        EXPECT_NE(a.find(type), std::string::npos) << type << "\n" << a;
+    EXPECT_LT(a.find(" 901 recv 227 "), a.find(" 901 recv 209 ")) << a;
     EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 20) << a;
     EXPECT_EQ(runhelpers::traceByGame(a), runhelpers::traceByGame(b));
 }
@@ -718,7 +739,7 @@ TEST(MainRunTest, ALongEnoughPlaySendsTheKeepAlive) {
     const size_t at = r.out.find(" group notices, ");
     ASSERT_NE(at, std::string::npos) << r.out;
     EXPECT_GE(std::atoi(r.out.c_str() + at + 16), 1) << r.out;
-    EXPECT_NE(r.out.find(" keep-alives)", at), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(" keep-alives; ", at), std::string::npos) << r.out;
 }
 
 }  // namespace

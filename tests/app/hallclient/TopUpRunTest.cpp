@@ -66,14 +66,21 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up sdk cashier product 2: ok (finished (1:true,3:true), balance 250000 -> 265000)",
                                      "top-up store product 9: ok (refused (1:false), box \"Top-ups are under maintenance.\")",
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
+                                     // Paid at the store, its answer lost; finished from the store's leftovers.
+                                     "top-up store product 1: ok (left unfinished (1:true), 1 purchase(s) waiting at "
+                                     "the store)",
+                                     "top-up store leftovers product 1: ok (finished (2:true,2:true,3:true), balance "
+                                     "265000 -> 295000)",
                                      "hall widgets: ok (24 games listed, 24 of 24 cells flown in matched, 48 of 48 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
-                                     "the own rank matched, 1 shop clicks, 1 of 1 shop buttons grown while held matched, "
+                                     "the own rank matched, 6 of 6 board heads shown matched, 1 shop clicks, "
+                                     "1 of 1 shop buttons grown while held matched, "
                                      "1 of 1 shop panels faded in matched, 1 of 1 "
                                      "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
-                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 prize wheels "
+                                     "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 purses counted "
+                                     "up to the prize matched, 1 of 1 prize wheels "
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
                                      "12 coins flown, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
@@ -82,17 +89,20 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "matched, 1 of 1 day's numbers rolled to the prize "
                                      // The board ranks the player by the balance the orders raised.
                                      "matched, own rank 2)",
-                                     "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "web socket: ok",
+                                     "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "social account: ok",
+                                     "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
-                                     "frames: ok", "hall           8 of 8 orders finished matched, 1 of 1 orders "
-                                     "refused matched, 1 of 1 orders failed matched; the hall took 10 orders, refused 1, "
-                                     "credited 8, balance 100000 -> 265000",
-                                     "services       2 reminders scheduled, 2 cancelled, 1 pages opened and closed, "
+                                     "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 orders "
+                                     "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
+                                     "took 11 orders, refused 1, credited 9, balance 100000 -> 295000",
+                                     "services       2 reminders scheduled, 2 cancelled, 1 pages over pages, 1 pages opened and closed, "
                                      "1 of 1 camera previews once allowed matched, 1 of 1 sparkles clipped to their "
                                      "frame matched, 1 of 1 panel effects sorted above the hall matched, "
-                                     "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 2 socket texts, "
+                                     "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 1 of 1 social profiles "
+                                     "kept matched, 1 of 1 social head pictures shown matched, 2 social links, "
+                                     "1 prizes shared, 2 socket texts, "
                                      "1 reopened, 2 of 2 socket texts the server got matched",
                                      "chat           3 lines sent, 3 came back, 1 masked, 1 connection(s), "
                                      "1 reconnection(s), 2 through the hall's proxy",
@@ -100,19 +110,21 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
               "")
         << a.out;
     const auto lines = hallLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 20u);
+    ASSERT_EQ(lines.size(), 22u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[7].find(" 0 topup sdk cashier 1:true,3:true finished"), std::string::npos) << lines[7];
     EXPECT_NE(lines[9].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[9];
-    EXPECT_NE(lines[10].find(" 0 lobby 24 games listed"), std::string::npos) << lines[10];
-    EXPECT_NE(lines[11].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[11];
+    EXPECT_NE(lines[10].find(" 0 topup store 1:true left unfinished"), std::string::npos) << lines[10];
+    EXPECT_NE(lines[11].find(" 0 topup store leftovers 2:true,2:true,3:true finished"), std::string::npos) << lines[11];
+    EXPECT_NE(lines[12].find(" 0 lobby 24 games listed"), std::string::npos) << lines[12];
+    EXPECT_NE(lines[13].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[13];
     // The hall keeps the stepped clock (from 2026-01-01 00:00:00 UTC), not the machine's.
-    const long hallSeconds = std::stol(lines[12].substr(lines[12].rfind(' ') + 1));
-    EXPECT_GE(hallSeconds, 1767225600L) << lines[12];
-    EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[12];
+    const long hallSeconds = std::stol(lines[14].substr(lines[14].rfind(' ') + 1));
+    EXPECT_GE(hallSeconds, 1767225600L) << lines[14];
+    EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[14];
     EXPECT_NE(a.out.find("hall clock +0 s"), std::string::npos) << a.out;
     // The chat's lines as said and heard (the masked word never came back), the reconnection between.
-    const std::vector<std::string> chat(lines.begin() + 13, lines.end());
+    const std::vector<std::string> chat(lines.begin() + 15, lines.end());
     EXPECT_EQ(chat, (std::vector<std::string>{"0 -1 chat said hello from the lobby", "0 -1 chat heard hello from the lobby",
                                               "0 -1 chat said no badword here", "0 -1 chat heard no ** here",
                                               "0 -1 chat reconnected 1", "0 -1 chat said back again",
@@ -124,7 +136,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
 // naming what it missed; the orders before it passed.
 TEST(TopUpRunTest, ARefusalWithoutItsBoxFailsItsStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = lobbyScriptWith(contents, "CMsgBox.showWithMsg(info, nil, nil)", "print(info)");
+    const fs::path& content = lobbyScriptWith(contents, "CMsgBox.showWithMsg(info, function() state.dismissed = true end, nil)",
+                                              "print(info)");
     const runhelpers::Run r = runClient("--lobby-only --clock stepped --duration 0.2 --log-level error --content " +
                             content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
@@ -154,6 +167,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The panel is closed past the hall's button, which never hears the press.
         {"close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end", "",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
+        // The board's head pictures come but never reach their rows.
+        {"                    image.texture = texture\n", "",
+         {"hall widgets: FAILED: 5 of 6 board heads shown did not match"}},
         // The news pages show their own text instead of the hall's board.
         {"child(obj, \"Text\", \"Label\").text = entry and entry.nickName or \"\"",
          "child(obj, \"Text\", \"Label\").text = \"News\"",
@@ -183,6 +199,13 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"[\"cashier app\"] = {AgYp_g,", "[\"cashier app\"] = {AgYp_ib,",
          {"top-up cashier product 2: ok", "top-up cashier app product 2: FAILED: the cashier's order \"80284|C4|A4\" "
                                          "does not begin with its agent id 80227"}},
+        // The purse counts the prize in without swelling.
+        {"DoTweenHelper.Join(seq, DoTweenHelper.DOScale(rect, 1.25, 0.5))", "",
+         {"hall widgets: FAILED: 1 of 1 purses counted up to the prize did not match"}},
+        // The shop never asks the store for what it left unfinished.
+        {"    yp:checkHasFailedSpirit()\n", "",
+         {"top-up store product 1: ok (left unfinished", "top-up store leftovers product 1: FAILED: the shop never "
+                                                          "asked to finish the earlier payment in 4 s"}},
         // The day's number rolls in to another number than the prize.
         {"number:startRoll(award,", "number:startRoll(award + 1,",
          {"hall widgets: FAILED: 1 of 1 day's numbers rolled to the prize did not match"}},
@@ -190,6 +213,15 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"function local_push.clearLocalPush()\n    NotificationManager.Instance:ClearAll()",
          "function local_push.clearLocalPush()\n",
          {"reminders: FAILED: 2 reminder(s) left after the player came back"}},
+        // The agreement opened over the rules takes over their close callback: the
+        // lobby never hears the rules shut.
+        {"PageOpenHelper.OpenPage(Bs_GlobalData.current.AgreementUrl)",
+         "PageOpenHelper.OpenPage(Bs_GlobalData.current.AgreementUrl, function() end)",
+         {"reminders: ok", "rules page: FAILED: the lobby did not hear that it closed in 4 s"}},
+        // The linked profile's head picture never reaches the social panel.
+        {"child(hall.root, \"social_head\", \"Image\").sprite = info.fbHeadSprite", "",
+         {"picture upload: ok", "social account: FAILED: the profile's head picture did not come, or does not show "
+                                "on the panel"}},
         // The socket is not opened again when the server closes it.
         {"if not socket.leaving then ws:Connect() end", "",
          {"reminders: ok", "rules page: ok", "picture upload: ok",

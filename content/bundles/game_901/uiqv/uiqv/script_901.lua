@@ -6,8 +6,12 @@
 -- Once seated it warms the clip's player up, plays the table's opening clip
 -- to its last frame and stops it, then the same clip as the table's banner on
 -- the media player, from the local copy of its media path, to its end, and
--- closes it.
-demo_game = { sent = 0, received = 0, sounds = 0, banks = false, video = 'none', banner = 'none' }
+-- closes it. The neighbours coming and going are kept in `seats`
+-- ("1+,2+,2-": the client seat, in or out); a drop by the server is made good
+-- by coming back to the seat, after which the pings go on (`seatings` counts
+-- the seats taken, the first and each one brought back).
+demo_game = { sent = 0, received = 0, seatings = 0, seats = '', sounds = 0, banks = false, video = 'none',
+              banner = 'none' }
 local BANNER = 'bundles/game_901/video/table_intro/table_intro.mp4'
 
 local PING, PONG = 50, 51
@@ -101,9 +105,17 @@ function main_901(runner, session)
         demo_game.banks = bridge:IsSoundExist('pong') and bridge:IsSoundExist('table_bgm')
         if demo_game.banks then bridge:PlayFmodMusic('table_bgm', 1, false) end
     end)
+    session.playerChangedHandler = function(seat, entered)
+        local change = seat .. (entered and '+' or '-')
+        demo_game.seats = demo_game.seats == '' and change or demo_game.seats .. ',' .. change
+        return true
+    end
     require('table_session').open(demo_game, runner, session, {
+        restore = true,
         seated = function()
-            warmUp(playVideo)
+            demo_game.seatings = demo_game.seatings + 1
+            -- The clips play once; a seat brought back after a drop only pings on.
+            if demo_game.seatings == 1 then warmUp(playVideo) end
             ping()
         end,
         -- Every message, inner head included: the type is its second byte.

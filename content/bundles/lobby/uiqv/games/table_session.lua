@@ -8,9 +8,14 @@
 --                         type, `bytes` the whole message (optional)
 --   leaving()             the table's own clean-up before the hall, once set
 --                         up (optional)
+--   restore               true: a connection the server drops at the table
+--                         is made again, and the login that follows asks for
+--                         the seat back (the server's 209 brings it, and with
+--                         it seated() once more) instead of a new sit-down
 -- It sets `m.runner`, `m.session`, `m.centre` (the centre it logs in to),
 -- `m.authen` and `m.seated` as the session answers, `m.started`, and
--- `m.leave()`, which the host calls to end the session.
+-- `m.leave()`, which the host calls to end the session; with `restore`, also
+-- `m.drops` and `m.reconnects`.
 local T = {}
 
 -- The round tally the host's table step reads from `m`: rounds played,
@@ -52,9 +57,31 @@ function T.open(m, runner, session, game)
         end
     end
 
+    if game.restore then
+        m.drops, m.reconnects = 0, 0
+        session:SetUseReconnect(true)
+        session.onNetDisconnect = function(byServer)
+            if m.leaving or not byServer then return end
+            -- Before a seat there is nothing to bring back.
+            if not m.seated then
+                CMsgBox.showWithKey("base.msgbox.connect.off", nil, nil)
+                return
+            end
+            m.drops = m.drops + 1
+            m.reconnecting = true
+            Utilities.TimerHelper.addCallback2(function()
+                if m.reconnecting and not m.leaving then session:ReconnectServerStart() end
+            end, 0.5)
+        end
+    end
     session.authenHandler = function(ok)
         m.authen = ok
-        if ok then session:SendSitdownReq(1) end
+        if ok and m.reconnecting then
+            m.reconnecting = false
+            m.reconnects = m.reconnects + 1
+        elseif ok then
+            session:SendSitdownReq(1)
+        end
         return true
     end
     session.sitDownHandler = function(ok)

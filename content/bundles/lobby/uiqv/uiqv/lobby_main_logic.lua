@@ -53,8 +53,9 @@ local function stageHandler(state, yp, cashier)
         state.stages[#state.stages + 1] = stage .. ":" .. tostring(ok)
         state.trail = table.concat(state.stages, ",")
         if not ok then
-            -- The tip or the hall's message, in the hall's box; the shop stays open.
-            CMsgBox.showWithMsg(info, nil, nil)
+            -- The tip or the hall's message, in the hall's box; its OK closes
+            -- it and the shop stays open.
+            CMsgBox.showWithMsg(info, function() state.dismissed = true end, nil)
             state.ended = stage == FUZHI_STAGE.ORDER_INFO and "refused" or "failed"
             return false
         end
@@ -116,6 +117,18 @@ function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
     send()
 end
 
+-- The store's purchases left unfinished (paid, but the answer never reached
+-- the shop): the store hands each back, the player confirms in the hall's
+-- box, and the hall finishes and credits it as the order in progress.
+function lobby_main_logic.takeStoreLeftovers()
+    local state = {stages = {}, trail = ""}
+    lobby_main_logic.topup = state
+    local yp = AgYp.getInst()
+    yp:addHandler(stageHandler(state, yp, false))
+    yp:setRefreshInfo(true, nil)
+    yp:checkHasFailedSpirit()
+end
+
 -- The hall's widgets as the lobby shows them: the game list (a list view
 -- from its cell template, flying in), the ad carousel (a loop scroll view
 -- behind a fast mask), the richest players' board from the hall with a
@@ -138,6 +151,26 @@ local function fillBoard(hall, board)
         lamps[i] = child(rows, "row_" .. i .. "/lamp")
     end
     hall.ranked = board.iGetCount
+    -- Each row's head picture through the hall's head cache; a player who
+    -- has none keeps an empty head. hall.heads counts what was asked, answered
+    -- and shown.
+    local heads = {asked = 0, answered = 0, shown = 0}
+    hall.heads = heads
+    local cache = Utilities.RawImageCache.getInst()
+    for i = 1, 6 do
+        local entry = board:getEntry(i - 1)
+        if entry then
+            heads.asked = heads.asked + 1
+            local image = child(rows, "row_" .. i .. "/head", "TextureImage")
+            cache:getIconByUserId(entry.userId, function(texture)
+                heads.answered = heads.answered + 1
+                if texture then
+                    image.texture = texture
+                    heads.shown = heads.shown + 1
+                end
+            end)
+        end
+    end
     -- The news pages show the board's leaders, one a page, as the player pages through.
     local news = child(hall.root, "news", "UILoopPageView")
     news.onPageMoveStart = function(page, obj)
@@ -355,7 +388,7 @@ function lobby_main_logic.askWheel(spin)
             spin.stopped = wheel.rotateAngle
             flyer.onAllFinish = function(f)
                 spin.coins = f.finishCount
-                purse.text = "+" .. award
+                lobby_main_logic.countPurse(spin, purse, award)
             end
             flyer:Emit()
         end
@@ -370,6 +403,28 @@ function lobby_main_logic.askWheel(spin)
         prize:Enter_Turn(index + 1)
     end)
     http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
+end
+
+-- The purse counts up to the prize while it swells, then settles back.
+-- spin.purse is what it shows at the end, spin.purseSteps the numbers shown
+-- on the way, spin.purseRising whether each was at least the one before.
+function lobby_main_logic.countPurse(spin, purse, award)
+    local rect = purse.sceneObject:GetComponent("RectTransform")
+    purse.text = "+0"
+    spin.purseSteps, spin.purseRising = 0, true
+    local last = 0
+    local roll = DoTweenHelper.TextTol(purse, award, 0.5, "+{0}", function(text)
+        local n = tonumber(text.text:sub(2))
+        if n == nil or n < last then spin.purseRising = false end
+        last = n or last
+        spin.purseSteps = spin.purseSteps + 1
+    end, function(text) spin.purseRolled = text.text end, false)
+    local seq = Tweens.Sequence()
+    DoTweenHelper.Append(seq, roll)
+    DoTweenHelper.Join(seq, DoTweenHelper.DOScale(rect, 1.25, 0.5))
+    DoTweenHelper.AppendInterval(seq, 0.1)
+    DoTweenHelper.Append(seq, DoTweenHelper.DOScale(rect, 1.0, 0.2))
+    DoTweenHelper.AppendCallback(seq, function() spin.purse = purse.text end)
 end
 
 -- The lobby's chat: the hall's chat connection, every line the player types
@@ -437,12 +492,18 @@ function local_push.clearLocalPush()
 end
 
 -- The rules page over the lobby; lobby_main_logic.page counts it open and shut.
+-- From it the player may open the agreement over it (openAgreement), which
+-- keeps the game frozen until the last page is shut.
 function lobby_main_logic.openRules()
     local page = lobby_main_logic.page or {opened = 0, closed = 0}
     lobby_main_logic.page = page
     PageOpenHelper.OpenPage(Bs_GlobalData.current.RulesUrl,
         function() page.opened = page.opened + 1 end,
         function() page.closed = page.closed + 1 end)
+end
+
+function lobby_main_logic.openAgreement()
+    PageOpenHelper.OpenPage(Bs_GlobalData.current.AgreementUrl)
 end
 
 -- The head photo panel over the hall, before a picture goes up: the camera's
@@ -465,6 +526,40 @@ function lobby_main_logic.closeHeadPhoto()
         SceneObject.Destroy(photo.root)
         photo.root = nil
     end
+end
+
+-- The player links a social account: the kit's login, then the profile
+-- through its Graph API, whose head picture comes through the hall's image
+-- cache and shows on the social panel's head; then the day's prize is shared.
+-- lobby_main_logic.social says what ran.
+local SHARE_LINK = "https://hall.example/daily-wheel"
+
+function lobby_main_logic.linkSocial()
+    local social = lobby_main_logic.social or {links = 0}
+    lobby_main_logic.social = social
+    social.links = social.links + 1
+    social.profile, social.failed = nil, nil
+    local info = Bs_GlobalData.current.fbInfo
+    Bs_FBHelper.getInst():FBLogin(function(token)
+        info.accessToken = token
+        info:getFbInfo(function(ok)
+            social.name = info.fbName
+            if ok and info.fbHeadSprite then
+                local hall = lobby_main_logic.hall
+                child(hall.root, "social_head", "Image").sprite = info.fbHeadSprite
+            end
+            social.profile = ok
+        end)
+    end, function(cancelled, err) social.failed = (cancelled and "cancelled " or "") .. tostring(err) end)
+end
+
+function lobby_main_logic.sharePrize()
+    local social = lobby_main_logic.social
+    local spin = lobby_main_logic.hall and lobby_main_logic.hall.wheel
+    local prize = spin and spin.award or 0
+    Bs_FBHelper.getInst():FBShareLink(SHARE_LINK, "The daily wheel", "I won " .. prize .. " coins on the wheel", "",
+        function(post) social.post = post end,
+        function(cancelled, err) social.failed = (cancelled and "cancelled " or "") .. tostring(err) end)
 end
 
 -- A head picture the player picked, to the hall's upload address;
