@@ -551,6 +551,46 @@ void specialBoardSlotTitleOperator(LocalCentre& room) {
 
 namespace {
 
+constexpr uint8_t kRespinResult = 129;
+
+}  // namespace
+
+void respinBoardSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(54, 8);
+    const bool wrongPayout = tableRules().wrongPayout;
+    auto left = std::make_shared<int>(0);
+    auto last = std::make_shared<Board>();
+    onSpin(play, m, true, [&play, m, left, last, wrongPayout](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
+        const bool respin = *left > 0;
+        Board board = drawBoard(*m, kWild, !respin && round == 3 ? 3 : 0, kScatter);
+        if (respin) {
+            --*left;
+            // Scatter cells hold: the cell keeps what it showed.
+            for (size_t k = 0; k < 15; ++k)
+                if (last->cells[k] == kScatter) {
+                    board.cells[k] = kScatter;
+                    board.wilds[k] = 0;
+                }
+        } else if (scatterColumns(board.cells) >= 3) {
+            *left = kBoardRespins;
+        }
+        *last = board;
+        int held = 0;
+        for (uint8_t s : board.cells) held += s == kScatter ? 1 : 0;
+        const int64_t bet = respin ? 0 : int64_t(perLine) * lines;
+        int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
+        if (wrongPayout && respin && *left == 0) ++win;
+        m->balance += win - bet;
+        LeRecord r = boardRecord(52, round, board, win, *m);
+        r.u8(48, uint8_t(*left)).u8(49, respin ? 1 : 0).u8(50, uint8_t(held));
+        return PeerActions{play.sealed(kRespinResult, r.b)};
+    });
+}
+
+namespace {
+
 constexpr uint8_t kZuppResult = 121, kCollectorResult = 122;
 constexpr int32_t kZuppTimes[kZuppWheelSlots] = {2, 5, 3, 10, 2, 4, 20, 3, 5, 8};
 

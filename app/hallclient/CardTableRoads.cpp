@@ -4,6 +4,7 @@
 // slot titles (43, 45: the second queues its presentation) and the wheel slot
 // title (44), whose counters are checked against the pools pushed, and the
 // special-board title (46) with its bonus round and its one pool's counter,
+// the respin board title on the newer framework's special board (54),
 // the wheel title on the older reels (47), the collector title (48), the
 // horse race title (49), the task strip title (50), the bingo wheel
 // title (52) and the animal bonus title (53), whose sell offers the player
@@ -850,6 +851,26 @@ const TableKind kSpecialBoardSlotTitle{
     },
     true, false, false, true, kFeatureTitleSpins, 1};
 
+// The newer framework's special board: its cells spin one by one and its win show lights them cell by cell.
+const TableKind kRespinBoardSlotTitle = [] {
+    TableKind t{"respin board slot title", "respin_demo", "the win, respins and balance", 8,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    const int64_t spins = count("rounds");
+                    return fmt::format("{} spins ({} respins): {} of {} agree on the win, respins and balance, {} "
+                                       "of {} rejected, {} winning, paid {}; respin rounds {} entered, {} finished, "
+                                       "{} cells held; wins shown cell by cell {} times over {} entries, {} cells "
+                                       "lit; scatter effects {} played, {} stopped; balance {}",
+                                       spins, count("respins"), count("agreed"), spins, count("rejected"), spins,
+                                       count("wins"), count("paid"), count("roundsEntered"), count("roundsDone"),
+                                       count("held"), count("winShows"), count("entries"), count("cellsLit"),
+                                       count("scatterFx"), count("scatterFxDone"), count("balance"));
+                },
+                true};
+    t.maxSpins = kFeatureTitleSpins;
+    t.mustHappen = {{"roundsDone", "finished respin round"}, {"winShows", "win shown cell by cell"}};
+    return t;
+}();
+
 const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo", "the line and scatter prizes and the wheel", 8,
                                     [](const std::function<int64_t(const std::string&)>& count) {
                                         const int64_t spins = count("rounds");
@@ -997,6 +1018,9 @@ const TableKind kAnimalBonusSlotTitle = [] {
     GameRoads::add({46, "game_46",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSpecialBoardSlotTitle); },
                     localop::specialBoardSlotTitleOperator}) &&
+    GameRoads::add({54, "game_54",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRespinBoardSlotTitle); },
+                    localop::respinBoardSlotTitleOperator}) &&
     GameRoads::add({47, "game_47",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kZuppWheelSlotTitle); },
                     localop::zuppWheelSlotTitleOperator}) &&

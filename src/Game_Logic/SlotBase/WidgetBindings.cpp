@@ -460,6 +460,7 @@ void registerSpecialBoard() {
         .method("_notifyGridResultShow", &M::_notifyGridResultShow)
         .method("_notifyStartOutBound", &M::_notifyStartOutBound)
         .method("_notifyGridOver", &M::_notifyGridOver);
+    engine::registerComponentType<M>("Slot_SpMain");
 }
 
 void registerSpecialBoardEffects() {
@@ -545,6 +546,7 @@ void registerSpecialBoardEffects() {
         .method("foreachRemindEffect", &E::foreachRemindEffect)
         .method("freeEffect", &E::freeEffect)
         .method("setGridSiblingIndex", &E::setGridSiblingIndex);
+    engine::registerComponentType<E>("Slot_SpEffectMain");
 }
 
 void registerRulesPages() {

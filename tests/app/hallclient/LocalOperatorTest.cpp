@@ -165,6 +165,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":50,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":52,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":53,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":54,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -671,6 +672,54 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
             EXPECT_EQ(pushed, round < 6 ? kBonusPoolSeed + 3 * std::min<int64_t>(round, 3)
                                                  : kBonusPoolSeed + 3 * (round - 6));
             before = items;
+        }
+    }
+}
+
+// The respin board title: spin 3 shows the scatter in three columns and
+// opens the respin round; its three respins cost nothing and keep every
+// scatter cell while the others draw again; each board pays by title 41's
+// reading (one more on the round's last respin with the wrong payout).
+TEST(LocalOperatorTest, TheRespinBoardTitleHoldsItsScattersThroughThreeFreeRespins) {
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "respin_slot_wrong" : "respin_slot_operator", 54, respinBoardSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        Board before{};
+        for (uint8_t round = 1; round <= 7; ++round) {
+            SCOPED_TRACE(int(round));
+            ASSERT_TRUE(c->write(outerFrame({3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0})));
+            auto answer = readFrame(*c);
+            ASSERT_TRUE(answer);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 52u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 129, 0, 0, 52, 0, 0, 0, round, 0, 0, 0}));
+            const auto [symbols, wilds] = boardOf(a);
+            const bool respin = round >= 4 && round <= 6;
+            EXPECT_EQ(a[57], respin ? 1 : 0);
+            EXPECT_EQ(a[56], round >= 3 && round <= 5 ? 6 - round : 0);
+            int held = 0, columns = 0;
+            for (size_t k = 0; k < 15; ++k) {
+                held += symbols[k] == 7 ? 1 : 0;
+                if (respin && before[k] == 7) {
+                    EXPECT_EQ(symbols[k], 7) << "held cell " << k;
+                }
+            }
+            for (size_t col = 0; col < 5; ++col)
+                columns += symbols[col * 3] == 7 || symbols[col * 3 + 1] == 7 || symbols[col * 3 + 2] == 7;
+            EXPECT_EQ(a[58], held);
+            if (round == 3) {
+                EXPECT_GE(columns, 3);
+            }
+            const int64_t win = 5 * slotTitleWin(symbols, wilds, 20) + (wrong && round == 6 ? 1 : 0);
+            EXPECT_EQ(le(a, 44, 4), win);
+            balance += win - (respin ? 0 : 100);
+            EXPECT_EQ(le(a, 48, 8), balance);
+            before = symbols;
         }
     }
 }

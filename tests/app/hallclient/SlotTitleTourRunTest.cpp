@@ -1,6 +1,6 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
-// horse race (49), task strip (50), chest strip (51), bingo wheel (52) and
-// animal bonus (53) slot titles played whole against the local operator:
+// horse race (49), task strip (50), chest strip (51), bingo wheel (52),
+// animal bonus (53) and respin board (54) slot titles played whole against the local operator:
 // their reels, prize table, jackpot counters, wheels, free games, action
 // queue, held cells, bonus round, collector, race, tasks, bingo rounds,
 // animal bonus and sales.
@@ -205,6 +205,50 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 6 respin: [^\n]* bonus_win bonus_win done\\]"))) << lines;
     // Each spin, paid or not, asks for 5 a line on 3 lines.
     EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
+}
+
+// The respin board title on the newer framework's special board: spin 3
+// shows the scatter in three columns; its three respins hold every scatter
+// cell while the others spin again, and the round's scatters are lit on their
+// own cells as it starts; every winning board is shown entry by entry, each
+// entry lighting its cells over the greyed board; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCellByCellAlikeTwice) {
+    const TwoRuns runs = runTwice("54", "respin_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 54: ok \\(respin board slot title: ([0-9]+) spins \\(([0-9]+) respins\\): ([0-9]+) of "
+                       "([0-9]+) agree on the win, respins and balance, 0 of [0-9]+ rejected, ([0-9]+) winning, paid "
+                       "[0-9]+; respin rounds ([0-9]+) entered, ([0-9]+) finished, ([0-9]+) cells held; wins shown "
+                       "cell by cell ([0-9]+) times over ([0-9]+) entries, ([0-9]+) cells lit; scatter effects "
+                       "([0-9]+) played, ([0-9]+) stopped; balance [0-9]+\\)")))
+            << r->out;
+        EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
+        EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[6])) << line[0];
+        EXPECT_EQ(line[3], line[4]) << line[0];
+        EXPECT_GE(std::stol(line[6]), 1) << line[0];
+        EXPECT_EQ(line[6], line[7]) << line[0];
+        EXPECT_GE(std::stol(line[8]), 3 * 3) << line[0];  // spin 3's round holds its three scatters on each respin
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_LE(std::stol(line[9]), std::stol(line[5])) << line[0];
+        EXPECT_GT(std::stol(line[10]), std::stol(line[9])) << line[0];  // a line and the final display at least
+        EXPECT_GE(std::stol(line[11]), std::stol(line[10])) << line[0];
+        EXPECT_GE(std::stol(line[12]), 3) << line[0];
+        EXPECT_EQ(line[12], line[13]) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]*, scatter in [3-5] columns: respin round [^\n]* [3-9] scatters lit\\]")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 4 respin: [^\n]*, respin 1 of 3, [^\n]*\\[[3-9] held "))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ scatter cells, round over ")))
+        << lines;
+    // A winning board's entries, each with the cells it lit, then the final display.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]+: [^\n]* over (entry -?[0-9]+ [1-9][0-9]* )+win shown"))) << lines;
+    // Each spin, paid or not, asks for 5 a line on 20 lines.
+    EXPECT_NE(lines.find("54 send 110 040000000500000014000000\n"), std::string::npos) << lines;
 }
 
 // The wheel title on the older reels: from spin 2 on, its wheels turn under
@@ -455,7 +499,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // bonus board whose door relays to the first board's family, a rules page
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
-// that is only a picture, a balance that cannot count up to the win.
+// that is only a picture, a balance that cannot count up to the win, a
+// special board whose win show is a second board.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
@@ -491,6 +536,9 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a tier reel that is a picture", "43", "bundles/game_43/scenes/game_43.scene.json",
          "\"type\": \"Slot_SingleRoller\"", "\"type\": \"Image\"",
          "enter game: FAILED: game 43: main_43: no tier reel in the scene"},
+        {"a win show that is a second board", "54", "bundles/game_54/scenes/game_54.scene.json",
+         "\"type\": \"Slot_SpEffectMain\"", "\"type\": \"Slot_SpMain\"",
+         "enter game: FAILED: game 54: main_54: no special board, prize table or win show in the scene"},
         {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
          "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
     };
@@ -542,6 +590,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 starts the bingo round at the latest.
         {"52", "wrong-payout", "table rounds: FAILED: game 52: spin ",
          std::regex("spin [12]: the round pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // The respin round's last respin: the round starts on spin 3.
+        {"54", "wrong-payout", "table rounds: FAILED: game 54: spin 6: the board pays ",
+         std::regex("spin 6: the board pays ([0-9]+), the server paid ([0-9]+)"), "spin 7"},
         // Spin 2 starts the animal bonus at the latest.
         {"53", "wrong-payout", "table rounds: FAILED: game 53: spin ",
          std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
@@ -577,7 +628,7 @@ TEST(SlotTitleTourRunTest, AScenarioFeatureTheOperatorNeverDealsFailsTheStep) {
         {"44", "the wheel was never turned"}, {"47", "the wheel was never turned"},
         {"46", "no bonus round was entered"}, {"48", "the collector never filled"},
         {"49", "no race was run"},            {"52", "no bingo round was played"},
-        {"53", "no animal bonus was played"},
+        {"53", "no animal bonus was played"}, {"54", "no respin round was entered"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)

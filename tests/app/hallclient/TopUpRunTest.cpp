@@ -66,7 +66,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up sdk cashier product 2: ok (finished (1:true,3:true), balance 250000 -> 265000)",
                                      "top-up store product 9: ok (refused (1:false), box \"Top-ups are under maintenance.\")",
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
-                                     "hall widgets: ok (23 games listed, 23 of 23 cells flown in matched, 46 of 46 "
+                                     "hall widgets: ok (24 games listed, 24 of 24 cells flown in matched, 48 of 48 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
                                      "the own rank matched, 1 shop clicks, 1 of 1 shop buttons grown while held matched, "
                                      "1 of 1 shop panels faded in matched, 1 of 1 "
@@ -104,7 +104,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[7].find(" 0 topup sdk cashier 1:true,3:true finished"), std::string::npos) << lines[7];
     EXPECT_NE(lines[9].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[9];
-    EXPECT_NE(lines[10].find(" 0 lobby 23 games listed"), std::string::npos) << lines[10];
+    EXPECT_NE(lines[10].find(" 0 lobby 24 games listed"), std::string::npos) << lines[10];
     EXPECT_NE(lines[11].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[11];
     // The hall keeps the stepped clock (from 2026-01-01 00:00:00 UTC), not the machine's.
     const long hallSeconds = std::stol(lines[12].substr(lines[12].rfind(' ') + 1));

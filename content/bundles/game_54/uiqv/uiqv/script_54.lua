@@ -1,0 +1,297 @@
+-- The respin board title against the play server: title 41's symbols (0-5
+-- pay, 6 the wild, 7 the scatter), twenty lines and prize table on a board of
+-- five columns of three cells, each cell a little reel of its own. Each spin
+-- starts the board, asks for the result, stops the cells on it, reads the
+-- board the cells came to rest on, prices it and compares the win and the
+-- balance with the server's; its wins are then shown entry by entry, the
+-- entry's lines drawn and its cells lit over the greyed board, until the
+-- final display. A paid board showing the scatter in three or more columns
+-- starts the respin round: three respins that cost nothing, on which every
+-- scatter cell holds (the board locks it) while the others spin again; the
+-- round's scatters are lit one by one on their own cells as it starts. The
+-- first disagreement ends the play naming its spin; so does a feature of the
+-- run that did not start or finish, and a spin that has not ended in
+-- SPIN_SECONDS of game time.
+-- Request and reply, little-endian behind the 8-byte head:
+--   110 spin   round i32, bet per line i32, lines i32
+--   129 result round i32, 15 symbols u8 (column by column, row 0 at the top),
+--              1 spare, 15 wild multiples u8, 1 spare, win i32, balance i64,
+--              respins left u8, respin u8 (1: cost nothing), scatter cells
+--              held u8, 1 spare
+respin_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, rejected = 0, logged = 0,
+                log = {}, paidSpins = 0, respins = 0, roundsEntered = 0, roundsDone = 0, held = 0, balance = 0,
+                winShows = 0, entries = 0, cellsLit = 0, scatterFx = 0, scatterFxDone = 0 }
+local m = respin_demo
+local T = require('slot_title')
+local t = T.base(m, 'respin board title', 'script_54')
+local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
+
+local RESULT = 129
+local HEAD, PER_LINE, LINES, CELLS, SYMBOLS, COLS, ROWS = 8, 5, 20, 15, 8, 5, 3
+local SCATTER, RESPINS, FIRST_ROUND_SPIN = 7, 3, 3
+local SHOW_SECONDS, SPIN_SECONDS = 0.1, 8
+local PATH = 'game_54'
+local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
+
+-- The server's result as its layout says, or why it cannot be shown.
+local function readResult(s)
+    if #s < HEAD + 52 then return nil, 'a result of ' .. #s .. ' bytes' end
+    local r = { symbols = {}, wilds = {} }
+    r.round = string.unpack('<i4', s, HEAD + 1)
+    for k = 0, CELLS - 1 do
+        r.symbols[k] = string.byte(s, HEAD + 5 + k)
+        r.wilds[k] = string.byte(s, HEAD + 21 + k)
+        if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol', r.round end
+    end
+    r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+    r.respinsLeft, r.respin, r.held = string.byte(s, HEAD + 49, HEAD + 51)
+    return r
+end
+
+local function shownGrid()
+    local ids = {}
+    for p = 0, CELLS - 1 do ids[p] = m.board:getItem(p):getGridId() end
+    return ids
+end
+
+local function scatterCells(grid)
+    local n = 0
+    for p = 0, CELLS - 1 do if grid[p] == SCATTER then n = n + 1 end end
+    return n
+end
+
+-- Scatter cells hold while the round lasts: the board locks every cell showing one.
+local function holdScatters(on)
+    m.board.iItemValids[SCATTER] = on and 1 or 0
+    for p = 0, CELLS - 1 do m.board.iGridValids[p] = (on and m.last[p] == SCATTER) and 1 or 0 end
+end
+
+local stopper = t.stopper(function(r)
+    local ids = r and r.symbols or m.last
+    -- A held cell does not spin: the board keeps what it shows.
+    for p = 0, CELLS - 1 do if m.board.iGridValids[p] == 0 then m.board.iTargetResults[p] = ids[p] end end
+    m.board:stop()
+end)
+
+local function waitingFor()
+    if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
+    if m.settled ~= m.round then return 'the board did not stop' end
+    return 'its win did not end'
+end
+
+-- The board the cells came to rest on, evaluated and compared with the server's.
+local function settle()
+    local r = m.server
+    local grid = shownGrid()
+    local heldBefore = m.heldBefore
+    m.last = grid
+    m.settled = m.round
+    m.rounds = m.rounds + 1
+    if not r then
+        m.spinText = string.format('spin %d: rejected (%s), board on %s', m.round, m.rejectedWhy, listOf(grid, 0, CELLS - 1))
+        return 0
+    end
+    local res = t.price(m.prize, grid, r.wilds, CELLS)
+    local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
+    local items = t.prizeItems(res)
+    local wrong = {}
+    if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the board shows another result' end
+    if win ~= r.win then wrong[#wrong + 1] = 'the board pays ' .. win .. ', the server paid ' .. r.win end
+    local respin = m.respinsLeft > 0
+    if (r.respin == 1) ~= respin then wrong[#wrong + 1] = 'the server ' .. (respin and 'charged a respin' or 'gave a free spin') end
+    local feature = ''
+    if respin then
+        m.respins = m.respins + 1
+        m.respinsLeft = m.respinsLeft - 1
+        for p = 0, CELLS - 1 do
+            if heldBefore[p] and grid[p] ~= SCATTER then wrong[#wrong + 1] = 'held cell ' .. p .. ' lost its scatter' end
+        end
+        feature = string.format(', respin %d of %d, %d scatter cells', RESPINS - m.respinsLeft, RESPINS, scatterCells(grid))
+        if m.respinsLeft == 0 then
+            m.roundsDone = m.roundsDone + 1
+            feature = feature .. ', round over'
+        end
+    else
+        m.paidSpins = m.paidSpins + 1
+        local columns = t.columnsWith(grid, COLS, ROWS, SCATTER)
+        if columns >= 3 then
+            m.respinsLeft = RESPINS
+            m.roundsEntered = m.roundsEntered + 1
+            m.entering = true
+            feature = string.format(', scatter in %d columns: respin round', columns)
+        end
+    end
+    if r.respinsLeft ~= m.respinsLeft then wrong[#wrong + 1] = r.respinsLeft .. ' respins left by the server, ' .. m.respinsLeft .. ' here' end
+    if r.held ~= scatterCells(grid) then wrong[#wrong + 1] = 'the server holds ' .. r.held .. ' scatter cells' end
+    local balance = m.balance + win - (respin and 0 or PER_LINE * LINES)
+    if m.balanced and balance ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+    m.balance, m.balanced = r.balance, true
+    if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+    if #wrong == 0 then m.agreed = m.agreed + 1 else
+        m.mismatches = m.mismatches + 1
+        fail(table.concat(wrong, ', '))
+    end
+    m.spinText = string.format('spin %d%s: board %s wilds %s, %s, win %d%s (server: win %d balance %d)%s', m.round,
+                               respin and ' respin' or '', listOf(grid, 0, CELLS - 1), listOf(r.wilds, 0, CELLS - 1),
+                               #items > 0 and table.concat(items, '; ') or 'no prize', win, feature, r.win, r.balance,
+                               #wrong > 0 and ' ' .. table.concat(wrong, ', ') or '')
+    return win
+end
+
+-- One entry of the win show: its cells stand lit over the greyed board.
+local function entryShown(i, line)
+    local lit = 0
+    for p = 0, CELLS - 1 do if not m.board:getItem(p).gray then lit = lit + 1 end end
+    if lit == 0 then return fail('entry ' .. i .. ' of the win show lit no cell') end
+    m.entries, m.cellsLit = m.entries + 1, m.cellsLit + lit
+    note('entry ' .. line .. ' ' .. lit)
+end
+
+-- The round's scatters lit on their own cells, the cells' icons hidden under
+-- them, then put out and the icons shown again.
+local function lightScatters()
+    if not m.entering or m.failure then return '' end
+    m.entering = false
+    local cells = {}
+    for p = 0, CELLS - 1 do
+        if m.last[p] == SCATTER then
+            cells[#cells + 1] = p
+            m.fx:playEffectPlus(p, '', 1, true, PATH .. '/effects@remind', 1, SCATTER)
+        end
+    end
+    local playing = 0
+    m.fx:foreachItemEffect(function(obj, pos, id)
+        if obj and id == SCATTER and obj.activeSelf and not m.board:getItem(pos).visible then playing = playing + 1 end
+    end)
+    if playing ~= #cells then return fail(playing .. ' scatter effects play over ' .. #cells .. ' scatter cells') end
+    m.scatterFx = m.scatterFx + playing
+    for _, p in ipairs(cells) do
+        m.fx:stopEffectByIpos(p, true)
+        if m.board:getItem(p).visible then m.scatterFxDone = m.scatterFxDone + 1 end
+    end
+    note(playing .. ' scatters lit')
+    return ''
+end
+
+local function finishRun()
+    t.dropWatch()
+    if m.paidSpins >= FIRST_ROUND_SPIN and m.roundsEntered == 0 then return fail('no respin round was entered') end
+    if m.roundsDone ~= m.roundsEntered then return fail(m.roundsEntered - m.roundsDone .. ' respin rounds did not finish') end
+    if m.wins > 0 and m.winShows == 0 then return fail('no win was shown') end
+    if m.scatterFxDone ~= m.scatterFx then return fail(m.scatterFx - m.scatterFxDone .. ' scatter effects did not stop') end
+    m.done = true
+end
+
+local spin
+
+local function afterSpin()
+    m.shown = m.shown + 1
+    show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
+    if m.failure then return end
+    -- A respin round plays its respins before the next paid spin.
+    holdScatters(m.respinsLeft > 0)
+    if m.paidSpins < (m.spins or 8) or m.respinsLeft > 0 then return spin() end
+    finishRun()
+end
+
+spin = function()
+    t.sequencedSpin({
+        seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
+        reset = function()
+            m.rejectedWhy = nil
+            m.heldBefore = {}
+            local held = 0
+            for p = 0, CELLS - 1 do
+                m.heldBefore[p] = m.board.iGridValids[p] == 1
+                if m.heldBefore[p] then held = held + 1 end
+            end
+            m.fx:stopEffect()
+            if held > 0 then
+                m.held = m.held + held
+                note(held .. ' held')
+            end
+        end,
+        start = function() m.board:start() end, started = 'board',
+        settle = settle, quiet = function() return m.failure end, shown = 'win',
+        showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end,
+        steps = { lightScatters },
+        after = afterSpin,
+    })
+end
+
+local function onResult(s)
+    local r, why, round = readResult(s)
+    if (r and r.round or round) ~= m.round then return fail('a result for spin ' .. tostring(r and r.round or round)) end
+    if not r then
+        -- The cells come to rest on the board they showed before.
+        t.rejected(why)
+        return fail(why)
+    end
+    m.server = r
+    note('result')
+    stopper.result(r, m.board)
+end
+
+local function setUp()
+    local boardObj, prizeObj, view = SceneObject.Find('board'), SceneObject.Find('prize'), SceneObject.Find('sp_effect')
+    local board = boardObj and boardObj:GetComponent('Slot_SpMain')
+    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
+    local fx = view and view:GetComponent('Slot_SpEffectMain')
+    if not (board and prize and fx) then return 'no special board, prize table or win show in the scene' end
+    prize:init(Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH))
+    local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
+    if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
+    board.iCol, board.iRow = COLS, ROWS
+    board.iGridWidth, board.iGridHeight, board.iGridHGap = 140, 100, 10
+    board.rollStartInterval = 0.05
+    board.rollStopInterval = { 0.1, 0.1, 0.1, 0.1, 0.1 }
+    board.preRollStopInterval = 0.1
+    board.rollerDelayAfterStop = 0.1
+    board.rollBaseTime = 0.5
+    board.rollStartSpd, board.rollMoveSpd, board.rollSpdUp, board.rollStopSpd = 1000, 2000, 250, 2000
+    board.rollBounceDistance = 0.3
+    board.rollBounceSpd = 400
+    board.newGrayType = 1
+    local pool = { 0, 1, 2, 3, 4, 5, 6, 7 }
+    board.iItemIdPools = { pool, pool, pool, pool, pool }
+    board.iItemValids = { 0, 0, 0, 0, 0, 0, 0, 0 }
+    board.iRandSpSpriteRates = { 0, 0, 0, 0, 0, 0, 0, 0 }
+    for id = 0, SYMBOLS - 1 do
+        local sprite = atlas:GetSprite('sym_' .. id)
+        board:setGridSprite(id, sprite)
+        board:setGridSpSprite(id, sprite)
+    end
+    board:initNew(SceneObject.Find('cell_res'), SceneObject.Find('grid_res'), prize)
+    board:initPos()
+    board.iCurrentResults = FIRST
+    board:initGridResult()
+    m.last = {}
+    for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
+
+    fx:initPos(board, prize)
+    fx:initLine(view.transform:Find('lines').sceneObject)
+    fx:initBgIcon(view.transform:Find('bg').sceneObject)
+    fx:initRes(PATH .. '/effects@icon_', SYMBOLS, PATH .. '/effects@remind')
+    fx.effectMarks = { 0, 0, 0, 0, 0, 0, 0, 1 }
+    fx.lastInterval = SHOW_SECONDS
+    fx:showRealLine(-1)
+    fx.onOneComplete = entryShown
+    fx.onAllComplete = function()
+        if m.failure then return end
+        note('win shown')
+        m.winShows = m.winShows + 1
+        m.seq:SetTrigger('win')
+    end
+
+    board.onRollBaseTime = stopper.baseTime
+    board.onRollStop = function(cell) note('stop ' .. cell.colIndex) end
+    board.onAllRollOver = function()
+        note('over')
+        if m.failure then return end
+        m.seq:SetTrigger('board')
+    end
+    m.board, m.prize, m.fx, m.respinsLeft = board, prize, fx, 0
+    m.seq = Slot_Sequencer.Get(boardObj)
+end
+
+function main_54(runner, session) t.play(runner, session, setUp, spin, { [RESULT] = onResult }) end
