@@ -777,9 +777,11 @@ const TableKind kSlotTitle = [] {
                 [](const std::function<int64_t(const std::string&)>& count) {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
-                                       "{}; {} wins flown to the balance; rules pages opened {}, {} pages turned",
+                                       "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
+                                       "lines lit; rules pages opened {}, {} pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
-                                       count("flights"), count("rulesRead"), count("rulesTurned"));
+                                       count("flights"), count("allLineShows"), count("singleWins"),
+                                       count("rulesRead"), count("rulesTurned"));
                 },
                 true};
     t.rulesPresses = true;

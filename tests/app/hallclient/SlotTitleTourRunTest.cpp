@@ -500,7 +500,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
 // that is only a picture, a balance that cannot count up to the win, a
-// special board whose win show is a second board.
+// special board whose win show is a second board, a line-by-line win show
+// that is the classic one.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
         const char* name;
@@ -539,6 +540,9 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a win show that is a second board", "54", "bundles/game_54/scenes/game_54.scene.json",
          "\"type\": \"Slot_SpEffectMain\"", "\"type\": \"Slot_SpMain\"",
          "enter game: FAILED: game 54: main_54: no special board, prize table or win show in the scene"},
+        {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
+         "\"type\": \"Slot_EffectMainNew\"", "\"type\": \"Slot_EffectMain\"",
+         "enter game: FAILED: game 41: main_41: no line-by-line win show in the scene"},
         {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
          "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
     };

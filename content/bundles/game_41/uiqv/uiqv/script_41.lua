@@ -2,7 +2,9 @@
 -- twenty lines. Each spin starts the reels, asks the server for the result,
 -- stops the reels on it (every fifth spin fast), evaluates the board, shows
 -- each winning line, and compares its win and the balance with the
--- server's; a sequencer chains the reels and the win of one spin, then the
+-- server's; every second spin shows its win line by line instead, on the
+-- newer show whose effects come from its own pool: every pay line of the
+-- board's prize list drawn in turn, then each lit alone until all were; a sequencer chains the reels and the win of one spin, then the
 -- next spin starts, until `spins` spins are played. A winning spin's coin
 -- flies from the reels to the balance, which then counts up to the server's
 -- balance; a spin without a win shows the balance at once. After the first spin the
@@ -14,7 +16,8 @@
 --   111 result round i32, 15 symbols u8 (column by column, row 0 at the
 --              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
 --              balance i64
-slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
+              allLineShows = 0, singleWins = 0 }
 local m = slot_demo
 local t = require('slot_title').base(m, 'slot title', 'script_41')
 local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
@@ -148,12 +151,24 @@ local function waitingFor()
     return rules.waiting() or 'its win did not end'
 end
 
+-- The win of every second spin, line by line.
+local function byLines() return m.round % 2 == 0 end
+
+local function showWin()
+    if not byLines() then return m.fx:startPlay(SHOW_SECONDS, true) end
+    m.cycled = false
+    m.lineFx:startPlayAllLine()
+end
+
 local function spin()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
-        reset = function() m.fx:stopEffect() end,
+        reset = function()
+            m.fx:stopEffect()
+            m.lineFx:stopEffect()
+        end,
         start = function() m.slot:start() end, started = 'reels',
-        settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+        settle = settle, showWin = showWin, shown = 'win',
         steps = { flyWin, rules.step },
         after = function()
             m.shown = m.shown + 1
@@ -227,6 +242,50 @@ local function setUp()
     fx:showRealLine(-1)
     fx.onOneComplete = function(i, line) note('line ' .. line) end
     fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+
+    -- The line-by-line show: the drawn lines are the pay lines the board's prize list names.
+    local lineView = SceneObject.Find('slot_lines')
+    local lineFx = lineView and lineView:GetComponent('Slot_EffectMainNew')
+    if not lineFx then return 'no line-by-line win show in the scene' end
+    local lines = lineView.transform:Find('lines').sceneObject
+    lineFx.slotMain, lineFx.slotPrizeMain, lineFx.goLineNode, lineFx.linePrefix = slot, prize, lines, 'line_'
+    lineFx.effectIconPath = PATH .. '/effects@icon_'
+    lineFx.goEffectRemind = AssetCache.Instance:GetAssetSync(PATH .. '/effects@remind')
+    lineFx.goIconBgNode = lineView.transform:Find('bg').sceneObject
+    lineFx.showAllInterval, lineFx.lastAllInterval, lineFx.showOneInterval = 0.1, 0.2, 0.2
+    lineFx.bGray, lineFx.bShowLine, lineFx.bShowRemindEffect = true, true, true
+    -- Its effects come from its own pool and go back to it, at most eight kept.
+    lineFx.isPoolGenerate2, lineFx.m_iPoolLimitNum = true, 8
+    lineFx:init()
+    lineFx.onAllLineOver = function()
+        local want, drawn = {}, 0
+        for i = 0, lineFx.m_iPrizeCount - 2 do
+            local line = prize.iLineIndexs[i]
+            if line >= 0 then want[line] = true end
+        end
+        for k = 1, LINES do
+            local at = lines.transform:Find('line_' .. k)
+            local on = at ~= nil and at.sceneObject.activeSelf
+            if on ~= (want[k - 1] == true) then
+                return fail('the win drew line ' .. (k - 1) .. (on and ', which pays nothing' or ' not, which pays'))
+            end
+            if on then drawn = drawn + 1 end
+        end
+        m.allLineShows = m.allLineShows + 1
+        note('all lines ' .. drawn)
+        lineFx:startPlayOneLine()
+    end
+    lineFx.onPlayOneLine = function(_, entry, line)
+        if m.cycled then return end
+        if entry == 0 and lineFx.m_iLoopCount >= 1 then
+            m.cycled = true
+            note('win shown')
+            return m.seq:SetTrigger('win')
+        end
+        m.singleWins = m.singleWins + 1
+        note('line ' .. line)
+    end
+    m.lineFx = lineFx
 
     slot.onRollBaseTime = stopper.baseTime
     slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end
