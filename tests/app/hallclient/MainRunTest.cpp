@@ -855,12 +855,12 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
         r.out, {"games: ok (41)", "41 enters game_41)", "resource update game_41: ok", "resource check game_41: ok",
                 "enter game: ok (main_41", "sit-down: ok",
                 "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
-                "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit; rules pages opened 1, 3 pages "
-                "turned; 4 rules buttons pressed)",
+                "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
+                "pictures; rules pages opened 1, 3 pages turned; 4 rules buttons pressed)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
                 "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
-                "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit; rules pages opened 1, 3 pages "
-                "turned; 4 rules buttons pressed",
+                "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
+                "pictures; rules pages opened 1, 3 pages turned; 4 rules buttons pressed",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = roundsOf(readFile(trace), "41");

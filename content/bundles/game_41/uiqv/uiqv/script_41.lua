@@ -17,7 +17,7 @@
 --              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
 --              balance i64
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
-              allLineShows = 0, singleWins = 0 }
+              allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0 }
 local m = slot_demo
 local t = require('slot_title').base(m, 'slot title', 'script_41')
 local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
@@ -160,6 +160,50 @@ local function showWin()
     m.lineFx:startPlayAllLine()
 end
 
+-- After a line-by-line win, the board's wilds are lit on their own cells,
+-- their icons hidden under them, and put out again; then every winning cell
+-- shows its effect at once.
+local WILD = 6
+local function lightWilds()
+    if not byLines() or m.lastWin <= 0 or m.failure then return '' end
+    local wilds = 0
+    for p = 0, CELLS - 1 do if m.last[p] == WILD then wilds = wilds + 1 end end
+    local fx = m.lineFx
+    if wilds > 0 then
+        local tmpl = AssetCache.Instance:GetAssetSync(PATH .. '/effects@icon_' .. WILD)
+        for c = 0, REELS - 1 do fx:playItemSmartEffect(c, WILD, tmpl, nil, true, false) end
+        local lit = 0
+        for c = 0, REELS - 1 do
+            local recs = fx:getEffItemByiCol(c)
+            for i = 0, #recs - 1 do
+                local rec = recs[i]
+                if rec.goIcon.activeSelf and not rec.grid.sceneObject.activeSelf and m.last[rec.iPos] == WILD then lit = lit + 1 end
+            end
+        end
+        if lit ~= wilds then return fail(lit .. ' wild effects lit over ' .. wilds .. ' wilds') end
+        fx:removeSmartEffect()
+        for p = 0, CELLS - 1 do
+            if m.last[p] == WILD and not m.slot:getItem(p).sceneObject.activeSelf then
+                return fail('cell ' .. p .. ' stays hidden after its wild effect')
+            end
+        end
+        m.wildsLit = m.wildsLit + lit
+        note(lit .. ' wilds lit')
+    end
+    fx:showAllPrizePosEffect(true, true, true, true, true, true, false)
+    local res, hidden, won = m.prize.m_pSlotPrizeResult, 0, 0
+    for p = 0, CELLS - 1 do
+        if res.iPosFlags[p] == 1 then
+            won = won + 1
+            if not m.slot:getItem(p).sceneObject.activeSelf then hidden = hidden + 1 end
+        end
+    end
+    if hidden ~= won then return fail('the winning cells\' picture covers ' .. hidden .. ' of ' .. won .. ' cells') end
+    m.pictures = m.pictures + 1
+    note('picture ' .. won)
+    return ''
+end
+
 local function spin()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
@@ -169,7 +213,7 @@ local function spin()
         end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = showWin, shown = 'win',
-        steps = { flyWin, rules.step },
+        steps = { lightWilds, flyWin, rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
