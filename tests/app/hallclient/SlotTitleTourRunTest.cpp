@@ -210,7 +210,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
 // The respin board title on the newer framework's special board: spin 3
 // shows the scatter in three columns; its three respins hold every scatter
 // cell while the others spin again, and the round's scatters are lit on their
-// own cells as it starts; every winning board is shown entry by entry, each
+// own cells as it starts, and the host's skeleton shows it in and out, back
+// to its idle loop each time; every winning board is shown entry by entry, each
 // entry lighting its cells over the greyed board; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCellByCellAlikeTwice) {
     const TwoRuns runs = runTwice("54", "respin_slot_repeat");
@@ -223,7 +224,8 @@ TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCel
                        "([0-9]+) agree on the win, respins and balance, 0 of [0-9]+ rejected, ([0-9]+) winning, paid "
                        "[0-9]+; respin rounds ([0-9]+) entered, ([0-9]+) finished, ([0-9]+) cells held; wins shown "
                        "cell by cell ([0-9]+) times over ([0-9]+) entries, ([0-9]+) cells lit; scatter effects "
-                       "([0-9]+) played, ([0-9]+) stopped; balance [0-9]+\\)")))
+                       "([0-9]+) played, ([0-9]+) stopped; host shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back "
+                       "to idle; balance [0-9]+\\)")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
         EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[6])) << line[0];
@@ -237,13 +239,19 @@ TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCel
         EXPECT_GE(std::stol(line[11]), std::stol(line[10])) << line[0];
         EXPECT_GE(std::stol(line[12]), 3) << line[0];
         EXPECT_EQ(line[12], line[13]) << line[0];
+        // The host shows each round in and out, each show back to its idle loop.
+        EXPECT_EQ(std::stol(line[15]), 2 * std::stol(line[6])) << line[0];
+        EXPECT_EQ(line[14], line[15]) << line[0];
+        EXPECT_EQ(line[16], line[15]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
-    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 3: [^\n]*, scatter in [3-5] columns: respin round [^\n]* [3-9] scatters lit\\]")))
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("show spin 3: [^\n]*, scatter in [3-5] columns: respin round [^\n]* [3-9] scatters lit round_in round_in done\\]")))
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 4 respin: [^\n]*, respin 1 of 3, [^\n]*\\[[3-9] held "))) << lines;
-    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ scatter cells, round over ")))
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ scatter cells, round over [^\n]* round_out round_out done\\]")))
         << lines;
     // A winning board's entries, each with the cells it lit, then the final display.
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]+: [^\n]* over (entry -?[0-9]+ [1-9][0-9]* )+win shown"))) << lines;
@@ -500,7 +508,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
 // that is only a picture, a balance that cannot count up to the win, a
-// special board whose win show is a second board, a line-by-line win show
+// special board whose win show is a second board and whose host is of
+// another family, a line-by-line win show
 // that is the classic one.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
@@ -540,6 +549,8 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a win show that is a second board", "54", "bundles/game_54/scenes/game_54.scene.json",
          "\"type\": \"Slot_SpEffectMain\"", "\"type\": \"Slot_SpMain\"",
          "enter game: FAILED: game 54: main_54: no special board, prize table or win show in the scene"},
+        {"a host of another family", "54", "bundles/game_54/scenes/game_54.scene.json", "\"type\": \"QZ_Animation\"",
+         "\"type\": \"TROM_Animation\"", "enter game: FAILED: game 54: main_54: no host in the scene"},
         {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
          "\"type\": \"Slot_EffectMainNew\"", "\"type\": \"Slot_EffectMain\"",
          "enter game: FAILED: game 41: main_41: no line-by-line win show in the scene"},

@@ -9,6 +9,7 @@
 -- starts the respin round: three respins that cost nothing, on which every
 -- scatter cell holds (the board locks it) while the others spin again; the
 -- round's scatters are lit one by one on their own cells as it starts. The
+-- host's skeleton shows the round in and out, each show back to its idle loop. The
 -- first disagreement ends the play naming its spin; so does a feature of the
 -- run that did not start or finish, and a spin that has not ended in
 -- SPIN_SECONDS of game time.
@@ -20,7 +21,8 @@
 --              held u8, 1 spare
 respin_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, rejected = 0, logged = 0,
                 log = {}, paidSpins = 0, respins = 0, roundsEntered = 0, roundsDone = 0, held = 0, balance = 0,
-                winShows = 0, entries = 0, cellsLit = 0, scatterFx = 0, scatterFxDone = 0 }
+                winShows = 0, entries = 0, cellsLit = 0, scatterFx = 0, scatterFxDone = 0, hostShows = 0,
+                hostDone = 0, hostIdle = 0 }
 local m = respin_demo
 local T = require('slot_title')
 local t = T.base(m, 'respin board title', 'script_54')
@@ -76,6 +78,7 @@ end)
 local function waitingFor()
     if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the board did not stop' end
+    if m.hosting then return "the host's " .. m.hosting .. ' show did not finish' end
     return 'its win did not end'
 end
 
@@ -109,6 +112,7 @@ local function settle()
         feature = string.format(', respin %d of %d, %d scatter cells', RESPINS - m.respinsLeft, RESPINS, scatterCells(grid))
         if m.respinsLeft == 0 then
             m.roundsDone = m.roundsDone + 1
+            m.hostShow = 'round_out'
             feature = feature .. ', round over'
         end
     else
@@ -118,6 +122,7 @@ local function settle()
             m.respinsLeft = RESPINS
             m.roundsEntered = m.roundsEntered + 1
             m.entering = true
+            m.hostShow = 'round_in'
             feature = string.format(', scatter in %d columns: respin round', columns)
         end
     end
@@ -173,7 +178,32 @@ local function lightScatters()
     return ''
 end
 
+-- The host shows the round in (its entry and its win in turn) and out, then loops its idle.
+local function hostShow()
+    local name = m.hostShow
+    m.hostShow = nil
+    if not name or m.failure then return '' end
+    m.hostShows = m.hostShows + 1
+    m.hosting = name
+    if name == 'round_in' then m.host:PlayAnimationList({ 'bonus_in', 'bonus_win' }, true) else m.host:PlayAnimation('bonus_win', true) end
+    note(name)
+    return 'host'
+end
+
+-- After its show the host's track loops the idle it went back to.
+local function hostBackToIdle()
+    if not m.hostEnded then return end
+    m.hostEnded = false
+    local now = m.host.skeletonAnimation:GetCurrent(0)
+    if now and now.animation == 'idle' and now.loop then m.hostIdle = m.hostIdle + 1 end
+end
+
 local function finishRun()
+    hostBackToIdle()
+    if m.hostShows ~= 2 * m.roundsEntered then return fail(m.hostShows .. ' host shows for ' .. m.roundsEntered .. ' respin rounds') end
+    if m.hostIdle ~= m.hostDone or m.hostDone ~= m.hostShows then
+        return fail(m.hostShows - m.hostIdle .. ' host shows did not end back in its idle loop')
+    end
     t.dropWatch()
     if m.paidSpins >= FIRST_ROUND_SPIN and m.roundsEntered == 0 then return fail('no respin round was entered') end
     if m.roundsDone ~= m.roundsEntered then return fail(m.roundsEntered - m.roundsDone .. ' respin rounds did not finish') end
@@ -195,6 +225,7 @@ local function afterSpin()
 end
 
 spin = function()
+    hostBackToIdle()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
         reset = function()
@@ -214,7 +245,7 @@ spin = function()
         start = function() m.board:start() end, started = 'board',
         settle = settle, quiet = function() return m.failure end, shown = 'win',
         showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end,
-        steps = { lightScatters },
+        steps = { lightScatters, hostShow },
         after = afterSpin,
     })
 end
@@ -290,6 +321,20 @@ local function setUp()
         if m.failure then return end
         m.seq:SetTrigger('board')
     end
+    local hostObj = SceneObject.Find('qz_host')
+    local host = hostObj and hostObj:GetComponent('QZ_Animation')
+    if not host then return 'no host in the scene' end
+    host:Init()
+    if not host.skeletonAnimation then return 'the host has no skeleton' end
+    host:PlayIdleAnimation()
+    host.skeletonAnimation.completed:AddListener(function(track, name)
+        if name ~= 'bonus_win' or not m.hosting then return end
+        note(m.hosting .. ' done')
+        m.hosting = nil
+        m.hostDone, m.hostEnded = m.hostDone + 1, true
+        m.seq:SetTrigger('host')
+    end)
+    m.host = host
     m.board, m.prize, m.fx, m.respinsLeft = board, prize, fx, 0
     m.seq = Slot_Sequencer.Get(boardObj)
 end
