@@ -38,6 +38,7 @@
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
 #include "Game_Logic/Grelb/Grelb_NumJp.h"
+#include "Game_Logic/Olvo/Olvo_NumJp.h"
 #include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
@@ -330,6 +331,7 @@ private:
                 if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
                 if (auto* yorp = o ? o->get<YORP_NumJp>() : nullptr) shown = shownOn(*yorp);
                 if (auto* grelb = o ? o->get<Grelb_NumJp>() : nullptr) shown = shownOn(*grelb);
+                if (auto* olvo = o ? o->get<Olvo_NumJp>() : nullptr) shown = shownOn(*olvo);
                 if (!shown) return note(fmt::format("push {}: no counter {} for tier {}", pushes_, root, k));
                 const auto [value, highest, count] = *shown;
                 const int64_t want = pools_[size_t(k)];

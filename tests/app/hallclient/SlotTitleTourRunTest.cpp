@@ -110,7 +110,8 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
 
 // The wheel title's run: spin 2 turns the wheel to free games, played after
 // the paid spins, spin 7 to the grand pool, whose counter starts again; the
-// free games counter rests on the games left after every spin; the trace
+// free games counter rests on the games left after every spin; a second
+// family of counters, the Olvo one, shows every pool push beside its own; the trace
 // repeats with the seed.
 TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAlikeTwice) {
     testsupport::TempDir dir("wheel_slot_repeat");
@@ -138,6 +139,10 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
         EXPECT_EQ(line[7], line[8]) << line[0];
         EXPECT_GE(std::stol(line[9]), 1) << line[0];
         EXPECT_EQ(line[10], line[1]) << line[0];  // every spin, free ones included
+        // The Olvo counters beside the title's own show every pool push too.
+        EXPECT_TRUE(std::regex_search(r->out, std::regex("game 44: ok [^\n]*; counters showed ([0-9]+) of \\1 pool "
+                                                         "pushes, the second family \\1\\)")))
+            << r->out;
     }
     const std::string lines = titleLines(readFile(first), "44");
     EXPECT_EQ(lines, titleLines(readFile(second), "44"));
@@ -549,6 +554,8 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a win show that is a second board", "54", "bundles/game_54/scenes/game_54.scene.json",
          "\"type\": \"Slot_SpEffectMain\"", "\"type\": \"Slot_SpMain\"",
          "enter game: FAILED: game 54: main_54: no special board, prize table or win show in the scene"},
+        {"no second counter family", "44", "bundles/game_44/scenes/game_44.scene.json", "\"name\": \"second_jackpot\"",
+         "\"name\": \"other_jackpot\"", "enter game: FAILED: game 44: main_44: no second counter family in the scene"},
         {"a host of another family", "54", "bundles/game_54/scenes/game_54.scene.json", "\"type\": \"QZ_Animation\"",
          "\"type\": \"TROM_Animation\"", "enter game: FAILED: game 54: main_54: no host in the scene"},
         {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
