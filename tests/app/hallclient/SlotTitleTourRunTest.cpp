@@ -511,7 +511,9 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // with no notifier, a second sell menu of the first menu's family, a second
 // bonus board whose door relays to the first board's family, a rules page
 // whose return button cannot be pressed, a rules paytable missing a symbol,
-// a line-by-line win whose scene lacks a pay line's drawing, a tier reel
+// rules pages whose turning button is hidden (newer and older carousel), a
+// line-by-line win whose
+// scene lacks a pay line's drawing, a tier reel
 // that is only a picture, a balance that cannot count up to the win, a
 // special board whose win show is a second board and whose host is of
 // another family, a line-by-line win show
@@ -543,6 +545,12 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
          "\"type\": \"Button\"", "\"type\": \"Label\"",
          "table rounds: FAILED: game 41: ask 4: the title asked for the button rules/root/btn/return, which is not "
          "shown or not enabled"},
+        {"a rules page that cannot turn", "41", "bundles/game_41/scenes/game_41.scene.json", "\"name\": \"right\",",
+         "\"name\": \"right\", \"active\": false,", "table rounds: FAILED: game 41: ask 1: the title asked for the button "
+         "rules/root/btn/right, which is not shown or not enabled"},
+        {"an older rules page that cannot turn", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"right\",",
+         "\"name\": \"right\", \"active\": false,", "table rounds: FAILED: game 42: ask 1: the title asked for the button "
+         "rules/root/btn/right, which is not shown or not enabled"},
         {"a rules paytable without the wild", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"item3\"",
          "\"name\": \"item9\"",
          "table rounds: FAILED: game 42: spin 1: the rules paytable item3 reads 'nil', the title pays '5:X500 / 4:X90 / 3:X60'"},
