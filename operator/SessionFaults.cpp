@@ -173,7 +173,7 @@ const std::vector<OperatorFault>& operatorFaults() {
          "one more than it holds, the older reels' wheel one more than its slot, a full collector one more than "
          "its pool, the animal party's all-of-one-colour round one more than its areas, a race one more than its "
          "winner, a chest one more than its variant, a bingo round one more than its holes, an animal bonus one more "
-         "than its feeds, the respin board's last respin one more than its board",
+         "than its feeds, the respin board's turntable one more than its plate",
          {34, 43, 46, 47, 48, 49, 50, 51, 52, 53, 54}},
         {"withheld-feature",
          "a slot title's scenario spins stop where they fall, so its wheel, race, bingo round, bonus, collection, "

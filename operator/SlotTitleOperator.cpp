@@ -552,8 +552,11 @@ void specialBoardSlotTitleOperator(LocalCentre& room) {
 namespace {
 
 constexpr uint8_t kRespinResult = 129;
+constexpr int32_t kBoardTurnTimes[kBoardTurnPlates] = {2, 5, 3, 10, 2, 4, 20, 3};
 
 }  // namespace
+
+int32_t boardTurnTimes(int plate) { return plate >= 1 && plate <= kBoardTurnPlates ? kBoardTurnTimes[plate - 1] : 0; }
 
 void respinBoardSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
@@ -580,11 +583,16 @@ void respinBoardSlotTitleOperator(LocalCentre& room) {
         int held = 0;
         for (uint8_t s : board.cells) held += s == kScatter ? 1 : 0;
         const int64_t bet = respin ? 0 : int64_t(perLine) * lines;
-        int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
-        if (wrongPayout && respin && *left == 0) ++win;
-        m->balance += win - bet;
-        LeRecord r = boardRecord(52, round, board, win, *m);
-        r.u8(48, uint8_t(*left)).u8(49, respin ? 1 : 0).u8(50, uint8_t(held));
+        const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
+        int plate = 0;
+        int64_t turned = 0;
+        if (respin && *left == 0) {
+            plate = 1 + int(m->gen() % kBoardTurnPlates);
+            turned = int64_t(boardTurnTimes(plate)) * perLine * lines + (wrongPayout ? 1 : 0);
+        }
+        m->balance += win + turned - bet;
+        LeRecord r = boardRecord(60, round, board, win, *m);
+        r.u8(48, uint8_t(*left)).u8(49, respin ? 1 : 0).u8(50, uint8_t(held)).u8(51, uint8_t(plate)).u64(52, uint64_t(turned));
         return PeerActions{play.sealed(kRespinResult, r.b)};
     });
 }

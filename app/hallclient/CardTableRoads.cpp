@@ -864,17 +864,19 @@ const TableKind kRespinBoardSlotTitle = [] {
                     return fmt::format("{} spins ({} respins): {} of {} agree on the win, respins and balance, {} "
                                        "of {} rejected, {} winning, paid {}; respin rounds {} entered, {} finished, "
                                        "{} cells held; wins shown cell by cell {} times over {} entries, {} cells "
-                                       "lit; scatter effects {} played, {} stopped; host shows {} of {} finished, {} back to idle; "
-                                       "balance {}",
+                                       "lit; scatter effects {} played, {} stopped; turntables {} turned, {} stopped, paid {}; "
+                                       "host shows {} of {} finished, {} back to idle; balance {}",
                                        spins, count("respins"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("roundsEntered"), count("roundsDone"),
                                        count("held"), count("winShows"), count("entries"), count("cellsLit"),
-                                       count("scatterFx"), count("scatterFxDone"), count("hostDone"), count("hostShows"),
+                                       count("scatterFx"), count("scatterFxDone"), count("turns"), count("turnsDone"),
+                                       count("turnPaid"), count("hostDone"), count("hostShows"),
                                        count("hostIdle"), count("balance"));
                 },
                 true};
     t.maxSpins = kFeatureTitleSpins;
-    t.mustHappen = {{"roundsDone", "finished respin round"}, {"winShows", "win shown cell by cell"}};
+    t.mustHappen = {{"roundsDone", "finished respin round"}, {"winShows", "win shown cell by cell"},
+                    {"turnsDone", "stopped turntable"}};
     return t;
 }();
 

@@ -262,6 +262,7 @@ void registerTurntables() {
         .method("getGridId", &I::getGridId)
         .method("getGameObject", &I::getGameObject)
         .method("getRectTransform", &I::getRectTransform);
+    engine::registerComponentType<I>("Slot_TurnItem");
     using T = Slot_TurnTable;
     reg::Class<T>("Slot_TurnTable")
         .base<engine::Component>()
@@ -283,6 +284,7 @@ void registerTurntables() {
         .method("setResultByItemId", &T::setResultByItemId)
         .method("stopRun", &T::stopRun)
         .method("utTurn", &T::utTurn);
+    engine::registerComponentType<T>("Slot_TurnTable");
     using B = BonusTurn;
     reg::Class<B>("BonusTurn")
         .base<engine::Component>()

@@ -679,7 +679,8 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
 // The respin board title: spin 3 shows the scatter in three columns and
 // opens the respin round; its three respins cost nothing and keep every
 // scatter cell while the others draw again; each board pays by title 41's
-// reading (one more on the round's last respin with the wrong payout).
+// reading, and the last respin turns the turntable to a plate that pays its
+// multiple of the whole bet (one more with the wrong payout).
 TEST(LocalOperatorTest, TheRespinBoardTitleHoldsItsScattersThroughThreeFreeRespins) {
     for (const bool wrong : {false, true}) {
         SCOPED_TRACE(wrong);
@@ -696,8 +697,8 @@ TEST(LocalOperatorTest, TheRespinBoardTitleHoldsItsScattersThroughThreeFreeRespi
             auto answer = readFrame(*c);
             ASSERT_TRUE(answer);
             const Bytes& a = *answer;
-            ASSERT_EQ(a.size(), 8u + 52u);
-            EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 129, 0, 0, 52, 0, 0, 0, round, 0, 0, 0}));
+            ASSERT_EQ(a.size(), 8u + 60u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 129, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
             const auto [symbols, wilds] = boardOf(a);
             const bool respin = round >= 4 && round <= 6;
             EXPECT_EQ(a[57], respin ? 1 : 0);
@@ -715,9 +716,13 @@ TEST(LocalOperatorTest, TheRespinBoardTitleHoldsItsScattersThroughThreeFreeRespi
             if (round == 3) {
                 EXPECT_GE(columns, 3);
             }
-            const int64_t win = 5 * slotTitleWin(symbols, wilds, 20) + (wrong && round == 6 ? 1 : 0);
+            const int64_t win = 5 * slotTitleWin(symbols, wilds, 20);
             EXPECT_EQ(le(a, 44, 4), win);
-            balance += win - (respin ? 0 : 100);
+            const int plate = a[59];
+            EXPECT_EQ(plate >= 1 && plate <= kBoardTurnPlates, round == 6) << plate;
+            const int64_t turned = round == 6 ? 100 * boardTurnTimes(plate) + (wrong ? 1 : 0) : 0;
+            EXPECT_EQ(le(a, 60, 8), turned);
+            balance += win + turned - (respin ? 0 : 100);
             EXPECT_EQ(le(a, 48, 8), balance);
             before = symbols;
         }

@@ -216,7 +216,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
 // shows the scatter in three columns; its three respins hold every scatter
 // cell while the others spin again, and the round's scatters are lit on their
 // own cells as it starts, and the host's skeleton shows it in and out, back
-// to its idle loop each time; every winning board is shown entry by entry, each
+// to its idle loop each time; its last respin turns the turntable to the
+// operator's plate, only that plate lit; every winning board is shown entry by entry, each
 // entry lighting its cells over the greyed board; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCellByCellAlikeTwice) {
     const TwoRuns runs = runTwice("54", "respin_slot_repeat");
@@ -229,8 +230,8 @@ TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCel
                        "([0-9]+) agree on the win, respins and balance, 0 of [0-9]+ rejected, ([0-9]+) winning, paid "
                        "[0-9]+; respin rounds ([0-9]+) entered, ([0-9]+) finished, ([0-9]+) cells held; wins shown "
                        "cell by cell ([0-9]+) times over ([0-9]+) entries, ([0-9]+) cells lit; scatter effects "
-                       "([0-9]+) played, ([0-9]+) stopped; host shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back "
-                       "to idle; balance [0-9]+\\)")))
+                       "([0-9]+) played, ([0-9]+) stopped; turntables ([0-9]+) turned, ([0-9]+) stopped, paid "
+                       "([0-9]+); host shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back to idle; balance [0-9]+\\)")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
         EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[6])) << line[0];
@@ -244,10 +245,14 @@ TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCel
         EXPECT_GE(std::stol(line[11]), std::stol(line[10])) << line[0];
         EXPECT_GE(std::stol(line[12]), 3) << line[0];
         EXPECT_EQ(line[12], line[13]) << line[0];
+        // Each round's end turns the turntable, paying at least twice the whole bet.
+        EXPECT_EQ(line[14], line[6]) << line[0];
+        EXPECT_EQ(line[15], line[14]) << line[0];
+        EXPECT_GE(std::stol(line[16]), 200 * std::stol(line[14])) << line[0];
         // The host shows each round in and out, each show back to its idle loop.
-        EXPECT_EQ(std::stol(line[15]), 2 * std::stol(line[6])) << line[0];
-        EXPECT_EQ(line[14], line[15]) << line[0];
-        EXPECT_EQ(line[16], line[15]) << line[0];
+        EXPECT_EQ(std::stol(line[18]), 2 * std::stol(line[6])) << line[0];
+        EXPECT_EQ(line[17], line[18]) << line[0];
+        EXPECT_EQ(line[19], line[18]) << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -256,7 +261,7 @@ TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCel
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 4 respin: [^\n]*, respin 1 of 3, [^\n]*\\[[3-9] held "))) << lines;
     EXPECT_TRUE(std::regex_search(
-        lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ scatter cells, round over [^\n]* round_out round_out done\\]")))
+        lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ scatter cells, round over, turntable plate ([1-8]) [^\n]* turn turned \\1 round_out round_out done\\]")))
         << lines;
     // A winning board's entries, each with the cells it lit, then the final display.
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]+: [^\n]* over (entry -?[0-9]+ [1-9][0-9]* )+win shown"))) << lines;
@@ -515,8 +520,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // line-by-line win whose
 // scene lacks a pay line's drawing, a tier reel
 // that is only a picture, a balance that cannot count up to the win, a
-// special board whose win show is a second board and whose host is of
-// another family, a line-by-line win show
+// special board whose win show is a second board, whose host is of another
+// family and whose turntable plate has no lamp, a line-by-line win show
 // that is the classic one.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     struct Case {
@@ -564,6 +569,8 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
          "enter game: FAILED: game 54: main_54: no special board, prize table or win show in the scene"},
         {"no second counter family", "44", "bundles/game_44/scenes/game_44.scene.json", "\"name\": \"second_jackpot\"",
          "\"name\": \"other_jackpot\"", "enter game: FAILED: game 44: main_44: no second counter family in the scene"},
+        {"a turntable plate without its lamp", "54", "bundles/game_54/scenes/game_54.scene.json", "\"name\": \"mark\"",
+         "\"name\": \"lamp\"", "table rounds: FAILED: game 54: spin 6: turntable plate 1 has no lamp"},
         {"a host of another family", "54", "bundles/game_54/scenes/game_54.scene.json", "\"type\": \"QZ_Animation\"",
          "\"type\": \"TROM_Animation\"", "enter game: FAILED: game 54: main_54: no host in the scene"},
         {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
@@ -620,9 +627,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 starts the bingo round at the latest.
         {"52", "wrong-payout", "table rounds: FAILED: game 52: spin ",
          std::regex("spin [12]: the round pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
-        // The respin round's last respin: the round starts on spin 3.
-        {"54", "wrong-payout", "table rounds: FAILED: game 54: spin 6: the board pays ",
-         std::regex("spin 6: the board pays ([0-9]+), the server paid ([0-9]+)"), "spin 7"},
+        // The respin round's last respin turns the turntable: the round starts on spin 3.
+        {"54", "wrong-payout", "table rounds: FAILED: game 54: spin 6: the turntable pays ",
+         std::regex("spin 6: the turntable pays ([0-9]+), the server paid ([0-9]+)"), "spin 7"},
         // Spin 2 starts the animal bonus at the latest.
         {"53", "wrong-payout", "table rounds: FAILED: game 53: spin ",
          std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},

@@ -8,7 +8,9 @@
 -- final display. A paid board showing the scatter in three or more columns
 -- starts the respin round: three respins that cost nothing, on which every
 -- scatter cell holds (the board locks it) while the others spin again; the
--- round's scatters are lit one by one on their own cells as it starts. The
+-- round's scatters are lit one by one on their own cells as it starts. Its
+-- last respin turns the lamp turntable to the server's plate, which pays its
+-- multiple of the whole bet by the title's table. The
 -- host's skeleton shows the round in and out, each show back to its idle loop. The
 -- first disagreement ends the play naming its spin; so does a feature of the
 -- run that did not start or finish, and a spin that has not ended in
@@ -18,11 +20,11 @@
 --   129 result round i32, 15 symbols u8 (column by column, row 0 at the top),
 --              1 spare, 15 wild multiples u8, 1 spare, win i32, balance i64,
 --              respins left u8, respin u8 (1: cost nothing), scatter cells
---              held u8, 1 spare
+--              held u8, turntable plate u8 (0: none, 1-8), turntable prize i64
 respin_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, rejected = 0, logged = 0,
                 log = {}, paidSpins = 0, respins = 0, roundsEntered = 0, roundsDone = 0, held = 0, balance = 0,
                 winShows = 0, entries = 0, cellsLit = 0, scatterFx = 0, scatterFxDone = 0, hostShows = 0,
-                hostDone = 0, hostIdle = 0 }
+                hostDone = 0, hostIdle = 0, turns = 0, turnsDone = 0, turnPaid = 0 }
 local m = respin_demo
 local T = require('slot_title')
 local t = T.base(m, 'respin board title', 'script_54')
@@ -34,10 +36,12 @@ local SCATTER, RESPINS, FIRST_ROUND_SPIN = 7, 3, 3
 local SHOW_SECONDS, SPIN_SECONDS = 0.1, 8
 local PATH = 'game_54'
 local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
+-- The turntable's plates, each a multiple of the whole bet.
+local TURN_TIMES = { 2, 5, 3, 10, 2, 4, 20, 3 }
 
 -- The server's result as its layout says, or why it cannot be shown.
 local function readResult(s)
-    if #s < HEAD + 52 then return nil, 'a result of ' .. #s .. ' bytes' end
+    if #s < HEAD + 60 then return nil, 'a result of ' .. #s .. ' bytes' end
     local r = { symbols = {}, wilds = {} }
     r.round = string.unpack('<i4', s, HEAD + 1)
     for k = 0, CELLS - 1 do
@@ -46,7 +50,9 @@ local function readResult(s)
         if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol', r.round end
     end
     r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
-    r.respinsLeft, r.respin, r.held = string.byte(s, HEAD + 49, HEAD + 51)
+    r.respinsLeft, r.respin, r.held, r.plate = string.byte(s, HEAD + 49, HEAD + 52)
+    r.turned = string.unpack('<i8', s, HEAD + 53)
+    if r.plate > #TURN_TIMES then return nil, 'turntable plate ' .. r.plate, r.round end
     return r
 end
 
@@ -79,6 +85,7 @@ local function waitingFor()
     if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the board did not stop' end
     if m.hosting then return "the host's " .. m.hosting .. ' show did not finish' end
+    if m.turning then return 'its turntable did not stop' end
     return 'its win did not end'
 end
 
@@ -113,7 +120,8 @@ local function settle()
         if m.respinsLeft == 0 then
             m.roundsDone = m.roundsDone + 1
             m.hostShow = 'round_out'
-            feature = feature .. ', round over'
+            m.turnTo = r.plate
+            feature = feature .. ', round over, turntable plate ' .. r.plate
         end
     else
         m.paidSpins = m.paidSpins + 1
@@ -128,7 +136,14 @@ local function settle()
     end
     if r.respinsLeft ~= m.respinsLeft then wrong[#wrong + 1] = r.respinsLeft .. ' respins left by the server, ' .. m.respinsLeft .. ' here' end
     if r.held ~= scatterCells(grid) then wrong[#wrong + 1] = 'the server holds ' .. r.held .. ' scatter cells' end
-    local balance = m.balance + win - (respin and 0 or PER_LINE * LINES)
+    if (r.plate > 0) ~= (m.turnTo ~= nil) then wrong[#wrong + 1] = 'the server turned the turntable to ' .. r.plate end
+    local turned = 0
+    if m.turnTo and r.plate > 0 then
+        turned = TURN_TIMES[r.plate] * PER_LINE * LINES
+        if turned ~= r.turned then wrong[#wrong + 1] = 'the turntable pays ' .. turned .. ', the server paid ' .. r.turned end
+        m.turnPaid = m.turnPaid + r.turned
+    end
+    local balance = m.balance + win + turned - (respin and 0 or PER_LINE * LINES)
     if m.balanced and balance ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
     m.balance, m.balanced = r.balance, true
     if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
@@ -198,7 +213,22 @@ local function hostBackToIdle()
     if now and now.animation == 'idle' and now.loop then m.hostIdle = m.hostIdle + 1 end
 end
 
+-- The round's last respin turns the turntable: its lit plate runs round the
+-- ring and lands on the server's plate.
+local function turnTable()
+    local plate = m.turnTo
+    m.turnTo = nil
+    if not plate or plate == 0 or m.failure then return '' end
+    m.turns = m.turns + 1
+    m.turning = plate
+    m.turn:startRun()
+    m.turn:setResultByIndex(plate - 1)
+    note('turn')
+    return 'turn'
+end
+
 local function finishRun()
+    if m.turnsDone ~= m.roundsDone then return fail(m.roundsDone - m.turnsDone .. ' turntables did not stop') end
     hostBackToIdle()
     if m.hostShows ~= 2 * m.roundsEntered then return fail(m.hostShows .. ' host shows for ' .. m.roundsEntered .. ' respin rounds') end
     if m.hostIdle ~= m.hostDone or m.hostDone ~= m.hostShows then
@@ -245,7 +275,7 @@ spin = function()
         start = function() m.board:start() end, started = 'board',
         settle = settle, quiet = function() return m.failure end, shown = 'win',
         showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end,
-        steps = { lightScatters, hostShow },
+        steps = { lightScatters, turnTable, hostShow },
         after = afterSpin,
     })
 end
@@ -335,6 +365,38 @@ local function setUp()
         m.seq:SetTrigger('host')
     end)
     m.host = host
+
+    local turnObj = SceneObject.Find('turntable')
+    local turn = turnObj and turnObj:GetComponent('Slot_TurnTable')
+    if not turn then return 'no turntable in the scene' end
+    turn.itemIds = { 0, 1, 2, 3, 4, 5, 6, 7 }
+    turn.iconName, turn.markNames = 'icon', { 'mark' }
+    turn.begins, turn.ends = { 4, 3, 2 }, { 2, 3, 4, 5 }
+    turn.baseTurnNum, turn.delayAfterStop = 1, 0.1
+    turn:init()
+    for k = 0, #TURN_TIMES - 1 do
+        local item = turn.turnItems[k]
+        if not item then return 'no turntable plate ' .. k end
+        item:setMark(false)
+    end
+    -- Only the plate it landed on stays lit.
+    turn.onAllOver = function(_, item)
+        local want = m.turning
+        if not item or item.gridIndex ~= want - 1 then
+            return fail('the turntable stopped on plate ' .. (item and item.gridIndex + 1 or 0) .. ', the server turned ' .. want)
+        end
+        for k = 0, #TURN_TIMES - 1 do
+            local lamps = turn.turnItems[k].goMarks
+            if #lamps == 0 then return fail('turntable plate ' .. (k + 1) .. ' has no lamp') end
+            local lit = lamps[0].activeSelf
+            if lit ~= (k == want - 1) then return fail('turntable plate ' .. (k + 1) .. (lit and ' is lit' or ' is not lit')) end
+        end
+        m.turning = nil
+        m.turnsDone = m.turnsDone + 1
+        note('turned ' .. want)
+        m.seq:SetTrigger('turn')
+    end
+    m.turn = turn
     m.board, m.prize, m.fx, m.respinsLeft = board, prize, fx, 0
     m.seq = Slot_Sequencer.Get(boardObj)
 end
