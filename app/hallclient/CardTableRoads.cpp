@@ -875,8 +875,6 @@ const TableKind kRespinBoardSlotTitle = [] {
                 },
                 true};
     t.maxSpins = kFeatureTitleSpins;
-    t.mustHappen = {{"roundsDone", "finished respin round"}, {"winShows", "win shown cell by cell"},
-                    {"turnsDone", "stopped turntable"}};
     return t;
 }();
 

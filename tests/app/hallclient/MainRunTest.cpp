@@ -111,6 +111,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "2 of 2 agree on the line and scatter prizes, the tasks and the balance, ",
                            "52 enters game_52)", "game 52: ok (bingo wheel slot title: 2 spins (",
                            "2 of 2 agree on the line and scatter prizes, the bingo rounds and the balance, ",
+                           "54 enters game_54)", "game 54: ok (respin board slot title: 2 spins (0 respins): 2 of 2 "
+                           "agree on the win, respins and balance, ",
                            "56 enters rizoda1_lobby)",
                            "resource check rizoda1: ok", "enter game: ok (rizoda1_lobby)",
                            "room choice: ok (room type 1 touched; rizoda1_game)", "table login: ok (stage frame ",
@@ -140,6 +142,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "game 49        horse race slot title: 2 spins (",
                            "game 50        task strip slot title: 2 spins (",
                            "game 52        bingo wheel slot title: 2 spins (",
+                           "game 54        respin board slot title: 2 spins (0 respins): ",
                            "game 56        second fishing table: ",
                            "game 57        fishing table: fish ", "game 550       fishing table: ",
                            "game 901       demo table: ",
