@@ -19,7 +19,8 @@
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
               allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0 }
 local m = slot_demo
-local t = require('slot_title').base(m, 'slot title', 'script_41')
+local T = require('slot_title')
+local t = T.base(m, 'slot title', 'script_41')
 local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
 
 local RESULT = 111
@@ -28,7 +29,7 @@ local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 5, 0.3, 8
 local PATH = 'game_41'
 local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
 -- The rules pages' paytable: what five, four and three of each paying symbol pay at the bet per line.
-local rules = require('slot_title').rulesPages(m, t, {
+local rules = T.rulesPages(m, t, {
     component = 'Slot_ExplainHelper', showType = 2, unitBet = PER_LINE, items = 8, marks = { 1, 1, 1, 1, 1, 1, 1, 0 },
     texts = {
         item0 = '5:  500\n4:  100\n3:  25', item1 = '5:  375\n4:  75\n3:  25', item2 = '5:  250\n4:  50\n3:  20',
@@ -291,44 +292,11 @@ local function setUp()
     local lineView = SceneObject.Find('slot_lines')
     local lineFx = lineView and lineView:GetComponent('Slot_EffectMainNew')
     if not lineFx then return 'no line-by-line win show in the scene' end
-    local lines = lineView.transform:Find('lines').sceneObject
-    lineFx.slotMain, lineFx.slotPrizeMain, lineFx.goLineNode, lineFx.linePrefix = slot, prize, lines, 'line_'
-    lineFx.effectIconPath = PATH .. '/effects@icon_'
-    lineFx.goEffectRemind = AssetCache.Instance:GetAssetSync(PATH .. '/effects@remind')
-    lineFx.goIconBgNode = lineView.transform:Find('bg').sceneObject
-    lineFx.showAllInterval, lineFx.lastAllInterval, lineFx.showOneInterval = 0.1, 0.2, 0.2
-    lineFx.bGray, lineFx.bShowLine, lineFx.bShowRemindEffect = true, true, true
     -- Its effects come from its own pool and go back to it, at most eight kept.
-    lineFx.isPoolGenerate2, lineFx.m_iPoolLimitNum = true, 8
-    lineFx:init()
-    lineFx.onAllLineOver = function()
-        local want, drawn = {}, 0
-        for i = 0, lineFx.m_iPrizeCount - 2 do
-            local line = prize.iLineIndexs[i]
-            if line >= 0 then want[line] = true end
-        end
-        for k = 1, LINES do
-            local at = lines.transform:Find('line_' .. k)
-            local on = at ~= nil and at.sceneObject.activeSelf
-            if on ~= (want[k - 1] == true) then
-                return fail('the win drew line ' .. (k - 1) .. (on and ', which pays nothing' or ' not, which pays'))
-            end
-            if on then drawn = drawn + 1 end
-        end
-        m.allLineShows = m.allLineShows + 1
-        note('all lines ' .. drawn)
-        lineFx:startPlayOneLine()
-    end
-    lineFx.onPlayOneLine = function(_, entry, line)
-        if m.cycled then return end
-        if entry == 0 and lineFx.m_iLoopCount >= 1 then
-            m.cycled = true
-            note('win shown')
-            return m.seq:SetTrigger('win')
-        end
-        m.singleWins = m.singleWins + 1
-        note('line ' .. line)
-    end
+    T.lineByLine(m, t, { fx = lineFx, slot = slot, prize = prize, lines = lineView.transform:Find('lines').sceneObject,
+                         count = LINES, icons = PATH .. '/effects@icon_', remind = PATH .. '/effects@remind',
+                         bg = lineView.transform:Find('bg').sceneObject,
+                         before = function(fx) fx.isPoolGenerate2, fx.m_iPoolLimitNum = true, 8 end })
     m.lineFx = lineFx
 
     slot.onRollBaseTime = stopper.baseTime

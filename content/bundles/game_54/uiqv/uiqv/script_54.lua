@@ -38,48 +38,17 @@ local PATH = 'game_54'
 local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
 -- The turntable's plates, each a multiple of the whole bet.
 local TURN_TIMES = { 2, 5, 3, 10, 2, 4, 20, 3 }
+local sb = T.specialBoard(m, t, SYMBOLS, FIRST, 'symbols')
 
 -- The server's result as its layout says, or why it cannot be shown.
 local function readResult(s)
-    if #s < HEAD + 60 then return nil, 'a result of ' .. #s .. ' bytes' end
-    local r = { symbols = {}, wilds = {} }
-    r.round = string.unpack('<i4', s, HEAD + 1)
-    for k = 0, CELLS - 1 do
-        r.symbols[k] = string.byte(s, HEAD + 5 + k)
-        r.wilds[k] = string.byte(s, HEAD + 21 + k)
-        if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol', r.round end
-    end
-    r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+    local r, why, round = T.readBoard(s, 60, SYMBOLS)
+    if not r then return nil, why, round end
     r.respinsLeft, r.respin, r.held, r.plate = string.byte(s, HEAD + 49, HEAD + 52)
     r.turned = string.unpack('<i8', s, HEAD + 53)
     if r.plate > #TURN_TIMES then return nil, 'turntable plate ' .. r.plate, r.round end
     return r
 end
-
-local function shownGrid()
-    local ids = {}
-    for p = 0, CELLS - 1 do ids[p] = m.board:getItem(p):getGridId() end
-    return ids
-end
-
-local function scatterCells(grid)
-    local n = 0
-    for p = 0, CELLS - 1 do if grid[p] == SCATTER then n = n + 1 end end
-    return n
-end
-
--- Scatter cells hold while the round lasts: the board locks every cell showing one.
-local function holdScatters(on)
-    m.board.iItemValids[SCATTER] = on and 1 or 0
-    for p = 0, CELLS - 1 do m.board.iGridValids[p] = (on and m.last[p] == SCATTER) and 1 or 0 end
-end
-
-local stopper = t.stopper(function(r)
-    local ids = r and r.symbols or m.last
-    -- A held cell does not spin: the board keeps what it shows.
-    for p = 0, CELLS - 1 do if m.board.iGridValids[p] == 0 then m.board.iTargetResults[p] = ids[p] end end
-    m.board:stop()
-end)
 
 local function waitingFor()
     if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
@@ -92,7 +61,7 @@ end
 -- The board the cells came to rest on, evaluated and compared with the server's.
 local function settle()
     local r = m.server
-    local grid = shownGrid()
+    local grid = sb.shownGrid()
     local heldBefore = m.heldBefore
     m.last = grid
     m.settled = m.round
@@ -116,7 +85,7 @@ local function settle()
         for p = 0, CELLS - 1 do
             if heldBefore[p] and grid[p] ~= SCATTER then wrong[#wrong + 1] = 'held cell ' .. p .. ' lost its scatter' end
         end
-        feature = string.format(', respin %d of %d, %d scatter cells', RESPINS - m.respinsLeft, RESPINS, scatterCells(grid))
+        feature = string.format(', respin %d of %d, %d scatter cells', RESPINS - m.respinsLeft, RESPINS, sb.cellsWith(grid, SCATTER))
         if m.respinsLeft == 0 then
             m.roundsDone = m.roundsDone + 1
             m.hostShow = 'round_out'
@@ -135,7 +104,7 @@ local function settle()
         end
     end
     if r.respinsLeft ~= m.respinsLeft then wrong[#wrong + 1] = r.respinsLeft .. ' respins left by the server, ' .. m.respinsLeft .. ' here' end
-    if r.held ~= scatterCells(grid) then wrong[#wrong + 1] = 'the server holds ' .. r.held .. ' scatter cells' end
+    if r.held ~= sb.cellsWith(grid, SCATTER) then wrong[#wrong + 1] = 'the server holds ' .. r.held .. ' scatter cells' end
     if (r.plate > 0) ~= (m.turnTo ~= nil) then wrong[#wrong + 1] = 'the server turned the turntable to ' .. r.plate end
     local turned = 0
     if m.turnTo and r.plate > 0 then
@@ -242,35 +211,16 @@ local function finishRun()
     m.done = true
 end
 
-local spin
+local afterSpin = sb.afterSpin(SCATTER, 8, finishRun)
 
-local function afterSpin()
-    m.shown = m.shown + 1
-    show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
-    if m.failure then return end
-    -- A respin round plays its respins before the next paid spin.
-    holdScatters(m.respinsLeft > 0)
-    if m.paidSpins < (m.spins or 8) or m.respinsLeft > 0 then return spin() end
-    finishRun()
-end
-
-spin = function()
+function m.spin()
     hostBackToIdle()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
         reset = function()
             m.rejectedWhy = nil
-            m.heldBefore = {}
-            local held = 0
-            for p = 0, CELLS - 1 do
-                m.heldBefore[p] = m.board.iGridValids[p] == 1
-                if m.heldBefore[p] then held = held + 1 end
-            end
             m.fx:stopEffect()
-            if held > 0 then
-                m.held = m.held + held
-                note(held .. ' held')
-            end
+            sb.noteHeld()
         end,
         start = function() m.board:start() end, started = 'board',
         settle = settle, quiet = function() return m.failure end, shown = 'win',
@@ -280,18 +230,7 @@ spin = function()
     })
 end
 
-local function onResult(s)
-    local r, why, round = readResult(s)
-    if (r and r.round or round) ~= m.round then return fail('a result for spin ' .. tostring(r and r.round or round)) end
-    if not r then
-        -- The cells come to rest on the board they showed before.
-        t.rejected(why)
-        return fail(why)
-    end
-    m.server = r
-    note('result')
-    stopper.result(r, m.board)
-end
+local onResult = sb.onResult(readResult)
 
 local function setUp()
     local boardObj, prizeObj, view = SceneObject.Find('board'), SceneObject.Find('prize'), SceneObject.Find('sp_effect')
@@ -302,32 +241,10 @@ local function setUp()
     prize:init(Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH))
     local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
     if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
-    board.iCol, board.iRow = COLS, ROWS
-    board.iGridWidth, board.iGridHeight, board.iGridHGap = 140, 100, 10
-    board.rollStartInterval = 0.05
-    board.rollStopInterval = { 0.1, 0.1, 0.1, 0.1, 0.1 }
-    board.preRollStopInterval = 0.1
-    board.rollerDelayAfterStop = 0.1
-    board.rollBaseTime = 0.5
-    board.rollStartSpd, board.rollMoveSpd, board.rollSpdUp, board.rollStopSpd = 1000, 2000, 250, 2000
-    board.rollBounceDistance = 0.3
-    board.rollBounceSpd = 400
     board.newGrayType = 1
-    local pool = { 0, 1, 2, 3, 4, 5, 6, 7 }
-    board.iItemIdPools = { pool, pool, pool, pool, pool }
-    board.iItemValids = { 0, 0, 0, 0, 0, 0, 0, 0 }
-    board.iRandSpSpriteRates = { 0, 0, 0, 0, 0, 0, 0, 0 }
-    for id = 0, SYMBOLS - 1 do
-        local sprite = atlas:GetSprite('sym_' .. id)
-        board:setGridSprite(id, sprite)
-        board:setGridSpSprite(id, sprite)
-    end
+    sb.setUp(board, atlas, { 1000, 2000, 250, 2000 })
     board:initNew(SceneObject.Find('cell_res'), SceneObject.Find('grid_res'), prize)
-    board:initPos()
-    board.iCurrentResults = FIRST
-    board:initGridResult()
-    m.last = {}
-    for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
+    sb.start(board)
 
     fx:initPos(board, prize)
     fx:initLine(view.transform:Find('lines').sceneObject)
@@ -344,13 +261,6 @@ local function setUp()
         m.seq:SetTrigger('win')
     end
 
-    board.onRollBaseTime = stopper.baseTime
-    board.onRollStop = function(cell) note('stop ' .. cell.colIndex) end
-    board.onAllRollOver = function()
-        note('over')
-        if m.failure then return end
-        m.seq:SetTrigger('board')
-    end
     local hostObj = SceneObject.Find('qz_host')
     local host = hostObj and hostObj:GetComponent('QZ_Animation')
     if not host then return 'no host in the scene' end
@@ -401,4 +311,4 @@ local function setUp()
     m.seq = Slot_Sequencer.Get(boardObj)
 end
 
-function main_54(runner, session) t.play(runner, session, setUp, spin, { [RESULT] = onResult }) end
+function main_54(runner, session) t.play(runner, session, setUp, m.spin, { [RESULT] = onResult }) end
