@@ -621,6 +621,19 @@ int64_t onePool(Connection& c) {
     return le(*push, 8, 8);
 }
 
+// The cells of a board showing `item`; on a respin every cell that showed it
+// on the board `before` must still show it.
+int heldCells(const Board& now, const Board& before, uint8_t item, bool respin) {
+    int held = 0;
+    for (size_t k = 0; k < now.size(); ++k) {
+        held += now[k] == item ? 1 : 0;
+        if (respin && before[k] == item) {
+            EXPECT_EQ(now[k], item) << "held cell " << k;
+        }
+    }
+    return held;
+}
+
 // The special board title: spin 3 shows the bonus in three columns and opens
 // the bonus round; its three respins cost nothing, keep every bonus cell and
 // add one to columns 4 and 5, so the last pays the pool whole (seed and a
@@ -645,14 +658,7 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
             const bool respin = round >= 4 && round <= 6;
             EXPECT_EQ(a[64], respin ? 1 : 0);
             EXPECT_EQ(a[63], round >= 3 && round <= 5 ? 6 - round : 0);
-            int held = 0;
-            for (size_t k = 0; k < 15; ++k) {
-                held += items[k] == 5 ? 1 : 0;
-                if (respin && before[k] == 5) {
-                    EXPECT_EQ(items[k], 5) << "held cell " << k;
-                }
-            }
-            EXPECT_EQ(a[65], held);
+            EXPECT_EQ(a[65], heldCells(items, before, 5, respin));
             if (round == 3) {
                 EXPECT_GE(bonusColumns(items), 3);
             }
@@ -703,16 +709,10 @@ TEST(LocalOperatorTest, TheRespinBoardTitleHoldsItsScattersThroughThreeFreeRespi
             const bool respin = round >= 4 && round <= 6;
             EXPECT_EQ(a[57], respin ? 1 : 0);
             EXPECT_EQ(a[56], round >= 3 && round <= 5 ? 6 - round : 0);
-            int held = 0, columns = 0;
-            for (size_t k = 0; k < 15; ++k) {
-                held += symbols[k] == 7 ? 1 : 0;
-                if (respin && before[k] == 7) {
-                    EXPECT_EQ(symbols[k], 7) << "held cell " << k;
-                }
-            }
+            int columns = 0;
             for (size_t col = 0; col < 5; ++col)
                 columns += symbols[col * 3] == 7 || symbols[col * 3 + 1] == 7 || symbols[col * 3 + 2] == 7;
-            EXPECT_EQ(a[58], held);
+            EXPECT_EQ(a[58], heldCells(symbols, before, 7, respin));
             if (round == 3) {
                 EXPECT_GE(columns, 3);
             }

@@ -67,17 +67,8 @@ end
 
 -- The board the cells came to rest on, evaluated and compared with the server's.
 local function settle()
-    local r = m.server
-    local grid = sb.shownGrid()
-    local heldBefore = m.heldBefore
-    m.last = grid
-    m.settled = m.round
-    m.rounds = m.rounds + 1
-    if not r then
-        m.spinText = string.format('spin %d: rejected (%s), board on %s', m.round, m.rejectedWhy,
-                                   listOf(grid, 0, CELLS - 1))
-        return 0
-    end
+    local grid, r = sb.settled()
+    if not r then return 0 end
     local res = t.price(m.prize, grid, r.wilds, CELLS)
     local line, scatter, plate = res.iItemPrize, res.iScatterMultiple, res.iItemPlatePrize
     local win = PER_LINE * (line + plate + scatter * LINES)
@@ -95,9 +86,7 @@ local function settle()
         m.respins = m.respins + 1
         m.respinsLeft = m.respinsLeft - 1
         -- Every bonus cell held before the respin still shows it.
-        for p = 0, CELLS - 1 do
-            if heldBefore[p] and grid[p] ~= BONUS then wrong[#wrong + 1] = 'held cell ' .. p .. ' lost its bonus' end
-        end
+        sb.checkHeld(grid, BONUS, 'bonus', wrong)
         feature = string.format(', respin %d of %d, %d bonus cells', RESPINS - m.respinsLeft, RESPINS, bonusCells(grid))
         if m.respinsLeft == 0 then
             local pays, whole = bonusPays(grid, r)

@@ -60,16 +60,8 @@ end
 
 -- The board the cells came to rest on, evaluated and compared with the server's.
 local function settle()
-    local r = m.server
-    local grid = sb.shownGrid()
-    local heldBefore = m.heldBefore
-    m.last = grid
-    m.settled = m.round
-    m.rounds = m.rounds + 1
-    if not r then
-        m.spinText = string.format('spin %d: rejected (%s), board on %s', m.round, m.rejectedWhy, listOf(grid, 0, CELLS - 1))
-        return 0
-    end
+    local grid, r = sb.settled()
+    if not r then return 0 end
     local res = t.price(m.prize, grid, r.wilds, CELLS)
     local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
     local items = t.prizeItems(res)
@@ -82,9 +74,7 @@ local function settle()
     if respin then
         m.respins = m.respins + 1
         m.respinsLeft = m.respinsLeft - 1
-        for p = 0, CELLS - 1 do
-            if heldBefore[p] and grid[p] ~= SCATTER then wrong[#wrong + 1] = 'held cell ' .. p .. ' lost its scatter' end
-        end
+        sb.checkHeld(grid, SCATTER, 'scatter', wrong)
         feature = string.format(', respin %d of %d, %d scatter cells', RESPINS - m.respinsLeft, RESPINS, sb.cellsWith(grid, SCATTER))
         if m.respinsLeft == 0 then
             m.roundsDone = m.roundsDone + 1

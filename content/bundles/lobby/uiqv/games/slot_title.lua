@@ -422,6 +422,25 @@ function T.specialBoard(m, t, items, first, field)
         end
     end
 
+    -- The board the cells came to rest on, once they are all over: gives it
+    -- with the server's result, or nothing for a rejected result (the spin's
+    -- line then says so).
+    function sb.settled()
+        local grid = sb.shownGrid()
+        m.last = grid
+        m.settled = m.round
+        m.rounds = m.rounds + 1
+        if m.server then return grid, m.server end
+        m.spinText = string.format('spin %d: rejected (%s), board on %s', m.round, m.rejectedWhy, T.listOf(grid, 0, CELLS - 1))
+    end
+
+    -- The cells held through this spin that no longer show `id`, one text each into `wrong`.
+    function sb.checkHeld(grid, id, name, wrong)
+        for p = 0, CELLS - 1 do
+            if m.heldBefore[p] and grid[p] ~= id then wrong[#wrong + 1] = 'held cell ' .. p .. ' lost its ' .. name end
+        end
+    end
+
     -- The result handler: `read(s)` gives the result (or nil, why and its
     -- round); `before(r)` what the title notes of it. A result that cannot
     -- be shown is rejected and the cells come to rest on the board they showed.
