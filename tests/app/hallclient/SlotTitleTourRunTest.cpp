@@ -510,28 +510,44 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
     EXPECT_TRUE(std::regex_search(lines, std::regex("53 send 127 0[0-8]000000(0[0-4]){4}\n"))) << lines;
 }
 
+// Each case: the content file changed, the text replaced and its
+// replacement, and the step's failure it must give.
+struct ScenePiece {
+    const char* name;
+    const char* game;
+    std::string file, from, into;
+    std::string failed;
+};
+
+// Every case's title played on its changed content, side by side: each run
+// fails its step as the case says.
+void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_scene_piece"));
+        runhelpers::copyContentWith(dir.path(), c.file, c.from, c.into);
+        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
+    }
+}
+
 // A scene piece that does not do its part fails the title's step: a hero
 // whose show goes back to another loop than its idle, a counter family the
 // scene lacks, a prize icon that keeps no layout of its own, a jackpot bar
 // with no notifier, a second sell menu of the first menu's family, a second
 // bonus board whose door relays to the first board's family, a rules page
 // whose return button cannot be pressed, a rules paytable missing a symbol,
-// rules pages whose turning button is hidden (newer and older carousel), a
-// line-by-line win whose
-// scene lacks a pay line's drawing, a tier reel
-// that is only a picture, a balance that cannot count up to the win, a
-// special board whose win show is a second board, whose host is of another
-// family and whose turntable plate has no lamp, a line-by-line win show
-// that is the classic one.
+// a line-by-line win whose scene lacks a pay line's drawing, a tier reel
+// that is only a picture, a balance that cannot count up to the win.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
-    struct Case {
-        const char* name;
-        const char* game;
-        std::string file, from, into;
-        std::string failed;
-    };
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
-    const Case cases[] = {
+    expectScenePiecesFail({
         {"hero back to another loop", "46", scene46, "\"mixValue\": 0.05", "\"mixValue\": 0.05, \"idleAnimationName\": \"bonus_in\"",
          "table rounds: FAILED: game 46: spin 8: the hero did not go back to idle after "},
         {"no second counter", "46", scene46, "\"name\": \"second_jackpot\"", "\"name\": \"other_jackpot\"",
@@ -550,12 +566,6 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
          "\"type\": \"Button\"", "\"type\": \"Label\"",
          "table rounds: FAILED: game 41: ask 4: the title asked for the button rules/root/btn/return, which is not "
          "shown or not enabled"},
-        {"a rules page that cannot turn", "41", "bundles/game_41/scenes/game_41.scene.json", "\"name\": \"right\",",
-         "\"name\": \"right\", \"active\": false,", "table rounds: FAILED: game 41: ask 1: the title asked for the button "
-         "rules/root/btn/right, which is not shown or not enabled"},
-        {"an older rules page that cannot turn", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"right\",",
-         "\"name\": \"right\", \"active\": false,", "table rounds: FAILED: game 42: ask 1: the title asked for the button "
-         "rules/root/btn/right, which is not shown or not enabled"},
         {"a rules paytable without the wild", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"item3\"",
          "\"name\": \"item9\"",
          "table rounds: FAILED: game 42: spin 1: the rules paytable item3 reads 'nil', the title pays '5:X500 / 4:X90 / 3:X60'"},
@@ -564,6 +574,24 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a tier reel that is a picture", "43", "bundles/game_43/scenes/game_43.scene.json",
          "\"type\": \"Slot_SingleRoller\"", "\"type\": \"Image\"",
          "enter game: FAILED: game 43: main_43: no tier reel in the scene"},
+        {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
+         "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
+    });
+}
+
+// The same for the newer pieces: rules pages whose turning button is hidden
+// (newer and older carousel), a second counter family the scene lacks, a
+// special board whose win show is a second board, whose turntable plate has
+// no lamp and whose host is of another family, a line-by-line win show that
+// is the classic one.
+TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
+    expectScenePiecesFail({
+        {"a rules page that cannot turn", "41", "bundles/game_41/scenes/game_41.scene.json", "\"name\": \"right\",",
+         "\"name\": \"right\", \"active\": false,", "table rounds: FAILED: game 41: ask 1: the title asked for the button "
+         "rules/root/btn/right, which is not shown or not enabled"},
+        {"an older rules page that cannot turn", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"right\",",
+         "\"name\": \"right\", \"active\": false,", "table rounds: FAILED: game 42: ask 1: the title asked for the button "
+         "rules/root/btn/right, which is not shown or not enabled"},
         {"a win show that is a second board", "54", "bundles/game_54/scenes/game_54.scene.json",
          "\"type\": \"Slot_SpEffectMain\"", "\"type\": \"Slot_SpMain\"",
          "enter game: FAILED: game 54: main_54: no special board, prize table or win show in the scene"},
@@ -576,22 +604,7 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
          "\"type\": \"Slot_EffectMainNew\"", "\"type\": \"Slot_EffectMain\"",
          "enter game: FAILED: game 41: main_41: no line-by-line win show in the scene"},
-        {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
-         "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
-    };
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
-    for (const auto& c : cases) {
-        const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_scene_piece"));
-        runhelpers::copyContentWith(dir.path(), c.file, c.from, c.into);
-        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, 1) << r.out;
-        EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
-    }
+    });
 }
 
 // A payout the operator got wrong, or a symbol that does not exist, ends the
