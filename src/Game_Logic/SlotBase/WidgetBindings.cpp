@@ -305,6 +305,7 @@ void registerTurntables() {
         .method("Enter_Turn", &B::Enter_Turn)
         .method("Exit_Turn", &B::Exit_Turn)
         .method("PlaySound", &B::PlaySound);
+    engine::registerComponentType<B>("BonusTurn");
 }
 
 void registerSpecialBoard() {
