@@ -147,7 +147,7 @@ bool OperatorFault::appliesTo(int32_t gameId) const {
 
 const std::vector<OperatorFault>& operatorFaults() {
     // The table games whose stand-ins can answer a round wrongly, and the fishing tables.
-    const std::vector<int32_t> rounds{20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53};
+    const std::vector<int32_t> rounds{20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54};
     static const std::vector<OperatorFault> faults{
         {"centre-refused", "the room names a centre port nothing listens on", {}},
         {"room-full", "the centre lists no play server", {}},
@@ -167,19 +167,19 @@ const std::vector<OperatorFault>& operatorFaults() {
         {"sitdown-bad-seat", "the play server seats the player at seat 200", {}},
         {"play-flood", "the play server floods 3 KB messages after the login", {}},
         {"bad-result", "a round's result names a pocket, card, tile, symbol or item that does not exist", rounds},
-        {"lost-result", "a slot title's second spin is never answered", {41, 42, 46, 47, 48, 49, 50, 51, 52, 53}},
+        {"lost-result", "a slot title's second spin is never answered", {41, 42, 46, 47, 48, 49, 50, 51, 52, 53, 54}},
         {"wrong-payout",
          "the jackpot slot title's third spin pays one more than its board, the special board title's bonus round "
          "one more than it holds, the older reels' wheel one more than its slot, a full collector one more than "
          "its pool, the animal party's all-of-one-colour round one more than its areas, a race one more than its "
          "winner, a chest one more than its variant, a bingo round one more than its holes, an animal bonus one more "
-         "than its feeds",
-         {34, 43, 46, 47, 48, 49, 50, 51, 52, 53}},
+         "than its feeds, the respin board's turntable one more than its plate",
+         {34, 43, 46, 47, 48, 49, 50, 51, 52, 53, 54}},
         {"withheld-feature",
-         "a slot title's scenario spins stop where they fall, so its wheel, race, bingo round, bonus, collection or "
-         "jackpot comes only if the strips bring it (titles 41 and 42 have no feature and stop every spin freely; "
+         "a slot title's scenario spins stop where they fall, so its wheel, race, bingo round, bonus, collection, "
+         "respins or jackpot comes only if the strips bring it (titles 41 and 42 have no feature and stop every spin freely; "
          "titles 50 and 51 finish a task on every spin and land their chests on fixed tasks, whatever the board)",
-         {43, 44, 45, 46, 47, 48, 49, 52, 53}},
+         {43, 44, 45, 46, 47, 48, 49, 52, 53, 54}},
         {"table-port-refused", "the fishing table's ports lead nowhere", {57}},
         {"table-login-refused", "the fishing table refuses the login", {56, 57, 550}},
         {"cut-lobby-pack", "the lobby's whole pack is served cut to half its length", {}},

@@ -551,6 +551,54 @@ void specialBoardSlotTitleOperator(LocalCentre& room) {
 
 namespace {
 
+constexpr uint8_t kRespinResult = 129;
+constexpr int32_t kBoardTurnTimes[kBoardTurnPlates] = {2, 5, 3, 10, 2, 4, 20, 3};
+
+}  // namespace
+
+int32_t boardTurnTimes(int plate) { return plate >= 1 && plate <= kBoardTurnPlates ? kBoardTurnTimes[plate - 1] : 0; }
+
+void respinBoardSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(54, 8);
+    const bool wrongPayout = tableRules().wrongPayout;
+    auto left = std::make_shared<int>(0);
+    auto last = std::make_shared<Board>();
+    onSpin(play, m, true, [&play, m, left, last, wrongPayout](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
+        const bool respin = *left > 0;
+        Board board = drawBoard(*m, kWild, !respin && round == 3 ? 3 : 0, kScatter);
+        if (respin) {
+            --*left;
+            // Scatter cells hold: the cell keeps what it showed.
+            for (size_t k = 0; k < 15; ++k)
+                if (last->cells[k] == kScatter) {
+                    board.cells[k] = kScatter;
+                    board.wilds[k] = 0;
+                }
+        } else if (scatterColumns(board.cells) >= 3) {
+            *left = kBoardRespins;
+        }
+        *last = board;
+        int held = 0;
+        for (uint8_t s : board.cells) held += s == kScatter ? 1 : 0;
+        const int64_t bet = respin ? 0 : int64_t(perLine) * lines;
+        const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
+        int plate = 0;
+        int64_t turned = 0;
+        if (respin && *left == 0) {
+            plate = 1 + int(m->gen() % kBoardTurnPlates);
+            turned = int64_t(boardTurnTimes(plate)) * perLine * lines + (wrongPayout ? 1 : 0);
+        }
+        m->balance += win + turned - bet;
+        LeRecord r = boardRecord(60, round, board, win, *m);
+        r.u8(48, uint8_t(*left)).u8(49, respin ? 1 : 0).u8(50, uint8_t(held)).u8(51, uint8_t(plate)).u64(52, uint64_t(turned));
+        return PeerActions{play.sealed(kRespinResult, r.b)};
+    });
+}
+
+namespace {
+
 constexpr uint8_t kZuppResult = 121, kCollectorResult = 122;
 constexpr int32_t kZuppTimes[kZuppWheelSlots] = {2, 5, 3, 10, 2, 4, 20, 3, 5, 8};
 

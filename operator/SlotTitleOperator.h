@@ -129,6 +129,26 @@ constexpr int64_t kBonusPoolSeed = 50'000;
 int bonusColumns(const std::array<uint8_t, 15>& items);
 void specialBoardSlotTitleOperator(LocalCentre& room);
 
+// The local operator's respin board title (54): title 41's symbols, lines
+// and prizes (slotTitleWin) over its own strips, played on a board whose
+// cells spin one by one. A paid board showing the scatter (7) in three or
+// more columns gives kBoardRespins respins that cost nothing, on which every
+// scatter cell holds and the other cells draw again (their lines and
+// scatters pay as usual). The round's last respin turns the turntable to a
+// plate drawn, paying its multiple (boardTurnTimes) of the whole bet. Spin 3
+// stops its first three reels on a scatter. With `tableRules().badResult` the
+// first result names symbol 9; with `tableRules().wrongPayout` a turntable
+// pays one more than its plate.
+//
+// 129 result round i32, 15 symbols u8, 1 spare, 15 wild multiples u8, 1
+//            spare, win i32, balance i64 (after the turntable), respins left
+//            u8, respin u8 (1: this spin cost nothing), scatter cells held
+//            u8, turntable plate u8 (0: none, 1-8), turntable prize i64
+constexpr int kBoardRespins = 3, kBoardTurnPlates = 8;
+// A turntable plate's multiple of the whole bet, plates 1 to 8 (0 outside them).
+int32_t boardTurnTimes(int plate);
+void respinBoardSlotTitleOperator(LocalCentre& room);
+
 // The local operator's wheel title on the older reels (47): the older
 // title's board, items, lines and prizes (oldSlotTitlePrize) over its own
 // strips, where a board showing the scatter (4) in three or more columns

@@ -4,6 +4,7 @@
 // slot titles (43, 45: the second queues its presentation) and the wheel slot
 // title (44), whose counters are checked against the pools pushed, and the
 // special-board title (46) with its bonus round and its one pool's counter,
+// the respin board title on the newer framework's special board (54),
 // the wheel title on the older reels (47), the collector title (48), the
 // horse race title (49), the task strip title (50), the bingo wheel
 // title (52) and the animal bonus title (53), whose sell offers the player
@@ -37,6 +38,7 @@
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
 #include "Game_Logic/Grelb/Grelb_NumJp.h"
+#include "Game_Logic/Olvo/Olvo_NumJp.h"
 #include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
 #include "Game_Logic/Tramvel/Tramvel_NumJp.h"
@@ -341,6 +343,7 @@ private:
                 if (auto* quolvanth = o ? o->get<Quolvanth_NumJp>() : nullptr) shown = shownOn(*quolvanth);
                 if (auto* yorp = o ? o->get<YORP_NumJp>() : nullptr) shown = shownOn(*yorp);
                 if (auto* grelb = o ? o->get<Grelb_NumJp>() : nullptr) shown = shownOn(*grelb);
+                if (auto* olvo = o ? o->get<Olvo_NumJp>() : nullptr) shown = shownOn(*olvo);
                 if (!shown) return note(fmt::format("push {}: no counter {} for tier {}", pushes_, root, k));
                 const auto [value, highest, count] = *shown;
                 const int64_t want = pools_[size_t(k)];
@@ -1062,9 +1065,12 @@ const TableKind kSlotTitle = [] {
                 [](const std::function<int64_t(const std::string&)>& count) {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
-                                       "{}; {} wins flown to the balance; rules pages opened {}, {} pages turned",
+                                       "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
+                                       "lines lit, {} wilds lit, {} winning pictures; rules pages opened {}, {} pages "
+                                       "turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
-                                       count("flights"), count("rulesRead"), count("rulesTurned"));
+                                       count("flights"), count("allLineShows"), count("singleWins"), count("wildsLit"),
+                                       count("pictures"), count("rulesRead"), count("rulesTurned"));
                 },
                 true};
     t.rulesPresses = true;
@@ -1135,6 +1141,28 @@ const TableKind kSpecialBoardSlotTitle{
                            count("heroIdle"), count("balance"));
     },
     true, false, false, true, kFeatureTitleSpins, 1};
+
+// The newer framework's special board: its cells spin one by one and its win show lights them cell by cell.
+const TableKind kRespinBoardSlotTitle = [] {
+    TableKind t{"respin board slot title", "respin_demo", "the win, respins and balance", 8,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    const int64_t spins = count("rounds");
+                    return fmt::format("{} spins ({} respins): {} of {} agree on the win, respins and balance, {} "
+                                       "of {} rejected, {} winning, paid {}; respin rounds {} entered, {} finished, "
+                                       "{} cells held; wins shown cell by cell {} times over {} entries, {} cells "
+                                       "lit; scatter effects {} played, {} stopped; turntables {} turned, {} stopped, paid {}; "
+                                       "host shows {} of {} finished, {} back to idle; balance {}",
+                                       spins, count("respins"), count("agreed"), spins, count("rejected"), spins,
+                                       count("wins"), count("paid"), count("roundsEntered"), count("roundsDone"),
+                                       count("held"), count("winShows"), count("entries"), count("cellsLit"),
+                                       count("scatterFx"), count("scatterFxDone"), count("turns"), count("turnsDone"),
+                                       count("turnPaid"), count("hostDone"), count("hostShows"),
+                                       count("hostIdle"), count("balance"));
+                },
+                true};
+    t.maxSpins = kFeatureTitleSpins;
+    return t;
+}();
 
 const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo", "the line and scatter prizes and the wheel", 8,
                                     [](const std::function<int64_t(const std::string&)>& count) {
@@ -1285,6 +1313,9 @@ const TableKind kAnimalBonusSlotTitle = [] {
     GameRoads::add({46, "game_46",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kSpecialBoardSlotTitle); },
                     localop::specialBoardSlotTitleOperator}) &&
+    GameRoads::add({54, "game_54",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kRespinBoardSlotTitle); },
+                    localop::respinBoardSlotTitleOperator}) &&
     GameRoads::add({47, "game_47",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kZuppWheelSlotTitle); },
                     localop::zuppWheelSlotTitleOperator}) &&

@@ -11,6 +11,7 @@ void registerQZBindings() {
         using A = QZ_Animation;
         reg::Class<A>("QZ_Animation")
             .base<engine::Component>()
+            .field("skeletonAnimation", &A::skeletonAnimation)
             .field("idleAnimationName", &A::idleAnimationName, reg::serialized)
             .field("mixValue", &A::mixValue, reg::serialized)
             .method("Init", &A::Init)

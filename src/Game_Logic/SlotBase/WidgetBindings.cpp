@@ -262,6 +262,7 @@ void registerTurntables() {
         .method("getGridId", &I::getGridId)
         .method("getGameObject", &I::getGameObject)
         .method("getRectTransform", &I::getRectTransform);
+    engine::registerComponentType<I>("Slot_TurnItem");
     using T = Slot_TurnTable;
     reg::Class<T>("Slot_TurnTable")
         .base<engine::Component>()
@@ -283,6 +284,7 @@ void registerTurntables() {
         .method("setResultByItemId", &T::setResultByItemId)
         .method("stopRun", &T::stopRun)
         .method("utTurn", &T::utTurn);
+    engine::registerComponentType<T>("Slot_TurnTable");
     using B = BonusTurn;
     reg::Class<B>("BonusTurn")
         .base<engine::Component>()
@@ -303,6 +305,7 @@ void registerTurntables() {
         .method("Enter_Turn", &B::Enter_Turn)
         .method("Exit_Turn", &B::Exit_Turn)
         .method("PlaySound", &B::PlaySound);
+    engine::registerComponentType<B>("BonusTurn");
 }
 
 void registerSpecialBoard() {
@@ -460,6 +463,7 @@ void registerSpecialBoard() {
         .method("_notifyGridResultShow", &M::_notifyGridResultShow)
         .method("_notifyStartOutBound", &M::_notifyStartOutBound)
         .method("_notifyGridOver", &M::_notifyGridOver);
+    engine::registerComponentType<M>("Slot_SpMain");
 }
 
 void registerSpecialBoardEffects() {
@@ -545,6 +549,7 @@ void registerSpecialBoardEffects() {
         .method("foreachRemindEffect", &E::foreachRemindEffect)
         .method("freeEffect", &E::freeEffect)
         .method("setGridSiblingIndex", &E::setGridSiblingIndex);
+    engine::registerComponentType<E>("Slot_SpEffectMain");
 }
 
 void registerRulesPages() {

@@ -168,6 +168,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":50,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":52,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":53,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":54,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -759,6 +760,19 @@ int64_t onePool(Connection& c) {
     return le(*push, 8, 8);
 }
 
+// The cells of a board showing `item`; on a respin every cell that showed it
+// on the board `before` must still show it.
+int heldCells(const Board& now, const Board& before, uint8_t item, bool respin) {
+    int held = 0;
+    for (size_t k = 0; k < now.size(); ++k) {
+        held += now[k] == item ? 1 : 0;
+        if (respin && before[k] == item) {
+            EXPECT_EQ(now[k], item) << "held cell " << k;
+        }
+    }
+    return held;
+}
+
 // The special board title: spin 3 shows the bonus in three columns and opens
 // the bonus round; its three respins cost nothing, keep every bonus cell and
 // add one to columns 4 and 5, so the last pays the pool whole (seed and a
@@ -783,14 +797,7 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
             const bool respin = round >= 4 && round <= 6;
             EXPECT_EQ(a[64], respin ? 1 : 0);
             EXPECT_EQ(a[63], round >= 3 && round <= 5 ? 6 - round : 0);
-            int held = 0;
-            for (size_t k = 0; k < 15; ++k) {
-                held += items[k] == 5 ? 1 : 0;
-                if (respin && before[k] == 5) {
-                    EXPECT_EQ(items[k], 5) << "held cell " << k;
-                }
-            }
-            EXPECT_EQ(a[65], held);
+            EXPECT_EQ(a[65], heldCells(items, before, 5, respin));
             if (round == 3) {
                 EXPECT_GE(bonusColumns(items), 3);
             }
@@ -810,6 +817,53 @@ TEST(LocalOperatorTest, TheSpecialBoardTitlesBonusRoundHoldsItsBonusCellsAndPays
             EXPECT_EQ(pushed, round < 6 ? kBonusPoolSeed + 3 * std::min<int64_t>(round, 3)
                                                  : kBonusPoolSeed + 3 * (round - 6));
             before = items;
+        }
+    }
+}
+
+// The respin board title: spin 3 shows the scatter in three columns and
+// opens the respin round; its three respins cost nothing and keep every
+// scatter cell while the others draw again; each board pays by title 41's
+// reading, and the last respin turns the turntable to a plate that pays its
+// multiple of the whole bet (one more with the wrong payout).
+TEST(LocalOperatorTest, TheRespinBoardTitleHoldsItsScattersThroughThreeFreeRespins) {
+    for (const bool wrong : {false, true}) {
+        SCOPED_TRACE(wrong);
+        TableRules rules{5, false};
+        rules.wrongPayout = wrong;
+        StandInRoom slot(wrong ? "respin_slot_wrong" : "respin_slot_operator", 54, respinBoardSlotTitleOperator, rules);
+        auto& c = slot.client;
+        ASSERT_TRUE(c);
+        int64_t balance = kSlotStartBalance;
+        Board before{};
+        for (uint8_t round = 1; round <= 7; ++round) {
+            SCOPED_TRACE(int(round));
+            ASSERT_TRUE(c->write(outerFrame({3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0})));
+            auto answer = readFrame(*c);
+            ASSERT_TRUE(answer);
+            const Bytes& a = *answer;
+            ASSERT_EQ(a.size(), 8u + 60u);
+            EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 129, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
+            const auto [symbols, wilds] = boardOf(a);
+            const bool respin = round >= 4 && round <= 6;
+            EXPECT_EQ(a[57], respin ? 1 : 0);
+            EXPECT_EQ(a[56], round >= 3 && round <= 5 ? 6 - round : 0);
+            int columns = 0;
+            for (size_t col = 0; col < 5; ++col)
+                columns += symbols[col * 3] == 7 || symbols[col * 3 + 1] == 7 || symbols[col * 3 + 2] == 7;
+            EXPECT_EQ(a[58], heldCells(symbols, before, 7, respin));
+            if (round == 3) {
+                EXPECT_GE(columns, 3);
+            }
+            const int64_t win = 5 * slotTitleWin(symbols, wilds, 20);
+            EXPECT_EQ(le(a, 44, 4), win);
+            const int plate = a[59];
+            EXPECT_EQ(plate >= 1 && plate <= kBoardTurnPlates, round == 6) << plate;
+            const int64_t turned = round == 6 ? 100 * boardTurnTimes(plate) + (wrong ? 1 : 0) : 0;
+            EXPECT_EQ(le(a, 60, 8), turned);
+            balance += win + turned - (respin ? 0 : 100);
+            EXPECT_EQ(le(a, 48, 8), balance);
+            before = symbols;
         }
     }
 }

@@ -1,6 +1,6 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
-// horse race (49), task strip (50), chest strip (51), bingo wheel (52) and
-// animal bonus (53) slot titles played whole against the local operator:
+// horse race (49), task strip (50), chest strip (51), bingo wheel (52),
+// animal bonus (53) and respin board (54) slot titles played whole against the local operator:
 // their reels, prize table, jackpot counters, wheels, free games, action
 // queue, held cells, bonus round, collector, race, tasks, bingo rounds,
 // animal bonus and sales.
@@ -110,7 +110,8 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
 
 // The wheel title's run: spin 2 turns the wheel to free games, played after
 // the paid spins, spin 7 to the grand pool, whose counter starts again; the
-// free games counter rests on the games left after every spin; the trace
+// free games counter rests on the games left after every spin; a second
+// family of counters, the Olvo one, shows every pool push beside its own; the trace
 // repeats with the seed.
 TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAlikeTwice) {
     testsupport::TempDir dir("wheel_slot_repeat");
@@ -138,6 +139,10 @@ TEST(SlotTitleTourRunTest, TheWheelTitleEntersItsWheelsAndFinishesItsFreeGamesAl
         EXPECT_EQ(line[7], line[8]) << line[0];
         EXPECT_GE(std::stol(line[9]), 1) << line[0];
         EXPECT_EQ(line[10], line[1]) << line[0];  // every spin, free ones included
+        // The Olvo counters beside the title's own show every pool push too.
+        EXPECT_TRUE(std::regex_search(r->out, std::regex("game 44: ok [^\n]*; counters showed ([0-9]+) of \\1 pool "
+                                                         "pushes, the second family \\1\\)")))
+            << r->out;
     }
     const std::string lines = titleLines(readFile(first), "44");
     EXPECT_EQ(lines, titleLines(readFile(second), "44"));
@@ -205,6 +210,63 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 6 respin: [^\n]* bonus_win bonus_win done\\]"))) << lines;
     // Each spin, paid or not, asks for 5 a line on 3 lines.
     EXPECT_NE(lines.find("46 send 110 040000000500000003000000\n"), std::string::npos) << lines;
+}
+
+// The respin board title on the newer framework's special board: spin 3
+// shows the scatter in three columns; its three respins hold every scatter
+// cell while the others spin again, and the round's scatters are lit on their
+// own cells as it starts, and the host's skeleton shows it in and out, back
+// to its idle loop each time; its last respin turns the turntable to the
+// operator's plate, only that plate lit; every winning board is shown entry by entry, each
+// entry lighting its cells over the greyed board; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCellByCellAlikeTwice) {
+    const TwoRuns runs = runTwice("54", "respin_slot_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 54: ok \\(respin board slot title: ([0-9]+) spins \\(([0-9]+) respins\\): ([0-9]+) of "
+                       "([0-9]+) agree on the win, respins and balance, 0 of [0-9]+ rejected, ([0-9]+) winning, paid "
+                       "[0-9]+; respin rounds ([0-9]+) entered, ([0-9]+) finished, ([0-9]+) cells held; wins shown "
+                       "cell by cell ([0-9]+) times over ([0-9]+) entries, ([0-9]+) cells lit; scatter effects "
+                       "([0-9]+) played, ([0-9]+) stopped; turntables ([0-9]+) turned, ([0-9]+) stopped, paid "
+                       "([0-9]+); host shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back to idle; balance [0-9]+\\)")))
+            << r->out;
+        EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
+        EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[6])) << line[0];
+        EXPECT_EQ(line[3], line[4]) << line[0];
+        EXPECT_GE(std::stol(line[6]), 1) << line[0];
+        EXPECT_EQ(line[6], line[7]) << line[0];
+        EXPECT_GE(std::stol(line[8]), 3 * 3) << line[0];  // spin 3's round holds its three scatters on each respin
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_LE(std::stol(line[9]), std::stol(line[5])) << line[0];
+        EXPECT_GT(std::stol(line[10]), std::stol(line[9])) << line[0];  // a line and the final display at least
+        EXPECT_GE(std::stol(line[11]), std::stol(line[10])) << line[0];
+        EXPECT_GE(std::stol(line[12]), 3) << line[0];
+        EXPECT_EQ(line[12], line[13]) << line[0];
+        // Each round's end turns the turntable, paying at least twice the whole bet.
+        EXPECT_EQ(line[14], line[6]) << line[0];
+        EXPECT_EQ(line[15], line[14]) << line[0];
+        EXPECT_GE(std::stol(line[16]), 200 * std::stol(line[14])) << line[0];
+        // The host shows each round in and out, each show back to its idle loop.
+        EXPECT_EQ(std::stol(line[18]), 2 * std::stol(line[6])) << line[0];
+        EXPECT_EQ(line[17], line[18]) << line[0];
+        EXPECT_EQ(line[19], line[18]) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("show spin 3: [^\n]*, scatter in [3-5] columns: respin round [^\n]* [3-9] scatters lit round_in round_in done\\]")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 4 respin: [^\n]*, respin 1 of 3, [^\n]*\\[[3-9] held "))) << lines;
+    EXPECT_TRUE(std::regex_search(
+        lines, std::regex("show spin 6 respin: [^\n]*, respin 3 of 3, [0-9]+ scatter cells, round over, turntable plate ([1-8]) [^\n]* turn turned \\1 round_out round_out done\\]")))
+        << lines;
+    // A winning board's entries, each with the cells it lit, then the final display.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]+: [^\n]* over (entry -?[0-9]+ [1-9][0-9]* )+win shown"))) << lines;
+    // Each spin, paid or not, asks for 5 a line on 20 lines.
+    EXPECT_NE(lines.find("54 send 110 040000000500000014000000\n"), std::string::npos) << lines;
 }
 
 // The wheel title on the older reels: from spin 2 on, its wheels turn under
@@ -448,6 +510,33 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
     EXPECT_TRUE(std::regex_search(lines, std::regex("53 send 127 0[0-8]000000(0[0-4]){4}\n"))) << lines;
 }
 
+// Each case: the content file changed, the text replaced and its
+// replacement, and the step's failure it must give.
+struct ScenePiece {
+    const char* name;
+    const char* game;
+    std::string file, from, into;
+    std::string failed;
+};
+
+// Every case's title played on its changed content, side by side: each run
+// fails its step as the case says.
+void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const auto& c : cases) {
+        const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_scene_piece"));
+        runhelpers::copyContentWith(dir.path(), c.file, c.from, c.into);
+        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << r.out;
+        EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
+    }
+}
+
 // A scene piece that does not do its part fails the title's step: a hero
 // whose show goes back to another loop than its idle, a counter family the
 // scene lacks, a prize icon that keeps no layout of its own, a jackpot bar
@@ -457,14 +546,8 @@ TEST(SlotTitleTourRunTest, TheAnimalBonusTitleFeedsTheOperatorsCellsAndSellsItsA
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
 // that is only a picture, a balance that cannot count up to the win.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
-    struct Case {
-        const char* name;
-        const char* game;
-        std::string file, from, into;
-        std::string failed;
-    };
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
-    const Case cases[] = {
+    expectScenePiecesFail({
         {"hero back to another loop", "46", scene46, "\"mixValue\": 0.05", "\"mixValue\": 0.05, \"idleAnimationName\": \"bonus_in\"",
          "table rounds: FAILED: game 46: spin 8: the hero did not go back to idle after "},
         {"no second counter", "46", scene46, "\"name\": \"second_jackpot\"", "\"name\": \"other_jackpot\"",
@@ -493,20 +576,35 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
          "enter game: FAILED: game 43: main_43: no tier reel in the scene"},
         {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
          "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
-    };
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
-    for (const auto& c : cases) {
-        const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_scene_piece"));
-        runhelpers::copyContentWith(dir.path(), c.file, c.from, c.into);
-        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, 1) << r.out;
-        EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
-    }
+    });
+}
+
+// The same for the newer pieces: rules pages whose turning button is hidden
+// (newer and older carousel), a second counter family the scene lacks, a
+// special board whose win show is a second board, whose turntable plate has
+// no lamp and whose host is of another family, a line-by-line win show that
+// is the classic one.
+TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
+    expectScenePiecesFail({
+        {"a rules page that cannot turn", "41", "bundles/game_41/scenes/game_41.scene.json", "\"name\": \"right\",",
+         "\"name\": \"right\", \"active\": false,", "table rounds: FAILED: game 41: ask 1: the title asked for the button "
+         "rules/root/btn/right, which is not shown or not enabled"},
+        {"an older rules page that cannot turn", "42", "bundles/game_42/scenes/game_42.scene.json", "\"name\": \"right\",",
+         "\"name\": \"right\", \"active\": false,", "table rounds: FAILED: game 42: ask 1: the title asked for the button "
+         "rules/root/btn/right, which is not shown or not enabled"},
+        {"a win show that is a second board", "54", "bundles/game_54/scenes/game_54.scene.json",
+         "\"type\": \"Slot_SpEffectMain\"", "\"type\": \"Slot_SpMain\"",
+         "enter game: FAILED: game 54: main_54: no special board, prize table or win show in the scene"},
+        {"no second counter family", "44", "bundles/game_44/scenes/game_44.scene.json", "\"name\": \"second_jackpot\"",
+         "\"name\": \"other_jackpot\"", "enter game: FAILED: game 44: main_44: no second counter family in the scene"},
+        {"a turntable plate without its lamp", "54", "bundles/game_54/scenes/game_54.scene.json", "\"name\": \"mark\"",
+         "\"name\": \"lamp\"", "table rounds: FAILED: game 54: spin 6: turntable plate 1 has no lamp"},
+        {"a host of another family", "54", "bundles/game_54/scenes/game_54.scene.json", "\"type\": \"QZ_Animation\"",
+         "\"type\": \"TROM_Animation\"", "enter game: FAILED: game 54: main_54: no host in the scene"},
+        {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
+         "\"type\": \"Slot_EffectMainNew\"", "\"type\": \"Slot_EffectMain\"",
+         "enter game: FAILED: game 41: main_41: no line-by-line win show in the scene"},
+    });
 }
 
 // A payout the operator got wrong, or a symbol that does not exist, ends the
@@ -542,6 +640,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 starts the bingo round at the latest.
         {"52", "wrong-payout", "table rounds: FAILED: game 52: spin ",
          std::regex("spin [12]: the round pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // The respin round's last respin turns the turntable: the round starts on spin 3.
+        {"54", "wrong-payout", "table rounds: FAILED: game 54: spin 6: the turntable pays ",
+         std::regex("spin 6: the turntable pays ([0-9]+), the server paid ([0-9]+)"), "spin 7"},
         // Spin 2 starts the animal bonus at the latest.
         {"53", "wrong-payout", "table rounds: FAILED: game 53: spin ",
          std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
@@ -577,7 +678,7 @@ TEST(SlotTitleTourRunTest, AScenarioFeatureTheOperatorNeverDealsFailsTheStep) {
         {"44", "the wheel was never turned"}, {"47", "the wheel was never turned"},
         {"46", "no bonus round was entered"}, {"48", "the collector never filled"},
         {"49", "no race was run"},            {"52", "no bingo round was played"},
-        {"53", "no animal bonus was played"},
+        {"53", "no animal bonus was played"}, {"54", "no respin round was entered"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)

@@ -2,7 +2,9 @@
 -- twenty lines. Each spin starts the reels, asks the server for the result,
 -- stops the reels on it (every fifth spin fast), evaluates the board, shows
 -- each winning line, and compares its win and the balance with the
--- server's; a sequencer chains the reels and the win of one spin, then the
+-- server's; every second spin shows its win line by line instead, on the
+-- newer show whose effects come from its own pool: every pay line of the
+-- board's prize list drawn in turn, then each lit alone until all were; a sequencer chains the reels and the win of one spin, then the
 -- next spin starts, until `spins` spins are played. A winning spin's coin
 -- flies from the reels to the balance, which then counts up to the server's
 -- balance; a spin without a win shows the balance at once. After the first spin the
@@ -14,9 +16,11 @@
 --   111 result round i32, 15 symbols u8 (column by column, row 0 at the
 --              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
 --              balance i64
-slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {} }
+slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
+              allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0 }
 local m = slot_demo
-local t = require('slot_title').base(m, 'slot title', 'script_41')
+local T = require('slot_title')
+local t = T.base(m, 'slot title', 'script_41')
 local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
 
 local RESULT = 111
@@ -25,7 +29,7 @@ local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 5, 0.3, 8
 local PATH = 'game_41'
 local FIRST = { 0, 1, 2, 3, 4, 5, 0, 1, 2, 3, 4, 5, 0, 1, 2 }
 -- The rules pages' paytable: what five, four and three of each paying symbol pay at the bet per line.
-local rules = require('slot_title').rulesPages(m, t, {
+local rules = T.rulesPages(m, t, {
     component = 'Slot_ExplainHelper', showType = 2, unitBet = PER_LINE, items = 8, marks = { 1, 1, 1, 1, 1, 1, 1, 0 },
     texts = {
         item0 = '5:  500\n4:  100\n3:  25', item1 = '5:  375\n4:  75\n3:  25', item2 = '5:  250\n4:  50\n3:  20',
@@ -148,13 +152,69 @@ local function waitingFor()
     return rules.waiting() or 'its win did not end'
 end
 
+-- The win of every second spin, line by line.
+local function byLines() return m.round % 2 == 0 end
+
+local function showWin()
+    if not byLines() then return m.fx:startPlay(SHOW_SECONDS, true) end
+    m.cycled = false
+    m.lineFx:startPlayAllLine()
+end
+
+-- After a line-by-line win, the board's wilds are lit on their own cells,
+-- their icons hidden under them, and put out again; then every winning cell
+-- shows its effect at once.
+local WILD = 6
+local function lightWilds()
+    if not byLines() or m.lastWin <= 0 or m.failure then return '' end
+    local wilds = 0
+    for p = 0, CELLS - 1 do if m.last[p] == WILD then wilds = wilds + 1 end end
+    local fx = m.lineFx
+    if wilds > 0 then
+        local tmpl = AssetCache.Instance:GetAssetSync(PATH .. '/effects@icon_' .. WILD)
+        for c = 0, REELS - 1 do fx:playItemSmartEffect(c, WILD, tmpl, nil, true, false) end
+        local lit = 0
+        for c = 0, REELS - 1 do
+            local recs = fx:getEffItemByiCol(c)
+            for i = 0, #recs - 1 do
+                local rec = recs[i]
+                if rec.goIcon.activeSelf and not rec.grid.sceneObject.activeSelf and m.last[rec.iPos] == WILD then lit = lit + 1 end
+            end
+        end
+        if lit ~= wilds then return fail(lit .. ' wild effects lit over ' .. wilds .. ' wilds') end
+        fx:removeSmartEffect()
+        for p = 0, CELLS - 1 do
+            if m.last[p] == WILD and not m.slot:getItem(p).sceneObject.activeSelf then
+                return fail('cell ' .. p .. ' stays hidden after its wild effect')
+            end
+        end
+        m.wildsLit = m.wildsLit + lit
+        note(lit .. ' wilds lit')
+    end
+    fx:showAllPrizePosEffect(true, true, true, true, true, true, false)
+    local res, hidden, won = m.prize.m_pSlotPrizeResult, 0, 0
+    for p = 0, CELLS - 1 do
+        if res.iPosFlags[p] == 1 then
+            won = won + 1
+            if not m.slot:getItem(p).sceneObject.activeSelf then hidden = hidden + 1 end
+        end
+    end
+    if hidden ~= won then return fail('the winning cells\' picture covers ' .. hidden .. ' of ' .. won .. ' cells') end
+    m.pictures = m.pictures + 1
+    note('picture ' .. won)
+    return ''
+end
+
 local function spin()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
-        reset = function() m.fx:stopEffect() end,
+        reset = function()
+            m.fx:stopEffect()
+            m.lineFx:stopEffect()
+        end,
         start = function() m.slot:start() end, started = 'reels',
-        settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
-        steps = { flyWin, rules.step },
+        settle = settle, showWin = showWin, shown = 'win',
+        steps = { lightWilds, flyWin, rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
@@ -227,6 +287,17 @@ local function setUp()
     fx:showRealLine(-1)
     fx.onOneComplete = function(i, line) note('line ' .. line) end
     fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+
+    -- The line-by-line show: the drawn lines are the pay lines the board's prize list names.
+    local lineView = SceneObject.Find('slot_lines')
+    local lineFx = lineView and lineView:GetComponent('Slot_EffectMainNew')
+    if not lineFx then return 'no line-by-line win show in the scene' end
+    -- Its effects come from its own pool and go back to it, at most eight kept.
+    T.lineByLine(m, t, { fx = lineFx, slot = slot, prize = prize, lines = lineView.transform:Find('lines').sceneObject,
+                         count = LINES, icons = PATH .. '/effects@icon_', remind = PATH .. '/effects@remind',
+                         bg = lineView.transform:Find('bg').sceneObject,
+                         before = function(fx) fx.isPoolGenerate2, fx.m_iPoolLimitNum = true, 8 end })
+    m.lineFx = lineFx
 
     slot.onRollBaseTime = stopper.baseTime
     slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end

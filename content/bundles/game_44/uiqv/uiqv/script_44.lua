@@ -225,7 +225,27 @@ end
 
 -- The pool as last pushed, before this spin fed it.
 local onResult = b.onResult(readResult, function(r) r.poolBefore = r.plate > 0 and m.pools and m.pools[0] or nil end)
-local onPools = b.onPools(function(num, p) num:RefreshJpData(p[0], p[1], p[2], p[3], p[4]) end)
+local onPools = b.onPools(function(num, p)
+    num:RefreshJpData(p[0], p[1], p[2], p[3], p[4])
+    m.olvo:RefreshJpData({ p[0], p[1], p[2], p[3], p[4] })
+end)
+
+-- A second family of counters, the Olvo title's, shows the same pools: its
+-- manager lasts the whole run, so the tiers of an earlier entry go first.
+local TIERS, DIGIT_STEP, DIGIT_SPEED = 5, 30, 2000
+local function setUpSecondCounters()
+    local secondObj = SceneObject.Find('second_jackpot')
+    if not secondObj then return 'no second counter family in the scene' end
+    local olvo = Olvo_NumMain.getInstance()
+    olvo:ClearJp()
+    for k = 0, TIERS - 1 do
+        olvo:AddJp(k, DIGIT_STEP, DIGIT_SPEED, secondObj.transform, 'jp_' .. k, PATH .. '/art@atlas', '')
+        local at = secondObj.transform:Find('jp_' .. k)
+        if not (at and at.sceneObject:GetComponent('Olvo_NumJp')) then return 'no second counter for tier ' .. k end
+    end
+    olvo:InitComplete()
+    m.olvo = olvo
+end
 
 local function setUp()
     local atlas, missing = b.setUp(PATH, 'Tramvel', function(prize, num)
@@ -240,7 +260,7 @@ local function setUp()
         end
     end)
     if not atlas then return missing end
-    missing = setUpCounter()
+    missing = setUpCounter() or setUpSecondCounters()
     if missing then return missing end
     for k = 1, PLATES do m.plates[k]:SetImageBg(atlas:GetSprite('plate_' .. PLATE_SPRITES[m.plates[k]._type])) end
 end

@@ -37,6 +37,7 @@ local BONUS, RESPINS, FIRST_BONUS_SPIN = 5, 3, 3
 local SHOW_ALL, SHOW_LAST, SHOW_ONE, SPIN_SECONDS = 0.1, 0.2, 0.2, 8
 local PATH = 'game_46'
 local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
+local sb = T.specialBoard(m, t, ITEMS, FIRST, 'items')
 
 local function readResult(s)
     return T.readOlderResult(s, 12, function(r, bytes, at)
@@ -45,27 +46,9 @@ local function readResult(s)
     end)
 end
 
--- The item each cell shows, by the board's own cells.
-local function shownGrid()
-    local ids = {}
-    for p = 0, CELLS - 1 do ids[p] = m.board:getItem(p):getGridId() end
-    return ids
-end
-
 local function bonusColumns(grid) return t.columnsWith(grid, COLS, ROWS, BONUS) end
 
-local function bonusCells(grid)
-    local n = 0
-    for p = 0, CELLS - 1 do if grid[p] == BONUS then n = n + 1 end end
-    return n
-end
-
--- The cells the board holds for the next spin.
-local function heldCells()
-    local n = 0
-    for p = 0, CELLS - 1 do if m.board.iGridValids[p] == 1 then n = n + 1 end end
-    return n
-end
+local function bonusCells(grid) return sb.cellsWith(grid, BONUS) end
 
 local function waitingFor()
     if m.server == nil and m.rejectedWhy == nil then return 'no result from the play server' end
@@ -74,23 +57,6 @@ local function waitingFor()
     if m.heroPlaying then return "the hero's show did not finish" end
     return 'its win did not end'
 end
-
--- Bonus cells hold while the round lasts: the board locks every cell whose item holds.
-local function holdBonus(on)
-    m.board.iItemValids[BONUS] = on and 1 or 0
-    for p = 0, CELLS - 1 do
-        m.board.iGridValids[p] = (on and m.last[p] == BONUS) and 1 or 0
-    end
-end
-
-local stopper = t.stopper(function(r)
-    local ids = r and r.items or m.last
-    for p = 0, CELLS - 1 do
-        -- A held cell does not spin: the board keeps what it shows.
-        if m.board.iGridValids[p] == 0 then m.board.iTargetResults[p] = ids[p] end
-    end
-    m.board:stop()
-end)
 
 -- What the round's end pays by the client's reading: the pool whole for a
 -- bonus in every column, else the whole bet for each bonus cell.
@@ -101,17 +67,8 @@ end
 
 -- The board the cells came to rest on, evaluated and compared with the server's.
 local function settle()
-    local r = m.server
-    local grid = shownGrid()
-    local heldBefore = m.heldBefore
-    m.last = grid
-    m.settled = m.round
-    m.rounds = m.rounds + 1
-    if not r then
-        m.spinText = string.format('spin %d: rejected (%s), board on %s', m.round, m.rejectedWhy,
-                                   listOf(grid, 0, CELLS - 1))
-        return 0
-    end
+    local grid, r = sb.settled()
+    if not r then return 0 end
     local res = t.price(m.prize, grid, r.wilds, CELLS)
     local line, scatter, plate = res.iItemPrize, res.iScatterMultiple, res.iItemPlatePrize
     local win = PER_LINE * (line + plate + scatter * LINES)
@@ -129,9 +86,7 @@ local function settle()
         m.respins = m.respins + 1
         m.respinsLeft = m.respinsLeft - 1
         -- Every bonus cell held before the respin still shows it.
-        for p = 0, CELLS - 1 do
-            if heldBefore[p] and grid[p] ~= BONUS then wrong[#wrong + 1] = 'held cell ' .. p .. ' lost its bonus' end
-        end
+        sb.checkHeld(grid, BONUS, 'bonus', wrong)
         feature = string.format(', respin %d of %d, %d bonus cells', RESPINS - m.respinsLeft, RESPINS, bonusCells(grid))
         if m.respinsLeft == 0 then
             local pays, whole = bonusPays(grid, r)
@@ -200,33 +155,17 @@ local function finishRun()
     m.done = true
 end
 
-local spin
+local afterSpin = sb.afterSpin(BONUS, 12, finishRun)
 
-local function afterSpin()
-    m.shown = m.shown + 1
-    show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
-    if m.failure then return end
-    -- A bonus round plays its respins before the next paid spin.
-    holdBonus(m.respinsLeft > 0)
-    if m.paidSpins < (m.spins or 12) or m.respinsLeft > 0 then return spin() end
-    finishRun()
-end
-
-spin = function()
+function m.spin()
     heroBackToIdle()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
         reset = function()
             m.rejectedWhy, m.show, m.spinWon = nil, nil, false
-            m.heldBefore = {}
-            for p = 0, CELLS - 1 do m.heldBefore[p] = m.board.iGridValids[p] == 1 end
             m.fx:stopAllEffect()
             m.fx:showRealLine(-1)
-            local held = heldCells()
-            if held > 0 then
-                m.held = m.held + held
-                note(held .. ' held')
-            end
+            sb.noteHeld()
         end,
         start = function() m.board:start() end, started = 'board',
         settle = settle, quiet = function() return m.failure end, shown = 'lines',
@@ -255,20 +194,8 @@ spin = function()
     })
 end
 
-local function onResult(s)
-    local r, why, round = readResult(s)
-    if (r and r.round or round) ~= m.round then return fail('a result for spin ' .. tostring(r and r.round or round)) end
-    if not r then
-        -- The cells come to rest on the board they showed before.
-        t.rejected(why)
-    else
-        -- The pool as pushed before this spin: its own push follows the result.
-        r.poolBefore = m.pool
-        m.server = r
-        note('result')
-    end
-    stopper.result(r or false, m.board)
-end
+-- The pool as pushed before this spin: its own push follows the result.
+local onResult = sb.onResult(readResult, function(r) r.poolBefore = m.pool end)
 
 local function onPool(s)
     if #s < HEAD + 8 then return fail('a pool of ' .. #s .. ' bytes') end
@@ -289,31 +216,9 @@ local function setUp()
     prize:init(Slot_GameConfig_Old.parseGameConfig(PATH .. '/config/config@' .. PATH))
     local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
     if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
-    board.iCol, board.iRow = COLS, ROWS
-    board.iGridWidth, board.iGridHeight, board.iGridHGap = 140, 100, 10
-    board.rollStartInterval = 0.05
-    board.rollStopInterval = { 0.1, 0.1, 0.1, 0.1, 0.1 }
-    board.preRollStopInterval = 0.1
-    board.rollerDelayAfterStop = 0.1
-    board.rollBaseTime = 0.5
-    board.rollStartSpd, board.rollMoveSpd, board.rollStopSpd = 2000, 2000, 2000
-    board.rollBounceDistance = 0.3
-    board.rollBounceSpd = 400
-    local pool = { 0, 1, 2, 3, 4, 5 }
-    board.iItemIdPools = { pool, pool, pool, pool, pool }
-    board.iItemValids = { 0, 0, 0, 0, 0, 0 }
-    board.iRandSpSpriteRates = { 0, 0, 0, 0, 0, 0 }
-    for id = 0, ITEMS - 1 do
-        local sprite = atlas:GetSprite('sym_' .. id)
-        board:setGridSprite(id, sprite)
-        board:setGridSpSprite(id, sprite)
-    end
+    sb.setUp(board, atlas, { 2000, 2000, 0, 2000 })
     board:init(SceneObject.Find('cell_res'), SceneObject.Find('grid_res'))
-    board:initPos()
-    board.iCurrentResults = FIRST
-    board:initGridResult()
-    m.last = {}
-    for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
+    sb.start(board)
 
     fx:initPos(board, prize)
     fx.linePrefix = 'line_'
@@ -327,14 +232,6 @@ local function setUp()
         -- The prizes stay lit one at a time until the next spin.
         fx:startPlayOneLine(SHOW_ONE)
         m.seq:SetTrigger('lines')
-    end
-
-    board.onRollBaseTime = stopper.baseTime
-    board.onRollStop = function(cell) note('stop ' .. cell.colIndex) end
-    board.onAllRollOver = function()
-        note('over')
-        if m.failure then return end
-        m.seq:SetTrigger('board')
     end
 
     -- The banner loops its idle show all along; the mascot plays each bonus round's once.
@@ -391,4 +288,4 @@ local function setUp()
     m.seq = Slot_Sequencer_Old.Get(boardObj)
 end
 
-function main_46(runner, session) t.play(runner, session, setUp, spin, { [RESULT] = onResult, [POOL] = onPool }) end
+function main_46(runner, session) t.play(runner, session, setUp, m.spin, { [RESULT] = onResult, [POOL] = onPool }) end

@@ -321,6 +321,216 @@ function T.readOlderResult(s, extra, read)
     return r
 end
 
+-- What the five-reel titles' results start with, little-endian behind the
+-- 8-byte head: round i32, 15 symbols u8 (column by column, row 0 at the top,
+-- each below `symbols`), 1 spare, 15 wild multiples u8, 1 spare, win i32,
+-- balance i64; `size` bytes in all. Gives the board, or nil, why and the round.
+function T.readBoard(s, size, symbols)
+    local HEAD, CELLS = 8, 15
+    if #s < HEAD + size then return nil, 'a result of ' .. #s .. ' bytes' end
+    local r = { symbols = {}, wilds = {} }
+    r.round = string.unpack('<i4', s, HEAD + 1)
+    for k = 0, CELLS - 1 do
+        r.symbols[k] = string.byte(s, HEAD + 5 + k)
+        r.wilds[k] = string.byte(s, HEAD + 21 + k)
+        if r.symbols[k] >= symbols then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol', r.round end
+    end
+    r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+    return r
+end
+
+-- A special board of five columns of three cells, each a little reel of its
+-- own (the newer or the older framework's), whose held cells keep what they
+-- show through a spin. `items` symbols, `first` the board shown before the
+-- first spin; the cells stop on the result field `field` of the server's
+-- result; `m.last` keeps the board the cells rest on.
+function T.specialBoard(m, t, items, first, field)
+    local sb = { COLS = 5, ROWS = 3, CELLS = 15 }
+    local CELLS = sb.CELLS
+
+    -- The board's cells, timings and symbols; `speeds` = start, move, speed-up and stop speeds.
+    function sb.setUp(board, atlas, speeds)
+        board.iCol, board.iRow = sb.COLS, sb.ROWS
+        board.iGridWidth, board.iGridHeight, board.iGridHGap = 140, 100, 10
+        board.rollStartInterval = 0.05
+        board.rollStopInterval = { 0.1, 0.1, 0.1, 0.1, 0.1 }
+        board.preRollStopInterval = 0.1
+        board.rollerDelayAfterStop = 0.1
+        board.rollBaseTime = 0.5
+        board.rollStartSpd, board.rollMoveSpd, board.rollSpdUp, board.rollStopSpd = speeds[1], speeds[2], speeds[3], speeds[4]
+        board.rollBounceDistance = 0.3
+        board.rollBounceSpd = 400
+        local pool, none = {}, {}
+        for id = 0, items - 1 do pool[id + 1], none[id + 1] = id, 0 end
+        board.iItemIdPools = { pool, pool, pool, pool, pool }
+        board.iItemValids = none
+        board.iRandSpSpriteRates = none
+        for id = 0, items - 1 do
+            local sprite = atlas:GetSprite('sym_' .. id)
+            board:setGridSprite(id, sprite)
+            board:setGridSpSprite(id, sprite)
+        end
+    end
+
+    -- Once the board is built: the first board shown, and the cells' events.
+    function sb.start(board)
+        board:initPos()
+        board.iCurrentResults = first
+        board:initGridResult()
+        m.last = {}
+        for k = 0, CELLS - 1 do m.last[k] = first[k + 1] end
+        board.onRollBaseTime = sb.stopper.baseTime
+        board.onRollStop = function(cell) t.note('stop ' .. cell.colIndex) end
+        board.onAllRollOver = function()
+            t.note('over')
+            if m.failure then return end
+            m.seq:SetTrigger('board')
+        end
+        m.board = board
+    end
+
+    -- The item each cell shows, by the board's own cells.
+    function sb.shownGrid()
+        local ids = {}
+        for p = 0, CELLS - 1 do ids[p] = m.board:getItem(p):getGridId() end
+        return ids
+    end
+
+    function sb.cellsWith(grid, id)
+        local n = 0
+        for p = 0, CELLS - 1 do if grid[p] == id then n = n + 1 end end
+        return n
+    end
+
+    -- The cells showing `id` hold while `on`: the board locks every cell whose item holds.
+    function sb.hold(id, on)
+        m.board.iItemValids[id] = on and 1 or 0
+        for p = 0, CELLS - 1 do m.board.iGridValids[p] = (on and m.last[p] == id) and 1 or 0 end
+    end
+
+    -- At a spin's start: which cells hold (m.heldBefore), counted into m.held.
+    function sb.noteHeld()
+        m.heldBefore = {}
+        local held = 0
+        for p = 0, CELLS - 1 do
+            m.heldBefore[p] = m.board.iGridValids[p] == 1
+            if m.heldBefore[p] then held = held + 1 end
+        end
+        if held > 0 then
+            m.held = m.held + held
+            t.note(held .. ' held')
+        end
+    end
+
+    -- The board the cells came to rest on, once they are all over: gives it
+    -- with the server's result, or nothing for a rejected result (the spin's
+    -- line then says so).
+    function sb.settled()
+        local grid = sb.shownGrid()
+        m.last = grid
+        m.settled = m.round
+        m.rounds = m.rounds + 1
+        if m.server then return grid, m.server end
+        m.spinText = string.format('spin %d: rejected (%s), board on %s', m.round, m.rejectedWhy, T.listOf(grid, 0, CELLS - 1))
+    end
+
+    -- The cells held through this spin that no longer show `id`, one text each into `wrong`.
+    function sb.checkHeld(grid, id, name, wrong)
+        for p = 0, CELLS - 1 do
+            if m.heldBefore[p] and grid[p] ~= id then wrong[#wrong + 1] = 'held cell ' .. p .. ' lost its ' .. name end
+        end
+    end
+
+    -- The result handler: `read(s)` gives the result (or nil, why and its
+    -- round); `before(r)` what the title notes of it. A result that cannot
+    -- be shown is rejected and the cells come to rest on the board they showed.
+    function sb.onResult(read, before)
+        return function(s)
+            local r, why, round = read(s)
+            if (r and r.round or round) ~= m.round then return t.fail('a result for spin ' .. tostring(r and r.round or round)) end
+            if not r then
+                t.rejected(why)
+            else
+                if before then before(r) end
+                m.server = r
+                t.note('result')
+            end
+            sb.stopper.result(r or false, m.board)
+        end
+    end
+
+    -- After a spin's last step: its line shown, the cells showing `id` held
+    -- while respins are left (m.respinsLeft), then the next spin (m.spin) as
+    -- long as paid spins (`spins` unless --spins says) or respins are left,
+    -- else `finish()`.
+    function sb.afterSpin(id, spins, finish)
+        return function()
+            m.shown = m.shown + 1
+            t.show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
+            if m.failure then return end
+            sb.hold(id, m.respinsLeft > 0)
+            if m.paidSpins < (m.spins or spins) or m.respinsLeft > 0 then return m.spin() end
+            finish()
+        end
+    end
+
+    sb.stopper = t.stopper(function(r)
+        local ids = r and r[field] or m.last
+        -- A held cell does not spin: the board keeps what it shows.
+        for p = 0, CELLS - 1 do if m.board.iGridValids[p] == 0 then m.board.iTargetResults[p] = ids[p] end end
+        m.board:stop()
+    end)
+    return sb
+end
+
+-- A win shown line by line on the newer or the older line show `def.fx`
+-- over the reels `def.slot` priced by `def.prize`: every pay line drawn in
+-- turn over the greyed grid (the drawn lines, children of `def.lines`, must
+-- be the `def.count` pay lines the board's prize list names), then each
+-- single win lit in turn; the sequencer's 'win' goes once every single win
+-- was lit (the cycle lights them again until the next spin; a spin clears
+-- `m.cycled`). `def.icons` and `def.remind` name the effects, `def.bg` the
+-- backdrop; `def.before(fx)` sets the show's own fields before it starts.
+function T.lineByLine(m, t, def)
+    local fx, prize, lines = def.fx, def.prize, def.lines
+    fx.slotMain, fx.slotPrizeMain, fx.goLineNode, fx.linePrefix = def.slot, prize, lines, 'line_'
+    fx.effectIconPath = def.icons
+    fx.goEffectRemind = AssetCache.Instance:GetAssetSync(def.remind)
+    fx.goIconBgNode = def.bg
+    fx.showAllInterval, fx.lastAllInterval, fx.showOneInterval = 0.1, 0.2, 0.2
+    fx.bGray, fx.bShowLine, fx.bShowRemindEffect = true, true, true
+    if def.before then def.before(fx) end
+    fx:init()
+    fx.onAllLineOver = function()
+        local want, drawn = {}, 0
+        for i = 0, fx.m_iPrizeCount - 2 do
+            local line = prize.iLineIndexs[i]
+            if line >= 0 then want[line] = true end
+        end
+        for k = 1, def.count do
+            local at = lines.transform:Find('line_' .. k)
+            local on = at ~= nil and at.sceneObject.activeSelf
+            if on ~= (want[k - 1] == true) then
+                return t.fail('the win drew line ' .. (k - 1) .. (on and ', which pays nothing' or ' not, which pays'))
+            end
+            if on then drawn = drawn + 1 end
+        end
+        m.allLineShows = m.allLineShows + 1
+        t.note('all lines ' .. drawn)
+        fx:startPlayOneLine()
+    end
+    fx.onPlayOneLine = function(_, entry, line)
+        if m.cycled then return end
+        if entry == 0 and fx.m_iLoopCount >= 1 then
+            m.cycled = true
+            t.note('win shown')
+            return m.seq:SetTrigger('win')
+        end
+        m.singleWins = m.singleWins + 1
+        t.note('line ' .. line)
+    end
+end
+
 -- A title on the older reels: five reels of three rows, three lines at 5 a
 -- line, six items. Its result, little-endian behind the 8-byte head:
 --   round i32, cells u8 (n), n items u8 (column by column, row 0 at the
@@ -527,42 +737,9 @@ function T.olderReels(m, def)
 
         local lines = view.transform:Find('lines').sceneObject
         if lineByLine then
-            fx.slotMain, fx.slotPrizeMain, fx.goLineNode, fx.linePrefix = slot, prize, lines, 'line_'
-            fx.effectIconPath = res .. '/effects/icon_'
-            fx.goEffectRemind = AssetCache.Instance:GetAssetSync(res .. '/effects/remind')
-            fx.goIconBgNode = view.transform:Find('bg').sceneObject
-            fx.showAllInterval, fx.lastAllInterval, fx.showOneInterval = 0.1, 0.2, 0.2
-            fx.bGray, fx.bShowLine, fx.bShowRemindEffect = true, true, true
-            fx:init()
-            -- The drawn lines are the pay lines the board's prize list names.
-            fx.onAllLineOver = function()
-                local want, drawn = {}, 0
-                for i = 0, fx.m_iPrizeCount - 2 do
-                    local line = prize.iLineIndexs[i]
-                    if line >= 0 then want[line] = true end
-                end
-                for k = 1, LINES do
-                    local at = lines.transform:Find('line_' .. k)
-                    local on = at ~= nil and at.sceneObject.activeSelf
-                    if on ~= (want[k - 1] == true) then
-                        return fail('the win drew line ' .. (k - 1) .. (on and ', which pays nothing' or ' not, which pays'))
-                    end
-                    if on then drawn = drawn + 1 end
-                end
-                m.allLineShows = m.allLineShows + 1
-                note('all lines ' .. drawn)
-                fx:startPlayOneLine()
-            end
-            fx.onPlayOneLine = function(_, entry, line)
-                if m.cycled then return end
-                if entry == 0 and fx.m_iLoopCount >= 1 then
-                    m.cycled = true
-                    note('win shown')
-                    return m.seq:SetTrigger('win')
-                end
-                m.singleWins = m.singleWins + 1
-                note('line ' .. line)
-            end
+            T.lineByLine(m, t, { fx = fx, slot = slot, prize = prize, lines = lines, count = LINES,
+                                 icons = res .. '/effects/icon_', remind = res .. '/effects/remind',
+                                 bg = view.transform:Find('bg').sceneObject })
         else
             fx:initPos(slot, prize)
             fx.linePrefix = 'line_'
@@ -608,15 +785,8 @@ function T.brakReels(m, settle, t)
 
     -- The board, the win and the balance, or why the result cannot be shown.
     function b.readBoard(s)
-        if #s < HEAD + 60 then return nil, 'a result of ' .. #s .. ' bytes' end
-        local r = { symbols = {}, wilds = {} }
-        r.round = string.unpack('<i4', s, HEAD + 1)
-        for k = 0, CELLS - 1 do
-            r.symbols[k] = string.byte(s, HEAD + 5 + k)
-            r.wilds[k] = string.byte(s, HEAD + 21 + k)
-            if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol' end
-        end
-        r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+        local r, why = T.readBoard(s, 60, SYMBOLS)
+        if not r then return nil, why end
         return r
     end
 
