@@ -885,7 +885,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     };
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
-         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\n",
+         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\n",
          ""},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
@@ -893,6 +893,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"perform 1595 0\n", "line 1: \"perform 1595 0\" is not a pay rule"},
         {"perform 1595 9\n", "line 1: \"perform 1595 9\" is not a pay rule"},
         {"perform 1595\n", "line 1: \"perform 1595\" is not a pay rule"},
+        {"perform-multiplier 1595 0\n", "line 1: \"perform-multiplier 1595 0\" is not a pay rule"},
+        {"perform-multiplier 1595 6\n", "line 1: \"perform-multiplier 1595 6\" is not a pay rule"},
         {"kill-detail-shift 1000000\n", "line 1: \"kill-detail-shift 1000000\" is not a pay rule"},
         {"kill-percent 101\n", "line 1: \"kill-percent 101\" is not a pay rule"},
         {"kill-percent 40\n8 three\n", "line 2: \"8 three\" is not a pay rule"},
@@ -912,6 +914,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->killDetailShift, -3);
             EXPECT_EQ(rules->multiples, (std::map<uint32_t, int32_t>{{8, 3}, {91, 0}}));
             EXPECT_EQ(rules->performs, (std::map<uint32_t, int32_t>{{1595, 3}, {192, 8}}));
+            EXPECT_EQ(rules->performMultipliers, (std::map<uint32_t, int32_t>{{1595, 3}}));
             EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
             EXPECT_EQ(rules->freezeFrames, 0);
         } else {
@@ -954,6 +957,26 @@ TEST(FishRunTest, APerformKillsDetailTellsItsBursts) {
         {48, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}},  // each worth the kill's multiple
         {92, {1, 0, 0, 0}},                       // the multiplier
         {112, {0xB8, 0x0B, 0, 0, 0, 0, 0, 0}},    // the fish's gold: 500 x 6
+        {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},    // the shot's bet
+    };
+    for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
+    EXPECT_EQ(got, want);
+}
+
+// A multiplied perform kill: the multiplier at 92, and the total and the
+// fish's gold the bursts' worth times it.
+TEST(FishRunTest, AMultipliedPerformKillsDetailPaysItsMultiplier) {
+    const localop::Bytes got = localop::FishTableStandIn::performDetail(2, 0x010203, 5, 500, 3, 2, 3);
+    localop::Bytes want(136, 0);
+    const std::pair<size_t, std::vector<uint8_t>> at[] = {
+        {0, {67, 0, 2, 5}},                       // type, sub type, seat, sub id
+        {4, {18, 0, 0, 0}},                       // the total multiple: 3 bursts of 2, times 3
+        {8, {0x03, 0x02, 0x01, 0}},               // the main id
+        {12, {5, 0, 0, 0}},                       // a perform kill
+        {16, {3, 0, 0, 0}},                       // three bursts
+        {48, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}},  // each worth the kill's multiple
+        {92, {3, 0, 0, 0}},                       // the multiplier
+        {112, {0x28, 0x23, 0, 0, 0, 0, 0, 0}},    // the fish's gold: 500 x 18
         {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},    // the shot's bet
     };
     for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
