@@ -749,7 +749,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     };
     const Case cases[] = {
         {"whole tour", nullptr,
-         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed"},
+         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "0 released unfinished, multiplier wheels 1 of 1 at rest"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
@@ -771,6 +772,64 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
+    }
+}
+
+// Fish 1581's show rolls its multiplier wheel to the table's multiplier and
+// its score board to what the table paid, and ends by its own finish: a show
+// that lost its finish, a wheel whose image of the multiplier is gone and a
+// missing wheel atlas each fail the step naming what went wrong.
+TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWrong) {
+    const fs::path show = "bundles/torvekby1/game/fish/prefab/eff_dead_1581_timeline";
+    const fs::path atlas = "bundles/torvekby1/atlas/fish/1581/fish_1581_atlas";
+    const auto rewrite = [](const fs::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
+        std::ifstream in(file);
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in);
+        in.close();
+        change(doc);
+        std::ofstream(file, std::ios::trunc) << doc.dump(1);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no finish",
+         [&](const fs::path& content) {
+             rewrite(content / show / "reactions.asset.json", [](nlohmann::ordered_json& clip) {
+                 auto& events = clip["events"];
+                 events.erase(std::remove_if(events.begin(), events.end(),
+                                             [](const auto& e) { return e.value("method", "") == "DoFinish"; }),
+                              events.end());
+             });
+         },
+         "FAILED: game 57: the performance of fish 200124 (type 1581) was released without its finish"},
+        {"no image of the multiplier",
+         [&](const fs::path& content) {
+             rewrite(content / atlas / "fish_1581_atlas.atlas.json", [](nlohmann::ordered_json& a) {
+                 for (auto& sprite : a["sprites"])
+                     if (sprite["name"] == "mgy_multy_3") sprite["name"] = "mgy_multy_9";
+             });
+         },
+         "FAILED: game 57: the multiplier wheel of fish 200124 (type 1581) rests on \"\", the table's multiplier is 3"},
+        {"no wheel atlas", [&](const fs::path& content) { fs::remove_all(content / atlas); },
+         "FAILED: game 57: the game's content is missing or broken: [ignore_report]QARV_AssetLoader load asset failed: "
+         "torvekby1/atlas/fish/1581/fish_1581_atlas"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        const fs::path& content = newContent(contents);
+        c.plant(content);
+        runs.push_back(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                                   "--log-level error --content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
 }
