@@ -1003,41 +1003,31 @@ TEST(FishRunTest, TheKillDetailIsLaidOutAsTheTableWritesIt) {
 }
 
 // A perform kill's detail (67, kind 5): the bursts and the worth of each, the
-// total multiple and the fish's gold they make.
+// multiplier, and the total multiple and the fish's gold they make.
 TEST(FishRunTest, APerformKillsDetailTellsItsBursts) {
-    const localop::Bytes got = localop::FishTableStandIn::performDetail(2, 0x010203, 5, 500, 3, 2);
-    localop::Bytes want(136, 0);
-    const std::pair<size_t, std::vector<uint8_t>> at[] = {
-        {0, {67, 0, 2, 5}},                       // type, sub type, seat, sub id
-        {4, {6, 0, 0, 0}},                        // the total multiple
-        {8, {0x03, 0x02, 0x01, 0}},               // the main id
-        {12, {5, 0, 0, 0}},                       // a perform kill
-        {16, {3, 0, 0, 0}},                       // three bursts
-        {48, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}},  // each worth the kill's multiple
-        {92, {1, 0, 0, 0}},                       // the multiplier
-        {112, {0xB8, 0x0B, 0, 0, 0, 0, 0, 0}},    // the fish's gold: 500 x 6
-        {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},    // the shot's bet
+    struct Case {
+        int32_t multiplier;
+        std::vector<uint8_t> total, gold;
     };
-    for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
-    EXPECT_EQ(got, want);
-}
-
-// A multiplied perform kill: the multiplier at 92, and the total and the
-// fish's gold the bursts' worth times it.
-TEST(FishRunTest, AMultipliedPerformKillsDetailPaysItsMultiplier) {
-    const localop::Bytes got = localop::FishTableStandIn::performDetail(2, 0x010203, 5, 500, 3, 2, 3);
-    localop::Bytes want(136, 0);
-    const std::pair<size_t, std::vector<uint8_t>> at[] = {
-        {0, {67, 0, 2, 5}},                       // type, sub type, seat, sub id
-        {4, {18, 0, 0, 0}},                       // the total multiple: 3 bursts of 2, times 3
-        {8, {0x03, 0x02, 0x01, 0}},               // the main id
-        {12, {5, 0, 0, 0}},                       // a perform kill
-        {16, {3, 0, 0, 0}},                       // three bursts
-        {48, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}},  // each worth the kill's multiple
-        {92, {3, 0, 0, 0}},                       // the multiplier
-        {112, {0x28, 0x23, 0, 0, 0, 0, 0, 0}},    // the fish's gold: 500 x 18
-        {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},    // the shot's bet
+    const Case cases[] = {
+        {1, {6, 0, 0, 0}, {0xB8, 0x0B, 0, 0, 0, 0, 0, 0}},   // 3 bursts of 2; 500 x 6
+        {3, {18, 0, 0, 0}, {0x28, 0x23, 0, 0, 0, 0, 0, 0}},  // times 3; 500 x 18
     };
-    for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
-    EXPECT_EQ(got, want);
+    for (const Case& c : cases) {
+        const localop::Bytes got = localop::FishTableStandIn::performDetail(2, 0x010203, 5, 500, 3, 2, c.multiplier);
+        localop::Bytes want(136, 0);
+        const std::pair<size_t, std::vector<uint8_t>> at[] = {
+            {0, {67, 0, 2, 5}},                          // type, sub type, seat, sub id
+            {4, c.total},                                // the total multiple
+            {8, {0x03, 0x02, 0x01, 0}},                  // the main id
+            {12, {5, 0, 0, 0}},                          // a perform kill
+            {16, {3, 0, 0, 0}},                          // three bursts
+            {48, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}},  // each worth the kill's multiple
+            {92, {uint8_t(c.multiplier), 0, 0, 0}},      // the multiplier
+            {112, c.gold},                               // the fish's gold
+            {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},       // the shot's bet
+        };
+        for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
+        EXPECT_EQ(got, want) << "multiplier " << c.multiplier;
+    }
 }
