@@ -31,7 +31,9 @@ std::optional<FishLedger> fishLedger(int32_t gameId);
 // "fish-type multiple" lines; '#' starts a comment. "kill-detail-shift N"
 // makes a table's kill details name the fish N main ids off the one that
 // died (a table that names the wrong fish: tests plant it). "perform TYPE
-// N" pays a fish of that type as a death performance of N gold bursts.
+// N" pays a fish of that type as a death performance of N gold bursts;
+// "perform-multiplier TYPE M" multiplies what they pay by M, which the
+// performance's multiplier wheel shows.
 // "freeze-frames N" holds the table N frames for a granted freeze.
 struct FishPayRules {
     int killPercent = 40;
@@ -39,12 +41,14 @@ struct FishPayRules {
     int32_t killDetailShift = 0;
     std::map<uint32_t, int32_t> multiples;
     std::map<uint32_t, int32_t> performs;  // fish type to its bursts
+    std::map<uint32_t, int32_t> performMultipliers;  // fish type to the multiplier of its bursts
     // A planted fault: skills the table refuses whenever the seat asks (result 1).
     std::set<int32_t> refusedSkills;
     std::optional<int32_t> freezeFrames;  // unset: the table's own
     // The most bursts a performance's kill detail carries: the worth of
     // each stands in its first value list, the second keeps the multiplier.
     static constexpr int32_t kMaxBursts = 8;
+    static constexpr int32_t kMaxMultiplier = 5;  // the largest the multiplier wheel holds
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

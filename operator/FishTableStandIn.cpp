@@ -134,6 +134,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         const int64_t bet = shot != shots_.end() ? shot->second.bet : 0;
         std::vector<SettledFish> dead;
         std::vector<int32_t> bursts;  // of each dead fish; 0: a plain kill
+        std::vector<int32_t> multipliers;  // of each dead fish's bursts
         // Only the records that arrived whole are read.
         for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
             const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
@@ -144,11 +145,12 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             if (const auto it = killedAt_.find(who);
                 it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
                 continue;
-            int32_t performed = 0;
+            int32_t performed = 0, multiplier = 1;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
                 if (const auto perform = plan_.performs.find(told->second); perform != plan_.performs.end()) {
                     performed = perform->second;
+                    multiplier = performMultiplier(told->second);
                     ++counts_.performKills[told->second];
                 }
                 tourLiving_.erase(told);
@@ -157,10 +159,11 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                 continue;
             }
             // A performance pays each of its bursts.
-            const int64_t multiple = int64_t(kKillMultiple) * std::max(performed, 1);
+            const int64_t multiple = int64_t(kKillMultiple) * std::max(performed, 1) * multiplier;
             dead.push_back({(fish & ~uint64_t(0x3FFFF)) | uint64_t(multiple)});
             killedAt_[who] = done_;
             bursts.push_back(performed);
+            multipliers.push_back(multiplier);
             counts_.coinsWon += bet * multiple + plan_.payAdjust;
         }
         counts_.kills += dead.size();
@@ -170,7 +173,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             const uint32_t mainId = uint32_t(int64_t(dead[i].fish >> 46) + plan_.killDetailShift);
             const auto subId = uint8_t((dead[i].fish >> 36) & 0x3FF);
             out.push_back(server_.tableMessage(
-                bursts[i] > 0 ? performDetail(kSeat, mainId, subId, bet, bursts[i], kKillMultiple)
+                bursts[i] > 0 ? performDetail(kSeat, mainId, subId, bet, bursts[i], kKillMultiple, multipliers[i])
                               : killDetail(kSeat, mainId, subId, bet, bet * kKillMultiple)));
             ++counts_.killDetails;
         }
@@ -478,13 +481,14 @@ Bytes FishTableStandIn::killDetail(uint8_t seat, uint32_t mainId, uint8_t subId,
 }
 
 Bytes FishTableStandIn::performDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int32_t bursts,
-                                      int32_t burstMultiple) {
+                                      int32_t burstMultiple, int32_t multiplier) {
     bursts = std::clamp(bursts, 1, FishPayRules::kMaxBursts);
-    const int64_t total = int64_t(bursts) * burstMultiple;
+    multiplier = std::clamp(multiplier, 1, FishPayRules::kMaxMultiplier);
+    const int64_t total = int64_t(bursts) * burstMultiple * multiplier;
     LeRecord r(136);
     r.u8(0, 67).u8(2, seat).u8(3, subId).u32(4, uint32_t(total)).u32(8, mainId).u32(12, 5).u32(16, uint32_t(bursts));
     for (int32_t i = 0; i < bursts; ++i) r.u32(48 + 4 * size_t(i), uint32_t(burstMultiple));
-    return r.u32(92, 1).u64(112, uint64_t(bet * total)).u64(120, uint64_t(bet)).b;
+    return r.u32(92, uint32_t(multiplier)).u64(112, uint64_t(bet * total)).u64(120, uint64_t(bet)).b;
 }
 
 Bytes FishTableStandIn::seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat) {
@@ -647,6 +651,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.payAdjust = rules->payAdjust;
         plan.killDetailShift = rules->killDetailShift;
         plan.performs = rules->performs;
+        plan.performMultipliers = rules->performMultipliers;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };

@@ -85,6 +85,8 @@ struct FishTablePlan {
     // Fish types the table pays as a death performance, with its gold
     // bursts: the kill detail tells the bursts before the settlement.
     std::map<uint32_t, int32_t> performs;
+    // The multiplier a perform kind's bursts are paid with (none: 1).
+    std::map<uint32_t, int32_t> performMultipliers;
     // A granted freeze (skill 101) holds the table this many frames, as
     // the client holds its toll gate: its frame stays, no fish enters,
     // nothing the plan times happens. 0: a freeze holds nothing.
@@ -194,14 +196,19 @@ public:
     static Bytes killDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int64_t gold);
     // 67 of a perform kill (notice kind 5): the total multiple at 4, the
     // bursts at 16, the worth of each (`burstMultiple`) from 48, the
-    // multiplier 1 at 92, the fish's gold (bet times the total) at 112.
+    // multiplier at 92, the fish's gold (bet times the total: the bursts'
+    // worth times the multiplier) at 112.
     static Bytes performDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int32_t bursts,
-                               int32_t burstMultiple);
+                               int32_t burstMultiple, int32_t multiplier = 1);
     // 5 of another seat: shot id, angle, bet at 8, seat at 19.
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
 
 private:
     bool tokenAccepted(const Bytes& login) const;
+    int32_t performMultiplier(uint32_t type) const {
+        const auto it = plan_.performMultipliers.find(type);
+        return it == plan_.performMultipliers.end() ? 1 : it->second;
+    }
     PeerActions tick();
     void run();
     int32_t sinceLogin() const;

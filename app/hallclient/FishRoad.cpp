@@ -15,6 +15,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -41,6 +42,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
@@ -53,6 +55,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/platform/Platform.h"
 #include "operator/FishTableStandIn.h"
 
@@ -511,6 +515,7 @@ private:
             if (int32_t(le(b, 2, 1)) == seat) {
                 ++killDetails_;
                 killed_.push_back(int32_t(le(b, 8, 4)));
+                seenPerformDetail(b);
             }
             break;
         default:
@@ -603,7 +608,7 @@ private:
             return fmt::format("the tour's perform fish {} (type {}) died without its performance",
                                pending.begin()->first, pending.begin()->second);
         if (performing() > 0) return fmt::format("{} performances started and never finished", performing());
-        return std::nullopt;
+        return showFailure();
     }
     std::string tourText() const {
         const auto kinds = tourKinds();
@@ -614,9 +619,9 @@ private:
         }
         const auto [performers, performed] = performedDeaths();
         return fmt::format("tour kinds {} of {} seen, {} of {} died, {} performances started, {} finished, "
-                           "{} of {} perform deaths performed",
+                           "{} of {} perform deaths performed, {}",
                            seen, kinds.size(), died, kinds.size(), performances_.size(),
-                           performances_.size() - performing(), performed, performers);
+                           performances_.size() - performing(), performed, performers, showText());
     }
 
     // Each death performance the game starts is followed until it ends; an
@@ -627,13 +632,33 @@ private:
             const bool known = std::any_of(performances_.begin(), performances_.end(), [p](const Performance& q) {
                 return !q.finished && q.instance.get() == p;
             });
-            if (!known) performances_.push_back({p, false, p->MainID()});
+            if (!known) {
+                Performance seen;
+                seen.instance = p;
+                seen.finished = false;
+                seen.mainId = p->MainID();
+                // Its perform fish puts the show away as soon as it is released:
+                // how it ended is read on the way.
+                seen.settledOnRelease = std::make_shared<bool>(false);
+                p->onReleaseCallback = [show = engine::Ref<PlayableInstance>(p), told = seen.settledOnRelease,
+                                        inner = std::move(p->onReleaseCallback)] {
+                    if (show) *told = show->SettledOnRelease();
+                    if (inner) inner();
+                };
+                performances_.push_back(std::move(seen));
+            }
         }
         // One back at rest in its pool ended too: a show the fish plays on its
         // own director (the bomb crab's) never plays its instance through.
-        for (Performance& p : performances_)
+        // A show its perform fish put away unfinished is settled by its release later.
+        for (Performance& p : performances_) {
+            if (p.instance) p.released = p.released || p.instance->SettledOnRelease();
+            if (p.settledOnRelease) p.released = p.released || *p.settledOnRelease;
+            if (p.finished) continue;
+            if (p.instance) lookAt(p);
             if (!p.instance || p.instance->IsPlayFinish() || !p.instance->sceneObject()->activeInHierarchy())
                 p.finished = true;
+        }
         // The tour's fish whose death the game plays as a performance.
         if (QARV_FishContain* fish = QARV_FishContain::m_instance) {
             const std::set<int32_t> tour = tourTypes();
@@ -641,6 +666,64 @@ private:
                 if (f && tour.count(f->m_iFishType) && dynamic_cast<QARV_TimeLinePerformFishNew*>(f.get()))
                     performers_.emplace(f->m_iMainID, f->m_iFishType);
         }
+    }
+    // A perform kill's detail (kind 5 at 12): the total multiple at 4, the multiplier at 92, the bet at 120.
+    void seenPerformDetail(const engine::Bytes& b) {
+        if (le(b, 12, 4) != 5 || b.size() < 128) return;
+        performDetails_[int32_t(le(b, 8, 4))] = {int64_t(le(b, 4, 4)), int64_t(le(b, 92, 4)), int64_t(le(b, 120, 8))};
+    }
+    // The show as it stands: whether its release had to settle it, where
+    // its multiplier wheel rests and what its score board shows.
+    static void lookAt(auto& p) {
+        PlayableInstance* show = p.instance.get();
+        auto* handler = show->sceneObject()->getInChildren<TimelineHandler_4038>(true);
+        SimpleNumberScroll* wheel = handler ? handler->numberScroll.get() : nullptr;
+        if (!wheel) return;
+        p.wheel = true;
+        if (engine::Label* board = handler->txtScore.get()) p.board = board->text();
+        p.rested = !wheel->isPlaying && wheel->finalChooseIndex >= 0 &&
+                   wheel->finalChooseIndex < wheel->GetNumbersLength() && handler->endMultyScrollPerform;
+        if (!p.rested) return;
+        const auto sprite = wheel->GetImageSprite(wheel->finalChooseIndex);
+        p.restedOn = sprite ? std::string(sprite->name()) : std::string();
+    }
+    // A show that needed its release to end, a wheel that did not come to
+    // rest on the table's multiplier, a score board that shows another
+    // figure than the table paid.
+    std::optional<std::string> showFailure() const {
+        for (const Performance& p : performances_) {
+            const auto type = typeOf(p.mainId).value_or(0);
+            if (p.released)
+                return fmt::format("the performance of fish {} (type {}) was released without its finish", p.mainId,
+                                   type);
+            if (!p.wheel) continue;
+            const auto told = performDetails_.find(p.mainId);
+            if (told == performDetails_.end())
+                return fmt::format("fish {} (type {}) played a multiplier wheel the table never told", p.mainId, type);
+            if (!p.rested)
+                return fmt::format("the multiplier wheel of fish {} (type {}) never came to rest", p.mainId, type);
+            const std::string want = fmt::format("mgy_multy_{}", told->second.multiplier);
+            if (p.restedOn != want)
+                return fmt::format("the multiplier wheel of fish {} (type {}) rests on \"{}\", the table's multiplier is {}",
+                                   p.mainId, type, p.restedOn, told->second.multiplier);
+            std::string digits;
+            std::copy_if(p.board.begin(), p.board.end(), std::back_inserter(digits),
+                         [](char c) { return c >= '0' && c <= '9'; });
+            const int64_t paid = told->second.total * told->second.bet;
+            if (digits != std::to_string(paid))
+                return fmt::format("the score board of fish {} (type {}) shows \"{}\", the table paid {}", p.mainId,
+                                   type, p.board, paid);
+        }
+        return std::nullopt;
+    }
+    std::string showText() const {
+        size_t released = 0, wheels = 0, rested = 0;
+        for (const Performance& p : performances_) {
+            released += p.released ? 1 : 0;
+            wheels += p.wheel ? 1 : 0;
+            rested += p.wheel && p.rested ? 1 : 0;
+        }
+        return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest", released, rested, wheels);
     }
     std::set<int32_t> tourTypes() const {
         std::set<int32_t> types;
@@ -817,9 +900,19 @@ private:
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
     struct Performance {
         engine::Ref<PlayableInstance> instance;
-        bool finished;
-        int32_t mainId;  // the fish it shows the death of
+        bool finished = false;
+        int32_t mainId = 0;  // the fish it shows the death of
+        bool released = false;  // nothing finished it: its release settled it
+        std::shared_ptr<bool> settledOnRelease;  // so its release told
+        // Its multiplier wheel, when it has one: the image it came to rest on, and its score board.
+        bool wheel = false, rested = false;
+        std::string restedOn, board;
     };
+    // What the table's perform kill detail told of a fish's death.
+    struct PerformDetail {
+        int64_t total = 0, multiplier = 1, bet = 0;
+    };
+    std::map<int32_t, PerformDetail> performDetails_;  // by main id
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up

@@ -749,11 +749,12 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     };
     const Case cases[] = {
         {"whole tour", nullptr,
-         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed"},
+         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "0 released unfinished, multiplier wheels 1 of 1 at rest"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
-         "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
+         "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200102 fishType=1581"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -771,6 +772,64 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
+    }
+}
+
+// Fish 1581's show rolls its multiplier wheel to the table's multiplier and
+// its score board to what the table paid, and ends by its own finish: a show
+// that lost its finish, a wheel whose image of the multiplier is gone and a
+// missing wheel atlas each fail the step naming what went wrong.
+TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWrong) {
+    const fs::path show = "bundles/torvekby1/game/fish/prefab/eff_dead_1581_timeline";
+    const fs::path atlas = "bundles/torvekby1/atlas/fish/1581/fish_1581_atlas";
+    const auto rewrite = [](const fs::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
+        std::ifstream in(file);
+        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in);
+        in.close();
+        change(doc);
+        std::ofstream(file, std::ios::trunc) << doc.dump(1);
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"no finish",
+         [&](const fs::path& content) {
+             rewrite(content / show / "reactions.asset.json", [](nlohmann::ordered_json& clip) {
+                 auto& events = clip["events"];
+                 events.erase(std::remove_if(events.begin(), events.end(),
+                                             [](const auto& e) { return e.value("method", "") == "DoFinish"; }),
+                              events.end());
+             });
+         },
+         "FAILED: game 57: the performance of fish 200102 (type 1581) was released without its finish"},
+        {"no image of the multiplier",
+         [&](const fs::path& content) {
+             rewrite(content / atlas / "fish_1581_atlas.atlas.json", [](nlohmann::ordered_json& a) {
+                 for (auto& sprite : a["sprites"])
+                     if (sprite["name"] == "mgy_multy_3") sprite["name"] = "mgy_multy_9";
+             });
+         },
+         "FAILED: game 57: the multiplier wheel of fish 200102 (type 1581) rests on \"\", the table's multiplier is 3"},
+        {"no wheel atlas", [&](const fs::path& content) { fs::remove_all(content / atlas); },
+         "FAILED: game 57: the game's content is missing or broken: [ignore_report]QARV_AssetLoader load asset failed: "
+         "torvekby1/atlas/fish/1581/fish_1581_atlas"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        const fs::path& content = newContent(contents);
+        c.plant(content);
+        runs.push_back(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                                   "--log-level error --content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
 }
@@ -885,7 +944,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     };
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
-         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\n",
+         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\n",
          ""},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
@@ -893,6 +952,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"perform 1595 0\n", "line 1: \"perform 1595 0\" is not a pay rule"},
         {"perform 1595 9\n", "line 1: \"perform 1595 9\" is not a pay rule"},
         {"perform 1595\n", "line 1: \"perform 1595\" is not a pay rule"},
+        {"perform-multiplier 1595 0\n", "line 1: \"perform-multiplier 1595 0\" is not a pay rule"},
+        {"perform-multiplier 1595 6\n", "line 1: \"perform-multiplier 1595 6\" is not a pay rule"},
         {"kill-detail-shift 1000000\n", "line 1: \"kill-detail-shift 1000000\" is not a pay rule"},
         {"kill-percent 101\n", "line 1: \"kill-percent 101\" is not a pay rule"},
         {"kill-percent 40\n8 three\n", "line 2: \"8 three\" is not a pay rule"},
@@ -912,6 +973,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->killDetailShift, -3);
             EXPECT_EQ(rules->multiples, (std::map<uint32_t, int32_t>{{8, 3}, {91, 0}}));
             EXPECT_EQ(rules->performs, (std::map<uint32_t, int32_t>{{1595, 3}, {192, 8}}));
+            EXPECT_EQ(rules->performMultipliers, (std::map<uint32_t, int32_t>{{1595, 3}}));
             EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
             EXPECT_EQ(rules->freezeFrames, 0);
         } else {
@@ -941,21 +1003,31 @@ TEST(FishRunTest, TheKillDetailIsLaidOutAsTheTableWritesIt) {
 }
 
 // A perform kill's detail (67, kind 5): the bursts and the worth of each, the
-// total multiple and the fish's gold they make.
+// multiplier, and the total multiple and the fish's gold they make.
 TEST(FishRunTest, APerformKillsDetailTellsItsBursts) {
-    const localop::Bytes got = localop::FishTableStandIn::performDetail(2, 0x010203, 5, 500, 3, 2);
-    localop::Bytes want(136, 0);
-    const std::pair<size_t, std::vector<uint8_t>> at[] = {
-        {0, {67, 0, 2, 5}},                       // type, sub type, seat, sub id
-        {4, {6, 0, 0, 0}},                        // the total multiple
-        {8, {0x03, 0x02, 0x01, 0}},               // the main id
-        {12, {5, 0, 0, 0}},                       // a perform kill
-        {16, {3, 0, 0, 0}},                       // three bursts
-        {48, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}},  // each worth the kill's multiple
-        {92, {1, 0, 0, 0}},                       // the multiplier
-        {112, {0xB8, 0x0B, 0, 0, 0, 0, 0, 0}},    // the fish's gold: 500 x 6
-        {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},    // the shot's bet
+    struct Case {
+        int32_t multiplier;
+        std::vector<uint8_t> total, gold;
     };
-    for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
-    EXPECT_EQ(got, want);
+    const Case cases[] = {
+        {1, {6, 0, 0, 0}, {0xB8, 0x0B, 0, 0, 0, 0, 0, 0}},   // 3 bursts of 2; 500 x 6
+        {3, {18, 0, 0, 0}, {0x28, 0x23, 0, 0, 0, 0, 0, 0}},  // times 3; 500 x 18
+    };
+    for (const Case& c : cases) {
+        const localop::Bytes got = localop::FishTableStandIn::performDetail(2, 0x010203, 5, 500, 3, 2, c.multiplier);
+        localop::Bytes want(136, 0);
+        const std::pair<size_t, std::vector<uint8_t>> at[] = {
+            {0, {67, 0, 2, 5}},                          // type, sub type, seat, sub id
+            {4, c.total},                                // the total multiple
+            {8, {0x03, 0x02, 0x01, 0}},                  // the main id
+            {12, {5, 0, 0, 0}},                          // a perform kill
+            {16, {3, 0, 0, 0}},                          // three bursts
+            {48, {2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0}},  // each worth the kill's multiple
+            {92, {uint8_t(c.multiplier), 0, 0, 0}},      // the multiplier
+            {112, c.gold},                               // the fish's gold
+            {120, {0xF4, 0x01, 0, 0, 0, 0, 0, 0}},       // the shot's bet
+        };
+        for (const auto& [offset, bytes] : at) std::copy(bytes.begin(), bytes.end(), want.begin() + long(offset));
+        EXPECT_EQ(got, want) << "multiplier " << c.multiplier;
+    }
 }

@@ -157,6 +157,7 @@ void PlayableInstance::Play(bool clear, FishGameplayProcess* gameplayProcess) {
     if (auto* coming = Fish::GameSystem::FishComing::FishComingManager::Get()) coming->setIsBlocking(true);
     engine::Random::initState(engine::Time::frameCount());
     mHasPlayed = true;
+    mSettledOnRelease = false;
     mGameplayProcess = engine::Ref<FishGameplayProcess>(gameplayProcess);
     dataScore.setTotalValue(totalBet());
     sceneObject()->setActive(true);

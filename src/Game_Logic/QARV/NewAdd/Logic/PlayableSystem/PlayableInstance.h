@@ -94,6 +94,7 @@ public:
     int32_t mPerformIndex = 0;
     bool mInited = false;
     EPlayState mPlayState = EPlayState::Playing;
+    bool mSettledOnRelease = false;
     bool mHasPlayed = false;
     SegmentList m_tempSegRemoveList;
     EventList mPlayingEventList;
@@ -163,6 +164,8 @@ public:
     bool HasPlayed() const { return mHasPlayed; }
     EPlayState playState() const { return mPlayState; }
     bool IsPlayFinish() const { return mPlayState != EPlayState::Playing; }
+    // Nothing finished the last show: its release settled it.
+    bool SettledOnRelease() const { return mSettledOnRelease; }
     const SegmentList& segmentList() const { return mSegmentList; }
     const SegmentList& playingSegmentList() const { return mPlayingSegmentList; }
     const std::vector<std::shared_ptr<PlayableClip>>& clipList() const { return mClipList; }

@@ -369,6 +369,7 @@ engine::Task PlayableInstance::releaseTask(bool ownRunner) {
     if (mPlayState == EPlayState::Playing) {
         // Nothing finished the show: settle it here rather than lose the win.
         logs()->LogError("PlayableInstance: released without DoFinish, settling: " + name(), __FILE__, __LINE__);
+        mSettledOnRelease = true;
         mPlayState = EPlayState::Ending;
         settle();
         RemoveAllAttachToPlayerPanels();

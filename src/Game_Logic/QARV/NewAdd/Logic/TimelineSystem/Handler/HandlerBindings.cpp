@@ -8,7 +8,9 @@
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4059.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/FishGameplayProcess.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/GameplayInstanceBase.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/lua/Bind.h"
+#include "engine/ui/Label.h"
 
 namespace reg = engine::reg;
 using Common::Util::Timeline::TimeLineEventHandler;
@@ -21,6 +23,10 @@ void bind4038() {
     constexpr auto msg = reg::message;
     reg::Class<H>("TimelineHandler_4038")
         .base<TimeLineEventHandler>()
+        .field("numberScroll", &H::numberScroll, reg::serialized)
+        .field("txtScore", &H::txtScore, reg::serialized)
+        .field("animScoreBoard", &H::animScoreBoard, reg::serialized)
+        .field("rollAnim", &H::rollAnim, reg::serialized)
         .field("scoreRollTime", &H::scoreRollTime, reg::serialized)
         .field("maxMulty", &H::maxMulty, reg::serialized)
         .field("multyFlyTime", &H::multyFlyTime, reg::serialized)

@@ -125,6 +125,7 @@ TEST_F(Ending, TheKillersOwnShowIsNeverSkippedAndSettlesOnce) {
     s->DoFinish(Panel::Unknown, nullptr, false, true, 0, 0);
     s->DoFinish(Panel::Unknown, nullptr, false, true, 0, 0);
     EXPECT_EQ(s->playState(), PlayableInstance::EPlayState::EndFinish);
+    EXPECT_FALSE(s->SettledOnRelease()) << "its finish settled it";
     EXPECT_EQ(self->iMy, 500);
     EXPECT_EQ(shown, (std::vector<int64_t>{500}));
     EXPECT_EQ(dials(), 0);
@@ -296,6 +297,7 @@ TEST_F(Ending, AReleaseWithoutFinishWaitsTenSecondsThenSettles) {
     EXPECT_EQ(released, 1);
     EXPECT_EQ(other->iMy, 500) << "settled by the release";
     EXPECT_EQ(log.count(engine::log::Level::Error, "released without DoFinish"), 1);
+    EXPECT_TRUE(s->SettledOnRelease());
 }
 
 TEST_F(Ending, TheTurntableKeepsTheShowFourSeconds) {

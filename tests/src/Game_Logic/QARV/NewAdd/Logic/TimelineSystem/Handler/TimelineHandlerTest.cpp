@@ -34,7 +34,10 @@
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/anim/AnimAssets.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/TimelinePlayer.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishShow.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ClassInfo.h"
 #include "engine/core/EngineHost.h"
@@ -312,6 +315,46 @@ TEST_F(TimelineHandlerTest, TheWheelOperationsAreCallableByName) {
     for (const char* op : {"InitData", "SetScrollSprites", "PlayMultyScroll", "PlayMultyTransfer", "MultyFly",
                            "MultyFlyEnd", "AddBet", "RollScore", "StopPerformEffectsOnSkip", "CheckMultyPerformEnd"})
         EXPECT_NE(cls->find(op), nullptr) << op;
+}
+
+// The show's reaction track (an animation track the timeline binds to
+// nothing) reaches the handler on the timeline object once the perform fish
+// bound it there; a track bound already keeps its object.
+TEST_F(TimelineHandlerTest, TheShowsReactionTrackCallsTheHandlersOperationsOnTheTimelineObject) {
+    show<TimelineHandler_4038>(300, 10);
+    auto* h = root->add<TimelineHandler_4038>();
+    auto* director = root->add<engine::TimelinePlayer>();
+    auto reactions = std::make_shared<engine::ClipData>();
+    reactions->length = 1;
+    reactions->events = {{0.1f, "InitData", {}}, {0.2f, "SetHasSpecialPerform", engine::Value(true)},
+                         {0.3f, "PlayMultyTransfer", {}}};
+    auto timeline = std::make_shared<engine::TimelineData>();
+    timeline->duration = 1;
+    engine::TrackDesc segments{"segments", "Control", false, {}, {}};
+    engine::TrackDesc track{"reactions", "Animation", false, {}, {}};
+    engine::TrackDesc elsewhere{"elsewhere", "Animation", false, {}, {}};
+    engine::TimelineClipDesc clip;
+    clip.duration = 1;
+    clip.clip = reactions;
+    track.clips.push_back(clip);
+    elsewhere.clips.push_back(clip);
+    timeline->tracks = {segments, track, elsewhere};
+    director->setTimeline(timeline);
+    auto* other = engine::SceneObject::create("other");
+    director->setBinding("elsewhere", other);
+    EXPECT_EQ(QARV_PerformFishShow::BindReactions(root), 1) << "the reaction track alone; the control track and a bound one stay";
+    EXPECT_EQ(director->binding(1), root);
+    EXPECT_EQ(director->binding(2), other);
+    EXPECT_EQ(QARV_PerformFishShow::BindReactions(root), 0) << "bound once";
+    EXPECT_EQ(QARV_PerformFishShow::BindReactions(nullptr), 0);
+    inst->dataMulti.setTotalValue(3);
+    director->play();
+    run(0.5f);
+    EXPECT_EQ(PlayableInstance::CurrentInstance.get(), inst) << "InitData ran";
+    EXPECT_TRUE(h->hasSpecialMultyPerform) << "with the event's argument";
+    EXPECT_EQ(h->multyValue, 3);
+    EXPECT_EQ(played("sounds@4038_skill2_1"), 1);
+    engine::destroy(other);
 }
 
 TEST_F(TimelineHandlerTest, TheSpecialReversalGoesBackToTheRealMultiplierThenFlies) {

@@ -21,6 +21,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "PexaBase5/LogManager.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -184,6 +185,19 @@ bool FindTimelineHandlers(engine::SceneObject* timeline,
     events = timeline->getInChildren<Common::Util::Timeline::TimeLineEventHandler>(true);
     if (events) events->SetAllSentEvent(true);
     return bool(events);
+}
+
+int BindReactions(engine::SceneObject* timeline) {
+    engine::TimelinePlayer* director = timeline ? timeline->get<engine::TimelinePlayer>() : nullptr;
+    if (!director || !director->timeline()) return 0;
+    int bound = 0;
+    const auto& tracks = director->timeline()->tracks;
+    for (size_t i = 0; i < tracks.size(); ++i)
+        if (tracks[i].type == "Animation" && !director->binding(int(i))) {
+            director->setBinding(int(i), timeline);
+            ++bound;
+        }
+    return bound;
 }
 
 void ApplyJumpFlow(ITimeLinePerformJumpFlow* flow, Common::Util::Timeline::TimeLineJumpHandler* jumps, int32_t waves) {

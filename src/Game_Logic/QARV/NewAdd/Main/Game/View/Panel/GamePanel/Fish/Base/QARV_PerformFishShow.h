@@ -92,6 +92,10 @@ void WriteIdentity(Common::Util::Timeline::TimeLineEventHandler* handler, const 
 bool FindTimelineHandlers(engine::SceneObject* timeline,
                           engine::Ref<Common::Util::Timeline::TimeLineJumpHandler>& jumps,
                           engine::Ref<Common::Util::Timeline::TimeLineEventHandler>& events);
+// The show's reaction tracks (animation tracks bound to nothing) call the
+// operations of the handlers on the timeline object: they are bound to it.
+// Returns the tracks bound.
+int BindReactions(engine::SceneObject* timeline);
 // The flow's jump list for the wave count in place of the handler's.
 void ApplyJumpFlow(ITimeLinePerformJumpFlow* flow, Common::Util::Timeline::TimeLineJumpHandler* jumps, int32_t waves);
 // The length of the fish's "dead0" clip.

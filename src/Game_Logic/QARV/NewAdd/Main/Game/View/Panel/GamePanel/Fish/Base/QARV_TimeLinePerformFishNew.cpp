@@ -289,7 +289,9 @@ void QARV_TimeLinePerformFishNew::SetTimeLineHandler() {
 }
 
 void QARV_TimeLinePerformFishNew::SetTimeLineObj() {
-    if (m_TimeLineObj) m_TimeLineObj->transform()->setPosition({10000, 0, 0});
+    if (!m_TimeLineObj) return;
+    m_TimeLineObj->transform()->setPosition({10000, 0, 0});
+    Show::BindReactions(m_TimeLineObj.get());
 }
 
 void QARV_TimeLinePerformFishNew::SetJumpFlow() {
