@@ -181,10 +181,10 @@ public:
     }
 
     std::string playStep() const override { return "fishing table"; }
-    // The table's tour brings its last fish 28 s after the login; he then
-    // needs a few seconds to catch it, and the game plays the perform fish's
-    // deaths one at a time: the gold dragon's alone takes 17 s, a hero's its
-    // video and a settlement.
+    // The table's tour brings its last fish 28 s after the login, and 10 s
+    // later for the player's freeze; he then needs a few seconds to catch
+    // it, and the game plays the perform fish's deaths one at a time: the
+    // gold dragon's alone takes 17 s, a hero's its video and a settlement.
     double tourSeconds() const override { return 75; }
     // However short the play, the tour's first fish come within 2 s and he
     // plays on until they died and his coins met the ledger: on the real
@@ -754,12 +754,12 @@ private:
                                freeze_.tableFrames[2]);
         return std::nullopt;
     }
-    // A freeze granted in a play long enough for the whole tour is held to all of it.
+    // A play long enough for the whole tour holds his freeze to all of it.
     std::optional<std::string> freezeFailure() const {
         if (auto why = freezeBroken()) return why;
         if (!wholeTour_) return std::nullopt;
         const auto table = localop::fishTableCounts();
-        if (freeze_.granted == 0) return std::nullopt;
+        if (freeze_.granted == 0) return "his freeze (skill 101) was never granted";
         if (!freeze_.taken) return "the client's toll gate did not hold for his freeze";
         if (freeze_.still.empty()) return "no fish stopped for his freeze";
         if (int64_t(table.frozenFrames) != int64_t(freeze_.granted) * freeze_.gateFrames)
