@@ -749,7 +749,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     };
     const Case cases[] = {
         {"whole tour", nullptr,
-         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed"},
+         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "1 freezes granted, the table held 200 frames, the client's toll gate 200 at frame "},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
@@ -773,6 +774,24 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
+}
+
+// The player's freeze holds the largest table and its fish; a table that
+// grants it and moves on fails the step naming the freeze, whatever else
+// then parts from the trace.
+TEST(FishRunTest, ALargestTableThatMovesOnUnderTheFreezeFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    std::ifstream demo(content / "operator/fishtables/torvekby1_pay.txt");
+    const std::string rules((std::istreambuf_iterator<char>(demo)), std::istreambuf_iterator<char>());
+    demo.close();
+    writePayRules(content, "torvekby1", rules + "freeze-frames 0\n");
+    auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --play 12 --step-timeout 12 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: while frozen the table's frame moved on from "}),
+              "")
+        << r.out;
 }
 
 // The second fishing table's bad input: a refused table login, a frame with
