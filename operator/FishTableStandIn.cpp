@@ -105,6 +105,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             ++loginCount_;
             done_ = heldUntil_ = held_ = 0;
             killedAt_.clear();
+            attacks_.clear();
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -145,6 +146,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                 it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
                 continue;
             int32_t performed = 0;
+            if (spared(uint32_t(fish >> 46))) continue;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
                 if (const auto perform = plan_.performs.find(told->second); perform != plan_.performs.end()) {
@@ -195,6 +197,12 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             ++counts_.freezes;
         }
         return PeerActions{server_.tableMessage(granted)};
+    });
+    // A fish shot hit the player's gun: the table takes it, and tells nothing.
+    server_.on(32, [this](const ReceivedFrame&) {
+        std::lock_guard lock(mutex_);
+        ++counts_.gunHits;
+        return PeerActions{};
     });
     // A seat's lock is told to the table.
     server_.on(70, [this](const ReceivedFrame& f) {
@@ -406,7 +414,10 @@ PeerActions FishTableStandIn::tick() {
             tourMade_.push_back(made);
             tourLiving_[fish.mainId] = fish.type;
             ++counts_.specials;
+            if (std::find(plan_.attackers.begin(), plan_.attackers.end(), fish.type) != plan_.attackers.end())
+                attacks_.push_back({e + plan_.attackAfter, fish.mainId, fish.type});
         }
+        orderAttacks(e, out);
         if (plan_.noticeAt > 0 && e == plan_.noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
             ++counts_.notices;
@@ -429,6 +440,30 @@ PeerActions FishTableStandIn::tick() {
         }
     }
     return out;
+}
+
+// The attacks due at this frame; an attacker is spared until its attack is over.
+void FishTableStandIn::orderAttacks(int32_t e, PeerActions& out) {
+    for (auto it = attacks_.begin(); it != attacks_.end();) {
+        if (!it->ordered && it->at == e) {
+            it->ordered = true;
+            ++counts_.attackOrders;
+            counts_.attackersOrdered[it->mainId] = it->type;
+            out.push_back(server_.tableMessage(fishAttack(kSeat, uint8_t(counts_.attackOrders), it->mainId, it->type)));
+        }
+        if (it->ordered && e >= it->at + plan_.attackAfter)
+            it = attacks_.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool FishTableStandIn::spared(uint32_t mainId) const {
+    return std::any_of(attacks_.begin(), attacks_.end(), [mainId](const Attack& a) { return a.mainId == mainId; });
+}
+
+Bytes FishTableStandIn::fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type) {
+    return LeRecord(12).u8(0, 31).u8(1, seat).u8(2, shotId).u8(3, 0).u32(4, mainId).u16(8, type).b;
 }
 
 Bytes FishTableStandIn::gameConfig() {
@@ -648,6 +683,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.killDetailShift = rules->killDetailShift;
         plan.performs = rules->performs;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
+        // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
+        plan.attackers = {101, 103};
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }
