@@ -28,6 +28,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
@@ -41,6 +42,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
@@ -193,6 +195,7 @@ public:
     bool playDone(bool timeUp) override {
         watchPerformances();
         watchFreeze();
+        watchAttacks();
         aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -212,7 +215,7 @@ public:
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
-                            performancesPending().empty();
+                            performancesPending().empty() && !attackFailure();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -233,6 +236,7 @@ public:
         if (auto why = freezeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
+        if (auto why = attackFailure()) return fmt::format("{} ({})", *why, detail());
         for (int32_t mainId : killed_)
             if (!typeOf(mainId))
                 return fmt::format("the table killed fish {}, which the client never made ({})", mainId, detail());
@@ -675,6 +679,36 @@ private:
                                     [](const Performance& p) { return !p.finished; }));
     }
 
+    // The table's attack orders (31) go to the game's message script, which
+    // sends the fish named at his gun: each ordered fish must attack, and
+    // the remote attackers' shots must come back to the table as hits on it.
+    void watchAttacks() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return;
+        for (const auto& f : fish->m_lisFishs) {
+            if (!f || f->m_fishStatus != FishStatus::ATTACK_FISH_STATUS) continue;
+            if (attacked_.emplace(f->m_iMainID, f->m_iFishType).second &&
+                dynamic_cast<QARV_RemoteAttackFish*>(f.get()))
+                ++remoteAttacks_;
+        }
+    }
+    std::optional<std::string> attackFailure() const {
+        const auto table = localop::fishTableCounts();
+        for (const auto& [mainId, type] : table.attackersOrdered)
+            if (!attacked_.count(int32_t(mainId)))
+                return fmt::format("the table ordered fish {} (type {}) to attack his gun, and it never attacked", mainId,
+                                   type);
+        if (table.gunHits < remoteAttacks_)
+            return fmt::format("{} fish attacked his gun from afar, and {} of their shots hit it", remoteAttacks_,
+                               table.gunHits);
+        return std::nullopt;
+    }
+    std::string attackText() const {
+        const auto table = localop::fishTableCounts();
+        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun", table.attackOrders,
+                           attacked_.size(), table.gunHits);
+    }
+
     // His freeze (skill 101): once the table granted it, the client's toll
     // gate holds its frame for the skill's frames and the fish it froze stay
     // where they stood, while the table tells one frame and brings no fish.
@@ -779,12 +813,12 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), tourText(), freezeText());
+                           kindsText(), attackText(), tourText(), freezeText());
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -822,6 +856,8 @@ private:
     };
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
+    std::map<int32_t, int32_t> attacked_;    // the fish seen attacking: main id to type
+    size_t remoteAttacks_ = 0;               // those that attack from afar
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;
