@@ -749,7 +749,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     };
     const Case cases[] = {
         {"whole tour", nullptr,
-         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "2 attack orders, 2 fish attacked, 1 shots hit his gun, tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "1 freezes granted, the table held 200 frames, the client's toll gate 200 at frame "},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
@@ -790,6 +790,29 @@ TEST(FishRunTest, ALargestTableThatMovesOnUnderTheFreezeFailsTheStep) {
                        "--content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: while frozen the table's frame moved on from "}),
+              "")
+        << r.out;
+}
+
+// The table orders the tour's attacking fish at the player's gun; a game
+// whose message script drops the order fails the step naming the fish.
+TEST(FishRunTest, AnAttackOrderTheGameNeverCarriesOutFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path script = content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gamemsg.lua";
+    std::ifstream in(script);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string carried = "    if id == FISH_ATTACK then return fishAttack(bytes) end\n";
+    const size_t at = text.find(carried);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.erase(at, carried.size());
+    std::ofstream(script, std::ios::trunc) << text;
+    auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --play 6 --step-timeout 8 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table ordered fish 200103 (type 101) to "
+                                     "attack his gun, and it never attacked ("}),
               "")
         << r.out;
 }
