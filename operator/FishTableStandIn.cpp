@@ -198,10 +198,13 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         }
         return PeerActions{server_.tableMessage(granted)};
     });
-    // A fish shot hit the player's gun: the table takes it, and tells nothing.
-    server_.on(32, [this](const ReceivedFrame&) {
+    // A fish shot hit the player's gun (its id at 1): the table takes it, tells
+    // nothing, and the fish that fired it may die again.
+    server_.on(32, [this](const ReceivedFrame& f) {
         std::lock_guard lock(mutex_);
         ++counts_.gunHits;
+        const uint8_t shotId = f.payload.size() > 1 ? f.payload[1] : 0;
+        std::erase_if(attacks_, [shotId](const Attack& a) { return a.ordered && a.shotId == shotId; });
         return PeerActions{};
     });
     // A seat's lock is told to the table.
@@ -448,10 +451,11 @@ void FishTableStandIn::orderAttacks(int32_t e, PeerActions& out) {
         if (!it->ordered && it->at == e) {
             it->ordered = true;
             ++counts_.attackOrders;
+            it->shotId = uint8_t(counts_.attackOrders);
             counts_.attackersOrdered[it->mainId] = it->type;
-            out.push_back(server_.tableMessage(fishAttack(kSeat, uint8_t(counts_.attackOrders), it->mainId, it->type)));
+            out.push_back(server_.tableMessage(fishAttack(kSeat, it->shotId, it->mainId, it->type)));
         }
-        if (it->ordered && e >= it->at + plan_.attackAfter)
+        if (it->ordered && e >= it->at + 3 * plan_.attackAfter)
             it = attacks_.erase(it);
         else
             ++it;
@@ -683,8 +687,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.killDetailShift = rules->killDetailShift;
         plan.performs = rules->performs;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
-        // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
-        plan.attackers = {101, 103};
+        // The kind table's remote attacker of the tour goes for his gun.
+        plan.attackers = {103};
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -90,9 +90,9 @@ struct FishTablePlan {
     // nothing the plan times happens. 0: a freeze holds nothing.
     int32_t freezeFrames = 200;
     // The tour's fish of these types are ordered (31) to attack the player's
-    // seat this many frames after they came, and no net kills them until as
-    // many frames after the order; a fish shot that hits his gun comes back
-    // as 32.
+    // seat this many frames after they came, and no net kills them until
+    // their shot hit his gun (32 naming the order's shot) or three times as
+    // many frames after the order.
     std::vector<uint16_t> attackers;
     int32_t attackAfter = 40;
 
@@ -255,6 +255,7 @@ private:
         uint32_t mainId = 0;
         uint16_t type = 0;
         bool ordered = false;
+        uint8_t shotId = 0;  // the fish shot it was ordered to fire
     };
     std::vector<Attack> attacks_;  // the attackers, until their order and the attack after it are over
     void orderAttacks(int32_t e, PeerActions& out);

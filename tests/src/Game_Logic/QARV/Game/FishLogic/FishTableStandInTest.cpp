@@ -366,8 +366,8 @@ TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
 }
 
 // A tour fish of an attacking type is ordered to attack the player's seat
-// its frames after it came, and no net kills it until as many frames after
-// the order; a fish shot's hit on his gun is taken and counted.
+// its frames after it came, and no net kills it until the order's shot hit
+// his gun; the hit is taken and counted.
 TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttackIsOver) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
@@ -406,12 +406,13 @@ TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttac
     EXPECT_EQ(client.read(), hexBytes("1F 02 01 00 980F0300 6700 0000"));
     EXPECT_EQ(kills(200600, 103), 0u);  // nor while it attacks
     EXPECT_EQ(kills(200601, 60), 1u);   // the other dies at the first net
-    between(5500);  // frames 7 to 10: its attack is over
-    EXPECT_EQ(kills(200600, 103), 1u);
-    // 32: a fish shot hit the player's gun; nothing comes back.
+    between(5500);  // frames 7 to 10: its shot is still in the air
+    EXPECT_EQ(kills(200600, 103), 0u);
+    // 32: the order's shot 1 hit the player's gun; nothing comes back, and the fish may die.
     ASSERT_TRUE(client.write(hexBytes("20 01 00 00")));
     between(5500);
     EXPECT_TRUE(client.read(300).empty());
+    EXPECT_EQ(kills(200600, 103), 1u);
     const auto n = table.counts();
     EXPECT_EQ(n.attackOrders, 1u);
     EXPECT_EQ(n.gunHits, 1u);
