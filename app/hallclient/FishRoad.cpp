@@ -236,7 +236,6 @@ public:
         if (auto why = freezeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = traceFailure(true)) return *why;
         if (made_.empty()) return fmt::format("no fish made ({})", detail());
-        if (auto why = attackFailure()) return fmt::format("{} ({})", *why, detail());
         for (int32_t mainId : killed_)
             if (!typeOf(mainId))
                 return fmt::format("the table killed fish {}, which the client never made ({})", mainId, detail());
@@ -250,7 +249,11 @@ public:
         if (tour && payout_.agreedOnce()) return fmt::format("{} ({})", *tour, detail());
         const std::optional<std::string> unplayed = performanceFailure();
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
+        // So did an attack the table ordered that the game never carried out.
+        const std::optional<std::string> attack = attackFailure();
+        if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
+        if (attack) return fmt::format("{} ({})", *attack, detail());
         if (tour) return fmt::format("{} ({})", *tour, detail());
         if (unplayed) return fmt::format("{} ({})", *unplayed, detail());
         return std::nullopt;
@@ -692,7 +695,9 @@ private:
                 ++remoteAttacks_;
         }
     }
+    // A play long enough for the whole tour is held to every order.
     std::optional<std::string> attackFailure() const {
+        if (!wholeTour_) return std::nullopt;
         const auto table = localop::fishTableCounts();
         for (const auto& [mainId, type] : table.attackersOrdered)
             if (!attacked_.count(int32_t(mainId)))
