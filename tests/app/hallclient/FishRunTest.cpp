@@ -749,7 +749,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     };
     const Case cases[] = {
         {"whole tour", nullptr,
-         "2 attack orders, 2 fish attacked, 1 shots hit his gun, tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "1 attack orders, 1 fish attacked, 1 shots hit his gun, tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "1 freezes granted, the table held 200 frames, the client's toll gate 200 at frame "},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
@@ -794,8 +794,9 @@ TEST(FishRunTest, ALargestTableThatMovesOnUnderTheFreezeFailsTheStep) {
         << r.out;
 }
 
-// The table orders the tour's attacking fish at the player's gun; a game
-// whose message script drops the order fails the step naming the fish.
+// The table orders the tour's remote attacker at the player's gun; in a
+// play of the whole tour a game whose message script drops the order fails
+// the step naming the fish.
 TEST(FishRunTest, AnAttackOrderTheGameNeverCarriesOutFailsTheStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
@@ -808,10 +809,10 @@ TEST(FishRunTest, AnAttackOrderTheGameNeverCarriesOutFailsTheStep) {
     ASSERT_NE(at, std::string::npos) << text;
     text.erase(at, carried.size());
     std::ofstream(script, std::ios::trunc) << text;
-    auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --play 6 --step-timeout 8 --log-level error "
+    auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error "
                        "--content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table ordered fish 200103 (type 101) to "
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table ordered fish 200106 (type 103) to "
                                      "attack his gun, and it never attacked ("}),
               "")
         << r.out;
