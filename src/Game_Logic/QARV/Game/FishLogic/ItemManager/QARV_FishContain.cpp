@@ -299,7 +299,7 @@ std::vector<QARV_FishBase*> QARV_FishContain::GetFishByType(int32_t fishType) {
 
 QARV_FishBase* QARV_FishContain::GetFishByMainIDAndType(int32_t mainId, int32_t fishType) {
     for (auto& f : m_lisFishs)
-        if (f && f->m_iMainID == mainId && (fishType < 1 || f->m_iFishType == fishType)) return f.get();
+        if (f->m_iMainID == mainId && (fishType < 1 || f->m_iFishType == fishType)) return f.get();
     return nullptr;
 }
 
