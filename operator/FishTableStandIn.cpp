@@ -105,6 +105,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             ++loginCount_;
             done_ = heldUntil_ = held_ = 0;
             killedAt_.clear();
+            attacks_.clear();
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -146,6 +147,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                 it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
                 continue;
             int32_t performed = 0, multiplier = 1;
+            if (spared(uint32_t(fish >> 46))) continue;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
                 if (const auto perform = plan_.performs.find(told->second); perform != plan_.performs.end()) {
@@ -198,6 +200,15 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             ++counts_.freezes;
         }
         return PeerActions{server_.tableMessage(granted)};
+    });
+    // A fish shot hit the player's gun (its id at 1): the table takes it, tells
+    // nothing, and the fish that fired it may die again.
+    server_.on(32, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        ++counts_.gunHits;
+        const uint8_t shotId = f.payload.size() > 1 ? f.payload[1] : 0;
+        std::erase_if(attacks_, [shotId](const Attack& a) { return a.ordered && a.shotId == shotId; });
+        return PeerActions{};
     });
     // A seat's lock is told to the table.
     server_.on(70, [this](const ReceivedFrame& f) {
@@ -409,7 +420,10 @@ PeerActions FishTableStandIn::tick() {
             tourMade_.push_back(made);
             tourLiving_[fish.mainId] = fish.type;
             ++counts_.specials;
+            if (std::find(plan_.attackers.begin(), plan_.attackers.end(), fish.type) != plan_.attackers.end())
+                attacks_.push_back({e + plan_.attackAfter, fish.mainId, fish.type});
         }
+        orderAttacks(e, out);
         if (plan_.noticeAt > 0 && e == plan_.noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
             ++counts_.notices;
@@ -432,6 +446,31 @@ PeerActions FishTableStandIn::tick() {
         }
     }
     return out;
+}
+
+// The attacks due at this frame; an attacker is spared until its attack is over.
+void FishTableStandIn::orderAttacks(int32_t e, PeerActions& out) {
+    for (auto it = attacks_.begin(); it != attacks_.end();) {
+        if (!it->ordered && it->at == e) {
+            it->ordered = true;
+            ++counts_.attackOrders;
+            it->shotId = uint8_t(counts_.attackOrders);
+            counts_.attackersOrdered[it->mainId] = it->type;
+            out.push_back(server_.tableMessage(fishAttack(kSeat, it->shotId, it->mainId, it->type)));
+        }
+        if (it->ordered && e >= it->at + 3 * plan_.attackAfter)
+            it = attacks_.erase(it);
+        else
+            ++it;
+    }
+}
+
+bool FishTableStandIn::spared(uint32_t mainId) const {
+    return std::any_of(attacks_.begin(), attacks_.end(), [mainId](const Attack& a) { return a.mainId == mainId; });
+}
+
+Bytes FishTableStandIn::fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type) {
+    return LeRecord(12).u8(0, 31).u8(1, seat).u8(2, shotId).u8(3, 0).u32(4, mainId).u16(8, type).b;
 }
 
 Bytes FishTableStandIn::gameConfig() {
@@ -653,6 +692,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.performs = rules->performs;
         plan.performMultipliers = rules->performMultipliers;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
+        // The kind table's remote attacker of the tour goes for his gun.
+        plan.attackers = {103};
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -91,6 +91,12 @@ struct FishTablePlan {
     // the client holds its toll gate: its frame stays, no fish enters,
     // nothing the plan times happens. 0: a freeze holds nothing.
     int32_t freezeFrames = 200;
+    // The tour's fish of these types are ordered (31) to attack the player's
+    // seat this many frames after they came, and no net kills them until
+    // their shot hit his gun (32 naming the order's shot) or three times as
+    // many frames after the order.
+    std::vector<uint16_t> attackers;
+    int32_t attackAfter = 40;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -156,6 +162,9 @@ public:
         size_t betChanges = 0, skills = 0, locks = 0, lockedShots = 0;
         // The freezes granted, and the frames the table held for them.
         size_t freezes = 0, frozenFrames = 0;
+        // The attack orders sent, and the fish shots that hit the player's gun.
+        size_t attackOrders = 0, gunHits = 0;
+        std::map<uint32_t, uint16_t> attackersOrdered;  // the fish ordered: main id to type
         int64_t coinsWon = 0;    // by the logged-in player's kills
         int64_t coinsSpent = 0;  // by his shots
         std::map<uint32_t, size_t> tourKills;  // the tour's fish killed, by fish type
@@ -200,6 +209,9 @@ public:
     // worth times the multiplier) at 112.
     static Bytes performDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int32_t bursts,
                                int32_t burstMultiple, int32_t multiplier = 1);
+    // 31: the seat attacked at 1, the fish shot's id at 2, the skill at 3,
+    // the fish's main id at 4 and its type at 8.
+    static Bytes fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type);
     // 5 of another seat: shot id, angle, bet at 8, seat at 19.
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
 
@@ -245,6 +257,16 @@ private:
     std::vector<SpawnRecord> tourMade_;
     std::map<uint32_t, uint16_t> tourLiving_;  // the tour's fish announced and not killed: main id to type
     std::map<uint64_t, int32_t> killedAt_;     // the fish killed (main and sub id) and the frame since the login it died at
+    struct Attack {
+        int32_t at = 0;  // the table frame since the login it is ordered at
+        uint32_t mainId = 0;
+        uint16_t type = 0;
+        bool ordered = false;
+        uint8_t shotId = 0;  // the fish shot it was ordered to fire
+    };
+    std::vector<Attack> attacks_;  // the attackers, until their order and the attack after it are over
+    void orderAttacks(int32_t e, PeerActions& out);
+    bool spared(uint32_t mainId) const;
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.
     const void* countedSocket_ = nullptr;

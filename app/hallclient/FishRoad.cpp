@@ -29,6 +29,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
@@ -43,6 +44,7 @@
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
@@ -185,10 +187,10 @@ public:
     }
 
     std::string playStep() const override { return "fishing table"; }
-    // The table's tour brings its last fish 28 s after the login; he then
-    // needs a few seconds to catch it, and the game plays the perform fish's
-    // deaths one at a time: the gold dragon's alone takes 17 s, a hero's its
-    // video and a settlement.
+    // The table's tour brings its last fish 28 s after the login, and 10 s
+    // later for the player's freeze; he then needs a few seconds to catch
+    // it, and the game plays the perform fish's deaths one at a time: the
+    // gold dragon's alone takes 17 s, a hero's its video and a settlement.
     double tourSeconds() const override { return 75; }
     // However short the play, the tour's first fish come within 2 s and he
     // plays on until they died and his coins met the ledger: on the real
@@ -197,6 +199,7 @@ public:
     bool playDone(bool timeUp) override {
         watchPerformances();
         watchFreeze();
+        watchAttacks();
         aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -216,7 +219,7 @@ public:
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
-                            performancesPending().empty();
+                            performancesPending().empty() && !attackFailure();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -250,7 +253,11 @@ public:
         if (tour && payout_.agreedOnce()) return fmt::format("{} ({})", *tour, detail());
         const std::optional<std::string> unplayed = performanceFailure();
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
+        // So did an attack the table ordered that the game never carried out.
+        const std::optional<std::string> attack = attackFailure();
+        if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
+        if (attack) return fmt::format("{} ({})", *attack, detail());
         if (tour) return fmt::format("{} ({})", *tour, detail());
         if (unplayed) return fmt::format("{} ({})", *unplayed, detail());
         return std::nullopt;
@@ -758,6 +765,38 @@ private:
                                     [](const Performance& p) { return !p.finished; }));
     }
 
+    // The table's attack orders (31) go to the game's message script, which
+    // sends the fish named at his gun: each ordered fish must attack, and
+    // the remote attackers' shots must come back to the table as hits on it.
+    void watchAttacks() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return;
+        for (const auto& f : fish->m_lisFishs) {
+            if (!f || f->m_fishStatus != FishStatus::ATTACK_FISH_STATUS) continue;
+            if (attacked_.emplace(f->m_iMainID, f->m_iFishType).second &&
+                dynamic_cast<QARV_RemoteAttackFish*>(f.get()))
+                ++remoteAttacks_;
+        }
+    }
+    // A play long enough for the whole tour is held to every order.
+    std::optional<std::string> attackFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        const auto table = localop::fishTableCounts();
+        for (const auto& [mainId, type] : table.attackersOrdered)
+            if (!attacked_.count(int32_t(mainId)))
+                return fmt::format("the table ordered fish {} (type {}) to attack his gun, and it never attacked", mainId,
+                                   type);
+        if (table.gunHits < remoteAttacks_)
+            return fmt::format("{} fish attacked his gun from afar, and {} of their shots hit it", remoteAttacks_,
+                               table.gunHits);
+        return std::nullopt;
+    }
+    std::string attackText() const {
+        const auto table = localop::fishTableCounts();
+        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun", table.attackOrders,
+                           attacked_.size(), table.gunHits);
+    }
+
     // His freeze (skill 101): once the table granted it, the client's toll
     // gate holds its frame for the skill's frames and the fish it froze stay
     // where they stood, while the table tells one frame and brings no fish.
@@ -837,12 +876,12 @@ private:
                                freeze_.tableFrames[2]);
         return std::nullopt;
     }
-    // A freeze granted in a play long enough for the whole tour is held to all of it.
+    // A play long enough for the whole tour holds his freeze to all of it.
     std::optional<std::string> freezeFailure() const {
         if (auto why = freezeBroken()) return why;
         if (!wholeTour_) return std::nullopt;
         const auto table = localop::fishTableCounts();
-        if (freeze_.granted == 0) return std::nullopt;
+        if (freeze_.granted == 0) return "his freeze (skill 101) was never granted";
         if (!freeze_.taken) return "the client's toll gate did not hold for his freeze";
         if (freeze_.still.empty()) return "no fish stopped for his freeze";
         if (int64_t(table.frozenFrames) != int64_t(freeze_.granted) * freeze_.gateFrames)
@@ -862,12 +901,12 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), tourText(), freezeText());
+                           kindsText(), attackText(), tourText(), freezeText());
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -915,6 +954,8 @@ private:
     std::map<int32_t, PerformDetail> performDetails_;  // by main id
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
+    std::map<int32_t, int32_t> attacked_;    // the fish seen attacking: main id to type
+    size_t remoteAttacks_ = 0;               // those that attack from afar
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;

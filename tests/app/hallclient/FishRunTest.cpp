@@ -749,8 +749,9 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     };
     const Case cases[] = {
         {"whole tour", nullptr,
-         "tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
-         "0 released unfinished, multiplier wheels 1 of 1 at rest"},
+         "1 attack orders, 1 fish attacked, 1 shots hit his gun, tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "0 released unfinished, multiplier wheels 1 of 1 at rest, "
+         "1 freezes granted, the table held 200 frames, the client's toll gate 200 at frame "},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
@@ -832,6 +833,48 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
         EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
+}
+
+// The player's freeze holds the largest table and its fish; a table that
+// grants it and moves on fails the step naming the freeze, whatever else
+// then parts from the trace.
+TEST(FishRunTest, ALargestTableThatMovesOnUnderTheFreezeFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    std::ifstream demo(content / "operator/fishtables/torvekby1_pay.txt");
+    const std::string rules((std::istreambuf_iterator<char>(demo)), std::istreambuf_iterator<char>());
+    demo.close();
+    writePayRules(content, "torvekby1", rules + "freeze-frames 0\n");
+    auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --play 12 --step-timeout 12 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: while frozen the table's frame moved on from "}),
+              "")
+        << r.out;
+}
+
+// The table orders the tour's remote attacker at the player's gun; in a
+// play of the whole tour a game whose message script drops the order fails
+// the step naming the fish.
+TEST(FishRunTest, AnAttackOrderTheGameNeverCarriesOutFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path script = content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gamemsg.lua";
+    std::ifstream in(script);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string carried = "    if id == FISH_ATTACK then return fishAttack(bytes) end\n";
+    const size_t at = text.find(carried);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.erase(at, carried.size());
+    std::ofstream(script, std::ios::trunc) << text;
+    auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table ordered fish 200106 (type 103) to "
+                                     "attack his gun, and it never attacked ("}),
+              "")
+        << r.out;
 }
 
 // The second fishing table's bad input: a refused table login, a frame with

@@ -1,11 +1,27 @@
 -- The table's messages that no native handler takes, and the loading
--- progress of the table, counted for the run's report.
-torvekby1_gamemsg = { table = 0, main = 0, lastTable = -1, lastMain = -1 }
+-- progress of the table, counted for the run's report. A fish's attack
+-- order (31) goes to the fish it names.
+torvekby1_gamemsg = { table = 0, main = 0, lastTable = -1, lastMain = -1, attacks = 0 }
 local m = torvekby1_gamemsg
+local FISH_ATTACK = 31
+
+-- [31][seat attacked][fish shot id][skill][main id][fish type], little-endian.
+local function fishAttack(message)
+    local bytes = type(message) == "string" and message or (message and message:tostring())
+    if type(bytes) ~= "string" or #bytes < 10 then return false end
+    local _, seat, shot, skill, main, fishType = string.unpack("<BBBBI4I2", bytes)
+    local fishes = QARV_FishContain.m_instance
+    local fish = fishes and fishes:GetFishByMainIDAndType(main, fishType)
+    if not fish then return false end
+    fish:Attack(seat, shot, skill)
+    m.attacks = m.attacks + 1
+    return true
+end
 
 function m.handleMsg(id, bytes)
     m.table = m.table + 1
     m.lastTable = id
+    if id == FISH_ATTACK then return fishAttack(bytes) end
 end
 
 function m.handleMainMsg(id, bytes)

@@ -1,14 +1,17 @@
 -- The table's screen without a screen: it starts play and, once the table
 -- login is answered, plays the player as a person would, on game time: auto
--- fire at once, the lock skill half a second later (granted, the gun locks
--- on a fish), one bet change a second later. The notices and result panels
--- it is asked to show are counted.
-torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0, locks = 0 }
+-- fire at once, the lock skill two seconds later (granted, the gun locks
+-- on a fish), one bet change a second later, the freeze skill at four
+-- seconds (granted, the table and its fish hold still). The notices and
+-- result panels it is asked to show are counted.
+torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0, locks = 0, freezes = 0 }
 local ui = torvekby1_gameui
 
 local LOCK_AFTER = 2.0
 local BET_AFTER = 1.0
 local LOCK_SKILL = 102
+local FREEZE_AFTER = 4.0
+local FREEZE_SKILL = 101
 local COST_PROP = 2
 
 -- The player's own seat, wherever the table put him.
@@ -48,6 +51,13 @@ function ui.OnLoginRes()
     later(LOCK_AFTER, function()
         local node = me()
         if node then node:UseSkillReq(LOCK_SKILL, COST_PROP) end
+    end)
+    later(FREEZE_AFTER, function()
+        local node = me()
+        if node then
+            node:UseSkillReq(FREEZE_SKILL, COST_PROP)
+            ui.freezes = ui.freezes + 1
+        end
     end)
     later(BET_AFTER, function()
         local node = me()

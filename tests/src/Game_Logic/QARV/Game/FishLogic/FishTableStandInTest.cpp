@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -362,6 +363,60 @@ TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
     EXPECT_EQ(n.frozenFrames, 10u);
     ASSERT_EQ(table.tourMade().size(), 1u);
     EXPECT_EQ(table.tourMade()[0].frame, 104);
+}
+
+// A tour fish of an attacking type is ordered to attack the player's seat
+// its frames after it came, and no net kills it until the order's shot hit
+// his gun; the hit is taken and counted.
+TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttackIsOver) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 0;
+    plan.tour = {{2, 200600, 103, 1}, {3, 200601, 60, 1}};
+    plan.attackers = {103};
+    plan.attackAfter = 4;
+    FishTableStandIn table(*trace, plan);
+    table.useSteppedClock();
+    TableClient client(table.server().port());
+    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+    int64_t clock = 5000;
+    const auto between = [&](int64_t clockMs) {
+        clock = clockMs;
+        table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000));
+    };
+    between(5000);
+    ASSERT_EQ(client.read()[0], 2);
+    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
+    between(5000);
+    client.until(5);
+    const auto kills = [&](uint32_t mainId, uint32_t type) {
+        EXPECT_TRUE(client.write(netReport(7, {localop::packedFish(mainId, 0, type)})));
+        between(clock);  // no frame passes
+        return size_t(readLe(client.until(6), 2, 2) >> 4);
+    };
+    between(5150);  // frames 1 to 3: the attacker at 2, a fish that does not attack at 3
+    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(103, 102, 1, 0, 200600));
+    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200601));
+    EXPECT_EQ(kills(200600, 103), 0u);  // not before its order
+    between(5300);  // frames 4 to 6: the order at 6
+    // 31: seat 2 at 1, the fish shot 1 at 2, skill 0, main id 200600 at 4, type 103 at 8; 12 bytes.
+    EXPECT_EQ(client.read(), hexBytes("1F 02 01 00 980F0300 6700 0000"));
+    EXPECT_EQ(kills(200600, 103), 0u);  // nor while it attacks
+    EXPECT_EQ(kills(200601, 60), 1u);   // the other dies at the first net
+    between(5500);  // frames 7 to 10: its shot is still in the air
+    EXPECT_EQ(kills(200600, 103), 0u);
+    // 32: the order's shot 1 hit the player's gun; nothing comes back, and the fish may die.
+    ASSERT_TRUE(client.write(hexBytes("20 01 00 00")));
+    between(5500);
+    EXPECT_TRUE(client.read(300).empty());
+    EXPECT_EQ(kills(200600, 103), 1u);
+    const auto n = table.counts();
+    EXPECT_EQ(n.attackOrders, 1u);
+    EXPECT_EQ(n.gunHits, 1u);
+    EXPECT_EQ(n.attackersOrdered, (std::map<uint32_t, uint16_t>{{200600, 103}}));
 }
 
 // The player's own asks: a bet change comes back as asked, a skill comes

@@ -90,6 +90,7 @@ void bindFishBase() {
         .method("Destory", [](F& f) { f.Destory(); })
         .method("Hit", [](F& f) { f.Hit(); })
         .method("Call", &F::Call)
+        .method("Attack", [](F& f, int32_t target, int32_t shotId, int32_t skill) { f.Attack(target, shotId, skill); })
         .method("Dead", [](F& f, bool man, int64_t money, int32_t delay) { f.Dead(man, money, delay); })
         .method("Frozen", [](F& f, int32_t n) { f.Frozen(n); })
         .method("AddSpeStatus", [](F& f, int32_t s) { f.AddSpeStatus(QARV_FishSpeStatus(s)); })
