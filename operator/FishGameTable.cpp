@@ -565,6 +565,8 @@ void rizodaDemoPlan(TablePlan& plan) {
     std::set<uint32_t> told;
     for (TablePlan::Special fish : plan.tour) {
         const bool boss = fish.type >= 124 && fish.type <= 127, spirit = fish.type >= 8 && fish.type <= 11;
+        // Any other fish told in the boss stage would wait for the boss's death.
+        if (fish.mainId != 0 && !boss && !spirit && fish.at >= kBossStageAt) continue;
         if (fish.mainId != 0 && (boss || spirit)) {
             // One of each: a boss stage's fish told again after its boss died would never come.
             if (!told.insert(fish.type).second) continue;

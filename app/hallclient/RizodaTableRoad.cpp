@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "FishTableDrive.h"
+#include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_CoinDrop.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
@@ -187,13 +188,15 @@ protected:
     int64_t scriptNumber(const char* path) const override { return scriptCount(path); }
     std::string scriptDetail() const override {
         return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin, "
-                           "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, coin drop: "
+                           "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, special "
+                           "rounds: {} rolled {} coins on the digit wheels, coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
                            scriptCount("by_gameui.notices.SetBossDisapTime"),
                            scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
+                           scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
                            coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials);
     }
@@ -208,6 +211,7 @@ protected:
         // A big fish's coins come as one burst.
         if (big > 0 && coinsShown().bursts == 0)
             return fmt::format("{} big fish died, but the coin drop showed no burst of coins", big);
+        if (const auto failure = roundFailure(deaths)) return failure;
         if (bosses == 0) return std::nullopt;
         const std::pair<const char*, const char*> shown[] = {{"by_gameui.notices.ShowBossCome", "its arrival"},
                                                              {"by_gameui.notices.SetBossDisapTime", "its leaving time"},
@@ -315,6 +319,26 @@ protected:
     }
 
 private:
+    // The hippo, the mermaid and the turtles drop no coins: each death of the
+    // seat's on screen plays its own round, whose digit wheels stop on the win
+    // before the interface script pays it (the seat's balance, held to the
+    // table's, shows it was paid; one that had left the screen is paid at once).
+    static std::optional<std::string> roundFailure(const std::map<int32_t, int64_t>& deaths) {
+        int64_t rounds = 0;
+        for (const auto& [type, n] : deaths) rounds += RiZoda1_FishConfig::dictSpecialFishIds.count(type) ? n : 0;
+        if (rounds > 0 && scriptCount("by_gameui.roundsPlayed") == 0)
+            return fmt::format("{} special fish died, but none of their rounds rolled (by_gameui.roundsPlayed)", rounds);
+        if (const int64_t pending = scriptCount("by_gameui.roundsPending"); pending > 0)
+            return fmt::format("{} special rounds never stopped their digit wheels (by_gameui.roundsPending)", pending);
+        if (scriptCount("by_gameui.roundsMisshown") > 0) {
+            engine::lua::LuaHost* state = gameState();
+            const engine::Value what = state ? state->global("by_gameui.roundMisshown") : engine::Value();
+            return fmt::format("a special round's digit wheels did not stop on its win: {}",
+                               what.isString() ? what.asString() : std::string("(not told)"));
+        }
+        return std::nullopt;
+    }
+
     // What the game's coin drop showed so far (nothing before its effects are up).
     static RiZoda1_CoinDrop::Shown coinsShown() {
         RiZoda1_EffectManager* fx = RiZoda1_EffectManager::InstanceIfAny();

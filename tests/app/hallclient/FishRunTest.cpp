@@ -649,7 +649,9 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
          {"kinds 9 of 9 seen, 9 of 9 died (By_AllScreenBomb ", ", By_BonusFish ", ", By_GoldFish ", ", By_Helmet ",
           ", By_NumbFish ", ", By_Octopus ", ", By_PufferKing "}},
         {"56", "second fishing table", nullptr,
-         {"kinds 2 of 2 seen, 2 of 2 died (RiZoda1_StoneBossFish 1 of 1, RiZoda1_WindSpiritFish 1 of 1)"}},
+         {"kinds 7 of 7 seen, 7 of 7 died (RiZoda1_FlameSpiritFish ", ", RiZoda1_GoTurtleFish ", ", RiZoda1_HippoFish ",
+          ", RiZoda1_MermaidFish ", ", RiZoda1_StoneBossFish ", ", RiZoda1_TurtleFish ", ", RiZoda1_WindSpiritFish ",
+          "special rounds: "}},
         {"550", "fishing table", "8 150002 16 1\n", {"FAILED: game 550: the tour's kind By_AllScreenBomb did not appear"}},
         // However the player aims, a kind the table spares fails the step.
         {"550", "fishing table",
@@ -658,7 +660,9 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
          {"FAILED: game 550: the tour's kinds that did not die: ",
           "By_Octopus (the table killed none of their fish) (operator fault tour-spared)"}},
         // The boss stage's stone boss the table spares.
-        {"56", "second fishing table", "104 150020 124 101 spared\n110 150021 9 103\n",
+        {"56", "second fishing table",
+         "28 150016 298 101\n32 150013 293 102\n44 150014 294 101\n52 150015 295 102\n104 150020 124 101 spared\n"
+         "110 150021 9 103\n112 150022 10 102\n",
          {"FAILED: game 56: the tour's kinds that did not die: ",
           "RiZoda1_StoneBossFish (the table killed none of their fish) (operator fault tour-spared)"}},
     };
@@ -704,6 +708,30 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
     EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: the stone boss died, but the game never "
                                      "showed its death (by_gameui.notices.OnBossFishDead is 0) (",
                                      "boss stage: 1 arrivals shown, 1 leave times, 0 boss deaths paid "}),
+              "")
+        << r.out;
+}
+
+// The second table's hippo, mermaid and turtles pay through their own
+// rounds: an interface whose digit wheels stop on another figure than the
+// win fails the step naming the fish, its win and what the wheels showed.
+TEST(FishRunTest, ASpecialRoundWhoseWheelsMissTheWinFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
+    std::ifstream in(ui);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const std::string stop = "w:stopRoll({ math.tointeger(digit) })";
+    const size_t at = text.find(stop);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.replace(at, stop.size(), "w:stopRoll({ (math.tointeger(digit) + 1) % 10 })");
+    std::ofstream(ui, std::ios::trunc) << text;
+    auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: a special round's digit wheels did not "
+                                     "stop on its win: fish 29", " won ", ", its wheels showed "}),
               "")
         << r.out;
 }
