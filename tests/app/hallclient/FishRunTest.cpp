@@ -80,6 +80,16 @@ void writeTour(const fs::path& content, const std::string& table, const std::str
     std::ofstream(content / ("operator/fishtables/" + table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
 }
 
+// The demo's tour of `table` with every fish spared: told as the demo tells
+// it, never killed.
+std::string sparedTour(const fs::path& content, const std::string& table) {
+    std::ifstream demo(content / ("operator/fishtables/" + table + "_tour.txt"));
+    std::string spared;
+    for (std::string line; std::getline(demo, line);)
+        if (!line.empty() && line[0] != '#') spared += line + " spared\n";
+    return spared;
+}
+
 // Plants a table whose tour is only `tour` ("frame main-id type track"
 // lines) in a copy of the content: the kept trace loses the fish the demo's
 // tour told and the planted one does not.
@@ -688,20 +698,28 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
     }
 }
 
+// Plants a fault in the second table's interface script of a copy of the
+// content: its first `from` becomes `to`; false when the script has no `from`.
+namespace {
+bool plantInterface(const fs::path& content, const std::string& from, const std::string& to) {
+    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
+    std::ifstream in(ui);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    std::ofstream(ui, std::ios::trunc) << text;
+    return true;
+}
+}  // namespace
+
 // The second table's stone boss dies in its boss stage; a game interface
 // that never shows the boss's death fails the step naming what it missed.
 TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
-    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
-    std::ifstream in(ui);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    const std::string shown = "function ui.OnBossFishDead() note(\"OnBossFishDead\") end\n";
-    const size_t at = text.find(shown);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.erase(at, shown.size());
-    std::ofstream(ui, std::ios::trunc) << text;
+    ASSERT_TRUE(plantInterface(content, "function ui.OnBossFishDead() note(\"OnBossFishDead\") end\n", ""));
     auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error "
                        "--content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
@@ -718,15 +736,8 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
 TEST(FishRunTest, ASpecialRoundWhoseWheelsMissTheWinFailsTheStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
-    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
-    std::ifstream in(ui);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    const std::string stop = "w:stopRoll({ math.tointeger(digit) })";
-    const size_t at = text.find(stop);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.replace(at, stop.size(), "w:stopRoll({ (math.tointeger(digit) + 1) % 10 })");
-    std::ofstream(ui, std::ios::trunc) << text;
+    ASSERT_TRUE(plantInterface(content, "w:stopRoll({ math.tointeger(digit) })",
+                               "w:stopRoll({ (math.tointeger(digit) + 1) % 10 })"));
     auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error "
                        "--content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
@@ -855,7 +866,6 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         const char* step;
         std::string rules;  // empty: none
         std::string why;
-        std::string orWhy = {};  // another failure that also tells the table's fault
     };
     const Case cases[] = {
         {"57", "torvekby1", "fishing table", "kill-percent 0\npay-adjust 0\n",
@@ -865,10 +875,10 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
          "no fish killed (the client took 0 of the table's 0 kills)"},
         {"550", "by", "fishing table", "kill-percent 40\npay-adjust 1\n1 2\n8 3\n10 4\n16 100\n20 40\n",
          "coins apart; the table paid "},
-        // Without a tour the second table's player, first busy on its skill bar,
-        // may hit none of its few fish: no net then fails the step as well.
+        // The second table keeps its tour, every kind spared, so that the
+        // player's nets land on its fish and come back empty.
         {"56", "rizoda1", "second fishing table", "kill-percent 0\n3 3\n5 5\n7 8\n9 10\n20 40\n",
-         "no fish killed (the client took 0 of the table's 0 kills)", "no net came back (the table settled 0)"},
+         "no fish killed (the client took 0 of the table's 0 kills)"},
         {"56", "rizoda1", "second fishing table", "kill-percent 40\npay-adjust 1\n3 3\n5 5\n7 8\n9 10\n20 40\n",
          "coins apart; the table paid "},
         // Without its pay rules the table is not opened: the room's table ports never come.
@@ -880,9 +890,11 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         const fs::path& content = newContent(contents);
         if (c.rules.empty()) fs::remove(content / ("operator/fishtables/" + std::string(c.table) + "_pay.txt"));
         else writePayRules(content, c.table, c.rules);
-        // A table that never kills plays no tour either: its first net would kill the tour's fish.
+        // A table that never kills plays no tour either: its first net would
+        // kill the tour's fish; the second table's tour comes, all spared.
         if (c.rules.starts_with("kill-percent 0")) {
             if (std::string(c.game) == "57") writeTour(content, c.table, "");
+            else if (std::string(c.game) == "56") plantTour(content, c.table, sparedTour(content, c.table));
             else plantTour(content, c.table, "");
         }
         runs.push_back(startClient(std::string("--game ") + c.game +
@@ -894,9 +906,7 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         auto r = finish(runs[i]);
         const std::string failed = std::string(c.step) + ": FAILED: game " + c.game + ": ";
         EXPECT_EQ(r.exitCode, 1) << c.game << " " << c.rules << "\n" << r.out;
-        const bool told = missingInOrder(r.out, {failed, c.why}).empty() ||
-                          (!c.orWhy.empty() && missingInOrder(r.out, {failed, c.orWhy}).empty());
-        EXPECT_TRUE(told) << c.game << " " << c.rules << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {failed, c.why}), "") << c.game << " " << c.rules << "\n" << r.out;
         if (c.rules.empty()) {
             EXPECT_NE(r.out.find("cannot read "), std::string::npos) << r.out;
         }
