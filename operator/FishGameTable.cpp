@@ -144,6 +144,12 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
         ++counts_.keepAlives;
         return dueLocked(now);
     });
+    server_.on(32, [this](const ReceivedFrame&) {
+        const int32_t now = frameNow();
+        std::lock_guard lock(mutex_);
+        ++counts_.gunHits;
+        return dueLocked(now);
+    });
     server_.on(70, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::locks); });
     server_.on(77, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::skillEnds); });
 }

@@ -189,7 +189,8 @@ protected:
     std::string scriptDetail() const override {
         return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin, "
                            "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, special "
-                           "rounds: {} rolled {} coins on the digit wheels, coin drop: "
+                           "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun, "
+                           "coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
@@ -197,11 +198,12 @@ protected:
                            scriptCount("by_gameui.notices.SetBossDisapTime"),
                            scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
                            scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
-                           coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
+                           scriptCount("by_gameui.bossShots"), tableGunHits(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials);
     }
-    // A big fish the seat killed burst its coins; a stone boss was announced,
-    // told its leaving time and paid its boss stage through the game's interface.
+    // A big fish the seat killed burst its coins; a special fish played its
+    // round; a stone boss was announced, told its leaving time, fired at the
+    // gun and paid its boss stage through the game's interface.
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
@@ -220,6 +222,11 @@ protected:
             if (scriptCount(path) == 0)
                 return fmt::format("the stone boss died, but the game never showed {} ({} is 0)", what, path);
         if (scriptCount("by_gameui.bossPaid") <= 0) return "the stone boss died, but its boss stage paid nothing";
+        // Its entrance over, the boss fires at the player's gun; each bullet tells the table of its hit.
+        const int64_t fired = scriptCount("by_gameui.bossShots");
+        if (fired == 0) return "the stone boss died, but it never fired at the gun (by_gameui.bossShots is 0)";
+        if (const int64_t hits = int64_t(tableGunHits()); hits < fired)
+            return fmt::format("the stone boss fired {} bullets at the gun, but the table heard of {} hits", fired, hits);
         return std::nullopt;
     }
     size_t comparedAtLeast() const override { return kComparedAtLeast; }
@@ -337,6 +344,12 @@ private:
                                what.isString() ? what.asString() : std::string("(not told)"));
         }
         return std::nullopt;
+    }
+
+    // The fish bullets' hits of the player's gun the table was told of (32).
+    static size_t tableGunHits() {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        return table ? table->counts().gunHits : 0;
     }
 
     // What the game's coin drop showed so far (nothing before its effects are up).

@@ -731,20 +731,39 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
 }
 
 // The second table's hippo, mermaid and turtles pay through their own
-// rounds: an interface whose digit wheels stop on another figure than the
-// win fails the step naming the fish, its win and what the wheels showed.
-TEST(FishRunTest, ASpecialRoundWhoseWheelsMissTheWinFailsTheStep) {
+// rounds, and its stone boss fires at the player's gun: an interface whose
+// digit wheels stop on another figure than the win, or whose boss bullet
+// flies at an empty seat, fails the step naming what went wrong.
+TEST(FishRunTest, TheSecondTablesRoundsAndBossBulletsFailTheStepWhereTheyMiss) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"wheels", "w:stopRoll({ math.tointeger(digit) })", "w:stopRoll({ (math.tointeger(digit) + 1) % 10 })",
+         {"second fishing table: FAILED: game 56: a special round's digit wheels did not stop on its win: fish 29",
+          " won ", ", its wheels showed "}},
+        {"bullet", "shot.iTarget = seat", "shot.iTarget = (seat + 1) % 4",
+         {"second fishing table: FAILED: game 56: the stone boss fired 1 bullets at the gun, but the table heard "
+          "of 0 hits (",
+          "boss bullets: 1 fired, 0 hit the gun"}},
+    };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = newContent(contents);
-    ASSERT_TRUE(plantInterface(content, "w:stopRoll({ math.tointeger(digit) })",
-                               "w:stopRoll({ (math.tointeger(digit) + 1) % 10 })"));
-    auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error "
-                       "--content " + content.string());
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: a special round's digit wheels did not "
-                                     "stop on its win: fish 29", " won ", ", its wheels showed "}),
-              "")
-        << r.out;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        const fs::path& content = newContent(contents);
+        ASSERT_TRUE(plantInterface(content, c.from, c.to)) << c.name;
+        runs.push_back(startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
+                                   "--log-level error --content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, c.texts), "") << c.name << "\n" << r.out;
+    }
 }
 
 // The largest table's tour brings a fish of each kind of the game's kind

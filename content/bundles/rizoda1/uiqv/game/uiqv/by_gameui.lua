@@ -202,6 +202,29 @@ end
 
 function ui.OnBossFishDead() note("OnBossFishDead") end
 
+-- The stone boss attacks the player's gun whenever its effects go back to
+-- their idle loop (show 6: its entrance or a show has ended): one bullet of
+-- the boss falls from a little above the gun onto it, and the game tells the
+-- table when it hits (32). Each bullet fired is counted in bossShots.
+ui.bossShots = 0
+local BOSS_SHOT_DROP = 6  -- world units above the gun; 10 logic frames of flight
+
+function ui.playBossAttack(show, a, b)
+  note("playBossAttack")
+  local game = RiZoda1_GameContain.Instance
+  local seat = RiZoda1_TableItem.g_iServerPos
+  if show ~= 6 or not game or not seat or seat < 0 then return end
+  local shot = RiZoda1_FishShotGeneralInfo()
+  ui.bossShots = ui.bossShots + 1
+  shot.iShotID = ui.bossShots
+  shot.iFishType = 124
+  shot.iTarget = seat
+  local gun = RiZoda1_FishParam.GetGunPos(seat)
+  shot.position = Vector3(gun.x, gun.y + BOSS_SHOT_DROP, gun.z)
+  shot.targetPosition = gun
+  game:AddFishShotGeneralInfo(shot)
+end
+
 by_bullui = { shown = {}, count = 0 }
 function by_bullui.showGameBull(text)
   by_bullui.shown[#by_bullui.shown + 1] = text
