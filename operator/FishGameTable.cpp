@@ -22,8 +22,9 @@ constexpr int32_t kFrameMs = 50;
 constexpr int32_t kOvercountAfterArrival = 20;
 // The second game's boss stage: its table frame, the special-fish flags of
 // a stone boss (0x02 | 0x08) and of a summoned spirit (0x40), and the
-// frames the game holds either before it brings it.
-constexpr int32_t kBossStageAt = 104;
+// frames the game holds either before it brings it. The stage opens after
+// the first stage's special fish have each been told four times.
+constexpr int32_t kBossStageAt = 184;
 constexpr uint32_t kBossFlags = 0x0A, kSummonedSpirit = 0x40;
 constexpr int32_t kBossStageHold = 50;
 // The first game's defence status (3), the helmet's type (42) and how long

@@ -149,9 +149,9 @@ public:
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at the second fishing table"; }
     std::string playStep() const override { return "second fishing table"; }
-    // The boss stage opens at 5 s, its stone boss comes 50 frames after its
-    // telling and its stage pays when it dies, some 10 s in.
-    double playSecondsNeeded() const override { return 14.0; }
+    // The boss stage opens at 9 s, its stone boss comes 50 frames after its
+    // telling and its stage pays when it dies, some 14 s in.
+    double playSecondsNeeded() const override { return 18.0; }
 
 protected:
     bool hasRunner() const override { return runner() != nullptr; }

@@ -671,8 +671,8 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
           "By_Octopus (the table killed none of their fish) (operator fault tour-spared)"}},
         // The boss stage's stone boss the table spares.
         {"56", "second fishing table",
-         "28 150016 298 101\n32 150013 293 102\n44 150014 294 101\n52 150015 295 102\n104 150020 124 101 spared\n"
-         "110 150021 9 103\n112 150022 10 102\n",
+         "12 150016 298 102\n16 150013 293 101\n22 150014 294 101\n26 150015 295 102\n184 150020 124 101 spared\n"
+         "190 150021 9 103\n192 150022 10 102\n",
          {"FAILED: game 56: the tour's kinds that did not die: ",
           "RiZoda1_StoneBossFish (the table killed none of their fish) (operator fault tour-spared)"}},
     };
