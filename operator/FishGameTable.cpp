@@ -22,8 +22,9 @@ constexpr int32_t kFrameMs = 50;
 constexpr int32_t kOvercountAfterArrival = 20;
 // The second game's boss stage: its table frame, the special-fish flags of
 // a stone boss (0x02 | 0x08) and of a summoned spirit (0x40), and the
-// frames the game holds either before it brings it.
-constexpr int32_t kBossStageAt = 104;
+// frames the game holds either before it brings it. The stage opens after
+// the first stage's special fish have each been told four times.
+constexpr int32_t kBossStageAt = 184;
 constexpr uint32_t kBossFlags = 0x0A, kSummonedSpirit = 0x40;
 constexpr int32_t kBossStageHold = 50;
 // The first game's defence status (3), the helmet's type (42) and how long
@@ -142,6 +143,12 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
         const int32_t now = frameNow();
         std::lock_guard lock(mutex_);
         ++counts_.keepAlives;
+        return dueLocked(now);
+    });
+    server_.on(32, [this](const ReceivedFrame&) {
+        const int32_t now = frameNow();
+        std::lock_guard lock(mutex_);
+        ++counts_.gunHits;
         return dueLocked(now);
     });
     server_.on(70, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::locks); });
@@ -565,6 +572,8 @@ void rizodaDemoPlan(TablePlan& plan) {
     std::set<uint32_t> told;
     for (TablePlan::Special fish : plan.tour) {
         const bool boss = fish.type >= 124 && fish.type <= 127, spirit = fish.type >= 8 && fish.type <= 11;
+        // Any other fish told in the boss stage would wait for the boss's death.
+        if (fish.mainId != 0 && !boss && !spirit && fish.at >= kBossStageAt) continue;
         if (fish.mainId != 0 && (boss || spirit)) {
             // One of each: a boss stage's fish told again after its boss died would never come.
             if (!told.insert(fish.type).second) continue;

@@ -139,6 +139,8 @@ public:
     struct Counts {
         size_t logins = 0, shots = 0, refusedShots = 0, nets = 0, kills = 0, keepAlives = 0, locks = 0,
                skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0;
+        // A fish's bullets that told the table they hit the player's gun (32).
+        size_t gunHits = 0;
         int64_t coinsCredited = 0, coinsSpent = 0;
     };
 

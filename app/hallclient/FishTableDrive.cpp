@@ -360,11 +360,12 @@ std::optional<std::string> FishTableRoad::playFailure() {
                            dropped_.first());
     if (spawns_.spawned() == 0) return "no fish made (" + detail() + ")";
     if (tally_.shots == 0) return "no shot taken (" + detail() + ")";
-    // A tour kind that never died kept the player firing to the end: coins
-    // still in flight then, where the seat agreed with the table before,
-    // are no fault of the table's pay.
+    // A tour kind that never died, or a tour skill never used, kept the
+    // player firing to the end: nets and coins still in flight then, where
+    // the seat agreed with the table before, are no fault of the table's pay.
     const std::optional<std::string> tour = tourFailure();
     if (tour && payout_.agreedOnce()) return *tour + payout_.faultText() + " (" + detail() + ")";
+    if (auto why = skillsFailure(); why && payout_.agreedOnce()) return *why + " (" + detail() + ")";
     if (auto why = payout_.failure()) return *why + " (" + detail() + ")";
     if (tour) return *tour + payout_.faultText() + " (" + detail() + ")";
     if (auto why = skillsFailure()) return *why + " (" + detail() + ")";

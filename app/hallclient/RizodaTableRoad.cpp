@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "FishTableDrive.h"
+#include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_CoinDrop.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
@@ -148,9 +149,9 @@ public:
     GameLogicBase* session() const override { return mainLogic(); }
     std::string milestone() const override { return "at the second fishing table"; }
     std::string playStep() const override { return "second fishing table"; }
-    // The boss stage opens at 5 s, its stone boss comes 50 frames after its
-    // telling and its stage pays when it dies, some 10 s in.
-    double playSecondsNeeded() const override { return 14.0; }
+    // The boss stage opens at 9 s, its stone boss comes 50 frames after its
+    // telling and its stage pays when it dies, some 14 s in.
+    double playSecondsNeeded() const override { return 18.0; }
 
 protected:
     bool hasRunner() const override { return runner() != nullptr; }
@@ -187,18 +188,22 @@ protected:
     int64_t scriptNumber(const char* path) const override { return scriptCount(path); }
     std::string scriptDetail() const override {
         return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin, "
-                           "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, coin drop: "
+                           "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, special "
+                           "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun, "
+                           "coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
                            scriptCount("by_gameui.notices.SetBossDisapTime"),
                            scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
-                           coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
+                           scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
+                           scriptCount("by_gameui.bossShots"), tableGunHits(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials);
     }
-    // A big fish the seat killed burst its coins; a stone boss was announced,
-    // told its leaving time and paid its boss stage through the game's interface.
+    // A big fish the seat killed burst its coins; a special fish played its
+    // round; a stone boss was announced, told its leaving time, fired at the
+    // gun and paid its boss stage through the game's interface.
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
@@ -208,6 +213,7 @@ protected:
         // A big fish's coins come as one burst.
         if (big > 0 && coinsShown().bursts == 0)
             return fmt::format("{} big fish died, but the coin drop showed no burst of coins", big);
+        if (const auto failure = roundFailure(deaths)) return failure;
         if (bosses == 0) return std::nullopt;
         const std::pair<const char*, const char*> shown[] = {{"by_gameui.notices.ShowBossCome", "its arrival"},
                                                              {"by_gameui.notices.SetBossDisapTime", "its leaving time"},
@@ -216,6 +222,11 @@ protected:
             if (scriptCount(path) == 0)
                 return fmt::format("the stone boss died, but the game never showed {} ({} is 0)", what, path);
         if (scriptCount("by_gameui.bossPaid") <= 0) return "the stone boss died, but its boss stage paid nothing";
+        // Its entrance over, the boss fires at the player's gun; each bullet tells the table of its hit.
+        const int64_t fired = scriptCount("by_gameui.bossShots");
+        if (fired == 0) return "the stone boss died, but it never fired at the gun (by_gameui.bossShots is 0)";
+        if (const int64_t hits = int64_t(tableGunHits()); hits < fired)
+            return fmt::format("the stone boss fired {} bullets at the gun, but the table heard of {} hits", fired, hits);
         return std::nullopt;
     }
     size_t comparedAtLeast() const override { return kComparedAtLeast; }
@@ -315,6 +326,32 @@ protected:
     }
 
 private:
+    // The hippo, the mermaid and the turtles drop no coins: each death of the
+    // seat's on screen plays its own round, whose digit wheels stop on the win
+    // before the interface script pays it (the seat's balance, held to the
+    // table's, shows it was paid; one that had left the screen is paid at once).
+    static std::optional<std::string> roundFailure(const std::map<int32_t, int64_t>& deaths) {
+        int64_t rounds = 0;
+        for (const auto& [type, n] : deaths) rounds += RiZoda1_FishConfig::dictSpecialFishIds.count(type) ? n : 0;
+        if (rounds > 0 && scriptCount("by_gameui.roundsPlayed") == 0)
+            return fmt::format("{} special fish died, but none of their rounds rolled (by_gameui.roundsPlayed)", rounds);
+        if (const int64_t pending = scriptCount("by_gameui.roundsPending"); pending > 0)
+            return fmt::format("{} special rounds never stopped their digit wheels (by_gameui.roundsPending)", pending);
+        if (scriptCount("by_gameui.roundsMisshown") > 0) {
+            engine::lua::LuaHost* state = gameState();
+            const engine::Value what = state ? state->global("by_gameui.roundMisshown") : engine::Value();
+            return fmt::format("a special round's digit wheels did not stop on its win: {}",
+                               what.isString() ? what.asString() : std::string("(not told)"));
+        }
+        return std::nullopt;
+    }
+
+    // The fish bullets' hits of the player's gun the table was told of (32).
+    static size_t tableGunHits() {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        return table ? table->counts().gunHits : 0;
+    }
+
     // What the game's coin drop showed so far (nothing before its effects are up).
     static RiZoda1_CoinDrop::Shown coinsShown() {
         RiZoda1_EffectManager* fx = RiZoda1_EffectManager::InstanceIfAny();

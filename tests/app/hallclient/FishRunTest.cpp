@@ -80,6 +80,16 @@ void writeTour(const fs::path& content, const std::string& table, const std::str
     std::ofstream(content / ("operator/fishtables/" + table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
 }
 
+// The demo's tour of `table` with every fish spared: told as the demo tells
+// it, never killed.
+std::string sparedTour(const fs::path& content, const std::string& table) {
+    std::ifstream demo(content / ("operator/fishtables/" + table + "_tour.txt"));
+    std::string spared;
+    for (std::string line; std::getline(demo, line);)
+        if (!line.empty() && line[0] != '#') spared += line + " spared\n";
+    return spared;
+}
+
 // Plants a table whose tour is only `tour` ("frame main-id type track"
 // lines) in a copy of the content: the kept trace loses the fish the demo's
 // tour told and the planted one does not.
@@ -649,7 +659,9 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
          {"kinds 9 of 9 seen, 9 of 9 died (By_AllScreenBomb ", ", By_BonusFish ", ", By_GoldFish ", ", By_Helmet ",
           ", By_NumbFish ", ", By_Octopus ", ", By_PufferKing "}},
         {"56", "second fishing table", nullptr,
-         {"kinds 2 of 2 seen, 2 of 2 died (RiZoda1_StoneBossFish 1 of 1, RiZoda1_WindSpiritFish 1 of 1)"}},
+         {"kinds 7 of 7 seen, 7 of 7 died (RiZoda1_FlameSpiritFish ", ", RiZoda1_GoTurtleFish ", ", RiZoda1_HippoFish ",
+          ", RiZoda1_MermaidFish ", ", RiZoda1_StoneBossFish ", ", RiZoda1_TurtleFish ", ", RiZoda1_WindSpiritFish ",
+          "special rounds: "}},
         {"550", "fishing table", "8 150002 16 1\n", {"FAILED: game 550: the tour's kind By_AllScreenBomb did not appear"}},
         // However the player aims, a kind the table spares fails the step.
         {"550", "fishing table",
@@ -658,7 +670,9 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
          {"FAILED: game 550: the tour's kinds that did not die: ",
           "By_Octopus (the table killed none of their fish) (operator fault tour-spared)"}},
         // The boss stage's stone boss the table spares.
-        {"56", "second fishing table", "104 150020 124 101 spared\n110 150021 9 103\n",
+        {"56", "second fishing table",
+         "12 150016 298 102\n16 150013 293 101\n22 150014 294 101\n26 150015 295 102\n184 150020 124 101 spared\n"
+         "190 150021 9 103\n192 150022 10 102\n",
          {"FAILED: game 56: the tour's kinds that did not die: ",
           "RiZoda1_StoneBossFish (the table killed none of their fish) (operator fault tour-spared)"}},
     };
@@ -684,20 +698,28 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
     }
 }
 
+// Plants a fault in the second table's interface script of a copy of the
+// content: its first `from` becomes `to`; false when the script has no `from`.
+namespace {
+bool plantInterface(const fs::path& content, const std::string& from, const std::string& to) {
+    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
+    std::ifstream in(ui);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    std::ofstream(ui, std::ios::trunc) << text;
+    return true;
+}
+}  // namespace
+
 // The second table's stone boss dies in its boss stage; a game interface
 // that never shows the boss's death fails the step naming what it missed.
 TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
-    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
-    std::ifstream in(ui);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    const std::string shown = "function ui.OnBossFishDead() note(\"OnBossFishDead\") end\n";
-    const size_t at = text.find(shown);
-    ASSERT_NE(at, std::string::npos) << text;
-    text.erase(at, shown.size());
-    std::ofstream(ui, std::ios::trunc) << text;
+    ASSERT_TRUE(plantInterface(content, "function ui.OnBossFishDead() note(\"OnBossFishDead\") end\n", ""));
     auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error "
                        "--content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
@@ -706,6 +728,42 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
                                      "boss stage: 1 arrivals shown, 1 leave times, 0 boss deaths paid "}),
               "")
         << r.out;
+}
+
+// The second table's hippo, mermaid and turtles pay through their own
+// rounds, and its stone boss fires at the player's gun: an interface whose
+// digit wheels stop on another figure than the win, or whose boss bullet
+// flies at an empty seat, fails the step naming what went wrong.
+TEST(FishRunTest, TheSecondTablesRoundsAndBossBulletsFailTheStepWhereTheyMiss) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"wheels", "w:stopRoll({ math.tointeger(digit) })", "w:stopRoll({ (math.tointeger(digit) + 1) % 10 })",
+         {"second fishing table: FAILED: game 56: a special round's digit wheels did not stop on its win: fish 29",
+          " won ", ", its wheels showed "}},
+        {"bullet", "shot.iTarget = seat", "shot.iTarget = (seat + 1) % 4",
+         {"second fishing table: FAILED: game 56: the stone boss fired 1 bullets at the gun, but the table heard "
+          "of 0 hits (",
+          "boss bullets: 1 fired, 0 hit the gun"}},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        const fs::path& content = newContent(contents);
+        ASSERT_TRUE(plantInterface(content, c.from, c.to)) << c.name;
+        runs.push_back(startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
+                                   "--log-level error --content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, c.texts), "") << c.name << "\n" << r.out;
+    }
 }
 
 // The largest table's tour brings a fish of each kind of the game's kind
@@ -929,7 +987,6 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         const char* step;
         std::string rules;  // empty: none
         std::string why;
-        std::string orWhy = {};  // another failure that also tells the table's fault
     };
     const Case cases[] = {
         {"57", "torvekby1", "fishing table", "kill-percent 0\npay-adjust 0\n",
@@ -939,10 +996,10 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
          "no fish killed (the client took 0 of the table's 0 kills)"},
         {"550", "by", "fishing table", "kill-percent 40\npay-adjust 1\n1 2\n8 3\n10 4\n16 100\n20 40\n",
          "coins apart; the table paid "},
-        // Without a tour the second table's player, first busy on its skill bar,
-        // may hit none of its few fish: no net then fails the step as well.
+        // The second table keeps its tour, every kind spared, so that the
+        // player's nets land on its fish and come back empty.
         {"56", "rizoda1", "second fishing table", "kill-percent 0\n3 3\n5 5\n7 8\n9 10\n20 40\n",
-         "no fish killed (the client took 0 of the table's 0 kills)", "no net came back (the table settled 0)"},
+         "no fish killed (the client took 0 of the table's 0 kills)"},
         {"56", "rizoda1", "second fishing table", "kill-percent 40\npay-adjust 1\n3 3\n5 5\n7 8\n9 10\n20 40\n",
          "coins apart; the table paid "},
         // Without its pay rules the table is not opened: the room's table ports never come.
@@ -954,9 +1011,11 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         const fs::path& content = newContent(contents);
         if (c.rules.empty()) fs::remove(content / ("operator/fishtables/" + std::string(c.table) + "_pay.txt"));
         else writePayRules(content, c.table, c.rules);
-        // A table that never kills plays no tour either: its first net would kill the tour's fish.
+        // A table that never kills plays no tour either: its first net would
+        // kill the tour's fish; the second table's tour comes, all spared.
         if (c.rules.starts_with("kill-percent 0")) {
             if (std::string(c.game) == "57") writeTour(content, c.table, "");
+            else if (std::string(c.game) == "56") plantTour(content, c.table, sparedTour(content, c.table));
             else plantTour(content, c.table, "");
         }
         runs.push_back(startClient(std::string("--game ") + c.game +
@@ -968,9 +1027,7 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         auto r = finish(runs[i]);
         const std::string failed = std::string(c.step) + ": FAILED: game " + c.game + ": ";
         EXPECT_EQ(r.exitCode, 1) << c.game << " " << c.rules << "\n" << r.out;
-        const bool told = missingInOrder(r.out, {failed, c.why}).empty() ||
-                          (!c.orWhy.empty() && missingInOrder(r.out, {failed, c.orWhy}).empty());
-        EXPECT_TRUE(told) << c.game << " " << c.rules << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {failed, c.why}), "") << c.game << " " << c.rules << "\n" << r.out;
         if (c.rules.empty()) {
             EXPECT_NE(r.out.find("cannot read "), std::string::npos) << r.out;
         }

@@ -315,12 +315,14 @@ TEST(FishGameTableTest, KillsFollowTheSeed) {
     EXPECT_LE(first.size(), 32u + 8 * 4);
 }
 
-TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesSilently) {
+TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesAndGunHitsSilently) {
     FishGameTable table(byTableWire(), byStage());
     table.fixFrame(0);
     TableClient client(table.port());
     ASSERT_TRUE(loggedIn(client));
     ASSERT_TRUE(client.send(hexBytes("45 00")));
+    EXPECT_TRUE(client.silent());
+    ASSERT_TRUE(client.send(hexBytes("20 05 00")));  // a fish's bullet 5 hit the gun
     EXPECT_TRUE(client.silent());
     ASSERT_TRUE(client.send(hexBytes("0c 80 03 02 00000000")));  // seat 2 asks skill 3, paid with its prop
     EXPECT_EQ(client.read(), hexBytes("0c 80 03 02 00000000"));
@@ -333,6 +335,7 @@ TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesSilently) {
     EXPECT_EQ(counts.skills, 1u);
     EXPECT_EQ(counts.locks, 1u);
     EXPECT_EQ(counts.skillEnds, 1u);
+    EXPECT_EQ(counts.gunHits, 1u);
 }
 
 // A table planted to refuse a skill answers it with result 1 beside the

@@ -3,7 +3,6 @@
 // recorded, not opened.
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "Game_Logic/Base/Bs_PyLogic.h"
 #include "Game_Logic/By/Data/By_FishConfig.h"
@@ -58,7 +57,6 @@ protected:
     bool run(By_FishMainLogic& s, Pred done, int ms = 5000) {
         return localop::waitFor(
             [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 host.step(0.01);
                 s.LoopLogic();
                 return done();
@@ -224,7 +222,8 @@ TEST_F(FishMainLogic, ScriptBodiesGetAFreshHeadAndOnlyAllowedTypesLeave) {
     By_FishMainLogic s;
     s.Initialise();
     ASSERT_TRUE(s.LoginGame(3));
-    ASSERT_TRUE(run(s, [&] { return s.GetSelfNode() != nullptr; }));
+    // The seat's node is there from the start; the play server's login answer fills it.
+    ASSERT_TRUE(run(s, [&] { return s.GetSelfNode() && s.GetSelfNode()->iUserID == AppInfo::iUserId; }));
     engine::log::LogCapture logs;
     EXPECT_EQ(s.SendMsgFromLua(226, engine::Bytes(std::vector<uint8_t>(4, 1))), -3);
     EXPECT_GE(logs.count(engine::log::Level::Error, "not allowed"), 1u);

@@ -62,7 +62,7 @@ for _, name in ipairs({"UtMy", "OnLoginRes", "UtUnlockBet", "UtLry", "ShowBossCo
                        "OnUdpPlayerLeave", "ShowGunInfo", "setBuffVisible", "OnThroughShotOver1", "onDisconnect",
                        "onExecExit", "OnShotReq", "ShowFishWinTips", "UtDiamond", "ShowCDMask", "useSkillFaild",
                        "ChangeBg", "ShowBossCome", "SetBossDisapTime", "ShowUnlockInfo", "showFishExplain",
-                       "CancelAuto", "SelfCancelAuto", "UtBetValue", "PlayDebugFunc",
+                       "CancelAuto", "SelfCancelAuto", "UtBetValue", "PlayDebugFunc", "OnHippoDead", "OnSpecialFishDead",
                        "onBtnCreateFish", "onBtnAddFish", "OnPlayerEnter", "UtSkill", "OnUseSkill"}) do
   ui[name] = function() note(name) end
 end
@@ -84,12 +84,110 @@ function ui.ShowNewBonusCounterStart(type)
   ui.bossCounter = { type = type, total = 0 }
 end
 
+-- A special fish's own round (the hippo, the mermaid, the turtles): they drop
+-- no coins; the seat's win rolls onto the round's digit wheels, one wheel a
+-- decimal digit (digit0 the ones), and is paid to the seat once the last
+-- wheel has stopped. The hippo's win comes with its death; the others' is
+-- their coin multiple at the seat's bet. Rounds play one after another; each
+-- played round is kept as { type, win, shown } (shown: the wheels' figure),
+-- counted in roundsPlayed; a round whose wheels showed another figure than
+-- its win is counted in roundsMisshown and described in roundMisshown;
+-- roundsPending counts the rounds queued or rolling.
+local ROUND_DIGITS = 6
+ui.rounds = {}
+ui.roundsPlayed = 0
+ui.roundsMisshown = 0
+ui.roundMisshown = nil
+ui.roundsPending = 0
+ui.roundQueue = {}
+ui.roundsPaid = 0
+ui.roundPlaying = nil
+local nextRandomDigit = 0
+
+local function roundFish(type) return type >= 293 and type <= 298 end
+
+local function roundWheels()
+  local wheels = {}
+  for i = 0, ROUND_DIGITS - 1 do
+    local t = ui.root and ui.root:Find('root/round/digit' .. i)
+    local w = t and t.sceneObject:GetComponent("RiZoda1_SingleRoller")
+    if not w then return nil end
+    wheels[#wheels + 1] = w
+  end
+  return wheels
+end
+
+local function wheelDigit(w)
+  local label = w:getGridFromTop(0):GetComponent("Label")
+  return tonumber(label.text) or 0
+end
+
+local playNextRound
+
+local function roundOver(round)
+  local shown = 0
+  for i = #round.wheels, 1, -1 do shown = shown * 10 + wheelDigit(round.wheels[i]) end
+  local self = RiZoda1_TableItem.g_pSelfNode
+  if self then
+    self:AddGold(round.win)
+    ui.UtMy(self)
+  end
+  ui.rounds[#ui.rounds + 1] = { type = round.type, win = round.win, shown = shown }
+  ui.roundsPlayed = ui.roundsPlayed + 1
+  ui.roundsPending = ui.roundsPending - 1
+  if shown ~= round.win then
+    ui.roundsMisshown = ui.roundsMisshown + 1
+    ui.roundMisshown = string.format("fish %d won %d, its wheels showed %d", round.type, round.win, shown)
+  end
+  ui.roundsPaid = ui.roundsPaid + round.win
+  ui.roundPlaying = nil
+  playNextRound()
+end
+
+playNextRound = function()
+  if ui.roundPlaying or #ui.roundQueue == 0 then return end
+  local round = table.remove(ui.roundQueue, 1)
+  round.wheels = roundWheels()
+  if not round.wheels or round.win >= 10 ^ ROUND_DIGITS then
+    -- No wheels to show it on: the seat is still paid, the round shows nothing.
+    round.wheels = {}
+    roundOver(round)
+    return
+  end
+  ui.roundPlaying = round
+  local stopped = 0
+  for i, w in ipairs(round.wheels) do
+    local digit = (round.win // (10 ^ (i - 1))) % 10
+    w.onSetItemData = function(grid, id)
+      grid:GetComponent("Label").text = id >= 0 and tostring(id) or ""
+    end
+    w.onRandItemData = function()
+      nextRandomDigit = (nextRandomDigit + 7) % 10
+      return nextRandomDigit
+    end
+    w.onOneRollOver = function()
+      stopped = stopped + 1
+      if stopped == #round.wheels then roundOver(round) end
+    end
+    w:init(nil)
+    w:startRoll()
+    w:stopRoll({ math.tointeger(digit) })
+  end
+end
+
 -- The game names the shooter by his user id; the seat's own node takes its win.
 -- The boss's own win comes after its death notice: it closes the counter.
 function ui.OnFishDeadGetGold1(player, type, win)
   note("OnFishDeadGetGold1")
-  if not bossStageFish(type) or not win or win < 1 then return end
   local self = RiZoda1_TableItem.g_pSelfNode
+  if roundFish(type) and self and self.iUserID == player then
+    if not win or win < 1 then win = RiZoda1_FishProfiles.GetFishGoldNum(type) * self.curBetValue end
+    ui.roundQueue[#ui.roundQueue + 1] = { type = type, win = win }
+    ui.roundsPending = ui.roundsPending + 1
+    playNextRound()
+    return
+  end
+  if not bossStageFish(type) or not win or win < 1 then return end
   if type >= 124 and self and self.iUserID == player then
     self:AddGold(win)
     ui.UtMy(self)
@@ -103,6 +201,29 @@ function ui.OnFishDeadGetGold1(player, type, win)
 end
 
 function ui.OnBossFishDead() note("OnBossFishDead") end
+
+-- The stone boss attacks the player's gun whenever its effects go back to
+-- their idle loop (show 6: its entrance or a show has ended): one bullet of
+-- the boss falls from a little above the gun onto it, and the game tells the
+-- table when it hits (32). Each bullet fired is counted in bossShots.
+ui.bossShots = 0
+local BOSS_SHOT_DROP = 6  -- world units above the gun; 10 logic frames of flight
+
+function ui.playBossAttack(show, a, b)
+  note("playBossAttack")
+  local game = RiZoda1_GameContain.Instance
+  local seat = RiZoda1_TableItem.g_iServerPos
+  if show ~= 6 or not game or not seat or seat < 0 then return end
+  local shot = RiZoda1_FishShotGeneralInfo()
+  ui.bossShots = ui.bossShots + 1
+  shot.iShotID = ui.bossShots
+  shot.iFishType = 124
+  shot.iTarget = seat
+  local gun = RiZoda1_FishParam.GetGunPos(seat)
+  shot.position = Vector3(gun.x, gun.y + BOSS_SHOT_DROP, gun.z)
+  shot.targetPosition = gun
+  game:AddFishShotGeneralInfo(shot)
+end
 
 by_bullui = { shown = {}, count = 0 }
 function by_bullui.showGameBull(text)

@@ -40,6 +40,13 @@ void bindGameContain() {
         .method("ClearShotGeneral", [](G& g) { g.ClearShotGeneral(); })
         .method("ClearNetGeneral", [](G& g) { g.ClearNetGeneral(); })
         .method("ClearFishShotGeneral", [](G& g) { g.ClearFishShotGeneral(); })
+        // A script's bullet of a fish: its record fills an idle one of the queue.
+        .method("AddFishShotGeneralInfo",
+                [](G& g, RiZoda1_FishShotGeneralInfo r) {
+                    std::shared_ptr<RiZoda1_FishShotGeneralInfo> queued = g.GetIdleFishShotGeneral();
+                    *queued = r;
+                    g.AddFishShotGeneralInfo(std::move(queued));
+                })
         .method("ClearPropGeneral", [](G& g) { g.ClearPropGeneral(); })
         .method("ClearSupportGeneralInfo", [](G& g) { g.ClearSupportGeneralInfo(); })
         .method("setTollgateBossState", [](G& g, int32_t s) { g.setTollgateBossState(s); })
@@ -50,6 +57,22 @@ void bindGameContain() {
         .method("ReturnGameObject", [](G& g, std::string key, engine::SceneObject* go, bool hide) {
             g.ReturnGameObject(key, go, hide);
         });
+}
+
+void bindFishShotRecord() {
+    using F = RiZoda1_FishShotGeneralInfo;
+    reg::Class<F>("RiZoda1_FishShotGeneralInfo")
+        .ctor<>()
+        .field("position", &F::position)
+        .field("iShotID", &F::iShotID)
+        .prop("iShotType", [](const F& f) { return static_cast<int32_t>(f.iShotType); },
+              [](F& f, int32_t t) { f.iShotType = static_cast<RiZoda1_FishShotClassType>(t); })
+        .field("iFishType", &F::iFishType)
+        .field("targetPosition", &F::targetPosition)
+        .field("iMainID", &F::iMainID)
+        .field("iSubID", &F::iSubID)
+        .field("iTarget", &F::iTarget)
+        .field("bViolent", &F::bViolent);
 }
 
 void bindBackGround() {
@@ -136,6 +159,7 @@ void bindFishParam() {
 
 void registerRiZoda1TableCoreBindings() {
     reg::runOnce("Game_Logic.RIZoda1.TableCore", [] {
+        bindFishShotRecord();
         bindGameContain();
         bindBackGround();
         bindFishParam();

@@ -384,4 +384,31 @@ TEST_F(RiZoda1GameContain, ScriptSurface) {
     RiZoda1_FishParam::Reset();
 }
 
+// No fish kind of this game fires: a script queues a fish's bullet, which the
+// fish-shot container takes as it is written, and its record is the queue's own.
+TEST_F(RiZoda1GameContain, AScriptQueuesAFishBulletAsItWroteIt) {
+    registerRiZoda1TableCoreBindings();
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local shot = RiZoda1_FishShotGeneralInfo()
+        shot.iShotID = 7
+        shot.iShotType = 9
+        shot.iFishType = 124
+        shot.iTarget = 2
+        shot.position = Vector3(1, 2, 3)
+        shot.targetPosition = Vector3(4, 5, 6)
+        RiZoda1_GameContain.Instance:AddFishShotGeneralInfo(shot)
+        shot.iShotID = 8  -- the script's copy; the queued one stays
+    )"));
+    std::shared_ptr<RiZoda1_FishShotGeneralInfo> queued = contain->GetFishShotGeneralInfo();
+    ASSERT_TRUE(queued);
+    EXPECT_EQ(queued->iShotID, 7);
+    EXPECT_EQ(queued->iShotType, RiZoda1_FishShotClassType::FISH_SEAHORSE_CON_ATTCK);
+    EXPECT_EQ(queued->iFishType, 124);
+    EXPECT_EQ(queued->iTarget, 2);
+    EXPECT_EQ(queued->position, (engine::Vector3{1, 2, 3}));
+    EXPECT_EQ(queued->targetPosition, (engine::Vector3{4, 5, 6}));
+    EXPECT_EQ(contain->GetFishShotGeneralInfo(), nullptr);
+}
+
 }  // namespace
