@@ -238,8 +238,8 @@ private:
 
     bool play() {
         road_->startPlay();
-        const double seconds = !run_.playAsked && steppedClock() ? std::max(run_.playSeconds, road_->tourSeconds())
-                                                                  : run_.playSeconds;
+        // Without --play a table whose operator plays a tour plays it whole, on either clock.
+        const double seconds = run_.playAsked ? run_.playSeconds : std::max(run_.playSeconds, road_->tourSeconds());
         const double end = engine::Time::realtimeSinceStartupAsDouble() + seconds;
         auto timeUp = [end] { return engine::Time::realtimeSinceStartupAsDouble() >= end; };
         // The table plays until the game is done with its time, or something goes wrong.

@@ -35,7 +35,7 @@ struct GameRun {
     double stepTimeout = 10.0;  // seconds one step may wait
     double frameRate = 30.0;
     double playSeconds = 2.0;   // seconds of play at the table
-    bool playAsked = true;      // --play was given; without it a stepped play lasts a road's whole tour
+    bool playAsked = true;      // --play was given; without it a play lasts a road's whole tour
     double idleSeconds = 0;     // seconds the table then idles (no input), measured in the summary
     int seed = 0;               // each game starts the engine's random source from it
     int spins = 20;             // spins a slot title plays

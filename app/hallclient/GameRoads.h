@@ -70,8 +70,8 @@ public:
     virtual void startPlay() {}
     // Seconds the play may take at least, whatever --play says (a round with fixed timings).
     virtual double playSecondsNeeded() const { return 0; }
-    // Seconds of stepped play the table's whole tour takes: the play's
-    // length on the stepped clock when --play does not say it.
+    // Seconds of play the table's whole tour takes: the play's length
+    // when --play does not say it.
     virtual double tourSeconds() const { return 0; }
     // Each frame of the play: whether it may end (`timeUp`: the --play seconds passed).
     virtual bool playDone(bool timeUp) = 0;

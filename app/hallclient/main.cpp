@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--play", o.play,
                    "Seconds of play at each table before returning to the lobby (30 or more lets the keep-alive go out; "
-                   "without it, on the stepped clock, a table whose operator plays a tour plays it whole)")
+                   "without it, a table whose operator plays a tour plays it whole)")
         ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     app.add_option("--idle", o.idle,
