@@ -641,9 +641,9 @@ private:
         return t ? t->sceneObject()->get<EraseMask>() : nullptr;
     }
 
-    // Two strokes over the card's cover, one along its upper half and one
-    // back along its lower half, a point a frame, each as the pointer's
-    // press, moves and release reach the cover.
+    // Two strokes of the pointer over the card's cover, one along its upper
+    // half and one back along its lower half: pressed, moved a point a frame,
+    // let go.
     void scratch() {
         EraseMask* mask = scratchMask();
         if (scratchStep_ == 0) {
@@ -674,25 +674,21 @@ private:
             return;
         }
         ++scratchStep_;
+        engine::Input& input = engine::Platform::current().input;
         std::vector<engine::Vector2>& stroke = strokes_.front();
-        const engine::Vector2 local = stroke.front();
-        const engine::Vector2 at =
-            engine::RectUtil::worldToScreenPoint(nullptr, mask->transform()->transformPoint({local.x, local.y, 0}));
-        engine::PointerEvent e;
-        e.position = at;
-        if (stroke.size() == size_t(kScratchMoves) + 1) {
-            mask->onPointerDown(e);
-        } else {
-            e.dragging = true;
-            mask->onDrag(e);
-        }
-        stroke.erase(stroke.begin());
         if (stroke.empty()) {
-            mask->onPointerUp(e);
+            input.releaseMouse(0);
             strokes_.erase(strokes_.begin());
             ++strokesMade_;
             scratchedAt_ = engine::Time::time();
+            return;
         }
+        const engine::Vector2 local = stroke.front();
+        const engine::Vector2 at =
+            engine::RectUtil::worldToScreenPoint(nullptr, mask->transform()->transformPoint({local.x, local.y, 0}));
+        input.moveMouse(at.x, at.y);
+        if (stroke.size() == size_t(kScratchMoves) + 1) input.pressMouse(0);
+        stroke.erase(stroke.begin());
     }
 
     std::string scratchText() const {
