@@ -47,6 +47,7 @@
 #include "Game_Logic/Utils/Base_ImgCd.h"
 #include "Game_Logic/Utils/Base_ObjCd.h"
 #include "Game_Logic/Utils/Bezier.h"
+#include "Game_Logic/Utils/EraseMask.h"
 #include "Game_Logic/Utils/UIRichText.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
@@ -482,7 +483,9 @@ private:
 // coins have all flown the stream's track and landed on the purse, whose
 // label and rolled counter show what the passes paid; the climb log lists it. Once the script
 // climbed, the player clicks the rules line's link, which opens the rules,
-// then drags the map up by hand and lets it go.
+// drags the map up by hand and lets it go, then scratches the scratch card's
+// cover off in two strokes; once enough is off the cover hides and the prize
+// shows what the passes paid.
 class GuessClimb {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
@@ -523,8 +526,9 @@ public:
         nextPress_ = engine::Time::time() + kRepeatGuard;
     }
     // `faced`: the last level the script showed; `coins`: what the purse should
-    // show; `climbed`: the climb is over.
-    void frame(int64_t faced, int64_t coins, bool climbed) {
+    // show; `climbed`: the climb is over; `scratched`: the script heard the card come off.
+    void frame(int64_t faced, int64_t coins, bool climbed, int64_t scratched) {
+        scratched_ = scratched;
         if (faced > 0 && faced != checked_ && faced == level_) {
             checked_ = faced;
             ++looks_;
@@ -543,15 +547,16 @@ public:
     std::string line() const {
         return fmt::format("{} cards pressed; map {} of {} levels shown where the operator put the player, {} passes "
                            "greyed and flown to, listed in the climb log, their coins landed on the purse, rolled to "
-                           "{}; rules {} by their link; {} drags by hand, {:.0f} up while held",
+                           "{}; rules {} by their link; {} drags by hand, {:.0f} up while held; scratch card {}",
                            presses_, shown_, looks_, passesShown_, purse_, rulesOpened_ ? "opened" : "not opened",
-                           drags_, moved_);
+                           drags_, moved_, scratchText());
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
         if (looks_ == 0) return std::string("the map never showed a level");
         if (!rulesOpened_) return std::string("the rules link opened no rules");
         if (drags_ == 0) return std::string("the map was never dragged");
+        if (auto why = scratchWrong()) return why;
         return std::nullopt;
     }
 
@@ -560,6 +565,8 @@ private:
     static constexpr float kRepeatGuard = 0.35f;  // game seconds: past the cards' guard against repeats
     static constexpr int kDragFrames = 7;  // press, five moves, release
     static constexpr float kDragStep = 30;  // screen pixels a move
+    static constexpr int kScratchMoves = 8;  // moves a stroke
+    static constexpr float kScratchWait = 1;  // game seconds for the cover to come off after the strokes
 
     static Zelu_GuessMap* map() {
         engine::SceneObject* o = engine::SceneObject::find("guess_ui/guess");
@@ -624,7 +631,92 @@ private:
 
     void act() {
         if (linkStep_ < kLinkFrames) return clickLink();
-        drag();
+        if (dragStep_ < kDragFrames) return drag();
+        scratch();
+    }
+
+    static EraseMask* scratchMask() {
+        engine::SceneObject* ui = engine::SceneObject::find("guess_ui");
+        engine::Transform* t = ui ? ui->transform()->find("scratch/mask") : nullptr;
+        return t ? t->sceneObject()->get<EraseMask>() : nullptr;
+    }
+
+    // Two strokes of the pointer over the card's cover, one along its upper
+    // half and one back along its lower half: pressed, moved a point a frame,
+    // let go.
+    void scratch() {
+        EraseMask* mask = scratchMask();
+        if (scratchStep_ == 0) {
+            engine::SceneObject* card = mask ? mask->sceneObject()->transform()->parent()->sceneObject() : nullptr;
+            const engine::TextureImage* cover = mask ? mask->sceneObject()->get<engine::TextureImage>() : nullptr;
+            if (!cover || !card->activeInHierarchy()) {
+                if (wrong_.empty()) wrong_ = "the climb shows no scratch card";
+                scratchStep_ = -1;
+                return;
+            }
+            const engine::Rect r = cover->rectTransform()->rect();
+            const float w = r.width, h = r.height;
+            for (float y : {h / 4, -h / 4}) {
+                std::vector<engine::Vector2> stroke;
+                for (int k = 0; k <= kScratchMoves; ++k) {
+                    const float x = -w / 2 + w * float(k) / float(kScratchMoves);
+                    stroke.push_back({y > 0 ? x : -x, y});
+                }
+                strokes_.push_back(std::move(stroke));
+            }
+            startShare_ = mask->g_dErasedRate;
+        }
+        if (scratchStep_ < 0 || !mask) return;
+        if (strokes_.empty()) {
+            // The cover checks its share a few times a second; one that stays on the card is stuck.
+            if (!mask->ended() && engine::Time::time() > scratchedAt_ + kScratchWait && wrong_.empty())
+                wrong_ = fmt::format("the scratch card's cover did not come off ({})", scratchText());
+            return;
+        }
+        ++scratchStep_;
+        engine::Input& input = engine::Platform::current().input;
+        std::vector<engine::Vector2>& stroke = strokes_.front();
+        if (stroke.empty()) {
+            input.releaseMouse(0);
+            strokes_.erase(strokes_.begin());
+            ++strokesMade_;
+            scratchedAt_ = engine::Time::time();
+            return;
+        }
+        const engine::Vector2 local = stroke.front();
+        const engine::Vector2 at =
+            engine::RectUtil::worldToScreenPoint(nullptr, mask->transform()->transformPoint({local.x, local.y, 0}));
+        input.moveMouse(at.x, at.y);
+        if (stroke.size() == size_t(kScratchMoves) + 1) input.pressMouse(0);
+        stroke.erase(stroke.begin());
+    }
+
+    std::string scratchText() const {
+        const EraseMask* mask = scratchMask();
+        if (!mask || strokesMade_ == 0) return "not scratched";
+        return fmt::format("scratched in {} strokes, {:.2f} off ({:.0f} of {:.0f} pixels), {}", strokesMade_,
+                           mask->g_dErasedRate, mask->erasedPixels(), mask->pixelCount(),
+                           mask->ended() ? "cover gone" : "cover on");
+    }
+
+    // The cover came off as the player scratched it: the share it reports is
+    // the one its pixels give, past its threshold; the cover hid, the script
+    // heard it once and the prize shows what the passes paid.
+    std::optional<std::string> scratchWrong() const {
+        const EraseMask* mask = scratchMask();
+        if (!mask) return std::string("no scratch card");
+        if (strokesMade_ < 2) return fmt::format("the scratch card took {} of 2 strokes", strokesMade_);
+        if (!mask->ended() || mask->pixelCount() <= 0) return std::string("the scratch card's cover did not come off");
+        const double share = double(mask->erasedPixels() / mask->pixelCount());
+        if (startShare_ != 0 || mask->g_dErasedRate < double(mask->g_fRate) || std::abs(share - mask->g_dErasedRate) > 0.1)
+            return fmt::format("the scratch card reports {:.2f} off, its pixels {:.2f}", mask->g_dErasedRate, share);
+        if (mask->sceneObject()->activeSelf()) return std::string("the scratch card's cover still shows");
+        if (scratched_ != 1) return fmt::format("the script heard the card come off {} times", scratched_);
+        engine::Transform* prize = mask->transform()->parent()->find("prize");
+        const engine::Label* label = prize ? prize->sceneObject()->get<engine::Label>() : nullptr;
+        if (!label || label->text() != std::to_string(purse_))
+            return fmt::format("the scratch card's prize shows {}, not {}", label ? label->text() : "nothing", purse_);
+        return std::nullopt;
     }
 
     // The rules line's first link, clicked in the middle of its first box.
@@ -725,6 +817,11 @@ private:
     bool rulesOpened_ = false;
     float before_ = 0, moved_ = 0;
     engine::Vector2 at_{};
+    int scratchStep_ = 0, strokesMade_ = 0;
+    int64_t scratched_ = 0;
+    double startShare_ = 0;
+    float scratchedAt_ = 0;
+    std::vector<std::vector<engine::Vector2>> strokes_;
     std::string wrong_;
 };
 
@@ -906,7 +1003,8 @@ public:
         if (rules_) rules_->frame(gameState(), module_);
         if (climb_) {
             climb_->pick(count("picking"), count("picked"));
-            climb_->frame(count("faced"), count("coins"), scriptFlag(gameState(), module_ + ".climbed"));
+            climb_->frame(count("faced"), count("coins"), scriptFlag(gameState(), module_ + ".climbed"),
+                          count("scratched"));
         }
         copyLog();
         return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||

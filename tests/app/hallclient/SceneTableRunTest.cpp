@@ -141,7 +141,9 @@ const std::string kGuessMapFile = "bundles/guessmap/scenes/guessmap.scene.json";
 // lays its levels out on the file's map pages from its point template, flies
 // the file's star and coin stream and is dragged on the file's drag area; a
 // map, an arrow, a drag area, a card or a purse that is not there fails
-// naming it.
+// naming it. The scratch card's cover, scratched off the file's card, shows
+// the prize; one without its picture fails the entry, one that asks for more
+// than the player scratched fails the rounds.
 TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
     runCases({
         {"as shipped", "35", [](const fs::path&) {},
@@ -150,8 +152,17 @@ TEST(SceneTableRunTest, TheGuessMapClimbsAndDragsTheMapOfItsSceneFile) {
           "pressed; map 4 of 4 levels shown where the operator put the player, 3 passes greyed and flown to, listed "
           "in the climb log, their coins landed on the purse, rolled to 15; rules opened by their link; 1 drags by "
           "hand, ",
-          "result         ok"},
+          "; scratch card scratched in 2 strokes, 0.69 off (3200 of 4608 pixels), cover gone)", "result         ok"},
          0},
+        {"no scratch card cover", "35",
+         [](const fs::path& c) { fs::remove(c / "resources/guessmap/scratch_cover.png"); },
+         {"enter game: FAILED: game 35: main_35: no scratch card with its cover on the scene"},
+         1},
+        {"a cover that asks for more than is scratched", "35",
+         [](const fs::path& c) { edit(c / kGuessMapFile, "\"g_fRate\": 0.6", "\"g_fRate\": 0.99"); },
+         {"enter game: ok", "table rounds: FAILED: game 35: the scratch card's cover did not come off (scratched in 2 "
+                            "strokes, 0.95 off (4387 of 4608 pixels), cover on)"},
+         1},
         {"no guess map", "35", [](const fs::path& c) { edit(c / kGuessMapFile, "\"Zelu_GuessMap\"", "\"UiGroup\""); },
          {"enter game: FAILED: game 35: main_35: no guess map on the scene"},
          1},

@@ -6,7 +6,8 @@
 -- with its arrow, a stream of coins flies from the passed point to the purse,
 -- whose counter rolls them in, and the climb log lists the level passed.
 -- After three levels the player reads the rules through the link of the
--- rules line, drags the map and lets it glide to rest. The round tally
+-- rules line, scratches the cover off the scratch card, whose prize is what
+-- the climb paid, drags the map and lets it glide to rest. The round tally
 -- counts the answers: agreed when the server's card, pass and next level are
 -- what the pick makes of them.
 -- Requests and replies, little-endian behind the 8-byte head:
@@ -14,7 +15,7 @@
 --   66 guess  round i32, level i32, pick i32 0-2
 --   67 answer round i32, level i32, card i32 0-2, passed u8, 3 spare, next level i32
 guessmap_demo = { passes = 0, flown = 0, offPath = 0, coinFlights = 0, coins = 0, rolls = 0, drags = 0, faced = 0,
-                  misses = 0, dragged = 0, rulesRead = 0, picking = 0, picked = 0 }
+                  misses = 0, dragged = 0, rulesRead = 0, scratched = 0, picking = 0, picked = 0 }
 local m = guessmap_demo
 local tables = require('table_session')
 local show, fail = tables.rounds(m)
@@ -85,6 +86,24 @@ local function setUpMap()
     text.text = 'Pick one of three cards. <a href=rules>How a level passes<#a>'
     m.rules = rules.sceneObject
     rules:Find('text').sceneObject:GetComponent('Label').text = RULES
+    -- The scratch card: its cover, a copy of the cover picture, hides the prize
+    -- until the player scratched enough of it off.
+    local card = SceneObject.Find('guess_ui').transform:Find('scratch')
+    local mask = card and card:Find('mask')
+    m.scratch = mask and mask.sceneObject:GetComponent('EraseMask')
+    local cover = AssetCache.Instance:GetAssetSync('guessmap/scratch_cover')
+    if not m.scratch or not m.scratch.g_rImgTemplete or not cover then
+        return 'no scratch card with its cover on the scene'
+    end
+    m.scratchCard = card.sceneObject
+    m.prize = card:Find('prize').sceneObject:GetComponent('Label')
+    m.scratch.g_rImgTemplete.texture = cover
+    m.scratch:Init()
+    m.scratch.onEndErase = function()
+        m.scratched = m.scratched + 1
+        m.prize.text = tostring(m.coins)
+        show(string.format('scratch card off at %.2f, prize %d', m.scratch.g_dErasedRate, m.coins))
+    end
     local touch = SceneObject.Find('guess_ui/touch')
     local drag = touch and touch:GetComponent('MyDrag')
     if not drag then return 'no drag area on the scene' end
@@ -110,7 +129,7 @@ end
 -- Once the player has let the map go and it came to rest.
 local function whenAtRest()
     if m.failure or m.leaving then return end
-    if m.drags == 0 or m.rulesRead == 0 or m.map.isHaveMapMove then
+    if m.drags == 0 or m.rulesRead == 0 or m.scratched == 0 or m.map.isHaveMapMove then
         return Tweens.DelayedCall(LOOK_SECONDS, whenAtRest)
     end
     show(string.format('map dragged in %d moves, at rest around level %d', m.dragged, m.map.iNowLevelNum))
@@ -189,8 +208,9 @@ local function passed(level, next)
             m.passes = m.passes + 1
             m.faced = next
             if m.passes < PASSES then return guess() end
-            -- The climb is over: the player's turn to drag the map.
+            -- The climb is over: the player's turn to scratch the card and drag the map.
             m.climbed = true
+            m.scratchCard:SetActive(true)
             whenAtRest()
         end)
     end)
