@@ -118,7 +118,9 @@ TEST_F(VipBar, LandingOnALevelsStartReachesThatLevel) {
                 vip->next();
                 frames(50);
             }
-            if (callback) EXPECT_EQ(levels, c.levels);
+            if (callback) {
+                EXPECT_EQ(levels, c.levels);
+            }
             EXPECT_EQ(completed, 1);
             EXPECT_EQ(vip->fromVip, config->getVipByPoint(c.to));
             EXPECT_EQ(vip->fromVip, c.restLevel);
@@ -129,6 +131,18 @@ TEST_F(VipBar, LandingOnALevelsStartReachesThatLevel) {
             EXPECT_NEAR(bar->fillAmount(), c.fill, 1e-4f);
         }
     }
+}
+
+// A frame that carries the points past both the next level's start and the
+// total still stops at the level-up.
+TEST_F(VipBar, OneFramePastTheStartAndTheTotalLevelsUp) {
+    std::vector<int> levels;
+    vip->onLevelup = [&](int32_t l) { levels.push_back(l); };
+    vip->show(250, 301);  // 50 points a second: 265, 280, 295, then past 301
+    for (int i = 0; i < 4; ++i) host.step(0.3);
+    EXPECT_EQ(levels, (std::vector<int>{2}));
+    EXPECT_EQ(completed, 0);
+    EXPECT_FLOAT_EQ(vip->fromPoint, 300);
 }
 
 TEST_F(VipBar, TopLevelAndEmptyLevels) {
