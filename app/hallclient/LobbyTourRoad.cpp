@@ -103,8 +103,9 @@ bool stripAtRest(const Lb_RankChange& strip, engine::lua::LuaHost& lua) {
 
 // The VIP bar at rest after growing from `from` to `to` points: `to` is the
 // player's total, the shop's orders brought some, each level whose start lies
-// between was reached on the way ("1,2"), and the badges and the bar show
-// where `to` stands in the hall's VIP table.
+// past `from` up to `to` was reached on the way ("1,2"; a total on a level's
+// start reaches it), and the badges and the bar show where `to` stands in the
+// hall's VIP table.
 std::optional<std::string> vipBarWrong(const VipProcessor& bar, int64_t from, int64_t to, const std::string& levels) {
     Bs_GlobalData* g = Bs_GlobalData::current();
     const int64_t total = g && g->userInfo ? g->userInfo->totalPointFuzhi() : -1;
@@ -114,7 +115,7 @@ std::optional<std::string> vipBarWrong(const VipProcessor& bar, int64_t from, in
     std::string passed;
     for (int32_t level = table->getVipByPoint(from) + 1; level <= table->getMaxVipLevel(); ++level) {
         const auto row = table->getByVipLevel(level);
-        if (row && row->pointFuzhi > from && row->pointFuzhi < to)
+        if (row && row->pointFuzhi > from && row->pointFuzhi <= to)
             passed += (passed.empty() ? "" : ",") + std::to_string(level);
     }
     if (levels != passed) return fmt::format("it stopped at levels \"{}\", the table has \"{}\" between", levels, passed);

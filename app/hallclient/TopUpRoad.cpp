@@ -141,8 +141,8 @@ std::vector<TopUpOrder> demoTopUps() {
         {"store", 3, 5000, {}, {}, "failed", "lobby.msgbox.spirit.failed"},
         // The player leaves the app while the store pays: the next visit to the
         // shop finishes it from the store's leftovers, once the player confirms.
-        {"store", 1, 300, {}, {}, "left unfinished", {}},
-        {"store leftovers", 1, 0, {}, {}, "finished", "lobby.msgbox.spirit.unfinished"},
+        {"store", 2, 150, {}, {}, "left unfinished", {}},
+        {"store leftovers", 2, 0, {}, {}, "finished", "lobby.msgbox.spirit.unfinished"},
     };
 }
 

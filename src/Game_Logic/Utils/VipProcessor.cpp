@@ -104,15 +104,17 @@ void VipProcessor::next() { show(static_cast<int64_t>(fromPoint), static_cast<in
 void VipProcessor::onUpdate() {
     if (!startShow) return;
     fromPoint += speed * engine::Time::deltaTime();
-    if (fromPoint >= toPoint) {
-        fromPoint = toPoint;
-        startShow = false;
-        if (onCompleted) onCompleted();
-    } else if (fromPoint >= nextPoint) {
+    // A total landing on the next level's start reaches that level: it levels
+    // up first, or the bar would rest full on the level below.
+    if (fromPoint >= nextPoint && nextPoint <= toPoint) {
         fromPoint = nextPoint;
         startShow = false;
         if (onLevelup) onLevelup(toVip);
         else show(static_cast<int64_t>(nextPoint), static_cast<int64_t>(toPoint));
+    } else if (fromPoint >= toPoint) {
+        fromPoint = toPoint;
+        startShow = false;
+        if (onCompleted) onCompleted();
     }
     setFill(iInvestment > 0 ? (fromPoint - totalPoint) / iInvestment : 1);
 }

@@ -67,10 +67,10 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "top-up store product 9: ok (refused (1:false), box \"Top-ups are under maintenance.\")",
                                      "top-up store product 3: ok (failed (1:true,2:false), box \"The payment failed.\")",
                                      // Paid at the store, its answer lost; finished from the store's leftovers.
-                                     "top-up store product 1: ok (left unfinished (1:true), 1 purchase(s) waiting at "
+                                     "top-up store product 2: ok (left unfinished (1:true), 1 purchase(s) waiting at "
                                      "the store)",
-                                     "top-up store leftovers product 1: ok (finished (2:true,2:true,3:true), balance "
-                                     "265000 -> 295000)",
+                                     "top-up store leftovers product 2: ok (finished (2:true,2:true,3:true), balance "
+                                     "265000 -> 280000)",
                                      "hall widgets: ok (25 games listed, 25 of 25 cells flown in matched, 50 of 50 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
                                      "the own rank matched, 6 of 6 board heads shown matched, 1 shop clicks, "
@@ -96,7 +96,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
                                      "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
-                                     "took 11 orders, refused 1, credited 9, balance 100000 -> 295000",
+                                     "took 11 orders, refused 1, credited 9, balance 100000 -> 280000",
                                      "services       2 reminders scheduled, 2 cancelled, 1 pages over pages, 1 pages opened and closed, "
                                      "1 of 1 camera previews once allowed matched, 1 of 1 sparkles clipped to their "
                                      "frame matched, 1 of 1 panel effects sorted above the hall matched, "
@@ -204,7 +204,7 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
          {"hall widgets: FAILED: 1 of 1 purses counted up to the prize did not match"}},
         // The shop never asks the store for what it left unfinished.
         {"    yp:checkHasFailedSpirit()\n", "",
-         {"top-up store product 1: ok (left unfinished", "top-up store leftovers product 1: FAILED: the shop never "
+         {"top-up store product 2: ok (left unfinished", "top-up store leftovers product 2: FAILED: the shop never "
                                                           "asked to finish the earlier payment in 4 s"}},
         // The day's number rolls in to another number than the prize.
         {"number:startRoll(award,", "number:startRoll(award + 1,",

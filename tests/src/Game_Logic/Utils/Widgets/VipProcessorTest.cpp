@@ -88,6 +88,63 @@ TEST_F(VipBar, WithoutALevelUpCallbackItGoesOn) {
     EXPECT_FLOAT_EQ(vip->fromPoint, 450);
 }
 
+// Growing from 150 to just below, exactly onto and just past level 2's start
+// (300): a total on the start is level 2, as the table reads it, and the bar
+// rests where showing that total at once puts it.
+TEST_F(VipBar, LandingOnALevelsStartReachesThatLevel) {
+    Bs_VipConfig* config = Bs_VipConfig::getInst();
+    config->m_listVipConfig[2]->pointFuzhiInc = 300;  // levels 0, 100, 300 and 600, each spanning points
+    config->m_listVipConfig.erase(config->m_listVipConfig.begin() + 3);
+    config->m_iMaxVip = 3;
+    struct Case {
+        int64_t to;
+        std::vector<int> levels;
+        int32_t restLevel;
+        float fill;
+    };
+    for (const Case& c : {Case{299, {}, 1, 199.0f / 200}, Case{300, {2}, 2, 0}, Case{301, {2}, 2, 1.0f / 300}}) {
+        SCOPED_TRACE(c.to);
+        for (const bool callback : {true, false}) {
+            SCOPED_TRACE(callback ? "the scripts go on" : "no level-up callback");
+            std::vector<int> levels;
+            if (callback) vip->onLevelup = [&](int32_t l) { levels.push_back(l); };
+            else vip->onLevelup = nullptr;
+            completed = 0;
+            vip->show(150, c.to);
+            frames(50);
+            if (callback && !c.levels.empty()) {
+                EXPECT_EQ(completed, 0);
+                EXPECT_FLOAT_EQ(vip->fromPoint, 300);
+                vip->next();
+                frames(50);
+            }
+            if (callback) {
+                EXPECT_EQ(levels, c.levels);
+            }
+            EXPECT_EQ(completed, 1);
+            EXPECT_EQ(vip->fromVip, config->getVipByPoint(c.to));
+            EXPECT_EQ(vip->fromVip, c.restLevel);
+            EXPECT_EQ(vip->toVip, c.restLevel + 1);
+            EXPECT_FLOAT_EQ(vip->fromPoint, float(c.to));
+            EXPECT_NEAR(bar->fillAmount(), c.fill, 1e-4f);
+            vip->ready(c.to);
+            EXPECT_NEAR(bar->fillAmount(), c.fill, 1e-4f);
+        }
+    }
+}
+
+// A frame that carries the points past both the next level's start and the
+// total still stops at the level-up.
+TEST_F(VipBar, OneFramePastTheStartAndTheTotalLevelsUp) {
+    std::vector<int> levels;
+    vip->onLevelup = [&](int32_t l) { levels.push_back(l); };
+    vip->show(250, 301);  // 50 points a second: 265, 280, 295, then past 301
+    for (int i = 0; i < 4; ++i) host.step(0.3);
+    EXPECT_EQ(levels, (std::vector<int>{2}));
+    EXPECT_EQ(completed, 0);
+    EXPECT_FLOAT_EQ(vip->fromPoint, 300);
+}
+
 TEST_F(VipBar, TopLevelAndEmptyLevels) {
     vip->show(700, 900);
     EXPECT_EQ(completed, 1);
