@@ -1066,14 +1066,15 @@ const TableKind kSlotTitle = [] {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
                                        "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
-                                       "lines lit, {} wilds lit, {} winning pictures; rules pages opened {}, {} pages "
-                                       "turned",
+                                       "lines lit, {} wilds lit, {} winning pictures; {} reel slides; rules pages opened {}, "
+                                       "{} pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
                                        count("flights"), count("allLineShows"), count("singleWins"), count("wildsLit"),
-                                       count("pictures"), count("rulesRead"), count("rulesTurned"));
+                                       count("pictures"), count("slides"), count("rulesRead"), count("rulesTurned"));
                 },
                 true};
     t.rulesPresses = true;
+    t.mustHappen = {{"slides", "reel slide"}};
     return t;
 }();
 const TableKind kOldSlotTitle = [] {

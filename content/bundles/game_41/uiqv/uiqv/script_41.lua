@@ -7,7 +7,9 @@
 -- board's prize list drawn in turn, then each lit alone until all were; a sequencer chains the reels and the win of one spin, then the
 -- next spin starts, until `spins` spins are played. A winning spin's coin
 -- flies from the reels to the balance, which then counts up to the server's
--- balance; a spin without a win shows the balance at once. After the first spin the
+-- balance; a spin without a win shows the balance at once. Every third spin from the second
+-- the middle reel, at rest, slides up two cells with two chosen symbols
+-- entering at its bottom, and the board must show them where they entered. After the first spin the
 -- player reads the rules pages, whose paytable shows what each symbol's
 -- lines pay at the bet per line. A spin that has not
 -- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
@@ -17,7 +19,7 @@
 --              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
 --              balance i64
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
-              allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0 }
+              allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0, slides = 0 }
 local m = slot_demo
 local T = require('slot_title')
 local t = T.base(m, 'slot title', 'script_41')
@@ -149,6 +151,7 @@ local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the reels did not stop' end
     if m.flying then return 'its win did not reach the balance' end
+    if m.sliding then return 'the reel slide did not end' end
     return rules.waiting() or 'its win did not end'
 end
 
@@ -205,6 +208,35 @@ local function lightWilds()
     return ''
 end
 
+-- The middle reel slides up a cell at a time at rest: its bottom row rises to
+-- the top and the chosen symbols enter below it, the result records following.
+local SLIDE_EVERY, SLIDE_REEL, SLIDE_IDS, SLIDE_SECONDS = 3, 2, { 7, 3 }, 0.2
+local function slideReel()
+    if m.round % SLIDE_EVERY ~= 2 or m.failure then return '' end
+    local roller = m.slot:GetSlotRoller(SLIDE_REEL, 0)
+    local base = SLIDE_REEL * ROWS
+    local want = { m.last[base + ROWS - 1], SLIDE_IDS[1], SLIDE_IDS[2] }
+    m.sliding = true
+    m.slid = function(r)
+        m.slid, m.sliding = nil, false
+        if m.failure or m.leaving then return end
+        if r.colIndex ~= SLIDE_REEL then return fail('reel ' .. r.colIndex .. ' ended a slide of reel ' .. SLIDE_REEL) end
+        local grid = shownGrid()
+        local got = { grid[base], grid[base + 1], grid[base + 2] }
+        if listOf(got, 1, ROWS) ~= listOf(want, 1, ROWS) then
+            return fail('the slid reel shows ' .. listOf(got, 1, ROWS) .. ', not ' .. listOf(want, 1, ROWS))
+        end
+        if not iconsOnGrid() then return fail('an icon is off the grid after the slide') end
+        for k = 0, CELLS - 1 do m.last[k] = grid[k] end
+        m.slides = m.slides + 1
+        note('slid')
+        m.seq:SetTrigger('slide')
+    end
+    roller:setSlideData(1, 2, SLIDE_IDS, SLIDE_SECONDS)
+    roller:startCommonRoll()
+    return 'slide'
+end
+
 local function spin()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
@@ -214,7 +246,7 @@ local function spin()
         end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = showWin, shown = 'win',
-        steps = { lightWilds, flyWin, rules.step },
+        steps = { lightWilds, flyWin, slideReel, rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
@@ -301,6 +333,10 @@ local function setUp()
 
     slot.onRollBaseTime = stopper.baseTime
     slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end
+    slot.onBackRollOver = function(r)
+        if not m.slid then return fail('reel ' .. r.colIndex .. ' ended a slide nobody started') end
+        m.slid(r)
+    end
     slot.onAllRollOver = function()
         note('over')
         if m.failure then return end
