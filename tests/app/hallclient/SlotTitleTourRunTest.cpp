@@ -609,7 +609,7 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
 
 // A title whose script feeds a piece wrongly fails the step where the piece
 // shows it: a reel slid the other way shows other symbols than the ones that
-// entered, a free games counter that does not count the free games shows
+// entered, a lamp wheel sent one lamp on rests beside the board's lamp, a free games counter that does not count the free games shows
 // none left on the first free spin, and one never told to stop leaves the
 // spin waiting for it.
 TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
@@ -618,6 +618,8 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
     expectScenePiecesFail({
         {"a reel slid down", "41", script41, "roller:setSlideData(1, 2,", "roller:setSlideData(0, 2,",
          "table rounds: FAILED: game 41: spin 2: the slid reel shows "},
+        {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,", "m.lamps:Enter_Turn(target + 1, 0,",
+         "table rounds: FAILED: game 41: spin 1: the lamp wheel stopped on lamp "},
         {"a counter that stays at none", "44", script44, "m.counter:stopRoll(m.freeLeft + 1, 0)",
          "m.counter:stopRoll(1, 0)", "table rounds: FAILED: game 44: spin 2: the free games counter shows 0, 3 are left"},
         {"a counter never told to stop", "44", script44, "m.counter:stopRoll(m.freeLeft + 1, 0)", "",

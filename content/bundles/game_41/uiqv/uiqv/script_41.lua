@@ -9,7 +9,10 @@
 -- flies from the reels to the balance, which then counts up to the server's
 -- balance; a spin without a win shows the balance at once. Every third spin from the second
 -- the middle reel, at rest, slides up two cells with two chosen symbols
--- entering at its bottom, and the board must show them where they entered. After the first spin the
+-- entering at its bottom, and the board must show them where they entered.
+-- Every third spin from the first, the bonus lamp wheel runs its head once
+-- round the ring and on to the lamp the server's board names (the sum of its
+-- symbols on the 26 lamps), where it must rest alone lit. After the first spin the
 -- player reads the rules pages, whose paytable shows what each symbol's
 -- lines pay at the bet per line. A spin that has not
 -- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
@@ -19,7 +22,8 @@
 --              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
 --              balance i64
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
-              allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0, slides = 0 }
+              allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0, slides = 0,
+              lampTurns = 0, lampStops = 0 }
 local m = slot_demo
 local T = require('slot_title')
 local t = T.base(m, 'slot title', 'script_41')
@@ -152,6 +156,7 @@ local function waitingFor()
     if m.settled ~= m.round then return 'the reels did not stop' end
     if m.flying then return 'its win did not reach the balance' end
     if m.sliding then return 'the reel slide did not end' end
+    if m.lampTurning then return 'the lamp wheel did not stop' end
     return rules.waiting() or 'its win did not end'
 end
 
@@ -237,6 +242,38 @@ local function slideReel()
     return 'slide'
 end
 
+-- The lamp wheel: the head slows from a lamp each fixed step to a lamp each
+-- 0.08 s over its run and stops on the board's lamp.
+local LAMPS, LAMP_EVERY, LAMP_TURNS = 26, 3, 1
+local function lampLit(k)
+    return m.lamps.m_objLamp[k].transform:Find('bg').sceneObject:GetComponent('Image').color.r > 0.5
+end
+local function turnLamps()
+    if m.round % LAMP_EVERY ~= 1 or m.failure then return '' end
+    local target = 0
+    for k = 0, CELLS - 1 do target = target + m.server.symbols[k] end
+    target = target % LAMPS
+    m.lampTarget, m.lampTurning = target, true
+    m.lampTurns = m.lampTurns + 1
+    m.lamps:Enter_Turn(target, 0, m.lamps.m_iStartIndex, LAMP_TURNS)
+    return 'lamps'
+end
+local function lampsStopped()
+    if not m.lampTurning then return fail('the lamp wheel stopped with no run started') end
+    m.lampTurning = false
+    if m.failure or m.leaving then return end
+    local head = m.lamps.m_iStartIndex
+    if head ~= m.lampTarget then return fail('the lamp wheel stopped on lamp ' .. head .. ', the board names ' .. m.lampTarget) end
+    for k = 0, LAMPS - 1 do
+        if lampLit(k) ~= (k == head) then
+            return fail('lamp ' .. k .. (k == head and ' is dark under the head' or ' stays lit beside the head'))
+        end
+    end
+    m.lampStops = m.lampStops + 1
+    note('lamp ' .. head)
+    m.seq:SetTrigger('lamps')
+end
+
 local function spin()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
@@ -246,7 +283,7 @@ local function spin()
         end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = showWin, shown = 'win',
-        steps = { lightWilds, flyWin, slideReel, rules.step },
+        steps = { lightWilds, flyWin, turnLamps, slideReel, rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
@@ -353,6 +390,18 @@ local function setUp()
     m.balanceText = balanceObj:GetComponent('Label')
     m.counter.text, m.counter.fDuration = m.balanceText, COUNT_SECONDS
     m.flights = 0
+    local lampObj = SceneObject.Find('lamps')
+    m.lamps = lampObj and lampObj:GetComponent('BonusTurn')
+    if not m.lamps then return 'no lamp wheel in the scene' end
+    local lamps = {}
+    for k = 0, LAMPS - 1 do
+        local lamp = lampObj.transform:Find('lamp_' .. k)
+        if not (lamp and lamp:Find('bg')) then return 'the lamp wheel has no lamp ' .. k end
+        lamps[k + 1] = lamp.sceneObject
+    end
+    m.lamps.m_objLamp = lamps
+    m.lamps.m_lampCurve = { Curve.Linear(0, 0, 1, 0.08) }
+    m.lamps.OnTurn_Exit = function() lampsStopped() end
     m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end
