@@ -12,7 +12,9 @@
 -- entering at its bottom, and the board must show them where they entered.
 -- Every third spin from the first, the bonus lamp wheel runs its head once
 -- round the ring and on to the lamp the server's board names (the sum of its
--- symbols on the 26 lamps), where it must rest alone lit. After the first spin the
+-- symbols on the 26 lamps), where it must rest alone lit. Every fourth spin
+-- from the second, the line-by-line show takes its effects from the app's
+-- shared effect pool instead of its own, and gives them all back when put out. After the first spin the
 -- player reads the rules pages, whose paytable shows what each symbol's
 -- lines pay at the bet per line. A spin that has not
 -- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
@@ -23,7 +25,7 @@
 --              balance i64
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
               allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0, slides = 0,
-              lampTurns = 0, lampStops = 0 }
+              lampTurns = 0, lampStops = 0, sharedShows = 0, sharedBack = 0 }
 local m = slot_demo
 local T = require('slot_title')
 local t = T.base(m, 'slot title', 'script_41')
@@ -173,8 +175,28 @@ end
 -- their icons hidden under them, and put out again; then every winning cell
 -- shows its effect at once.
 local WILD = 6
+-- The app's shared effect pool: the show's effects are in use while it
+-- shows and all back on the idle list once it is put out.
+local POOL = Slot_EffectManager.GetInst()
+local function sharedShow() return m.round % 4 == 2 end
+local function poolBack()
+    if not m.sharedOut then return end
+    m.sharedOut = false
+    if #POOL.listNodeEffItem > 0 then
+        return fail(#POOL.listNodeEffItem .. ' effects of the shared pool stay in use after the show')
+    end
+    if #POOL.listNodeEffItemIdle == 0 then return fail('the show gave no effect back to the shared pool') end
+    m.sharedBack = m.sharedBack + 1
+end
+
 local function lightWilds()
     if not byLines() or m.lastWin <= 0 or m.failure then return '' end
+    if m.lineFx.isPoolGenerate then
+        if #POOL.listNodeEffItem == 0 then return fail('the show took no effect from the shared pool') end
+        m.sharedOut = true
+        m.sharedShows = m.sharedShows + 1
+        note(#POOL.listNodeEffItem .. ' shared effects')
+    end
     local wilds = 0
     for p = 0, CELLS - 1 do if m.last[p] == WILD then wilds = wilds + 1 end end
     local fx = m.lineFx
@@ -280,6 +302,8 @@ local function spin()
         reset = function()
             m.fx:stopEffect()
             m.lineFx:stopEffect()
+            poolBack()
+            m.lineFx.isPoolGenerate = sharedShow()
         end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = showWin, shown = 'win',
@@ -289,6 +313,9 @@ local function spin()
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
             if m.rounds < (m.spins or 20) then spin() else
                 t.dropWatch()
+                m.lineFx:stopEffect()
+                poolBack()
+                if m.failure then return end
                 local why = rules.finished()
                 if why then return fail(why) end
                 m.done = true
@@ -402,6 +429,9 @@ local function setUp()
     m.lamps.m_objLamp = lamps
     m.lamps.m_lampCurve = { Curve.Linear(0, 0, 1, 0.08) }
     m.lamps.OnTurn_Exit = function() lampsStopped() end
+    POOL:createPools()
+    -- The shared pool outlives the title: it lets go of the scene's effects when the title is left.
+    t.leaving(function() POOL:clearPool() end)
     m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end
