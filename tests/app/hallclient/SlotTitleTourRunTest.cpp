@@ -610,16 +610,17 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
 // A title whose script feeds a piece wrongly fails the step where the piece
 // shows it: a reel slid the other way shows other symbols than the ones that
 // entered, a lamp wheel sent one lamp on rests beside the board's lamp, a
-// line show never put out keeps the shared pool's effects in use, a free games counter that does not count the free games shows
-// none left on the first free spin, and one never told to stop leaves the
-// spin waiting for it.
+// line show never put out keeps the shared pool's effects in use, a free
+// games counter that does not count the free games shows none left on the
+// first free spin, and one never told to stop leaves the spin waiting for it.
 TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
     const std::string script41 = "bundles/game_41/uiqv/uiqv/script_41.lua";
     const std::string script44 = "bundles/game_44/uiqv/uiqv/script_44.lua";
     expectScenePiecesFail({
         {"a reel slid down", "41", script41, "roller:setSlideData(1, 2,", "roller:setSlideData(0, 2,",
          "table rounds: FAILED: game 41: spin 2: the slid reel shows "},
-        {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,", "m.lamps:Enter_Turn(target + 1, 0,",
+        {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,",
+         "m.lamps:Enter_Turn(target + 1, 0,",
          "table rounds: FAILED: game 41: spin 1: the lamp wheel stopped on lamp "},
         {"a show never put out", "41", script41, "            m.lineFx:stopEffect()\n            poolBack()",
          "            poolBack()",
