@@ -871,7 +871,7 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
 // The demo slot title plays its spins against the operator: every spin's win
 // and balance agree, every icon rests on the grid, the middle reel slides at
 // rest on spins 2 and 5 with the chosen symbols entering, the lamp wheel
-// stops on the board's lamp on spins 1 and 4, spin 2's line-by-line show
+// stops on the board's lamp on spins 2 and 5, spin 2's line-by-line show
 // takes its effects from the shared pool and gives them back, and the spins are the golden
 // ones (each spin's request as its layout gives it by hand: spin n, 5 a line,
 // 20 lines).

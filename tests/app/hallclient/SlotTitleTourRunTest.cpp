@@ -621,7 +621,7 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
          "table rounds: FAILED: game 41: spin 2: the slid reel shows "},
         {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,",
          "m.lamps:Enter_Turn(target + 1, 0,",
-         "table rounds: FAILED: game 41: spin 1: the lamp wheel stopped on lamp "},
+         "table rounds: FAILED: game 41: spin 2: the lamp wheel stopped on lamp "},
         {"a show never put out", "41", script41, "            m.lineFx:stopEffect()\n            poolBack()",
          "            poolBack()",
          "table rounds: FAILED: game 41: spin 3: 6 effects of the shared pool stay in use after the show"},

@@ -10,7 +10,7 @@
 -- balance; a spin without a win shows the balance at once. Every third spin from the second
 -- the middle reel, at rest, slides up two cells with two chosen symbols
 -- entering at its bottom, and the board must show them where they entered.
--- Every third spin from the first, the bonus lamp wheel runs its head once
+-- Every third spin from the second, the bonus lamp wheel runs its head once
 -- round the ring and on to the lamp the server's board names (the sum of its
 -- symbols on the 26 lamps), where it must rest alone lit. Every fourth spin
 -- from the second, the line-by-line show takes its effects from the app's
@@ -265,13 +265,13 @@ local function slideReel()
 end
 
 -- The lamp wheel: the head slows from a lamp each fixed step to a lamp each
--- 0.08 s over its run and stops on the board's lamp.
+-- 0.03 s over its run and stops on the board's lamp.
 local LAMPS, LAMP_EVERY, LAMP_TURNS = 26, 3, 1
 local function lampLit(k)
     return m.lamps.m_objLamp[k].transform:Find('bg').sceneObject:GetComponent('Image').color.r > 0.5
 end
 local function turnLamps()
-    if m.round % LAMP_EVERY ~= 1 or m.failure then return '' end
+    if m.round % LAMP_EVERY ~= 2 or m.failure then return '' end
     local target = 0
     for k = 0, CELLS - 1 do target = target + m.server.symbols[k] end
     target = target % LAMPS
@@ -427,7 +427,7 @@ local function setUp()
         lamps[k + 1] = lamp.sceneObject
     end
     m.lamps.m_objLamp = lamps
-    m.lamps.m_lampCurve = { Curve.Linear(0, 0, 1, 0.08) }
+    m.lamps.m_lampCurve = { Curve.Linear(0, 0, 1, 0.03) }
     m.lamps.OnTurn_Exit = function() lampsStopped() end
     POOL:createPools()
     -- The shared pool outlives the title: it lets go of the scene's effects when the title is left.
