@@ -1164,14 +1164,17 @@ const TableKind kSlotTitle = [] {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
                                        "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
-                                       "lines lit, {} wilds lit, {} winning pictures; rules pages opened {}, {} pages "
-                                       "turned",
+                                       "lines lit, {} wilds lit, {} winning pictures; {} reel slides; lamp wheel turned {} "
+                                       "times, {} stopped on the board's lamp; {} line shows from the shared effect pool, {} "
+                                       "given back whole; rules pages opened {}, {} pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
                                        count("flights"), count("allLineShows"), count("singleWins"), count("wildsLit"),
-                                       count("pictures"), count("rulesRead"), count("rulesTurned"));
+                                       count("pictures"), count("slides"), count("lampTurns"), count("lampStops"),
+                                       count("sharedShows"), count("sharedBack"), count("rulesRead"), count("rulesTurned"));
                 },
                 true};
     t.rulesPresses = true;
+    t.mustHappen = {{"slides", "reel slide"}, {"lampStops", "lamp wheel stop"}};
     return t;
 }();
 const TableKind kOldSlotTitle = [] {

@@ -869,7 +869,10 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
 }
 
 // The demo slot title plays its spins against the operator: every spin's win
-// and balance agree, every icon rests on the grid, and the spins are the golden
+// and balance agree, every icon rests on the grid, the middle reel slides at
+// rest on spins 2 and 5 with the chosen symbols entering, the lamp wheel
+// stops on the board's lamp on spins 2 and 5, spin 2's line-by-line show
+// takes its effects from the shared pool and gives them back, and the spins are the golden
 // ones (each spin's request as its layout gives it by hand: spin n, 5 a line,
 // 20 lines).
 TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
@@ -883,11 +886,13 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
                 "enter game: ok (main_41", "sit-down: ok",
                 "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
-                "pictures; rules pages opened 1, 3 pages turned; 4 rules buttons pressed)",
+                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the board's lamp; 1 line shows from the "
+                "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
                 "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
-                "pictures; rules pages opened 1, 3 pages turned; 4 rules buttons pressed",
+                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the board's lamp; 1 line shows from the "
+                "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = roundsOf(readFile(trace), "41");

@@ -607,6 +607,31 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
     });
 }
 
+// A title whose script feeds a piece wrongly fails the step where the piece
+// shows it: a reel slid the other way shows other symbols than the ones that
+// entered, a lamp wheel sent one lamp on rests beside the board's lamp, a
+// line show never put out keeps the shared pool's effects in use, a free
+// games counter that does not count the free games shows none left on the
+// first free spin, and one never told to stop leaves the spin waiting for it.
+TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
+    const std::string script41 = "bundles/game_41/uiqv/uiqv/script_41.lua";
+    const std::string script44 = "bundles/game_44/uiqv/uiqv/script_44.lua";
+    expectScenePiecesFail({
+        {"a reel slid down", "41", script41, "roller:setSlideData(1, 2,", "roller:setSlideData(0, 2,",
+         "table rounds: FAILED: game 41: spin 2: the slid reel shows "},
+        {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,",
+         "m.lamps:Enter_Turn(target + 1, 0,",
+         "table rounds: FAILED: game 41: spin 2: the lamp wheel stopped on lamp "},
+        {"a show never put out", "41", script41, "            m.lineFx:stopEffect()\n            poolBack()",
+         "            poolBack()",
+         "table rounds: FAILED: game 41: spin 3: 6 effects of the shared pool stay in use after the show"},
+        {"a counter that stays at none", "44", script44, "m.counter:stopRoll(m.freeLeft + 1, 0)",
+         "m.counter:stopRoll(1, 0)", "table rounds: FAILED: game 44: spin 2: the free games counter shows 0, 3 are left"},
+        {"a counter never told to stop", "44", script44, "m.counter:stopRoll(m.freeLeft + 1, 0)", "",
+         "table rounds: FAILED: game 44: spin 1: it did not end in 16 s: its free games counter did not stop"},
+    });
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {

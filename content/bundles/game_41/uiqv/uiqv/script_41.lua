@@ -7,7 +7,14 @@
 -- board's prize list drawn in turn, then each lit alone until all were; a sequencer chains the reels and the win of one spin, then the
 -- next spin starts, until `spins` spins are played. A winning spin's coin
 -- flies from the reels to the balance, which then counts up to the server's
--- balance; a spin without a win shows the balance at once. After the first spin the
+-- balance; a spin without a win shows the balance at once. Every third spin from the second
+-- the middle reel, at rest, slides up two cells with two chosen symbols
+-- entering at its bottom, and the board must show them where they entered.
+-- Every third spin from the second, the bonus lamp wheel runs its head once
+-- round the ring and on to the lamp the server's board names (the sum of its
+-- symbols on the 26 lamps), where it must rest alone lit. Every fourth spin
+-- from the second, the line-by-line show takes its effects from the app's
+-- shared effect pool instead of its own, and gives them all back when put out. After the first spin the
 -- player reads the rules pages, whose paytable shows what each symbol's
 -- lines pay at the bet per line. A spin that has not
 -- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
@@ -17,7 +24,8 @@
 --              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
 --              balance i64
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
-              allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0 }
+              allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0, slides = 0,
+              lampTurns = 0, lampStops = 0, sharedShows = 0, sharedBack = 0 }
 local m = slot_demo
 local T = require('slot_title')
 local t = T.base(m, 'slot title', 'script_41')
@@ -149,6 +157,8 @@ local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the reels did not stop' end
     if m.flying then return 'its win did not reach the balance' end
+    if m.sliding then return 'the reel slide did not end' end
+    if m.lampTurning then return 'the lamp wheel did not stop' end
     return rules.waiting() or 'its win did not end'
 end
 
@@ -165,8 +175,28 @@ end
 -- their icons hidden under them, and put out again; then every winning cell
 -- shows its effect at once.
 local WILD = 6
+-- The app's shared effect pool: the show's effects are in use while it
+-- shows and all back on the idle list once it is put out.
+local POOL = Slot_EffectManager.GetInst()
+local function sharedShow() return m.round % 4 == 2 end
+local function poolBack()
+    if not m.sharedOut then return end
+    m.sharedOut = false
+    if #POOL.listNodeEffItem > 0 then
+        return fail(#POOL.listNodeEffItem .. ' effects of the shared pool stay in use after the show')
+    end
+    if #POOL.listNodeEffItemIdle == 0 then return fail('the show gave no effect back to the shared pool') end
+    m.sharedBack = m.sharedBack + 1
+end
+
 local function lightWilds()
     if not byLines() or m.lastWin <= 0 or m.failure then return '' end
+    if m.lineFx.isPoolGenerate then
+        if #POOL.listNodeEffItem == 0 then return fail('the show took no effect from the shared pool') end
+        m.sharedOut = true
+        m.sharedShows = m.sharedShows + 1
+        note(#POOL.listNodeEffItem .. ' shared effects')
+    end
     local wilds = 0
     for p = 0, CELLS - 1 do if m.last[p] == WILD then wilds = wilds + 1 end end
     local fx = m.lineFx
@@ -205,21 +235,87 @@ local function lightWilds()
     return ''
 end
 
+-- The middle reel slides up a cell at a time at rest: its bottom row rises to
+-- the top and the chosen symbols enter below it, the result records following.
+local SLIDE_EVERY, SLIDE_REEL, SLIDE_IDS, SLIDE_SECONDS = 3, 2, { 7, 3 }, 0.2
+local function slideReel()
+    if m.round % SLIDE_EVERY ~= 2 or m.failure then return '' end
+    local roller = m.slot:GetSlotRoller(SLIDE_REEL, 0)
+    local base = SLIDE_REEL * ROWS
+    local want = { m.last[base + ROWS - 1], SLIDE_IDS[1], SLIDE_IDS[2] }
+    m.sliding = true
+    m.slid = function(r)
+        m.slid, m.sliding = nil, false
+        if m.failure or m.leaving then return end
+        if r.colIndex ~= SLIDE_REEL then return fail('reel ' .. r.colIndex .. ' ended a slide of reel ' .. SLIDE_REEL) end
+        local grid = shownGrid()
+        local got = { grid[base], grid[base + 1], grid[base + 2] }
+        if listOf(got, 1, ROWS) ~= listOf(want, 1, ROWS) then
+            return fail('the slid reel shows ' .. listOf(got, 1, ROWS) .. ', not ' .. listOf(want, 1, ROWS))
+        end
+        if not iconsOnGrid() then return fail('an icon is off the grid after the slide') end
+        for k = 0, CELLS - 1 do m.last[k] = grid[k] end
+        m.slides = m.slides + 1
+        note('slid')
+        m.seq:SetTrigger('slide')
+    end
+    roller:setSlideData(1, 2, SLIDE_IDS, SLIDE_SECONDS)
+    roller:startCommonRoll()
+    return 'slide'
+end
+
+-- The lamp wheel: the head slows from a lamp each fixed step to a lamp each
+-- 0.03 s over its run and stops on the board's lamp.
+local LAMPS, LAMP_EVERY, LAMP_TURNS = 26, 3, 1
+local function lampLit(k)
+    return m.lamps.m_objLamp[k].transform:Find('bg').sceneObject:GetComponent('Image').color.r > 0.5
+end
+local function turnLamps()
+    if m.round % LAMP_EVERY ~= 2 or m.failure then return '' end
+    local target = 0
+    for k = 0, CELLS - 1 do target = target + m.server.symbols[k] end
+    target = target % LAMPS
+    m.lampTarget, m.lampTurning = target, true
+    m.lampTurns = m.lampTurns + 1
+    m.lamps:Enter_Turn(target, 0, m.lamps.m_iStartIndex, LAMP_TURNS)
+    return 'lamps'
+end
+local function lampsStopped()
+    if not m.lampTurning then return fail('the lamp wheel stopped with no run started') end
+    m.lampTurning = false
+    if m.failure or m.leaving then return end
+    local head = m.lamps.m_iStartIndex
+    if head ~= m.lampTarget then return fail('the lamp wheel stopped on lamp ' .. head .. ', the board names ' .. m.lampTarget) end
+    for k = 0, LAMPS - 1 do
+        if lampLit(k) ~= (k == head) then
+            return fail('lamp ' .. k .. (k == head and ' is dark under the head' or ' stays lit beside the head'))
+        end
+    end
+    m.lampStops = m.lampStops + 1
+    note('lamp ' .. head)
+    m.seq:SetTrigger('lamps')
+end
+
 local function spin()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
         reset = function()
             m.fx:stopEffect()
             m.lineFx:stopEffect()
+            poolBack()
+            m.lineFx.isPoolGenerate = sharedShow()
         end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = showWin, shown = 'win',
-        steps = { lightWilds, flyWin, rules.step },
+        steps = { lightWilds, flyWin, turnLamps, slideReel, rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
             if m.rounds < (m.spins or 20) then spin() else
                 t.dropWatch()
+                m.lineFx:stopEffect()
+                poolBack()
+                if m.failure then return end
                 local why = rules.finished()
                 if why then return fail(why) end
                 m.done = true
@@ -301,6 +397,10 @@ local function setUp()
 
     slot.onRollBaseTime = stopper.baseTime
     slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end
+    slot.onBackRollOver = function(r)
+        if not m.slid then return fail('reel ' .. r.colIndex .. ' ended a slide nobody started') end
+        m.slid(r)
+    end
     slot.onAllRollOver = function()
         note('over')
         if m.failure then return end
@@ -317,6 +417,21 @@ local function setUp()
     m.balanceText = balanceObj:GetComponent('Label')
     m.counter.text, m.counter.fDuration = m.balanceText, COUNT_SECONDS
     m.flights = 0
+    local lampObj = SceneObject.Find('lamps')
+    m.lamps = lampObj and lampObj:GetComponent('BonusTurn')
+    if not m.lamps then return 'no lamp wheel in the scene' end
+    local lamps = {}
+    for k = 0, LAMPS - 1 do
+        local lamp = lampObj.transform:Find('lamp_' .. k)
+        if not (lamp and lamp:Find('bg')) then return 'the lamp wheel has no lamp ' .. k end
+        lamps[k + 1] = lamp.sceneObject
+    end
+    m.lamps.m_objLamp = lamps
+    m.lamps.m_lampCurve = { Curve.Linear(0, 0, 1, 0.03) }
+    m.lamps.OnTurn_Exit = function() lampsStopped() end
+    POOL:createPools()
+    -- The shared pool outlives the title: it lets go of the scene's effects when the title is left.
+    t.leaving(function() POOL:clearPool() end)
     m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end
