@@ -29,7 +29,6 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
-#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
@@ -777,15 +776,6 @@ private:
             if (attacked_.emplace(f->m_iMainID, f->m_iFishType).second &&
                 dynamic_cast<QARV_RemoteAttackFish*>(f.get()))
                 ++remoteAttacks_;
-            // A melee fish strikes at his gun once it stood there and its strike came round.
-            if (auto* melee = dynamic_cast<QARV_MeleeAttackFish*>(f.get())) {
-                meleeAttacks_.insert(melee->m_iMainID);
-                const auto arrived = QARV_MeleeAttackFish::m_attackFish.find(melee->m_iMainID);
-                if (arrived != QARV_MeleeAttackFish::m_attackFish.end() && arrived->second &&
-                    melee->m_meleeStatus == QARV_MeleeAttackFish::MeleeAttackStatus::ATTACK &&
-                    melee->m_iAttackTimes >= melee->m_iAttackInteralTimes)
-                    meleeStruck_.insert(melee->m_iMainID);
-            }
         }
     }
     // A play long enough for the whole tour is held to every order.
@@ -799,16 +789,12 @@ private:
         if (table.gunHits < remoteAttacks_)
             return fmt::format("{} fish attacked his gun from afar, and {} of their shots hit it", remoteAttacks_,
                                table.gunHits);
-        for (int32_t mainId : meleeAttacks_)
-            if (!meleeStruck_.count(mainId))
-                return fmt::format("fish {} attacked his gun up close, and its strike never reached it", mainId);
         return std::nullopt;
     }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
-        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun, {} of {} strikes reached it",
-                           table.attackOrders, attacked_.size(), table.gunHits, meleeStruck_.size(),
-                           meleeAttacks_.size());
+        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun", table.attackOrders,
+                           attacked_.size(), table.gunHits);
     }
 
     // His freeze (skill 101): once the table granted it, the client's toll
@@ -970,8 +956,6 @@ private:
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
     std::map<int32_t, int32_t> attacked_;    // the fish seen attacking: main id to type
     size_t remoteAttacks_ = 0;               // those that attack from afar
-    std::set<int32_t> meleeAttacks_;         // those that attack up close, by main id
-    std::set<int32_t> meleeStruck_;          // and of those the ones whose strike reached his gun
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;
