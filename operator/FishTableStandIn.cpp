@@ -692,8 +692,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.performs = rules->performs;
         plan.performMultipliers = rules->performMultipliers;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
-        // The kind table's remote attacker of the tour goes for his gun.
-        plan.attackers = {103};
+        // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
+        plan.attackers = {101, 103};
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }
