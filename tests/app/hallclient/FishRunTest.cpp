@@ -813,7 +813,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
-         "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200102 fishType=1581"},
+         "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -864,7 +864,7 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
                               events.end());
              });
          },
-         "FAILED: game 57: the performance of fish 200102 (type 1581) was released without its finish"},
+         "FAILED: game 57: the performance of fish 200124 (type 1581) was released without its finish"},
         {"no image of the multiplier",
          [&](const fs::path& content) {
              rewrite(content / atlas / "fish_1581_atlas.atlas.json", [](nlohmann::ordered_json& a) {
@@ -872,7 +872,7 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
                      if (sprite["name"] == "mgy_multy_3") sprite["name"] = "mgy_multy_9";
              });
          },
-         "FAILED: game 57: the multiplier wheel of fish 200102 (type 1581) rests on \"\", the table's multiplier is 3"},
+         "FAILED: game 57: the multiplier wheel of fish 200124 (type 1581) rests on \"\", the table's multiplier is 3"},
         {"no wheel atlas", [&](const fs::path& content) { fs::remove_all(content / atlas); },
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]QARV_AssetLoader load asset failed: "
          "torvekby1/atlas/fish/1581/fish_1581_atlas"},
