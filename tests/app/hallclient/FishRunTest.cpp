@@ -911,9 +911,9 @@ TEST(FishRunTest, ALargestTableThatMovesOnUnderTheFreezeFailsTheStep) {
         << r.out;
 }
 
-// The table orders the tour's remote attacker at the player's gun; in a
-// play of the whole tour a game whose message script drops the order fails
-// the step naming the fish.
+// The table orders the tour's attackers at the player's gun; in a play of
+// the whole tour a game whose message script drops the orders fails the step
+// naming the first fish ordered.
 TEST(FishRunTest, AnAttackOrderTheGameNeverCarriesOutFailsTheStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
@@ -929,7 +929,7 @@ TEST(FishRunTest, AnAttackOrderTheGameNeverCarriesOutFailsTheStep) {
     auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error "
                        "--content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table ordered fish 200106 (type 103) to "
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table ordered fish 200103 (type 101) to "
                                      "attack his gun, and it never attacked ("}),
               "")
         << r.out;
