@@ -94,9 +94,8 @@ std::shared_ptr<PerformQueueData> QueueDeathShow(const QARV_FishBase& fish, std:
 engine::SceneObject* TakeUIMask(int32_t fishType) {
     const std::string type = std::to_string(fishType);
     QARV_GameContain* game = QARV_GameContain::Instance();
-    engine::SceneObject* o =
-        game ? game->GetGameObject(QARV_GlobalData::strGamePath + "/game/fish_panel/special_fish_screen/screen_mask_" + type)
-             : nullptr;
+    const std::string key = QARV_GlobalData::strGamePath + "/game/fish_panel/special_fish_screen/show_backdrop_" + type;
+    engine::SceneObject* o = game ? game->GetGameObject(key) : nullptr;
     if (!o) return nullptr;
     if (QARV_EffectManager::HasInstance())
         if (auto& parent = QARV_EffectManager::Instance()->fishEffectParent) o->transform()->setParent(parent.get(), false);
