@@ -238,9 +238,7 @@ void QARV_BlackHole::DeadUpdate() {
         if (engine::SceneObject* e = eff_black_hole_dead.get())
             if (auto* a = e->get<engine::ClipPlayer>()) a->setEnabled(true);
         QARV_GameContain* g = game();
-        // The swirl is one of the game's screen effects, below its root.
-        engine::SceneObject* pool =
-            g ? g->GetGameObject(QARV_GlobalData::strGamePath + "/game/uieffect/prefab/eff_66_heidong") : nullptr;
+        engine::SceneObject* pool = g ? g->GetGameObject(std::string(QARV_GameAssetPath::s_eff_blackhole_bomb)) : nullptr;
         QARV_FishContain* fc = QARV_FishContain::m_instance;
         engine::Transform* body = BodyNode();
         if (pool) {

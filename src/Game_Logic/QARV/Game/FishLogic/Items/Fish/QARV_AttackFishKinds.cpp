@@ -253,8 +253,7 @@ bool QARV_MeleeAttackFish::SetFishInfo(QARV_FishGeneralInfo& info, engine::Scene
     m_meleeStatus = MeleeAttackStatus::NOT_ATTACK;
     m_attackFish[m_iMainID] = false;
     if (!m_attackEff) {
-        // The strike is the fish's own net, kept below the game's root as its bullets' nets are.
-        m_attackEffKey = QARV_GlobalData::strGamePath + "/game/fishShotNet/prefab/fsn_" + std::to_string(m_iFishType) + "_1";
+        m_attackEffKey = "Game/fishShotNet/prefab/fsn_" + std::to_string(m_iFishType) + "_1";
         QARV_GameContain* g = QARV_GameContain::Instance();
         m_attackEff = g ? g->GetGameObject(m_attackEffKey) : nullptr;
     }
@@ -370,8 +369,7 @@ bool QARV_RemoteAttackFish::SetFishInfo(QARV_FishGeneralInfo& info, engine::Scen
     QARV_GameContain* g = QARV_GameContain::Instance();
     engine::Transform* body = BodyNode();
     if (!m_appearEff && g) {
-        // The entrance effect comes with the game's own effects, below its root.
-        if (engine::SceneObject* pooled = g->GetAsset(0, QARV_GlobalData::strGamePath + "/game/effect/fish/eff_fish_chuxian"))
+        if (engine::SceneObject* pooled = g->GetAsset(0, std::string(QARV_GameAssetPath::s_eff_fish_chuxian)))
             m_appearEff = engine::instantiate(*pooled, parentObj ? parentObj->transform() : nullptr);
     }
     const std::string t = std::to_string(m_iFishType);

@@ -125,7 +125,7 @@ TEST_F(AttackFishTest, RemoteFishFiresAtHalfItsDoubledClip) {
     EXPECT_EQ(one->m_fishStatus, FS::ENTER_SCREEN_STATUS);
     EXPECT_EQ(one->m_iAppearTimes, 20);
     ASSERT_TRUE(one->m_animApprearAnim);
-    EXPECT_TRUE(askedInGame("/game/effect/fish/eff_fish_chuxian"));  // its entrance, from the game's own effects
+    EXPECT_EQ(loads.count("Main/Engineer/prefab/game/effect/fish/eff_fish_chuxian"), 1u);  // its entrance
     for (int i = 0; i < 20; ++i) one->Update();
     EXPECT_EQ(one->m_fishStatus, FS::NORMAL_FISH_STATUS);
     EXPECT_FALSE(one->m_appearEff->activeSelf());
@@ -177,7 +177,7 @@ TEST_F(AttackFishTest, MeleeFishSwimsToItsOffsetWaitsAndStrikes) {
     r.iSubID = 7;
     auto melee = makeKind<QARV_MeleeAttackFish>(r);
     EXPECT_EQ(QARV_MeleeAttackFish::m_iTotalAttackTimes[101], 20);
-    EXPECT_TRUE(askedInGame("/game/fishShotNet/prefab/fsn_101_1"));  // its strike is its own net, as its bullets'
+    EXPECT_EQ(loads.count("Game/fishShotNet/prefab/fsn_101_1"), 1u);  // its strike
     melee->Attack(1, 0, 0);
     ASSERT_EQ(melee->m_meleeStatus, QARV_MeleeAttackFish::MeleeAttackStatus::ATTACK_MOVE);
     // Sub id 7 takes the second offset (7 mod 6 = 1) of the near-side list.

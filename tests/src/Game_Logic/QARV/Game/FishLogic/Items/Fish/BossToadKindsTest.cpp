@@ -57,7 +57,7 @@ TEST_F(SpecialFishTest, TwoBlackHolesMoveThePullTargetAndTheFirstEndResetsIt) {
     first->Update();
     EXPECT_EQ(QARV_FishBase::lastBlackHoleTarget, firstAt);
     ASSERT_TRUE(first->m_explsionObj);
-    EXPECT_TRUE(askedInGame("/game/uieffect/prefab/eff_66_heidong"));
+    EXPECT_EQ(loads.count("Main/Engineer/prefab/game/uieffect/eff_66_heidong"), 1u);
     EXPECT_TRUE(first->m_explsionObj->activeSelf());
     EXPECT_FALSE(first->eff_heidong_xs->activeSelf());
     ASSERT_EQ(first->particles.size(), 1u);

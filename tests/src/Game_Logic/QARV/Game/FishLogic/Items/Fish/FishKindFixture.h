@@ -12,7 +12,6 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKinds.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
-#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
 #include "engine/anim/AnimAssets.h"
 #include "engine/anim/ClipPlayer.h"
@@ -56,9 +55,6 @@ protected:
         QARV_FishKindHooks::Reset();
         FishTest::TearDown();
     }
-
-    // Whether the game's pool was asked for this asset below the game's root.
-    bool askedInGame(const std::string& path) const { return loads.count(QARV_GlobalData::strGamePath + path) > 0; }
 
     template <class K>
     std::shared_ptr<K> makeKind(QARV_FishGeneralInfo r) {
