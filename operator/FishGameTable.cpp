@@ -28,8 +28,10 @@ constexpr int32_t kBossStageAt = 184;
 constexpr uint32_t kBossFlags = 0x0A, kSummonedSpirit = 0x40;
 constexpr int32_t kBossStageHold = 50;
 // The first game's defence status (3), the helmet's type (42) and how long
-// after its telling it closes up, and for how long.
-constexpr uint32_t kDefenceStatus = 3, kHelmet = 42;
+// after its telling it closes up, and for how long; the violence (4) its
+// giant attackers (the puffer king 5, the octopus 16) turn to as long after.
+constexpr uint8_t kDefenceStatus = 3, kViolentStatus = 4;
+constexpr uint32_t kHelmet = 42, kPufferKing = 5, kOctopus = 16;
 constexpr int32_t kDefenceAfter = 6, kDefenceFrames = 40;
 
 // splitmix64: the same draws for a seed on every machine.
@@ -271,10 +273,10 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                 ++tourAlive_[fish.type];
                 if (fish.mainId != 0) say(wire_.special(fish, stageAt));
             }
-        for (const TablePlan::Defence& d : plan_.defences) {
+        for (const TablePlan::FishStatus& d : plan_.statuses) {
             if (t == d.at) say(by::fishStatusAppear(uint8_t(std::clamp((d.until - d.at) / 20, 1, 0x7F)), d.subId,
-                                                    d.mainId, kDefenceStatus << 25));
-            if (t == d.until) say(by::fishStatusDisappear(uint8_t(kDefenceStatus), d.subId, d.mainId));
+                                                    d.mainId, uint32_t(d.status) << 25));
+            if (t == d.until) say(by::fishStatusDisappear(d.status, d.subId, d.mainId));
         }
         if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
         if (t == plan_.leaveAt) say(fishwire::playerLeave(plan_.second.userId));
@@ -586,9 +588,13 @@ void rizodaDemoPlan(TablePlan& plan) {
 }
 
 void byDemoPlan(TablePlan& plan) {
-    for (const TablePlan::Special& fish : plan.tour)
-        if (fish.type == kHelmet && fish.mainId != 0)
-            plan.defences.push_back({fish.at + kDefenceAfter, fish.at + kDefenceAfter + kDefenceFrames, fish.mainId, 0});
+    for (const TablePlan::Special& fish : plan.tour) {
+        if (fish.mainId == 0) continue;
+        const int32_t at = fish.at + kDefenceAfter;
+        if (fish.type == kHelmet) plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kDefenceStatus});
+        if (fish.type == kPufferKing || fish.type == kOctopus)
+            plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kViolentStatus});
+    }
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

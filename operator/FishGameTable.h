@@ -87,14 +87,16 @@ struct TablePlan {
     // told tour fish's type kills it.
     std::vector<Special> tour;
     std::vector<StageChange> stageChanges;
-    // A fish's defence (the first game's shell fish close up): told at
-    // `at`, ended at `until` (table frames).
-    struct Defence {
+    // A fish's special status, told at `at`, ended at `until` (table
+    // frames): the first game's shell fish close up under a defence (3), its
+    // giant attackers turn violent (4).
+    struct FishStatus {
         int32_t at = 0, until = 0;
         uint32_t mainId = 0;
         uint8_t subId = 0;
+        uint8_t status = 3;
     };
-    std::vector<Defence> defences;
+    std::vector<FishStatus> statuses;
     // Skills the table refuses (a planted fault of the pay rules).
     std::set<int32_t> refusedSkills;
     Boss boss;
@@ -269,7 +271,8 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 // other announced fish is held back.
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
-// soon after its telling and opens again.
+// soon after its telling and opens again; each puffer king and octopus
+// turns violent.
 void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay

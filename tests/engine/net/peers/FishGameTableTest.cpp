@@ -544,6 +544,42 @@ TEST(FishGameTableTest, ABossStageIsToldAndItsFishComeWhenTheGameBringsThem) {
     EXPECT_NE(std::find(trace.begin(), trace.end(), StageSpawn{52, 3, 124}), trace.end());
 }
 
+// The first game's demo: a helmet of the tour closes up under a defence (3)
+// and a puffer king and an octopus turn violent (4), each 6 frames after its
+// telling and for 40 frames; a fish of another kind is told no status.
+TEST(FishGameTableTest, TheFirstGamesDemoToldItsHelmetsDefencesAndItsAttackersViolence) {
+    TablePlan plan;
+    plan.special.at = -1;
+    plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.tour = {{.at = 2, .type = 42, .mainId = 7},
+                 {.at = 3, .type = 5, .mainId = 8},
+                 {.at = 4, .type = 16, .mainId = 0x10203},
+                 {.at = 5, .type = 45, .mainId = 9}};
+    byDemoPlan(plan);
+    FishGameTable table(byTableWire(), byStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    table.fixFrame(60);
+    ASSERT_TRUE(table.advanceTo(60));
+    std::vector<Bytes> statuses;
+    for (int i = 0; i < 16 && statuses.size() < 6; ++i) {
+        Bytes m = client.read();
+        if (m.empty()) break;
+        if (m[0] == 54 || m[0] == 55) statuses.push_back(m);
+    }
+    EXPECT_TRUE(client.silent());
+    // [55][2 units of 20 frames][sub id][0][main id][the status in bits 25-31]; [54][status][sub id][0][main id].
+    const std::vector<Bytes> expected = {
+        hexBytes("37 02 00 00 07000000 00000006"), hexBytes("37 02 00 00 08000000 00000008"),
+        hexBytes("37 02 00 00 03020100 00000008"), hexBytes("36 03 00 00 07000000"),
+        hexBytes("36 04 00 00 08000000"),          hexBytes("36 04 00 00 03020100"),
+    };
+    EXPECT_EQ(statuses, expected);
+}
+
 TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
     const std::string path = testing::TempDir() + "/fishtable_tour.txt";
     struct Case {
