@@ -11,7 +11,9 @@
 // on the board, one lock, and each skill of the seat's props in turn: the
 // lock, the double and the triple shot (the split gun of two and of three
 // barrels) and the rage, each asked beside the ones that run, but the
-// triple shot only once the double shot's split gun is gone.
+// triple shot only once the double shot's split gun is gone. The table's
+// helmets close up under its defences and its giant attackers turn violent:
+// the road watches each do so and come out of it.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -26,6 +28,7 @@
 #include "FishTableDrive.h"
 #include "Game_Logic/By/Data/By_FishProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
+#include "Game_Logic/By/Fish/By_AttackFishKinds.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Fish/By_FixedSpotKinds.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
@@ -160,11 +163,13 @@ protected:
         const By_CoinDrop::Shown shown = coinsShown();
         return fmt::format("the script took {} table messages, {}, {} bomb blasts reported, coin drop: {} bursts, "
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
-                           "{} helmets closed up, {} opened again{}",
+                           "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
+                           "violent, {} calmed again{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
-                           scriptNumber("by_gamemsg.statusOn"), scriptNumber("by_gamemsg.statusOff"), closed_.size(),
-                           reopened_.size(), untoured);
+                           scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
+                           closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
+                           violent_.size(), calmed_.size(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -181,8 +186,13 @@ protected:
             if (std::string_view(By_FishContain::GetFishKindName(type)) == "By_BonusFish") bonus += n;
         }
         // A defence the table told closes a helmet's shell.
-        if (const int64_t told = scriptNumber("by_gamemsg.statusOn"); told > 0 && closed_.empty())
+        if (const int64_t told = scriptNumber("by_gamemsg.told.defence"); told > 0 && closed_.empty())
             return fmt::format("the table told {} defences, but no helmet closed up", told);
+        // A giant attacker told violent rages a while, then swims on grown.
+        if (const int64_t told = scriptNumber("by_gamemsg.told.violence"); told > 0 && violent_.empty())
+            return fmt::format("the table told {} violences, but no giant attacker turned violent", told);
+        if (!violent_.empty() && calmed_.empty())
+            return fmt::format("{} giant attackers turned violent, but none calmed again", violent_.size());
         const By_CoinDrop::Shown shown = coinsShown();
         if (big > 0 && (shown.bursts == 0 || shown.fishDials == 0))
             return fmt::format("{} big fish died, but the coin drop showed {} bursts and {} prize dials", big,
@@ -305,15 +315,23 @@ private:
         return std::pair<float, float>{p.x, p.y};
     }
 
-    // The helmets seen closed up under a defence, and those seen open again after it.
+    // The helmets seen closed up under a defence, and those seen open again
+    // after it; the giant attackers seen violent, and those seen swimming on
+    // after it, grown by their rage.
     template <class List>
     void noteShells(const List& fish) const {
         using Status = By_FishBase::FishStatus;
         for (By_FishBase* f : fish) {
-            if (!dynamic_cast<By_Helmet*>(f)) continue;
-            if (f->m_fishStatus == Status::PROTECTION_FISH_STATUS) closed_.insert(f->m_iMainID);
-            else if (f->m_fishStatus == Status::NORMAL_FISH_STATUS && closed_.count(f->m_iMainID))
-                reopened_.insert(f->m_iMainID);
+            if (dynamic_cast<By_Helmet*>(f)) {
+                if (f->m_fishStatus == Status::PROTECTION_FISH_STATUS) closed_.insert(f->m_iMainID);
+                else if (f->m_fishStatus == Status::NORMAL_FISH_STATUS && closed_.count(f->m_iMainID))
+                    reopened_.insert(f->m_iMainID);
+            } else if (dynamic_cast<By_GaintAttackFish*>(f)) {
+                if (f->m_fishStatus == Status::VIOLENT_FISH_STATUS) violent_.insert(f->m_iMainID);
+                else if (f->m_fishStatus == Status::NORMAL_FISH_STATUS && violent_.count(f->m_iMainID) &&
+                         f->m_pFishBodyInfo && f->m_pFishBodyInfo->transform()->localScale().x > 1.1f)
+                    calmed_.insert(f->m_iMainID);
+            }
         }
     }
 
@@ -324,6 +342,7 @@ private:
     }
 
     mutable std::set<int32_t> closed_, reopened_;  // helmets' main ids
+    mutable std::set<int32_t> violent_, calmed_;   // giant attackers' main ids
 
     static void unhook() {
         By_GameContain::s_services.onSpawn = {};

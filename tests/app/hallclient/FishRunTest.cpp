@@ -337,7 +337,7 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The tour's bombs blast and their killer reports each catch.
     EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
-    EXPECT_NE(line.find(" opened again, By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
+    EXPECT_NE(line.find(" calmed again, By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
               std::string::npos)
         << line;
@@ -347,8 +347,9 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
 // The smaller tables' deaths show their coins: a big fish's burst (and on
 // the first table its prize dial), a bonus fish's bonus dial; a game whose burst or dial cannot come (its template
 // or its fish pictures missing) fails the step naming what the coin drop did
-// not show. The first table's helmets close up under its defences; a script
-// that never passes them on fails the step. One game's runs at a time.
+// not show. The first table's helmets close up under its defences and its
+// giant attackers turn violent; a script that never passes either on fails
+// the step. One game's runs at a time.
 TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
     struct Case {
         const char* missing;  // under the content folder; empty: none
@@ -368,7 +369,9 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
           {"bundles/by/game/effect/coin/csywin", "bonus fish died, but the coin drop showed no bonus-fish dial"},
           {"bundles/by/atlas/fishwin_type_atlas", "big fish died, but the coin drop showed "},
           // A table script that counts the table's defences but never passes them to the fish.
-          {"", "the table told 4 defences, but no helmet closed up", "        fish:AddSpeStatus(main, sub, status)\n"}}},
+          {"", "the table told 4 defences, but no helmet closed up", "        fish:AddSpeStatus(main, sub, status)\n"},
+          // A table script that keeps the violence from the fish.
+          {"", " violences, but no giant attacker turned violent", ", [4] = true"}}},
         {"56", "second fishing table", {1},
          {{"", ""}, {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"}}},
     };
@@ -404,6 +407,11 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
                 if (std::string(g.id) == "550") {
                     EXPECT_TRUE(std::regex_search(line, std::regex("defence: [1-9][0-9]* told, [1-9][0-9]* ended, "
                                                                    "[1-9][0-9]* helmets closed up, [1-9][0-9]* opened "
+                                                                   "again")))
+                        << line;
+                    // Its giant attackers turn violent under the violence it tells, and calm down grown.
+                    EXPECT_TRUE(std::regex_search(line, std::regex("violence: [1-9][0-9]* told, [1-9][0-9]* giant "
+                                                                   "attackers turned violent, [1-9][0-9]* calmed "
                                                                    "again")))
                         << line;
                 }

@@ -5,7 +5,9 @@
 -- native handler: the statuses the table's fish data does not keep (electric,
 -- defence, violence) go to the fish themselves through the fish container. The loading steps are kept for the run's report. The table
 -- reads the game's profiles (fish values, bets, skills) when it starts.
-by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1, statusOn = 0, statusOff = 0 }
+-- The statuses told and ended are counted by name, whether passed on or not.
+by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1,
+               told = { electric = 0, defence = 0, violence = 0 }, ended = { electric = 0, defence = 0, violence = 0 } }
 By_ConfigManager.loadConfig("by/game/profiles/by_persistdata")
 -- The first read of the board's parameters takes the screen's size.
 by_gamemsg.cameraRatio = By_FishParam.m_fCameraRatio
@@ -13,6 +15,12 @@ local m = by_gamemsg
 local BOSS_COMING = 64
 local STATUS_COMES, STATUS_GOES = 55, 54
 local FISH_KEEPS = { [2] = true, [3] = true, [4] = true }  -- electric, defence, violence
+local STATUS_NAMES = { [2] = "electric", [3] = "defence", [4] = "violence" }
+
+local function count(into, status)
+    local name = STATUS_NAMES[status]
+    if name then into[name] = into[name] + 1 end
+end
 
 local function fishes()
     local game = By_GameContain.Instance
@@ -28,15 +36,15 @@ local function fishStatus(id, message)
     if id == STATUS_COMES and #bytes >= 12 then
         local _, _, sub, main, extra = string.unpack("<BBBxI4I4", bytes)
         local status = extra >> 25
+        count(m.told, status)
         if not FISH_KEEPS[status] or not fish then return false end
         fish:AddSpeStatus(main, sub, status)
-        m.statusOn = m.statusOn + 1
         return true
     elseif id == STATUS_GOES and #bytes >= 8 then
         local _, status, sub, main = string.unpack("<BBBxI4", bytes)
+        count(m.ended, status)
         if not FISH_KEEPS[status] or not fish then return false end
         fish:RemoveSpeStatus(main, sub, status)
-        m.statusOff = m.statusOff + 1
         return true
     end
     return false
