@@ -80,7 +80,10 @@ void FishSpawnRecord::joined(int32_t stageFrame, std::set<int32_t> living) {
     living_ = std::move(living);
 }
 
-void FishSpawnRecord::made(const Spawn& spawn) { made_.push_back(spawn); }
+void FishSpawnRecord::made(const Spawn& spawn) {
+    if (ended_) ++afterEnd_;
+    else made_.push_back(spawn);
+}
 
 std::vector<Spawn> FishSpawnRecord::within(const std::vector<Spawn>& all, int32_t last) const {
     std::vector<Spawn> out;
@@ -333,8 +336,9 @@ bool FishTableRoad::playDone(bool timeUp) {
     // The tour's fish are his first aim: he plays on until each kind died.
     aimTypes_ = tourPending();
     sampleGun();
+    const bool pending = presentationPending();
     const bool played = spawns_.compared() >= comparedAtLeast() && tally_.shots > 0 && tally_.kills > 0 &&
-                        tourUnseen().empty() && aimTypes_.empty() && !skillsFailure() && !gunsFailure();
+                        tourUnseen().empty() && aimTypes_.empty() && !skillsFailure() && !gunsFailure() && !pending;
     if (timeUp && played) {
         driver_.release();
         holdFire();

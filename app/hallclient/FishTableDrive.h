@@ -73,7 +73,14 @@ public:
     // One fish (or group) the client made at a stage frame.
     void made(const Spawn& spawn);
     // The stage frame the client has reached.
-    void reached(int32_t stageFrame) { reached_ = stageFrame; }
+    void reached(int32_t stageFrame) {
+        if (!ended_) reached_ = stageFrame;
+    }
+    // The table ended the stage of the trace (all fish leave): what the
+    // client makes from then on is another stage's, counted apart.
+    void stageEnded() { ended_ = true; }
+    bool stageHasEnded() const { return ended_; }
+    size_t madeAfterEnd() const { return afterEnd_; }
     int32_t reachedFrame() const { return reached_; }
 
     size_t spawned() const { return made_.size(); }
@@ -94,8 +101,9 @@ private:
     std::vector<Spawn> trace_;
     std::vector<Spawn> made_;
     std::set<int32_t> living_;
-    bool joined_ = false;
+    bool joined_ = false, ended_ = false;
     int32_t joinFrame_ = 0, reached_ = 0;
+    size_t afterEnd_ = 0;
 };
 
 // Plays a table by touches injected into the engine's input (with the
@@ -304,6 +312,9 @@ protected:
     // What the game's own presentation of the seat's kills did not show (its
     // notices, panels), given the client's deaths by fish type; none when
     // all of it ran.
+    // Whether the game is still to show something the table told (a stage
+    // change): the player plays on meanwhile. Asked once a frame.
+    virtual bool presentationPending() { return false; }
     virtual std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const {
         (void)deaths;
         return std::nullopt;
