@@ -33,6 +33,9 @@ constexpr int32_t kBossStageHold = 50;
 constexpr uint8_t kDefenceStatus = 3, kViolentStatus = 4;
 constexpr uint32_t kHelmet = 42, kPufferKing = 5, kOctopus = 16;
 constexpr int32_t kDefenceAfter = 6, kDefenceFrames = 40;
+// The first game's demo stage ends once its tour's fish have died: all fish
+// leave under the wave, and the next stage opens once the wave has passed.
+constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -251,7 +254,7 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
     if (!sentUpTo_ || frame <= *sentUpTo_) return out;
     auto say = [&](const Bytes& b) { out.push_back(server_.tableMessage(b)); };
     for (int32_t t = *sentUpTo_ + 1; t <= frame; ++t) {
-        const auto stageAt = uint16_t(stageFrame(t));
+        const auto stageAt = uint16_t(stageFrame(t - stageOpened_));
         if (stageAt == 0) {
             std::array<int64_t, 4> seats{};
             seats[plan_.seat & 3] = gold_;
@@ -265,6 +268,7 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                 seats[plan_.seat & 3] = gold_;
                 say(fishwire::stageNotice(change.effect, plan_.tollGate, uint8_t(stage_.swatchId()),
                                           uint8_t(stage_.lineupId()), seats));
+                if (change.effect == 1) stageOpened_ = t;
             }
         if (t == plan_.arriveAt) say(fishwire::playerArrives(plan_.second));
         if (t == plan_.special.at) say(wire_.special(plan_.special, stageAt));
@@ -317,7 +321,7 @@ PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
     l.tollGate = plan_.tollGate;
     l.swatch = uint8_t(stage_.swatchId());
     l.lineup = uint8_t(stage_.lineupId());
-    l.frame = uint16_t(stageFrame(now));
+    l.frame = uint16_t(stageFrame(now - std::min(now, stageOpened_)));
     l.userId = f.payload.size() >= 8 ? int32_t(readLe(f.payload, 4, 4)) : 0;
     l.coins = gold_;
     loginGold_ = gold_;
@@ -595,6 +599,7 @@ void byDemoPlan(TablePlan& plan) {
         if (fish.type == kPufferKing || fish.type == kOctopus)
             plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kViolentStatus});
     }
+    plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

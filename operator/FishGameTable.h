@@ -42,7 +42,8 @@ struct TablePlan {
         // A planted fault of a tour fish: the table never kills a fish of its type.
         bool spared = false;
     };
-    // A stage notice (8) at a table frame: 0 all fish leave, 1 a new stage, 2 a boss stage.
+    // A stage notice (8) at a table frame: 0 all fish leave, 1 a new stage
+    // (the stage's frames count from it again), 2 a boss stage.
     struct StageChange {
         int32_t at = 0;
         uint8_t effect = 1;
@@ -233,6 +234,7 @@ private:
     std::map<uint32_t, size_t> tourAlive_;  // the tour's fish told and not yet killed, by type
     std::map<uint32_t, size_t> tourKills_;
     Counts counts_;
+    int32_t stageOpened_ = 0;  // the table frame the stage playing opened at
 
     std::shared_ptr<std::atomic<int64_t>> stepMs_;  // the client's clock when following its steps
 
@@ -272,7 +274,7 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus
-// turns violent.
+// turns violent; after the tour all fish leave and the next stage opens.
 void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay

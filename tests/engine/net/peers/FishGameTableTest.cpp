@@ -580,6 +580,31 @@ TEST(FishGameTableTest, TheFirstGamesDemoToldItsHelmetsDefencesAndItsAttackersVi
     EXPECT_EQ(statuses, expected);
 }
 
+// A new stage's notice (8, effect 1) starts the stage's frames again: the
+// heartbeats and a later login count from it; the notices that all fish
+// leave (effect 0) and of a boss stage (2) do not.
+TEST(FishGameTableTest, ANewStageCountsItsFramesFromItsNotice) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.stageChanges = {{3, 0}, {5, 1}, {7, 2}};
+    FishGameTable table(byTableWire(), byStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    table.fixFrame(40);
+    ASSERT_TRUE(table.advanceTo(40));
+    // All fish leave, the next stage (toll gate 1, line-up 1, swatch 1), a boss stage; each with the seat's 100,000.
+    for (const char* effect : {"08 04 0101", "08 05 0101", "08 06 0101"})
+        EXPECT_EQ(client.read(), golden(40, {{0, effect}, {8, "a086010000000000"}})) << effect;
+    EXPECT_EQ(client.read(), hexBytes("03 00 2300"));  // frame 40 is the next stage's 35th
+    TableClient again(table.port());
+    ASSERT_TRUE(again.send(loginRequest()));
+    const Bytes login = again.read();
+    ASSERT_GE(login.size(), 6u);
+    EXPECT_EQ(login[4] | login[5] << 8, 35);
+}
+
 TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
     const std::string path = testing::TempDir() + "/fishtable_tour.txt";
     struct Case {
