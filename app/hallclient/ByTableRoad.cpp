@@ -13,7 +13,9 @@
 // barrels) and the rage, each asked beside the ones that run, but the
 // triple shot only once the double shot's split gun is gone. The table's
 // helmets close up under its defences and its giant attackers turn violent:
-// the road watches each do so and come out of it.
+// the road watches each do so and come out of it. After the tour the table
+// ends its stage: all fish leave under the wave, the background changes, and
+// the next stage opens and makes its fish.
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -38,6 +40,7 @@
 #include "Game_Logic/By/Game/FishLogic/By_FishUdpLogic.h"
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_BackGroundContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
@@ -68,6 +71,8 @@ constexpr const char* kPayRules = "/operator/fishtables/by_pay.txt";
 constexpr const char* kTour = "/operator/fishtables/by_tour.txt";
 // What the client logs when it drops a table message it cannot read.
 constexpr const char* kDropped = "handleUdpShotNetReq: ";
+// The banner the game shows as a wave ends the stage.
+constexpr const char* kWaveBanner = "by_incoming_ui";
 // The multiple from which a fish's coins come as a burst with a prize dial.
 constexpr int32_t kBigDropMultiple = 61;
 
@@ -131,15 +136,16 @@ public:
     std::string playStep() const override { return "fishing table"; }
     // The tour's last kinds die some 8 s in, its skills run 3 s each, two
     // pairs one after the other; a numb fish's death waits 3 s before its
-    // coins fly, and they take 2 s more to reach the seat.
-    double playSecondsNeeded() const override { return 14.0; }
+    // coins fly, and they take 2 s more to reach the seat. The stage ends at
+    // 12 s, the wave takes 8 s, the next stage's first fish come 1 s later.
+    double playSecondsNeeded() const override { return 22.0; }
 
 protected:
     bool hasRunner() const override { return runner() != nullptr; }
     bool tableSocketUp() override {
         By_FishUdpLogic* udp = udpLogic();
         if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain()) return false;
-        watchTable(*udp, kTrace, {2, 5, 6, 12, 77});
+        watchTable(*udp, kTrace, {2, 5, 6, 8, 12, 77});
         return true;
     }
     CTcpBaseClient* tableClient() const override {
@@ -164,18 +170,26 @@ protected:
         return fmt::format("the script took {} table messages, {}, {} bomb blasts reported, coin drop: {} bursts, "
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
-                           "violent, {} calmed again{}",
+                           "violent, {} calmed again, stage: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
-                           violent_.size(), calmed_.size(), untoured);
+                           violent_.size(), calmed_.size(), stageText(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
     // A big fish's death bursts its coins and plays its prize dial, a bonus
     // fish's its bonus dial: the coin drop must have shown them.
+    // The stage the table ends: the player plays on until the next one made its fish.
+    bool presentationPending() override {
+        noteStage();
+        const bool shown = stage_.ends > 0 && stage_.wave && stage_.banner && stage_.changed && stage_.opened &&
+                           nextStageFish() > 0;
+        return stageEndPlanned() && !shown;
+    }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
+        if (auto why = stageFailure()) return why;
         const auto bombs = deaths.find(29);
         if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
             return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch",
@@ -282,6 +296,10 @@ protected:
             }
             break;
         }
+        case 8:
+            // [8][toll gate << 2 | effect]: 0 all fish leave, 1 the next stage opens.
+            if (b.size() > 1) stageNotice(b[1] & 3);
+            break;
         case 12:
             // The code byte: the seat in bits 6 and 7, the result below; then the skill.
             if (b.size() > 2 && int32_t(b[1] >> 6) == seat) skillAnswered(b[2], b[1] & 0x3F);
@@ -343,6 +361,71 @@ private:
 
     mutable std::set<int32_t> closed_, reopened_;  // helmets' main ids
     mutable std::set<int32_t> violent_, calmed_;   // giant attackers' main ids
+
+    // The stage change as the client showed it.
+    struct StageChange {
+        int ends = 0;           // stage notices of all fish leaving
+        bool opened = false;    // the next stage's notice after one
+        bool wave = false;      // the wave seen crossing the board
+        bool banner = false;    // the wave's banner seen
+        bool changed = false;   // the background replaced after it
+        int32_t bgBefore = 0;   // the background's number as the stage ended
+        const engine::SceneObject* bgObject = nullptr;
+        size_t madeBefore = 0;  // fish made after the end when the next stage opened
+    } stage_;
+
+    static By_BackGroundContain* background() {
+        By_GameContain* c = contain();
+        return c ? dynamic_cast<By_BackGroundContain*>(c->m_bgContain.get()) : nullptr;
+    }
+    // Whether the table plans to end its stage in this play.
+    static bool stageEndPlanned() {
+        const auto table = localop::openFishTable(kGameId);
+        if (!table) return false;
+        for (const auto& change : table->plan().stageChanges)
+            if (change.effect == 0) return true;
+        return false;
+    }
+    void stageNotice(int effect) {
+        By_BackGroundContain* bg = background();
+        if (effect == 0) {
+            ++stage_.ends;
+            spawns_.stageEnded();
+            stage_.bgBefore = bg ? bg->curBgNum : 0;
+            stage_.bgObject = bg ? bg->m_curBg.get() : nullptr;
+        } else if (effect == 1 && stage_.ends > 0 && !stage_.opened) {
+            stage_.opened = true;
+            stage_.madeBefore = spawns_.madeAfterEnd();
+        }
+    }
+    void noteStage() {
+        By_BackGroundContain* bg = background();
+        if (!bg || stage_.ends == 0) return;
+        if (bg->m_changeEffect) stage_.wave = true;
+        if (engine::SceneObject::find(kWaveBanner)) stage_.banner = true;
+        if (!bg->m_bStart && bg->m_curBg && bg->m_curBg.get() != stage_.bgObject && bg->curBgNum != stage_.bgBefore)
+            stage_.changed = true;
+    }
+    size_t nextStageFish() const { return stage_.opened ? spawns_.madeAfterEnd() - stage_.madeBefore : 0; }
+    // Why the stage change the table planned did not show.
+    std::optional<std::string> stageFailure() const {
+        if (!stageEndPlanned()) return std::nullopt;
+        if (stage_.ends == 0) return "the table's stage never ended";
+        if (!stage_.wave) return "the stage ended, but no wave crossed the board";
+        if (!stage_.banner) return fmt::format("the stage ended, but the wave's banner {} never showed", kWaveBanner);
+        if (!stage_.changed) return fmt::format("the stage ended, but the background stayed bg_{}", stage_.bgBefore);
+        if (!stage_.opened) return "the stage ended, but the next stage never opened";
+        if (nextStageFish() == 0) return "the next stage opened, but made no fish";
+        return std::nullopt;
+    }
+    std::string stageText() const {
+        if (stage_.ends == 0) return "not ended";
+        return fmt::format("ended, {}{}, {}, {}", stage_.wave ? "wave shown" : "no wave",
+                           stage_.banner ? " with its banner" : "",
+                           stage_.changed ? "background changed" : "background kept",
+                           stage_.opened ? fmt::format("next stage made {} fish", nextStageFish())
+                                         : std::string("no next stage"));
+    }
 
     static void unhook() {
         By_GameContain::s_services.onSpawn = {};

@@ -337,7 +337,11 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The tour's bombs blast and their killer reports each catch.
     EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
-    EXPECT_NE(line.find(" calmed again, By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
+    // After the tour the table ends its stage: the wave and its banner, another background, the next stage's fish.
+    EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, stage: ended, wave shown with its banner, "
+                                                   "background changed, next stage made [1-9][0-9]* fish, By_Bucket")))
+        << line;
+    EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
               std::string::npos)
         << line;
@@ -349,7 +353,8 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
 // or its fish pictures missing) fails the step naming what the coin drop did
 // not show. The first table's helmets close up under its defences and its
 // giant attackers turn violent; a script that never passes either on fails
-// the step. One game's runs at a time.
+// the step, and so does a stage end whose wave shows no banner. One game's
+// runs at a time.
 TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
     struct Case {
         const char* missing;  // under the content folder; empty: none
@@ -371,7 +376,8 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
           // A table script that counts the table's defences but never passes them to the fish.
           {"", "the table told 4 defences, but no helmet closed up", "        fish:AddSpeStatus(main, sub, status)\n"},
           // A table script that keeps the violence from the fish.
-          {"", " violences, but no giant attacker turned violent", ", [4] = true"}}},
+          {"", " violences, but no giant attacker turned violent", ", [4] = true"},
+          {"bundles/by/game/effect/wave_come", "the stage ended, but the wave's banner by_incoming_ui never showed"}}},
         {"56", "second fishing table", {1},
          {{"", ""}, {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"}}},
     };
