@@ -68,6 +68,21 @@ bool loggedIn(TableClient& client) { return client.send(loginRequest()) && !clie
 // Shot 7 at 45 degrees from barrel 1 of seat 0, bet 10.
 Bytes shot() { return golden(24, {{0, "05 07 2d00 01 00"}, {8, "0a00000000000000"}}); }
 
+// The first game's table of `plan` with its client seated at frame 0.
+struct SeatedByTable {
+    FishGameTable table;
+    TableClient client;
+    explicit SeatedByTable(TablePlan plan) : table(byTableWire(), byStage(), std::move(plan)), client(table.port()) {
+        table.fixFrame(0);
+        EXPECT_TRUE(loggedIn(client));
+    }
+    // Says what became due up to `frame`.
+    bool advanceTo(int32_t frame) {
+        table.fixFrame(frame);
+        return table.advanceTo(frame);
+    }
+};
+
 TEST(StageTimetableTest, ReadsPhasesAndSwatchesAsTheStagePlaysThem) {
     struct Case {
         const char* name;
@@ -558,12 +573,9 @@ TEST(FishGameTableTest, TheFirstGamesDemoToldItsHelmetsDefencesAndItsAttackersVi
                  {.at = 4, .type = 16, .mainId = 0x10203},
                  {.at = 5, .type = 45, .mainId = 9}};
     byDemoPlan(plan);
-    FishGameTable table(byTableWire(), byStage(), plan);
-    table.fixFrame(0);
-    TableClient client(table.port());
-    ASSERT_TRUE(loggedIn(client));
-    table.fixFrame(60);
-    ASSERT_TRUE(table.advanceTo(60));
+    SeatedByTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(60));
     std::vector<Bytes> statuses;
     for (int i = 0; i < 16 && statuses.size() < 6; ++i) {
         Bytes m = client.read();
@@ -588,17 +600,14 @@ TEST(FishGameTableTest, ANewStageCountsItsFramesFromItsNotice) {
     plan.special.at = plan.boss.at = -1;
     plan.arriveAt = plan.leaveAt = -1;
     plan.stageChanges = {{3, 0}, {5, 1}, {7, 2}};
-    FishGameTable table(byTableWire(), byStage(), plan);
-    table.fixFrame(0);
-    TableClient client(table.port());
-    ASSERT_TRUE(loggedIn(client));
-    table.fixFrame(40);
-    ASSERT_TRUE(table.advanceTo(40));
+    SeatedByTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(40));
     // All fish leave, the next stage (toll gate 1, line-up 1, swatch 1), a boss stage; each with the seat's 100,000.
     for (const char* effect : {"08 04 0101", "08 05 0101", "08 06 0101"})
         EXPECT_EQ(client.read(), golden(40, {{0, effect}, {8, "a086010000000000"}})) << effect;
     EXPECT_EQ(client.read(), hexBytes("03 00 2300"));  // frame 40 is the next stage's 35th
-    TableClient again(table.port());
+    TableClient again(seated.table.port());
     ASSERT_TRUE(again.send(loginRequest()));
     const Bytes login = again.read();
     ASSERT_GE(login.size(), 6u);
