@@ -6,6 +6,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "operator/ByTableLayouts.h"
 #include "operator/CardTableOperators.h"
@@ -31,7 +32,9 @@ constexpr int32_t kBossStageHold = 50;
 // after its telling it closes up, and for how long; the violence (4) its
 // giant attackers (the puffer king 5, the octopus 16) turn to as long after.
 constexpr uint8_t kDefenceStatus = 3, kViolentStatus = 4;
-constexpr uint32_t kHelmet = 42, kPufferKing = 5, kOctopus = 16;
+constexpr uint32_t kHelmet = 42, kPufferKing = 5, kOctopus = 16, kGoldfish = 69;
+// The summon prop a goldfish of the first game's tour drops.
+constexpr uint16_t kSummonProp = 10300;
 constexpr int32_t kDefenceAfter = 6, kDefenceFrames = 40;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
@@ -71,7 +74,9 @@ Bytes rizodaLogin(const TableLogin& l, const std::string& nick) {
 
 Bytes byNet(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced) {
     std::vector<by::NetFish> out;
-    for (const KilledFish& k : fish) out.push_back({k.mainId, k.subId, k.type});
+    for (const KilledFish& k : fish)
+        out.push_back({.mainId = k.mainId, .subId = k.subId, .type = k.type, .drops = k.dropNum != 0,
+                       .prop1 = k.dropProp, .num1 = k.dropNum});
     return by::netResult(6, shotId, seat, bet, out, announced);
 }
 
@@ -406,6 +411,8 @@ std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, s
         if (auto touring = tourAlive_.find(k.type); touring != tourAlive_.end() && touring->second > 0) {
             --touring->second;
             ++tourKills_[k.type];
+            if (auto drop = plan_.tourDrops.find(k.type); drop != plan_.tourDrops.end())
+                std::tie(k.dropProp, k.dropNum) = drop->second;
         } else if (!drawnDead) {
             continue;
         }
@@ -599,6 +606,7 @@ void byDemoPlan(TablePlan& plan) {
         if (fish.type == kPufferKing || fish.type == kOctopus)
             plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kViolentStatus});
     }
+    plan.tourDrops[kGoldfish] = {kSummonProp, 1};
     plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};
 }
 

@@ -30,6 +30,9 @@ namespace localop {
 
 struct KilledFish {
     uint32_t mainId = 0, subId = 0, type = 0;
+    // A prop its death drops for the seat (the first game's nets carry one); none when 0.
+    uint16_t dropProp = 0;
+    uint8_t dropNum = 0;
 };
 
 struct TablePlan {
@@ -98,6 +101,8 @@ struct TablePlan {
         uint8_t status = 3;
     };
     std::vector<FishStatus> statuses;
+    // Props a tour kind's death drops for the killer's seat, by fish type: prop id and count.
+    std::map<uint32_t, std::pair<uint16_t, uint8_t>> tourDrops;
     // Skills the table refuses (a planted fault of the pay rules).
     std::set<int32_t> refusedSkills;
     Boss boss;
@@ -274,7 +279,8 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus
-// turns violent; after the tour all fish leave and the next stage opens.
+// turns violent; each goldfish drops a summon prop; after the tour all fish
+// leave and the next stage opens.
 void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay

@@ -491,6 +491,28 @@ TEST(FishGameTableTest, ATourFishDiesAtTheFirstNetThatNamesIt) {
     }
 }
 
+// A tour kind's drop rides on its death in the first game's net result: the
+// fish word's drop bit, then prop 1 and 2 and their counts; no other death
+// drops anything.
+TEST(FishGameTableTest, ATourKindsDeathCarriesItsDropInTheNet) {
+    TablePlan plan;
+    plan.killPercent = 100;
+    plan.tour = {{.at = 2, .type = 69, .mainId = 3}};
+    plan.tourDrops[69] = {10300, 1};
+    SeatedByTable seated(plan);
+    ASSERT_TRUE(seated.advanceTo(2));
+    ASSERT_EQ(seated.client.read().size(), 24u);  // the goldfish told
+    // Fish 3 of type 69 (its word 0xc114), then again once it is dead: a fish of the stage, no drop.
+    const Bytes net = golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "14c10000"}});
+    ASSERT_TRUE(seated.client.send(net));
+    EXPECT_EQ(seated.client.read(), golden(44, {{0, "06 07 1000 b4860100"},
+                                               {16, "0a00000000000000"},
+                                               {32, "15c10000 3c28 0000 01 00 00 00"}}));
+    ASSERT_TRUE(seated.client.send(net));
+    EXPECT_EQ(seated.client.read(),
+              golden(36, {{0, "06 07 1000 c8860100"}, {16, "0a00000000000000"}, {32, "14c10000"}}));
+}
+
 // A told fish whose type its game's table messages cannot carry (the first
 // game's fish word names 7 bits of type, the second's kill type + 1000 x
 // multiple) is left out with an error naming it, never cut to another type.
