@@ -46,6 +46,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
+#include "Game_Logic/By/Global/By_UserInfo.h"
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
 #include "Game_Logic/By/Net/By_UdpPacked.h"
@@ -170,12 +171,12 @@ protected:
         return fmt::format("the script took {} table messages, {}, {} bomb blasts reported, coin drop: {} bursts, "
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
-                           "violent, {} calmed again, stage: {}{}",
+                           "violent, {} calmed again, stage: {}, prop drops: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
-                           violent_.size(), calmed_.size(), stageText(), untoured);
+                           violent_.size(), calmed_.size(), stageText(), dropText(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -190,6 +191,7 @@ protected:
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         if (auto why = stageFailure()) return why;
+        if (auto why = dropFailure()) return why;
         const auto bombs = deaths.find(29);
         if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
             return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch",
@@ -292,6 +294,11 @@ protected:
             for (size_t i = 0, fish = 32; i < count; ++i) {
                 const uint64_t info = messageLe(b, fish, 4);
                 died(int32_t((info >> 2) & 0x7F));
+                // Drops: prop 1 and 2 (16 bits each), then their counts.
+                if (info & 1)
+                    for (size_t k = 0; k < 2; ++k)
+                        if (const auto num = int32_t(messageLe(b, fish + 8 + k, 1)); num > 0)
+                            dropped(int32_t(messageLe(b, fish + 4 + 2 * k, 2)), num);
                 fish += (info & 1) ? 12 : 4;
             }
             break;
@@ -361,6 +368,34 @@ private:
 
     mutable std::set<int32_t> closed_, reopened_;  // helmets' main ids
     mutable std::set<int32_t> violent_, calmed_;   // giant attackers' main ids
+
+    // The props the own seat's kills dropped, by prop id: the count told, and
+    // the seat's count of the prop before the first of them.
+    struct Drop {
+        int32_t told = 0, before = 0;
+    };
+    std::map<int32_t, Drop> drops_;
+    void dropped(int32_t prop, int32_t num) {
+        auto [it, first] = drops_.try_emplace(prop);
+        if (first) it->second.before = By_UserInfo::GetPropNum(prop);
+        it->second.told += num;
+    }
+    // A prop the seat's kills dropped flies to its gun and is counted to it.
+    std::optional<std::string> dropFailure() const {
+        for (const auto& [prop, d] : drops_)
+            if (const int32_t got = By_UserInfo::GetPropNum(prop) - d.before; got < d.told)
+                return fmt::format("the table dropped {} of prop {} to the seat, but its count grew by {}", d.told,
+                                   prop, got);
+        return std::nullopt;
+    }
+    std::string dropText() const {
+        if (drops_.empty()) return "none";
+        std::string each;
+        for (const auto& [prop, d] : drops_)
+            each += fmt::format("{}{} of prop {} (counted {})", each.empty() ? "" : ", ", d.told, prop,
+                                By_UserInfo::GetPropNum(prop) - d.before);
+        return each;
+    }
 
     // The stage change as the client showed it.
     struct StageChange {

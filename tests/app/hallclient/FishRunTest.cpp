@@ -338,8 +338,10 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
     // After the tour the table ends its stage: the wave and its banner, another background, the next stage's fish.
+    // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, stage: ended, wave shown with its banner, "
-                                                   "background changed, next stage made [1-9][0-9]* fish, By_Bucket")))
+                                                   "background changed, next stage made [1-9][0-9]* fish, prop drops: "
+                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
