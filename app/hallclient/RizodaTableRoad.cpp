@@ -87,6 +87,7 @@ using Skill = RiZoda1_SkillProfiles::ActiveSkill;
 constexpr int32_t kTourSkills[] = {Skill::SKILL_GODLAMP, Skill::SKILL_LOCK, Skill::SKILL_DOUBLE_SHOT,
                                    Skill::SKILL_TRIBLE_SHOT, Skill::SKILL_RAGE};
 constexpr const char* kSkillBar = "root/right/skills";
+constexpr const char* kUnlockButton = "unlock";
 // The code of a skill whose button the player cannot find.
 constexpr int32_t kNoSkillButton = -1;
 // The kept trace's fish of its first frames, all compared before a table leaves.
@@ -191,7 +192,8 @@ protected:
                            "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, special "
                            "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun, "
                            "coin drop: "
-                           "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials",
+                           "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
+                           "gun at level {} playing bet {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -199,12 +201,14 @@ protected:
                            scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
                            scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
                            scriptCount("by_gameui.bossShots"), tableGunHits(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
-                           coinsShown().bonusDials);
+                           coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
+                           selfBet().second);
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
     // gun and paid its boss stage through the game's interface.
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
+        if (const auto failure = unlockFailure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
             bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
@@ -250,8 +254,14 @@ protected:
     // Each skill of the tour in turn, touched on the game's skill bar; the
     // table's answer comes as 12, the seat's notice of its end as 77 (echoed
     // by the table).
+    // Before them the player unlocks the room's next bet level with the
+    // bar's unlock button (answered by the table as 120).
     bool useSkill() override {
         if (!RiZoda1_TableItem::g_pSelfNode) return false;
+        if (!unlockTouched_) {
+            unlockTouched_ = touchButton(kUnlockButton);
+            return false;
+        }
         return askTourSkillsBy([this](int32_t skill) { return touchSkill(skill); });
     }
     std::vector<int32_t> tourSkills() const override { return {std::begin(kTourSkills), std::end(kTourSkills)}; }
@@ -346,10 +356,34 @@ private:
         return std::nullopt;
     }
 
+    // The unlock the player touched: the table granted the next bet level,
+    // the seat's gun holds it and plays its higher bet (the award's coins
+    // flew to the seat's gold, which the table's ledger holds to).
+    std::optional<std::string> unlockFailure() const {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        const size_t granted = table ? table->counts().unlocks : 0;
+        const int64_t asked = scriptCount("by_gameui.unlockAsks");
+        if (asked == 0) return "the player touched the unlock button, but the game asked no bet level (by_gameui.unlockAsks is 0)";
+        if (granted == 0) return fmt::format("the game asked {} bet unlocks, but the table granted none", asked);
+        RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
+        if (!self || self->maxBetIndex != int32_t(granted))
+            return fmt::format("the table granted bet level {}, but the seat's gun holds level {}", granted,
+                               self ? self->maxBetIndex : -1);
+        if (self->curBetValue() <= 1)
+            return fmt::format("bet level {} was unlocked, but the seat still plays bet {}", granted, self->curBetValue());
+        return std::nullopt;
+    }
+
     // The fish bullets' hits of the player's gun the table was told of (32).
     static size_t tableGunHits() {
         const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
         return table ? table->counts().gunHits : 0;
+    }
+
+    // The seat's highest unlocked bet level and its bet (-1 without a seat).
+    static std::pair<int32_t, int64_t> selfBet() {
+        RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
+        return self ? std::pair<int32_t, int64_t>{self->maxBetIndex, self->curBetValue()} : std::pair<int32_t, int64_t>{-1, -1};
     }
 
     // What the game's coin drop showed so far (nothing before its effects are up).
@@ -373,16 +407,23 @@ private:
             touched_ = 0;
             if (const engine::Value v = state->global(code); v.isNumber()) return int32_t(v.asDouble());
         }
-        RiZoda1_GameUI* ui = RiZoda1_GameUI::Instance();
-        engine::Transform* bar = ui && ui->sceneObject() ? ui->sceneObject()->transform()->find(kSkillBar) : nullptr;
-        engine::Transform* button = bar ? bar->find(fmt::format("skill_{}", skill)) : nullptr;
-        auto* canvas = bar ? bar->sceneObject()->get<engine::Canvas>() : nullptr;
-        if (!state || !button || !canvas || !button->sceneObject()->activeInHierarchy()) return kNoSkillButton;
+        if (!state) return kNoSkillButton;
         state->setGlobal(code, engine::Value());
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), button->position());
-        buttonAt_ = std::pair<float, float>{at.x, at.y};
+        if (!touchButton(fmt::format("skill_{}", skill))) return kNoSkillButton;
         touched_ = skill;
         return std::nullopt;
+    }
+
+    // The next touch goes to a button of the skill bar; false when it is not shown.
+    bool touchButton(const std::string& name) {
+        RiZoda1_GameUI* ui = RiZoda1_GameUI::Instance();
+        engine::Transform* bar = ui && ui->sceneObject() ? ui->sceneObject()->transform()->find(kSkillBar) : nullptr;
+        engine::Transform* button = bar ? bar->find(name) : nullptr;
+        auto* canvas = bar ? bar->sceneObject()->get<engine::Canvas>() : nullptr;
+        if (!button || !canvas || !button->sceneObject()->activeInHierarchy()) return false;
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), button->position());
+        buttonAt_ = std::pair<float, float>{at.x, at.y};
+        return true;
     }
 
     // Where a player would touch: a skill's button he means to use, else a
@@ -399,6 +440,7 @@ private:
     }
 
     int32_t touched_ = 0;  // the skill whose button was touched last, until its code was read
+    bool unlockTouched_ = false;
     std::optional<std::pair<float, float>> buttonAt_;  // where the next touch goes
 };
 
