@@ -41,6 +41,7 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
 #include "Game_Logic/RIZoda1/Lobby/RiZoda1_RoomLogic.h"
 #include "Game_Logic/RIZoda1/UI/RiZoda1_GameUI.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_GuideUI.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunBase.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunContain.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_SplitControl.h"
@@ -53,6 +54,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -88,6 +90,9 @@ constexpr int32_t kTourSkills[] = {Skill::SKILL_GODLAMP, Skill::SKILL_LOCK, Skil
                                    Skill::SKILL_TRIBLE_SHOT, Skill::SKILL_RAGE};
 constexpr const char* kSkillBar = "root/right/skills";
 constexpr const char* kUnlockButton = "unlock";
+// The guide's catch tip (its status while shown) and its ok button.
+constexpr int32_t kGuideCatchTip = 3;
+constexpr const char* kGuideCatchOk = "root/center/attack/btn_ok/bg";
 // The code of a skill whose button the player cannot find.
 constexpr int32_t kNoSkillButton = -1;
 // The kept trace's fish of its first frames, all compared before a table leaves.
@@ -193,7 +198,7 @@ protected:
                            "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun, "
                            "coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
-                           "gun at level {} playing bet {}",
+                           "gun at level {} playing bet {}, guide: {} tips told",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -202,13 +207,14 @@ protected:
                            scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
                            scriptCount("by_gameui.bossShots"), tableGunHits(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
-                           selfBet().second);
+                           selfBet().second, guideTold());
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
     // gun and paid its boss stage through the game's interface.
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         if (const auto failure = unlockFailure()) return failure;
+        if (const auto failure = guideFailure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
             bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
@@ -254,15 +260,12 @@ protected:
     // Each skill of the tour in turn, touched on the game's skill bar; the
     // table's answer comes as 12, the seat's notice of its end as 77 (echoed
     // by the table).
-    // Before them the player unlocks the room's next bet level with the
+    // After them the player unlocks the room's next bet level with the
     // bar's unlock button (answered by the table as 120).
     bool useSkill() override {
-        if (!RiZoda1_TableItem::g_pSelfNode) return false;
-        if (!unlockTouched_) {
-            unlockTouched_ = touchButton(kUnlockButton);
+        if (!RiZoda1_TableItem::g_pSelfNode || !askTourSkillsBy([this](int32_t skill) { return touchSkill(skill); }))
             return false;
-        }
-        return askTourSkillsBy([this](int32_t skill) { return touchSkill(skill); });
+        return touchButton(kUnlockButton);
     }
     std::vector<int32_t> tourSkills() const override { return {std::begin(kTourSkills), std::end(kTourSkills)}; }
     // Only the two multi-shots take the same place: one's split gun must go before the other's comes.
@@ -374,6 +377,24 @@ private:
         return std::nullopt;
     }
 
+    // A fresh player's first visit: the guide told of the cannon, then of
+    // firing, then of the first catch, and each tip was closed by his touch.
+    static std::optional<std::string> guideFailure() {
+        using G = RiZoda1_GuideUI;
+        const std::pair<bool, const char*> tips[] = {
+            {G::isShowedCannon(), "the cannon"}, {G::isShowedFire(), "firing"}, {G::isShowedCatchTip(), "the first catch"}};
+        for (const auto& [shown, what] : tips)
+            if (!shown) return fmt::format("the guide never told the new player of {}", what);
+        if (const G* guide = G::Instance(); guide && guide->isShowingGuide())
+            return fmt::format("the guide's tip {} was never closed", guide->guideStatus);
+        return std::nullopt;
+    }
+
+    static int guideTold() {
+        using G = RiZoda1_GuideUI;
+        return int(G::isShowedCannon()) + int(G::isShowedFire()) + int(G::isShowedCatchTip());
+    }
+
     // The fish bullets' hits of the player's gun the table was told of (32).
     static size_t tableGunHits() {
         const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
@@ -430,6 +451,7 @@ private:
     // tour fish still to die, else the fish the own gun would lock next.
     std::optional<std::pair<float, float>> aim() {
         if (auto button = std::exchange(buttonAt_, std::nullopt)) return button;
+        if (auto ok = guideOk()) return ok;
         RiZoda1_GameContain* c = contain();
         RiZoda1_FishBase* fish =
             c && c->m_fishContain ? touchTarget(c->m_fishContain->Fishs(), c->m_fishContain->FindNewLockFish())
@@ -439,8 +461,28 @@ private:
         return std::pair<float, float>{p.x, p.y};
     }
 
+    // A first visit's guide: its cannon and fire tips close at a touch of
+    // their mask; the catch tip holds the mask until its ok button is touched.
+    static std::optional<std::pair<float, float>> guideOk() {
+        RiZoda1_GuideUI* guide = RiZoda1_GuideUI::Instance();
+        if (!guide || guide->guideStatus != kGuideCatchTip || !guide->sceneObject()) return std::nullopt;
+        auto* ok = dynamic_cast<engine::RectTransform*>(guide->sceneObject()->transform()->find(kGuideCatchOk));
+        auto* canvas = guide->sceneObject()->get<engine::Canvas>();
+        if (!ok || !canvas || !ok->sceneObject()->activeInHierarchy()) return std::nullopt;
+        // The middle of the part of the button on the screen.
+        const engine::Screen& screen = engine::Platform::current().screen;
+        float x0 = float(screen.width()), y0 = float(screen.height()), x1 = 0, y1 = 0;
+        for (const engine::Vector3& corner : ok->worldCorners()) {
+            const engine::Vector2 p = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), corner);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, float(screen.width())), y1 = std::min(y1, float(screen.height()));
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        return std::pair<float, float>{(x0 + x1) / 2, (y0 + y1) / 2};
+    }
+
     int32_t touched_ = 0;  // the skill whose button was touched last, until its code was read
-    bool unlockTouched_ = false;
     std::optional<std::pair<float, float>> buttonAt_;  // where the next touch goes
 };
 
