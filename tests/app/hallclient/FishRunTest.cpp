@@ -735,8 +735,9 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
 // rounds, its stone boss fires at the player's gun, the player unlocks a bet
 // level and a new player's guide tells its tips: an interface whose digit
 // wheels stop on another figure than the win, whose boss bullet flies at an
-// empty seat or whose unlock never reaches the table, or a guide that tells
-// nothing, fails the step naming what went wrong.
+// empty seat, whose unlock never reaches the table or whose round pays at
+// another bet than its net's, or a guide that tells nothing, fails the step
+// naming what went wrong.
 TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhereTheyMiss) {
     struct Case {
         const char* name;
@@ -746,9 +747,12 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
         const char* script = "by_gameui.lua";
     };
     const Case cases[] = {
-        // The unlock button that counts its ask but never sends it.
+        // The unlock button that counts its ask but never sends it; a round fish
+        // paid at the seat's bet of now, raised by the unlock since its net was shot.
         {"unlock", "  self:UnlockBet()\n", "",
          {"second fishing table: FAILED: game 56: the game asked 1 bet unlocks, but the table granted none ("}},
+        {"round bet", "* netBet(self)", "* self.curBetValue",
+         {"second fishing table: FAILED: game 56: the seat's gold ", " is not the operator's "}},
         // A guide script that takes the tips over and tells none.
         {"guide", "return false", "return true",
          {"second fishing table: FAILED: game 56: the guide never told the new player of the cannon ("},
