@@ -149,6 +149,7 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
     server_.on(6, [this](const ReceivedFrame& f) { return onNet(f); });
     server_.on(12, [this](const ReceivedFrame& f) { return onSkill(f); });
     if (wire_.bombEntry > 0) server_.on(39, [this](const ReceivedFrame& f) { return onBomb(f); });
+    if (!plan_.unlockAwards.empty()) server_.on(120, [this](const ReceivedFrame& f) { return onUnlock(f); });
     server_.on(69, [this](const ReceivedFrame&) {
         const int32_t now = frameNow();
         std::lock_guard lock(mutex_);
@@ -466,6 +467,31 @@ PeerActions FishGameTable::onSkill(const ReceivedFrame& f) {
     return out;
 }
 
+// [120][seat 6-7][type][level] unlocks the seat's next bet level and pays its
+// award; the answer repeats it with the result in bits 0-5 (0 unlocked).
+PeerActions FishGameTable::onUnlock(const ReceivedFrame& f) {
+    const int32_t now = frameNow();
+    std::lock_guard lock(mutex_);
+    PeerActions out = dueLocked(now);
+    const Bytes& p = f.payload;
+    if (p.size() < 4) {
+        ++counts_.badRequests;
+        return out;
+    }
+    const auto seat = uint8_t(p[1] >> 6);
+    const uint8_t level = p[3];
+    const auto award = plan_.unlockAwards.find(level);
+    const bool next = award != plan_.unlockAwards.end() && level == unlocked_[seat] + 1;
+    if (next) {
+        unlocked_[seat] = level;
+        ++counts_.unlocks;
+        gold_ += award->second;
+        counts_.coinsCredited += award->second;
+    }
+    out.push_back(server_.tableMessage({120, uint8_t((seat << 6) | (next ? 0 : 1)), p[2], level}));
+    return out;
+}
+
 PeerActions FishGameTable::echoAfterDue(const ReceivedFrame& f, size_t Counts::*count) {
     const int32_t now = frameNow();
     std::lock_guard lock(mutex_);
@@ -574,6 +600,9 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
 
 void rizodaDemoPlan(TablePlan& plan) {
     plan.special.type = 16;
+    // The room's bet levels above the first and the coins each unlock pays,
+    // as the game's bet profiles list them.
+    plan.unlockAwards = {{1, 100}, {2, 200}, {3, 500}, {4, 1000}, {5, 2000}};
     // After the stage's announced fish the table plays a boss stage: all
     // fish leave, the boss stage opens, the stone boss arrives and its
     // spirits come to it. The game holds a stone boss 50 frames and a

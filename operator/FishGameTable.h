@@ -84,6 +84,9 @@ struct TablePlan {
     int32_t tickMs = 0;
     // The player's props (the game's own list) follow the login answer.
     bool tellProps = false;
+    // Bet levels the seat may unlock (120), each with the coins its unlock
+    // pays; the next level only, one at a time. Empty: unlocks go unanswered.
+    std::map<uint8_t, int64_t> unlockAwards;
     fishwire::PlayerInfo second{1, 3, 1, 5, 2002, 7, 50000, 0, "guest"};
     Special special;
     // The tour: a fish of each kind the game is built for, each told as a
@@ -146,7 +149,7 @@ class FishGameTable {
 public:
     struct Counts {
         size_t logins = 0, shots = 0, refusedShots = 0, nets = 0, kills = 0, keepAlives = 0, locks = 0,
-               skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0;
+               skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0, unlocks = 0;
         // A fish's bullets that told the table they hit the player's gun (32).
         size_t gunHits = 0;
         int64_t coinsCredited = 0, coinsSpent = 0;
@@ -208,6 +211,7 @@ private:
     PeerActions onNet(const ReceivedFrame& f);
     PeerActions onSkill(const ReceivedFrame& f);
     PeerActions onBomb(const ReceivedFrame& f);
+    PeerActions onUnlock(const ReceivedFrame& f);
     // The fish of a net or a bomb's catch that die, each paid into the seat's
     // gold: a tour fish dies at the first that names it, any other at the
     // draw, or always in a blast.
@@ -236,6 +240,7 @@ private:
     std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
     std::set<uint16_t> refusedShots_;       // by seat and shot id, until the id is shot again
     std::array<int64_t, 4> lastBets_{};     // each seat's last shot's bet
+    std::array<uint8_t, 4> unlocked_{};    // each seat's highest unlocked bet level
     std::map<uint32_t, size_t> tourAlive_;  // the tour's fish told and not yet killed, by type
     std::map<uint32_t, size_t> tourKills_;
     Counts counts_;

@@ -41,6 +41,7 @@
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
 #include "Game_Logic/RIZoda1/Lobby/RiZoda1_RoomLogic.h"
 #include "Game_Logic/RIZoda1/UI/RiZoda1_GameUI.h"
+#include "Game_Logic/RIZoda1/UI/RiZoda1_GuideUI.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunBase.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunContain.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_SplitControl.h"
@@ -53,6 +54,7 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -87,6 +89,10 @@ using Skill = RiZoda1_SkillProfiles::ActiveSkill;
 constexpr int32_t kTourSkills[] = {Skill::SKILL_GODLAMP, Skill::SKILL_LOCK, Skill::SKILL_DOUBLE_SHOT,
                                    Skill::SKILL_TRIBLE_SHOT, Skill::SKILL_RAGE};
 constexpr const char* kSkillBar = "root/right/skills";
+constexpr const char* kUnlockButton = "unlock";
+// The guide's catch tip (its status while shown) and its ok button.
+constexpr int32_t kGuideCatchTip = 3;
+constexpr const char* kGuideCatchOk = "root/center/attack/btn_ok/bg";
 // The code of a skill whose button the player cannot find.
 constexpr int32_t kNoSkillButton = -1;
 // The kept trace's fish of its first frames, all compared before a table leaves.
@@ -191,7 +197,8 @@ protected:
                            "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, special "
                            "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun, "
                            "coin drop: "
-                           "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials",
+                           "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
+                           "gun at level {} playing bet {}, guide: {} tips told",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -199,12 +206,15 @@ protected:
                            scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
                            scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
                            scriptCount("by_gameui.bossShots"), tableGunHits(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
-                           coinsShown().bonusDials);
+                           coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
+                           selfBet().second, guideTold());
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
     // gun and paid its boss stage through the game's interface.
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
+        if (const auto failure = unlockFailure()) return failure;
+        if (const auto failure = guideFailure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
             bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
@@ -250,9 +260,12 @@ protected:
     // Each skill of the tour in turn, touched on the game's skill bar; the
     // table's answer comes as 12, the seat's notice of its end as 77 (echoed
     // by the table).
+    // After them the player unlocks the room's next bet level with the
+    // bar's unlock button (answered by the table as 120).
     bool useSkill() override {
-        if (!RiZoda1_TableItem::g_pSelfNode) return false;
-        return askTourSkillsBy([this](int32_t skill) { return touchSkill(skill); });
+        if (!RiZoda1_TableItem::g_pSelfNode || !askTourSkillsBy([this](int32_t skill) { return touchSkill(skill); }))
+            return false;
+        return touchButton(kUnlockButton);
     }
     std::vector<int32_t> tourSkills() const override { return {std::begin(kTourSkills), std::end(kTourSkills)}; }
     // Only the two multi-shots take the same place: one's split gun must go before the other's comes.
@@ -346,10 +359,52 @@ private:
         return std::nullopt;
     }
 
+    // The unlock the player touched: the table granted the next bet level,
+    // the seat's gun holds it and plays its higher bet (the award's coins
+    // flew to the seat's gold, which the table's ledger holds to).
+    std::optional<std::string> unlockFailure() const {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        const size_t granted = table ? table->counts().unlocks : 0;
+        const int64_t asked = scriptCount("by_gameui.unlockAsks");
+        if (asked == 0) return "the player touched the unlock button, but the game asked no bet level (by_gameui.unlockAsks is 0)";
+        if (granted == 0) return fmt::format("the game asked {} bet unlocks, but the table granted none", asked);
+        RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
+        if (!self || self->maxBetIndex != int32_t(granted))
+            return fmt::format("the table granted bet level {}, but the seat's gun holds level {}", granted,
+                               self ? self->maxBetIndex : -1);
+        if (self->curBetValue() <= 1)
+            return fmt::format("bet level {} was unlocked, but the seat still plays bet {}", granted, self->curBetValue());
+        return std::nullopt;
+    }
+
+    // A fresh player's first visit: the guide told of the cannon, then of
+    // firing, then of the first catch, and each tip was closed by his touch.
+    static std::optional<std::string> guideFailure() {
+        using G = RiZoda1_GuideUI;
+        const std::pair<bool, const char*> tips[] = {
+            {G::isShowedCannon(), "the cannon"}, {G::isShowedFire(), "firing"}, {G::isShowedCatchTip(), "the first catch"}};
+        for (const auto& [shown, what] : tips)
+            if (!shown) return fmt::format("the guide never told the new player of {}", what);
+        if (const G* guide = G::Instance(); guide && guide->isShowingGuide())
+            return fmt::format("the guide's tip {} was never closed", guide->guideStatus);
+        return std::nullopt;
+    }
+
+    static int guideTold() {
+        using G = RiZoda1_GuideUI;
+        return int(G::isShowedCannon()) + int(G::isShowedFire()) + int(G::isShowedCatchTip());
+    }
+
     // The fish bullets' hits of the player's gun the table was told of (32).
     static size_t tableGunHits() {
         const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
         return table ? table->counts().gunHits : 0;
+    }
+
+    // The seat's highest unlocked bet level and its bet (-1 without a seat).
+    static std::pair<int32_t, int64_t> selfBet() {
+        RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
+        return self ? std::pair<int32_t, int64_t>{self->maxBetIndex, self->curBetValue()} : std::pair<int32_t, int64_t>{-1, -1};
     }
 
     // What the game's coin drop showed so far (nothing before its effects are up).
@@ -373,22 +428,30 @@ private:
             touched_ = 0;
             if (const engine::Value v = state->global(code); v.isNumber()) return int32_t(v.asDouble());
         }
-        RiZoda1_GameUI* ui = RiZoda1_GameUI::Instance();
-        engine::Transform* bar = ui && ui->sceneObject() ? ui->sceneObject()->transform()->find(kSkillBar) : nullptr;
-        engine::Transform* button = bar ? bar->find(fmt::format("skill_{}", skill)) : nullptr;
-        auto* canvas = bar ? bar->sceneObject()->get<engine::Canvas>() : nullptr;
-        if (!state || !button || !canvas || !button->sceneObject()->activeInHierarchy()) return kNoSkillButton;
+        if (!state) return kNoSkillButton;
         state->setGlobal(code, engine::Value());
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), button->position());
-        buttonAt_ = std::pair<float, float>{at.x, at.y};
+        if (!touchButton(fmt::format("skill_{}", skill))) return kNoSkillButton;
         touched_ = skill;
         return std::nullopt;
+    }
+
+    // The next touch goes to a button of the skill bar; false when it is not shown.
+    bool touchButton(const std::string& name) {
+        RiZoda1_GameUI* ui = RiZoda1_GameUI::Instance();
+        engine::Transform* bar = ui && ui->sceneObject() ? ui->sceneObject()->transform()->find(kSkillBar) : nullptr;
+        engine::Transform* button = bar ? bar->find(name) : nullptr;
+        auto* canvas = bar ? bar->sceneObject()->get<engine::Canvas>() : nullptr;
+        if (!button || !canvas || !button->sceneObject()->activeInHierarchy()) return false;
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), button->position());
+        buttonAt_ = std::pair<float, float>{at.x, at.y};
+        return true;
     }
 
     // Where a player would touch: a skill's button he means to use, else a
     // tour fish still to die, else the fish the own gun would lock next.
     std::optional<std::pair<float, float>> aim() {
         if (auto button = std::exchange(buttonAt_, std::nullopt)) return button;
+        if (auto ok = guideOk()) return ok;
         RiZoda1_GameContain* c = contain();
         RiZoda1_FishBase* fish =
             c && c->m_fishContain ? touchTarget(c->m_fishContain->Fishs(), c->m_fishContain->FindNewLockFish())
@@ -396,6 +459,27 @@ private:
         if (!fish || !fish->m_pFishBodyInfo || !c->m_fishCamera) return std::nullopt;
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
+    }
+
+    // A first visit's guide: its cannon and fire tips close at a touch of
+    // their mask; the catch tip holds the mask until its ok button is touched.
+    static std::optional<std::pair<float, float>> guideOk() {
+        RiZoda1_GuideUI* guide = RiZoda1_GuideUI::Instance();
+        if (!guide || guide->guideStatus != kGuideCatchTip || !guide->sceneObject()) return std::nullopt;
+        auto* ok = dynamic_cast<engine::RectTransform*>(guide->sceneObject()->transform()->find(kGuideCatchOk));
+        auto* canvas = guide->sceneObject()->get<engine::Canvas>();
+        if (!ok || !canvas || !ok->sceneObject()->activeInHierarchy()) return std::nullopt;
+        // The middle of the part of the button on the screen.
+        const engine::Screen& screen = engine::Platform::current().screen;
+        float x0 = float(screen.width()), y0 = float(screen.height()), x1 = 0, y1 = 0;
+        for (const engine::Vector3& corner : ok->worldCorners()) {
+            const engine::Vector2 p = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), corner);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+        x1 = std::min(x1, float(screen.width())), y1 = std::min(y1, float(screen.height()));
+        if (x1 <= x0 || y1 <= y0) return std::nullopt;
+        return std::pair<float, float>{(x0 + x1) / 2, (y0 + y1) / 2};
     }
 
     int32_t touched_ = 0;  // the skill whose button was touched last, until its code was read

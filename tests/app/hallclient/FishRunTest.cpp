@@ -717,8 +717,9 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
 // Plants a fault in the second table's interface script of a copy of the
 // content: its first `from` becomes `to`; false when the script has no `from`.
 namespace {
-bool plantInterface(const fs::path& content, const std::string& from, const std::string& to) {
-    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
+bool plantInterface(const fs::path& content, const std::string& from, const std::string& to,
+                    const char* script = "by_gameui.lua") {
+    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv" / script;
     std::ifstream in(ui);
     std::string text((std::istreambuf_iterator<char>(in)), {});
     in.close();
@@ -747,17 +748,31 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
 }
 
 // The second table's hippo, mermaid and turtles pay through their own
-// rounds, and its stone boss fires at the player's gun: an interface whose
-// digit wheels stop on another figure than the win, or whose boss bullet
-// flies at an empty seat, fails the step naming what went wrong.
-TEST(FishRunTest, TheSecondTablesRoundsAndBossBulletsFailTheStepWhereTheyMiss) {
+// rounds, its stone boss fires at the player's gun, the player unlocks a bet
+// level and a new player's guide tells its tips: an interface whose digit
+// wheels stop on another figure than the win, whose boss bullet flies at an
+// empty seat, whose unlock never reaches the table or whose round pays at
+// another bet than its net's, or a guide that tells nothing, fails the step
+// naming what went wrong.
+TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhereTheyMiss) {
     struct Case {
         const char* name;
         const char* from;
         const char* to;
         std::vector<std::string> texts;
+        const char* script = "by_gameui.lua";
     };
     const Case cases[] = {
+        // The unlock button that counts its ask but never sends it; a round fish
+        // paid at the seat's bet of now, raised by the unlock since its net was shot.
+        {"unlock", "  self:UnlockBet()\n", "",
+         {"second fishing table: FAILED: game 56: the game asked 1 bet unlocks, but the table granted none ("}},
+        {"round bet", "* netBet(self)", "* self.curBetValue",
+         {"second fishing table: FAILED: game 56: the seat's gold ", " is not the operator's "}},
+        // A guide script that takes the tips over and tells none.
+        {"guide", "return false", "return true",
+         {"second fishing table: FAILED: game 56: the guide never told the new player of the cannon ("},
+         "by_guideui.lua"},
         {"wheels", "w:stopRoll({ math.tointeger(digit) })", "w:stopRoll({ (math.tointeger(digit) + 1) % 10 })",
          {"second fishing table: FAILED: game 56: a special round's digit wheels did not stop on its win: fish 29",
           " won ", ", its wheels showed "}},
@@ -770,7 +785,7 @@ TEST(FishRunTest, TheSecondTablesRoundsAndBossBulletsFailTheStepWhereTheyMiss) {
     std::vector<std::FILE*> runs;
     for (const Case& c : cases) {
         const fs::path& content = newContent(contents);
-        ASSERT_TRUE(plantInterface(content, c.from, c.to)) << c.name;
+        ASSERT_TRUE(plantInterface(content, c.from, c.to, c.script)) << c.name;
         runs.push_back(startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
                                    "--log-level error --content " + content.string()));
     }

@@ -228,6 +228,16 @@ void RiZoda1_GuideUI::changeBetValue(int64_t betValue) {
     setText(sceneObject(), "root/bottom/gun/gun_info/bet/num", std::to_string(betValue));
 }
 
+void RiZoda1_GuideUI::changeBetValueOf(const engine::Value& bet) {
+    const engine::Value* v = &bet;
+    if (bet.isArray() && bet.asArray().size() == 1) v = &bet.asArray()[0];
+    if (!v->isInt()) {
+        LogManager::getInst()->LogError("RiZoda1_GuideUI.changeBetValue: not a bet");
+        return;
+    }
+    changeBetValue(v->asInt());
+}
+
 void RiZoda1_GuideUI::placeCannon(int32_t weaponId, int64_t betValue) {
     engine::SceneObject* cannon = objCannon.get();
     if (weaponId != 0 && cannon) {

@@ -82,6 +82,9 @@ public:
     void showSummon();
     void showSelfSiteTips(int32_t weaponId, int64_t betValue);
     void changeBetValue(int64_t betValue);
+    // The gun's bet change by name: (bet) as a message's argument array, or
+    // the bet alone from a script.
+    void changeBetValueOf(const engine::Value& bet);
     void CloseGuide();
     void AddShow(engine::SceneObject* go);
     static void SetImageWH(engine::Label* label, engine::SceneObject* background, engine::Vector2 bias);

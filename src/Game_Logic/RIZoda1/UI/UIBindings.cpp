@@ -45,7 +45,7 @@ void bindGuideUI() {
         .method("isShowingGuide", &G::isShowingGuide)
         .method("CloseGuide", &G::CloseGuide)
         .method("showSelfSiteTips", &G::showSelfSiteTips)
-        .method("changeBetValue", &G::changeBetValue)
+        .method("changeBetValue", &G::changeBetValueOf, reg::message)
         .staticMethod("isShowedCannon", &G::isShowedCannon)
         .staticMethod("isShowedFire", &G::isShowedFire)
         .staticMethod("isShowedCatchTip", &G::isShowedCatchTip)

@@ -369,6 +369,44 @@ TEST(FishGameTableTest, ARefusedSkillIsAnsweredWithItsResult) {
     EXPECT_EQ(table.counts().skills, 2u);
 }
 
+// A bet unlock is granted for the seat's next listed level only and pays
+// that level's award into the seat's gold; any other is answered refused.
+TEST(FishGameTableTest, UnlocksTheSeatsNextBetLevelAndPaysItsAward) {
+    TablePlan plan;
+    plan.unlockAwards = {{1, 100}, {2, 200}};
+    FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    const int64_t before = table.gold();
+    ASSERT_TRUE(client.send(hexBytes("78 00 01 02")));  // level 2 before level 1
+    EXPECT_EQ(client.read(), hexBytes("78 01 01 02"));
+    ASSERT_TRUE(client.send(hexBytes("78 00 01 01")));
+    EXPECT_EQ(client.read(), hexBytes("78 00 01 01"));
+    ASSERT_TRUE(client.send(hexBytes("78 00 01 01")));  // once only
+    EXPECT_EQ(client.read(), hexBytes("78 01 01 01"));
+    ASSERT_TRUE(client.send(hexBytes("78 00 01 02")));
+    EXPECT_EQ(client.read(), hexBytes("78 00 01 02"));
+    ASSERT_TRUE(client.send(hexBytes("78 40 01 01")));  // another seat starts from its own first level
+    EXPECT_EQ(client.read(), hexBytes("78 40 01 01"));
+    ASSERT_TRUE(client.send(hexBytes("78 00 01 03")));  // not listed
+    EXPECT_EQ(client.read(), hexBytes("78 01 01 03"));
+    ASSERT_TRUE(client.send(hexBytes("78 00")));  // cut short: no answer
+    EXPECT_TRUE(client.silent());
+    EXPECT_EQ(table.gold() - before, 400);
+    EXPECT_EQ(table.counts().unlocks, 3u);
+    EXPECT_EQ(table.counts().badRequests, 1u);
+    EXPECT_EQ(table.ledger().won, 400);
+
+    // A table with no unlocks listed does not answer one.
+    FishGameTable plain(rizodaTableWire(), rizodaStage());
+    plain.fixFrame(0);
+    TableClient other(plain.port());
+    ASSERT_TRUE(loggedIn(other));
+    ASSERT_TRUE(other.send(hexBytes("78 00 01 01")));
+    EXPECT_TRUE(other.silent());
+}
+
 // Reads what the table says by itself up to its next stage, heartbeats apart
 // (the first kept).
 std::vector<Bytes> tableLife(FishGameTable& table, TableClient& client, Bytes& firstHeartbeat) {

@@ -202,6 +202,20 @@ TEST_F(RiZoda1Guide, TheCannonTipSitsOverTheOwnSeat) {
     }
 }
 
+// The own gun tells the guide its new bet by name: the cannon tip's bet
+// follows it, in the native guide and from a script alike.
+TEST_F(RiZoda1Guide, TheGunsBetChangeReachesTheCannonTip) {
+    G::installHooks();
+    G* g = guide();
+    g->CallFunc("showCannon", ValueArray{Value(3), Value(1)});
+    RiZoda1_HandlerHooks::callGuide("changeBetValue", {Value(5)});
+    EXPECT_EQ(label(g, "root/bottom/gun/gun_info/bet/num")->text(), "5");
+    ASSERT_TRUE(lua->doString("RiZoda1_GuideUI.Instance:changeBetValue(20)"));
+    EXPECT_EQ(label(g, "root/bottom/gun/gun_info/bet/num")->text(), "20");
+    RiZoda1_HandlerHooks::callGuide("changeBetValue", {Value("many")});
+    EXPECT_EQ(label(g, "root/bottom/gun/gun_info/bet/num")->text(), "20");
+}
+
 TEST_F(RiZoda1Guide, FlagsSurviveARestart) {
     G* g = guide();
     seeFire(g);

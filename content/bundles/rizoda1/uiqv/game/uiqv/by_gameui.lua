@@ -30,6 +30,21 @@ function ui.useSkill(skill)
   return code
 end
 
+-- The unlock button beside the skills: a touch asks the table for the seat's
+-- next bet level while the bet profiles list one; each ask counted in
+-- unlockAsks, each granted level's award (its coins then fly to the gun)
+-- in unlockInfos.
+ui.unlockAsks = 0
+ui.unlockInfos = 0
+
+function ui.unlockBet()
+  local self = RiZoda1_TableItem.g_pSelfNode
+  if not self then return end
+  if not RiZoda1_BetProfiles.GetUnlockBetInfo(self.maxBetIndex + 1) then return end
+  self:UnlockBet()
+  ui.unlockAsks = ui.unlockAsks + 1
+end
+
 -- The seats' gun anchors sit on the screen's edges.
 function ui.Awake(root)
   ui.root = root
@@ -44,6 +59,8 @@ function ui.Awake(root)
       button.sceneObject:GetComponent("Button").onClick:AddListener(function() ui.useSkill(skill) end)
     end
   end
+  local unlock = root:Find('root/right/skills/unlock')
+  if unlock then unlock.sceneObject:GetComponent("Button").onClick:AddListener(ui.unlockBet) end
 end
 
 function ui.UtPropNum(n)
@@ -175,13 +192,23 @@ playNextRound = function()
   end
 end
 
+-- The bet of the net the game is settling (the table item keeps it), else the seat's.
+local function netBet(self)
+  local main = RiZoda1_FishMainLogic.sharedInst
+  local table = main and main:getTableItem()
+  if table and table.m_iLastBetValue > 0 then return table.m_iLastBetValue end
+  return self.curBetValue
+end
+
 -- The game names the shooter by his user id; the seat's own node takes its win.
 -- The boss's own win comes after its death notice: it closes the counter.
 function ui.OnFishDeadGetGold1(player, type, win)
   note("OnFishDeadGetGold1")
   local self = RiZoda1_TableItem.g_pSelfNode
   if roundFish(type) and self and self.iUserID == player then
-    if not win or win < 1 then win = RiZoda1_FishProfiles.GetFishGoldNum(type) * self.curBetValue end
+    -- A round fish's win comes unsaid: its gold at the bet of the net that
+    -- killed it (the seat's bet may have changed since that shot).
+    if not win or win < 1 then win = RiZoda1_FishProfiles.GetFishGoldNum(type) * netBet(self) end
     ui.roundQueue[#ui.roundQueue + 1] = { type = type, win = win }
     ui.roundsPending = ui.roundsPending + 1
     playNextRound()

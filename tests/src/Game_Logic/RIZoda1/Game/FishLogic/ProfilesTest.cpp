@@ -11,6 +11,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_LevelProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_LryProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_OperationProfiles.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_PropManage.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_ShopProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_SkillProfiles.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_ConfigManager.h"
@@ -19,6 +20,7 @@
 #include "PexaBase5/LogManager.h"
 #include "engine/core/EngineHost.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/Json.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 #include "support/TempDir.h"
@@ -290,6 +292,47 @@ TEST_F(RiZoda1Profiles, StagedLoadFillsTheTables) {
                                                       R"({"m_lisFishConfData": [null]})", engine::ByteBuffer());
     EXPECT_THROW(s.fishProfiles(broken), std::runtime_error);
     EXPECT_EQ(F::GetFishGoldNum(4), 40);  // the tables keep what they held
+}
+
+// The bundle's own profile data, taken by every stage as the room's lobby
+// does: the fish, the skills with the props they spend, the bets the seat
+// unlocks in turn (each paying its award), and the levels.
+TEST_F(RiZoda1Profiles, TheBundlesProfileDataFillsEveryTable) {
+    std::ifstream in(std::string(HALL_SOURCE_DIR) +
+                         "/content/bundles/rizoda1/game/profiles/rizoda1_persistdata/rizoda1_persistdata.data.json",
+                     std::ios::binary);
+    ASSERT_TRUE(in);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto doc = engine::parseJson(text);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ((*doc)["type"].get<std::string>(), RiZoda1_PersistData::kKind);
+    auto data = RiZoda1_PersistData::FromJson((*doc)["json"].dump());
+    ASSERT_TRUE(data) << data.error();
+    auto asset = (*data)->ToAsset("rizoda1_persistdata");
+    const auto& s = RiZoda1_ConfigManager::stages;
+    for (const auto* stage : {&s.fishProfiles, &s.propManage, &s.skillProfiles, &s.betProfiles, &s.levelProfiles}) {
+        ASSERT_TRUE(*stage);
+        (*stage)(asset);
+    }
+    EXPECT_EQ(F::GetFishGoldNum(124), 100);
+    for (const auto& [skill, attri] : RiZoda1_SkillProfiles::m_dicActiveSkillAttri) {
+        SCOPED_TRACE(skill);
+        EXPECT_FALSE(RiZoda1_PropManage::GetPropName(attri->m_iPropId).empty());
+    }
+    // The first bet is 1, as the room's seat plays before any unlock; each
+    // later one costs gems and pays coins, more than the one before.
+    ASSERT_GE(B::s_listBetInfo.size(), 2u);
+    EXPECT_EQ(B::GetUnlockBetInfo(0)->goldValue, 1);
+    for (int32_t i = 1; i < int32_t(B::s_listBetInfo.size()); ++i) {
+        SCOPED_TRACE(i);
+        const auto bet = B::GetUnlockBetInfo(i), before = B::GetUnlockBetInfo(i - 1);
+        EXPECT_GT(bet->goldValue, before->goldValue);
+        EXPECT_GT(bet->unlockAwardGold, before->unlockAwardGold);
+    }
+    EXPECT_EQ(B::GetUnlockBetInfo(int32_t(B::s_listBetInfo.size())), nullptr);
+    EXPECT_EQ(L::s_listLevelInfo.size(), size_t(L::fishLevelConfigCount));
+    EXPECT_EQ(L::GetUserLevel(L::GetTotalExpByLevel(2)), 3);
+    EXPECT_EQ(RiZoda1_UserInfo::levelTable.GetLevelPercent1(1, L::GetNowExpByLevel(1) / 2), 50);
 }
 
 TEST_F(RiZoda1Profiles, Scripts) {
