@@ -26,11 +26,13 @@
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
+#include "PexaBase5/GamePauseHelper/GamePauseHelper.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "Trace.h"
 #include "operator/HallEndpoints.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Pipeline.h"
 #include "engine/lua/LuaHost.h"
@@ -226,6 +228,13 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                 return pipeline.globalTexture("_GlassBlurTexture") != nullptr;
         return false;
     };
+    // The hall behind the shop, paused while the shop is up: the jackpot's
+    // label and the online count's refreshes, and the hall's pause switch.
+    auto* jackpotLabel = below(root, "jackpot") ? below(root, "jackpot")->get<engine::Label>() : nullptr;
+    const auto hallBehind = [&] {
+        return std::pair{jackpotLabel ? jackpotLabel->text() : std::string(), number("lobby_main_logic.hall.jackpot.refreshes")};
+    };
+    std::string pauseWhy = "the shop did not open";
     float shopHeld = 0;
     if (auto* shop = below(root, "shop")) {
         press(shop, [shop] { return shop->transform()->localScale().x > 1.001f; });
@@ -241,12 +250,36 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
             glassShown = glassUp() && glass->m_sMaterialInstance &&
                          glass->m_sMaterialInstance->name() == GlassBlurImage::s_strInstanceName &&
                          frameUntil(host, blurRan, stepTimeout, frameRate);
+            // A second of the hall's clock with the shop up: nothing behind it moves.
+            const auto frozen = hallBehind();
+            const double openedAt = engine::Time::timeAsDouble();
+            frameUntil(host, [openedAt] { return engine::Time::timeAsDouble() >= openedAt + 1.0; }, stepTimeout, frameRate);
+            if (!Utilities::GamePauseHelper::getPause())
+                pauseWhy = "the shop did not pause the hall";
+            else if (hallBehind() != frozen)
+                pauseWhy = fmt::format("the hall went on under the shop (jackpot {} -> {}, refreshes {} -> {})",
+                                       frozen.first, hallBehind().first, frozen.second, hallBehind().second);
+            else
+                pauseWhy.clear();
             if (auto* close = below(root, "shop_panel/body/close")) press(close);
             // Closed through the hall's button, which heard the press first.
             panelHidden =
                 frameUntil(host, [&] { return number("lobby_main_logic.hall.shopClosed") >= 1; }, stepTimeout, frameRate) &&
                 !panel->activeSelf() && number("lobby_main_logic.hall.closeDowns") == 1;
             glassGone = !glassUp() && frameUntil(host, [&] { return !blurRan(); }, stepTimeout, frameRate);
+            // Shut, the shop lets the hall go on: the pool counts up and the count refreshes again.
+            const auto closed = hallBehind();
+            const bool goesOn = frameUntil(host, [&] {
+                const auto now = hallBehind();
+                return now.first != closed.first && now.second > closed.second;
+            }, stepTimeout, frameRate);
+            if (pauseWhy.empty() && (Utilities::GamePauseHelper::getPause() || !goesOn))
+                pauseWhy = "the hall did not go on once the shop was shut";
+            if (pauseWhy.empty() && (number("lobby_main_logic.hall.jackpot.pauses") != 1 ||
+                                     number("lobby_main_logic.hall.jackpot.resumes") != 1))
+                pauseWhy = fmt::format("the hall paused {} and resumed {} times for one shop visit",
+                                       number("lobby_main_logic.hall.jackpot.pauses"),
+                                       number("lobby_main_logic.hall.jackpot.resumes"));
         }
     }
     // The player drags the news pages along, three times: round to the first again.
@@ -378,6 +411,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     counts.check("shop panels faded in", panelShown);
     counts.check("shop panels faded out", panelHidden);
     counts.check("glass panels blurred while up", glassShown && glassGone);
+    counts.check("halls paused under the shop", pauseWhy.empty());
     if (news) {
         // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
         const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();
@@ -484,6 +518,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     if (!wheelWhy.empty()) return StepFailure{step, wheelWhy + " (" + line + ")"};
     if (!stripWhy.empty()) return StepFailure{step, "the rank strip: " + stripWhy + " (" + line + ")"};
     if (!vipWhy.empty()) return StepFailure{step, "the VIP bar: " + vipWhy + " (" + line + ")"};
+    if (!pauseWhy.empty()) return StepFailure{step, "the shop's pause: " + pauseWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);

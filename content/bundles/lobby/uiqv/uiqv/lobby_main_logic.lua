@@ -222,8 +222,10 @@ function lobby_main_logic.showHall()
     panel.onFadeIn = function() hall.shopOpened = hall.shopOpened + 1 end
     panel.onFadeOut = function() hall.shopClosed = hall.shopClosed + 1 end
     local shop = child(hall.root, "shop", "Button")
+    -- The shop is a popup that pauses the hall behind it (runJackpot).
     shop.onClick:AddListener(function()
         hall.shopClicks = hall.shopClicks + 1
+        lobby_main_logic.pauseHallUnder(panel.sceneObject)
         panel:fadeIn()
     end)
     -- The close button is the hall's own button: it darkens while held and
@@ -231,7 +233,11 @@ function lobby_main_logic.showHall()
     hall.closeDowns = 0
     local close = UIButton.Get(child(hall.root, "shop_panel/body/close"))
     close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end
-    close.onClick = function() panel:fadeOut() end
+    close.onClick = function()
+        lobby_main_logic.resumeHallFrom(panel.sceneObject)
+        panel:fadeOut()
+    end
+    lobby_main_logic.runJackpot(hall)
 
     lobby_main_logic.showVip()
 
@@ -249,6 +255,41 @@ function lobby_main_logic.showHall()
     end
     lobby_main_logic.openStrip()
     board:getDataList()
+end
+
+-- The hall's jackpot pool counts up on its label, and the online count
+-- refreshes every half second, both on the hall's pause: while a popup that
+-- pauses the hall is up (the shop), they stand still; when the last one goes,
+-- they go on. lobby_main_logic.hall.jackpot says what ran.
+local JACKPOT_FROM, JACKPOT_TO, JACKPOT_SECONDS = 1000000, 9000000, 600
+
+function lobby_main_logic.runJackpot(hall)
+    local pool = {refreshes = 0, pauses = 0, resumes = 0}
+    hall.jackpot = pool
+    local label = child(hall.root, "jackpot", "Label")
+    label.text = tostring(JACKPOT_FROM)
+    GamePauseHelper.TextTol(label, JACKPOT_TO, JACKPOT_SECONDS, "{0}", nil, nil, true)
+    GamePauseHelper.addCallback(function() pool.refreshes = pool.refreshes + 1 end, 0.5, nil, -1, false)
+end
+
+-- The hall hears the popups only while one of its own is up, so the games'
+-- popups later keep to their own pause.
+local function pauseOnPopups(kind, popup)
+    local pool = lobby_main_logic.hall.jackpot
+    local pausing = PopupManager.getPauseGamePopupCount() > 0
+    if pausing == GamePauseHelper.getPause() then return end
+    GamePauseHelper.setPause(pausing)
+    if pausing then pool.pauses = pool.pauses + 1 else pool.resumes = pool.resumes + 1 end
+end
+
+function lobby_main_logic.pauseHallUnder(popup)
+    PopupManager.Instance.m_pCallBack = pauseOnPopups
+    PopupManager.show(popup, true)
+end
+
+function lobby_main_logic.resumeHallFrom(popup)
+    PopupManager.hide(popup)
+    if PopupManager.getAllPopupCount() == 0 then PopupManager.Instance.m_pCallBack = nil end
 end
 
 -- The VIP bar: from the points the player had before the shop's orders to
