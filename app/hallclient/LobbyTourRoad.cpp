@@ -27,12 +27,18 @@
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
 #include "PexaBase5/GamePauseHelper/GamePauseHelper.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
+#include "PexaBase5/SoundMonitor.h"
+#include "PexaBase5/SoundPlayer.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "Trace.h"
 #include "operator/HallEndpoints.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Pipeline.h"
 #include "engine/lua/LuaHost.h"
@@ -149,6 +155,16 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return StepFailure{step, std::string("lobby_main_logic.showHall failed: ") + e.what()};
     }
     auto* root = engine::SceneObject::find("hall_widgets");
+    // The hall's music, from the hall's first frame on: looping, at the music volume.
+    const auto musicSource = [] {
+        SoundMonitor* background = SoundPlayer::GetBackground();
+        return background ? background->GetAudioSource() : nullptr;
+    };
+    const auto musicOn = [&musicSource] {
+        const engine::AudioSource* music = musicSource();
+        return music && music->isPlaying() && music->loop && music->clip() && music->clip()->name() == "sounds@lobby_bgm";
+    };
+    const bool musicFromStart = musicOn() && std::abs(musicSource()->volume() - SoundManager::volume()) < 1e-3f;
     // The strip's places as laid out, before its first move: by rank, the
     // spares by their rank negated.
     auto* strip = below(root, "rank_strip") ? below(root, "rank_strip")->get<Lb_RankChange>() : nullptr;
@@ -193,7 +209,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     // The button's scale while it is held, the last press's; `holdUntil`
     // keeps it held (for a second at most) until it holds.
     float heldScale = 0;
-    const auto press = [&host, &heldScale, frameRate](engine::SceneObject* button,
+    // A hall sound by its name in the lobby script; the source that sounds it
+    // now, if one does.
+    const auto soundPath = [lua](const char* name) {
+        return lua->global(std::string("lobby_main_logic.SOUNDS.") + name).toString();
+    };
+    const auto soundingNow = [](const std::string& path) -> engine::AudioSource* {
+        for (const SoundEntity& e : SoundManager::getInst()->trackedSounds())
+            if (e.path == path && e.source && e.source->isPlaying()) return e.source.get();
+        return nullptr;
+    };
+    int presses = 0, clicksHeard = 0;
+    const auto press = [&host, &heldScale, &presses, &clicksHeard, &soundPath, &soundingNow, frameRate](engine::SceneObject* button,
                                                       const std::function<bool()>& holdUntil = {}) {
         const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         engine::Input& input = engine::Platform::current().input;
@@ -204,6 +231,8 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         heldScale = button->transform()->localScale().x;
         input.releaseMouse(0);
         advanceFrame(host);
+        ++presses;
+        if (soundingNow(soundPath("click"))) ++clicksHeard;
     };
     const auto number = [lua](const char* path) {
         const engine::Value v = lua->global(path);
@@ -282,6 +311,31 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                        number("lobby_main_logic.hall.jackpot.resumes"));
         }
     }
+    // The player turns the hall's sound off: the music falls silent, and the
+    // setting is kept; on again, it comes back up to the full volume.
+    std::string switchWhy;
+    if (auto* soundButton = below(root, "sound"); soundButton && musicFromStart) {
+        press(soundButton);
+        const auto* music = musicSource();
+        if (!music || music->volume() != 0 || SoundManager::volume() != 0 ||
+            engine::appPrefs().getFloat("sound_volume", -1) != 0)
+            switchWhy = fmt::format("the sound switch did not silence the music (its volume {}, the setting {}, "
+                                    "stored {})",
+                                    music ? music->volume() : -1.0f, SoundManager::volume(),
+                                    engine::appPrefs().getFloat("sound_volume", -1));
+        press(soundButton);
+        const bool back = frameUntil(host, [&] {
+            const auto* m = musicSource();
+            return m && m->volume() == 1 && SoundManager::volume() == 1;
+        }, stepTimeout, frameRate);
+        if (switchWhy.empty() && (!back || !musicOn() || engine::appPrefs().getFloat("sound_volume", -1) != 1))
+            switchWhy = fmt::format("the sound switch did not bring the music back (its volume {}, the setting {}, "
+                                    "stored {})",
+                                    musicSource() ? musicSource()->volume() : -1.0f, SoundManager::volume(),
+                                    engine::appPrefs().getFloat("sound_volume", -1));
+    } else {
+        switchWhy = musicFromStart ? "the hall widgets have no sound switch" : "the hall's music did not play";
+    }
     // The player drags the news pages along, three times: round to the first again.
     std::vector<int64_t> pagesSeen;
     auto* newsObj = below(root, "news");
@@ -333,9 +387,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         const float z = pointer ? std::fmod(pointer->transform()->localEulerAngles().z, 360.0f) : 0;
         return std::min(z, 360.0f - z);
     };
+    // The wheel's whirr, looping while it turns and faded out as it stops.
+    engine::Ref<engine::AudioSource> whirr;
+    float whirrLoudest = 0, whirrFading = 1;
     if (wheelWhy.empty() &&
         !framePlayUntil(host,
                     [&] {
+                        if (engine::AudioSource* sounding = soundingNow(soundPath("whirr")); sounding && sounding->loop)
+                            whirr = sounding;
+                        if (whirr && whirr->isPlaying()) {
+                            whirrLoudest = std::max(whirrLoudest, whirr->volume());
+                            if (!spin("stopped").isNil()) whirrFading = std::min(whirrFading, whirr->volume());
+                        }
                         pointerKick = std::max(pointerKick, pointerDeflection());
                         purseSwell = std::max(purseSwell, purseScale());
                         return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil() &&
@@ -412,6 +475,9 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     counts.check("shop panels faded out", panelHidden);
     counts.check("glass panels blurred while up", glassShown && glassGone);
     counts.check("halls paused under the shop", pauseWhy.empty());
+    counts.check("hall music from the start", musicFromStart);
+    counts.check("button clicks heard", clicksHeard, presses);
+    counts.check("sound switches off and on again", switchWhy.empty());
     if (news) {
         // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
         const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();
@@ -448,6 +514,8 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                      spin("plate").asInt() == index + 1 && std::min(off, 360.0f - off) < 0.5f && spin("kicks").asInt() > 0);
         counts.check("prize pointers kicked by the pegs", pointerKick > 1);
         counts.count("coins flown", spin("coins").asInt());
+        counts.check("wheel whirrs faded out as they stopped",
+                     whirr && !whirr->isPlaying() && whirrLoudest > 0 && whirrFading < whirrLoudest);
         counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }
     // The player's entry went to the back of the strip, one step a rank, and
@@ -519,6 +587,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     if (!stripWhy.empty()) return StepFailure{step, "the rank strip: " + stripWhy + " (" + line + ")"};
     if (!vipWhy.empty()) return StepFailure{step, "the VIP bar: " + vipWhy + " (" + line + ")"};
     if (!pauseWhy.empty()) return StepFailure{step, "the shop's pause: " + pauseWhy + " (" + line + ")"};
+    if (!switchWhy.empty()) return StepFailure{step, "the hall's sound: " + switchWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);

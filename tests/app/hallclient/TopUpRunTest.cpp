@@ -77,12 +77,17 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "1 of 1 shop buttons grown while held matched, "
                                      "1 of 1 shop panels faded in matched, 1 of 1 "
                                      "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
+                                     // Nothing behind the shop moved while it was up.
+                                     "1 of 1 halls paused under the shop matched, "
+                                     // Shop, close and the sound switch twice.
+                                     "1 of 1 hall music from the start matched, 4 of 4 button clicks heard matched, "
+                                     "1 of 1 sound switches off and on again matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 purses counted "
                                      "up to the prize matched, 1 of 1 prize wheels "
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
-                                     "12 coins flown, "
+                                     "12 coins flown, 1 of 1 wheel whirrs faded out as they stopped matched, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
                                      "climbed to the own rank matched, 1 of 1 ticker news slid out and back matched, "
                                      "1 of 1 VIP bars grown to the player's points "
@@ -162,8 +167,23 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"    shaker.enableChecker = true\n", "",
          {"hall widgets: FAILED: the hall dealt no wheel slot in 4 s"}},
         // The shop's panel is never closed: it stays up.
-        {"close.onClick = function() panel:fadeOut() end", "close.onClick = function() end",
+        {"        panel:fadeOut()\n    end", "    end",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
+        // The shop opens as a popup that leaves the hall running behind it.
+        {"    PopupManager.show(popup, true)", "    PopupManager.show(popup, false)",
+         {"hall widgets: FAILED: the shop's pause: the shop did not pause the hall"}},
+        // The hall never starts its music.
+        {"    SoundManager.getInst():playMusic(SOUNDS.music, true)\n", "",
+         {"hall widgets: FAILED: the hall's sound: the hall's music did not play"}},
+        // The sound switch turns the sound off but never on again.
+        {"            SoundManager.SoundOn()\n", "",
+         {"hall widgets: FAILED: the hall's sound: the sound switch did not bring the music back (its volume 0"}},
+        // The wheel's whirr goes on after the wheel has stopped.
+        {"            SoundManager.getInst():stopEffect(SOUNDS.whirr, 0.3)\n", "",
+         {"hall widgets: FAILED: 1 of 1 wheel whirrs faded out as they stopped did not match"}},
+        // The shop shuts without telling the popups: the hall stays paused.
+        {"    PopupManager.hide(popup)\n", "",
+         {"hall widgets: FAILED: the shop's pause: the hall did not go on once the shop was shut"}},
         // The panel is closed past the hall's button, which never hears the press.
         {"close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end", "",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},

@@ -187,13 +187,45 @@ local function fillBoard(hall, board)
     if hall.selfRank and hall.selfRank >= 1 and hall.selfRank <= #lamps then lamp:Enter_Turn(hall.selfRank, 0, 2) end
 end
 
+-- The hall's sounds: its music from the start, a click under each of its
+-- buttons, the lucky wheel's whirr while it turns (faded out as it stops),
+-- and the player's sound switch, which silences the music and brings it
+-- back. lobby_main_logic.hall.sound counts the clicks heard and the switch's
+-- turns.
+local SOUNDS = {
+    music = "lobby/sound/sounds@lobby_bgm",
+    click = "lobby/sound/sounds@click",
+    whirr = "lobby/sound/sounds@wheel_whirr",
+}
+lobby_main_logic.SOUNDS = SOUNDS
+
+local function click(hall)
+    if SoundManager.getInst():playEffect(SOUNDS.click) > 0 then hall.sound.clicks = hall.sound.clicks + 1 end
+end
+
+local function soundSwitch(hall)
+    local sound = hall.sound
+    child(hall.root, "sound", "Button").onClick:AddListener(function()
+        click(hall)
+        if SoundManager.IsOn then
+            SoundManager.SoundOff()
+            sound.offs = sound.offs + 1
+        else
+            SoundManager.SoundOn()
+            sound.ons = sound.ons + 1
+        end
+    end)
+end
+
 local TICKER_NEWS = "Tonight in the hall: the daily wheel pays every player, the richest climb the board, every table is open."
 
 function lobby_main_logic.showHall()
-    local hall = {games = 0, adsShown = 0, shopClicks = 0}
+    local hall = {games = 0, adsShown = 0, shopClicks = 0, sound = {clicks = 0, offs = 0, ons = 0}}
     lobby_main_logic.hall = hall
     hall.root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/hall_widgets"))
     if hall.root == nil then error("hall widgets: the template did not load") end
+    SoundManager.getInst():playMusic(SOUNDS.music, true)
+    soundSwitch(hall)
 
     local list = child(hall.root, "games/Content", "UIList")
     local config = Bs_GlobalData.current.gameInfo
@@ -225,6 +257,7 @@ function lobby_main_logic.showHall()
     -- The shop is a popup that pauses the hall behind it (runJackpot).
     shop.onClick:AddListener(function()
         hall.shopClicks = hall.shopClicks + 1
+        click(hall)
         lobby_main_logic.pauseHallUnder(panel.sceneObject)
         panel:fadeIn()
     end)
@@ -234,6 +267,7 @@ function lobby_main_logic.showHall()
     local close = UIButton.Get(child(hall.root, "shop_panel/body/close"))
     close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end
     close.onClick = function()
+        click(hall)
         lobby_main_logic.resumeHallFrom(panel.sceneObject)
         panel:fadeOut()
     end
@@ -427,12 +461,14 @@ function lobby_main_logic.askWheel(spin)
         spin.award = award
         wheel.onRotateEnd = function()
             spin.stopped = wheel.rotateAngle
+            SoundManager.getInst():stopEffect(SOUNDS.whirr, 0.3)
             flyer.onAllFinish = function(f)
                 spin.coins = f.finishCount
                 lobby_main_logic.countPurse(spin, purse, award)
             end
             flyer:Emit()
         end
+        SoundManager.getInst():playEffect1(SOUNDS.whirr, Vector3(0, 0, 0), 1.0, true)
         wheel:start(1.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
         number:startRoll(award, function() spin.rolled = award end)
         -- The prize wheel beside it turns twice round to the same slot's
