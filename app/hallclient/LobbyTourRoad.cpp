@@ -26,6 +26,7 @@
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
+#include "PexaBase5/AnimationPlay/NewCoinFly.h"
 #include "PexaBase5/GamePauseHelper/GamePauseHelper.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "PexaBase5/SoundMonitor.h"
@@ -402,7 +403,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                         pointerKick = std::max(pointerKick, pointerDeflection());
                         purseSwell = std::max(purseSwell, purseScale());
                         return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil() &&
-                                !spin("purse").isNil()) ||
+                                !spin("purse").isNil() && !spin("chained").isNil()) ||
                                !spin("failed").isNil();
                     },
                     stepTimeout, frameRate))
@@ -410,6 +411,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                             : spin("coins").isNil() ? "the wheel's coins did not all arrive"
                             : spin("purse").isNil() ? "the purse did not count up to the prize"
                             : spin("rolled").isNil() ? "the day's number did not come to rest"
+                            : spin("chained").isNil() ? "the prize wheel's coins did not all reach the purse"
                                                     : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
@@ -513,6 +515,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         counts.check("prize wheels stopped on the dealt slot",
                      spin("plate").asInt() == index + 1 && std::min(off, 360.0f - off) < 0.5f && spin("kicks").asInt() > 0);
         counts.check("prize pointers kicked by the pegs", pointerKick > 1);
+        // The plate's coins flew in a chain from the prize wheel and all lie on the purse.
+        const auto* chainObj = below(root, "chain_coins");
+        const auto* chain = chainObj ? chainObj->get<Utilities::NewCoinFly>() : nullptr;
+        const auto* purseObj = below(root, "purse");
+        int landed = 0;
+        if (chain && purseObj)
+            for (const auto& coin : chain->coins())
+                if (const engine::Transform* at = coin ? coin->m_sTrans.get() : nullptr;
+                    at && coin->IsEnd() && (at->position() - purseObj->transform()->position()).magnitude() < 0.5f)
+                    ++landed;
+        counts.check("plate coins chained onto the purse", landed,
+                     chain && chain->completed() && chain->launched() == chain->g_iCoinCount ? chain->g_iCoinCount : -1);
         counts.count("coins flown", spin("coins").asInt());
         counts.check("wheel whirrs faded out as they stopped",
                      whirr && !whirr->isPlaying() && whirrLoudest > 0 && whirrFading < whirrLoudest);

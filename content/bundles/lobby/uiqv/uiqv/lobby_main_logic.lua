@@ -476,7 +476,14 @@ function lobby_main_logic.askWheel(spin)
         local prize = child(hall.root, "prize_wheel", "TurnTable")
         spin.kicks = 0
         prize.OnTurn_Ut = function() spin.kicks = spin.kicks + 1 end
-        prize.OnTurn_Exit = function(id) spin.plate = id end
+        -- Stopped, the plate's coins fly in a chain from the prize wheel to the purse.
+        prize.OnTurn_Exit = function(id)
+            spin.plate = id
+            local chain = child(hall.root, "chain_coins", "NewCoinFly")
+            chain.g_arrTemplete = {child(hall.root, "coin")}
+            chain.OnAllFinish = function() spin.chained = true end
+            chain:InitFly(prize.sceneObject.transform.position, purse.sceneObject.transform.position)
+        end
         prize:Enter_Turn(index + 1)
     end)
     http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
