@@ -100,7 +100,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
-                                     "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 orders "
+                                     "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 store purchases "
+                                     "reported matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
                                      "took 11 orders, refused 1, credited 9, balance 100000 -> 280000",
                                      "services       2 reminders scheduled, 2 cancelled, 1 pages over pages, 1 pages opened and closed, "
@@ -226,6 +227,10 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The purse counts the prize in without swelling.
         {"DoTweenHelper.Join(seq, DoTweenHelper.DOScale(rect, 1.25, 0.5))", "",
          {"hall widgets: FAILED: 1 of 1 purses counted up to the prize did not match"}},
+        // The store's attribution table loses its event names: the purchase of
+        // 300 goes unreported under its own event.
+        {"    yp.g_strKey = STORE_EVENTS.keys\n", "",
+         {"top-up store product 1: FAILED: the purchase of 300 was not reported under its own event"}},
         // The shop never asks the store for what it left unfinished.
         {"    yp:checkHasFailedSpirit()\n", "",
          {"top-up store product 2: ok (left unfinished", "top-up store leftovers product 2: FAILED: the shop never "

@@ -89,6 +89,18 @@ local CASHIERS = {
     ["sdk cashier"] = {PcYp_tobb, function(yp, product) yp:sendPcSpiritReq(1, product) end},
 }
 
+-- The store's attribution table: a purchase of one of these amounts is also
+-- reported under its own event, with these values.
+local STORE_EVENTS = {amounts = {300}, keys = {"purchase_300"}, value = '{"channel":"store"}'}
+
+local function storeAdapter()
+    local yp = AgYp.getInst()
+    yp.g_iAmount = STORE_EVENTS.amounts
+    yp.g_strKey = STORE_EVENTS.keys
+    yp.g_strValue = STORE_EVENTS.value
+    return yp
+end
+
 function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
     -- The VIP points before the shop's first order, for the VIP bar.
     if lobby_main_logic.vipFrom == nil then
@@ -99,7 +111,7 @@ function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
     local yp, send
     local product = tostring(productId)
     if channel == "store" then
-        yp = AgYp.getInst()
+        yp = storeAdapter()
         send = function() yp:sendGetOIdReq(amount, product, "", "") end
     elseif channel == "card" then
         yp = TobbYp.Instance
@@ -123,7 +135,7 @@ end
 function lobby_main_logic.takeStoreLeftovers()
     local state = {stages = {}, trail = ""}
     lobby_main_logic.topup = state
-    local yp = AgYp.getInst()
+    local yp = storeAdapter()
     yp:addHandler(stageHandler(state, yp, false))
     yp:setRefreshInfo(true, nil)
     yp:checkHasFailedSpirit()
