@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -27,6 +28,7 @@
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
 #include "PexaBase5/AnimationPlay/NewCoinFly.h"
+#include "PexaBase5/BagImageCache.h"
 #include "PexaBase5/GamePauseHelper/GamePauseHelper.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "PexaBase5/SoundMonitor.h"
@@ -403,7 +405,9 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                         pointerKick = std::max(pointerKick, pointerDeflection());
                         purseSwell = std::max(purseSwell, purseScale());
                         return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil() &&
-                                !spin("purse").isNil() && !spin("chained").isNil()) ||
+                                !spin("purse").isNil() && !spin("chained").isNil() &&
+                                spin("itemIcons").asInt() >= 2) ||
+                               !spin("itemFailed").isNil() ||
                                !spin("failed").isNil();
                     },
                     stepTimeout, frameRate))
@@ -412,9 +416,11 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                             : spin("purse").isNil() ? "the purse did not count up to the prize"
                             : spin("rolled").isNil() ? "the day's number did not come to rest"
                             : spin("chained").isNil() ? "the prize wheel's coins did not all reach the purse"
+                            : spin("itemIcons").asInt() < 2 ? "the prize's bag item did not show twice"
                                                     : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
+    if (wheelWhy.empty() && !spin("itemFailed").isNil()) wheelWhy = "the prize's bag item: " + spin("itemFailed").toString();
     // The board's head pictures, each asked of the hall's head address through its cache.
     const auto heads = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.heads.") + what); };
     const bool headsIn = framePlayUntil(
@@ -525,6 +531,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                 if (const engine::Transform* at = coin ? coin->m_sTrans.get() : nullptr;
                     at && coin->IsEnd() && (at->position() - purseObj->transform()->position()).magnitude() < 0.5f)
                     ++landed;
+        // The prize's bag item, on its plate and in the bag, from the hall's
+        // icon file kept in the bag icon cache.
+        const auto iconShown = [root](const char* path) {
+            const auto* obj = below(root, path);
+            const auto* image = obj ? obj->get<engine::TextureImage>() : nullptr;
+            const auto texture = image ? image->texture() : nullptr;
+            return texture && texture->width() == 7 && texture->height() == 5;
+        };
+        const Utilities::BagImageCache* bag = Utilities::BagImageCache::getInst();
+        counts.check("bag items shown from the hall's icon", iconShown("prize_item") && iconShown("bag_slot") &&
+                                                                spin("item").toString() == localop::HallEndpoints::kWheelItem &&
+                                                                std::filesystem::exists(bag->localPath + spin("item").toString() + ".png"));
         counts.check("plate coins chained onto the purse", landed,
                      chain && chain->completed() && chain->launched() == chain->g_iCoinCount ? chain->g_iCoinCount : -1);
         counts.count("coins flown", spin("coins").asInt());

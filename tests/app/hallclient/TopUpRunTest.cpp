@@ -87,6 +87,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 purses counted "
                                      "up to the prize matched, 1 of 1 prize wheels "
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
+                                     "1 of 1 bag items shown from the hall's icon matched, "
                                      "8 of 8 plate coins chained onto the purse matched, "
                                      "12 coins flown, 1 of 1 wheel whirrs faded out as they stopped matched, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
@@ -180,6 +181,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The sound switch turns the sound off but never on again.
         {"            SoundManager.SoundOn()\n", "",
          {"hall widgets: FAILED: the hall's sound: the sound switch did not bring the music back (its volume 0"}},
+        // The bag icons are asked of a folder the hall does not keep them in.
+        {"    cache:SetRtPath(icons)", "    cache:SetRtPath(icons .. \"missing\")",
+         {"hall widgets: FAILED: the prize's bag item: no icon came for lucky_key"}},
         // The plate's coins fly back onto the lucky wheel instead of the purse.
         {"purse.sceneObject.transform.position)\n", "wheel.sceneObject.transform.position)\n",
          {"hall widgets: FAILED: 8 of 8 plate coins chained onto the purse did not match"}},

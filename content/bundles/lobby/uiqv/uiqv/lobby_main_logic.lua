@@ -471,6 +471,7 @@ function lobby_main_logic.askWheel(spin)
         end
         spin.index = index
         spin.award = award
+        lobby_main_logic.showPrizeItem(spin, text:match('"item"%s*:%s*"([%w_]+)"'), text:match('"icons"%s*:%s*"([^"]+)"'))
         wheel.onRotateEnd = function()
             spin.stopped = wheel.rotateAngle
             SoundManager.getInst():stopEffect(SOUNDS.whirr, 0.3)
@@ -499,6 +500,37 @@ function lobby_main_logic.askWheel(spin)
         prize:Enter_Turn(index + 1)
     end)
     http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
+end
+
+-- The prize's bag item: its icon comes from the address the hall's answer
+-- names, through the hall's bag icon cache, onto the prize plate, and then
+-- into the bag's first slot (that time from the cache). spin.itemIcons
+-- counts the icons shown.
+function lobby_main_logic.showPrizeItem(spin, item, icons)
+    local hall = lobby_main_logic.hall
+    spin.item, spin.itemIcons = item, 0
+    if item == nil or icons == nil then
+        spin.itemFailed = "the hall's answer names no bag item or no icon address"
+        return
+    end
+    local cache = Utilities.BagImageCache.getInst()
+    cache:SetRtPath(icons)
+    cache:getBagIconByName(item, function(texture)
+        if texture == nil then
+            spin.itemFailed = "no icon came for " .. item
+            return
+        end
+        child(hall.root, "prize_item", "TextureImage").texture = texture
+        spin.itemIcons = spin.itemIcons + 1
+        cache:getBagIconByName(item, function(again)
+            if again == nil then
+                spin.itemFailed = "the cache lost the icon of " .. item
+                return
+            end
+            child(hall.root, "bag_slot", "TextureImage").texture = again
+            spin.itemIcons = spin.itemIcons + 1
+        end)
+    end)
 end
 
 -- The purse counts up to the prize while it swells, then settles back.
