@@ -112,7 +112,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "kept matched, 1 of 1 social head pictures shown matched, 2 social links, "
                                      "1 prizes shared, 2 socket texts, "
                                      "1 reopened, 2 of 2 socket texts the server got matched",
-                                     "chat           3 lines sent, 3 came back, 1 masked, 1 connection(s), "
+                                     "chat           3 lines sent, 3 came back, 3 with the message sound, 1 masked, 1 connection(s), "
                                      "1 reconnection(s), 2 through the hall's proxy",
                                      "result         ok"}),
               "")
@@ -259,6 +259,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"if not socket.leaving then ws:Connect() end", "",
          {"reminders: ok", "rules page: ok", "picture upload: ok",
           "web socket reopen: FAILED: not open again after the server closed it"}},
+        // The chat's lines come in without the hall's message sound.
+        {"        SoundManager.getInst():PlayMsgSound(SOUNDS.message)\n", "",
+         {"chat connection: ok", "chat: FAILED: \"hello from the lobby\" came back without the message sound"}},
         // The chat goes straight to its server, not through the hall's proxy.
         {"py.m_bUsePy = true", "",
          {"chat reconnect: ok", "chat proxy: FAILED: 0 of 2 chat connections went through the hall's proxy"}},

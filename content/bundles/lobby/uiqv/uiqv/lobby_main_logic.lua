@@ -201,13 +201,15 @@ end
 
 -- The hall's sounds: its music from the start, a click under each of its
 -- buttons, the lucky wheel's whirr while it turns (faded out as it stops),
--- and the player's sound switch, which silences the music and brings it
+-- the message sound under each chat line that comes in, and the player's
+-- sound switch, which silences the music and brings it
 -- back. lobby_main_logic.hall.sound counts the clicks heard and the switch's
 -- turns.
 local SOUNDS = {
     music = "lobby/sound/sounds@lobby_bgm",
     click = "lobby/sound/sounds@click",
     whirr = "lobby/sound/sounds@wheel_whirr",
+    message = "lobby/sound/sounds@chat_msg",
 }
 lobby_main_logic.SOUNDS = SOUNDS
 
@@ -570,6 +572,7 @@ function lobby_main_logic.openChat()
     client.onReconnect = function(ok) if ok then chat.reconnects = chat.reconnects + 1 end end
     client.onClose = function() chat.closes = chat.closes + 1 end
     client.onMessage = function(text)
+        SoundManager.getInst():PlayMsgSound(SOUNDS.message)
         chat.got = chat.got + 1
         chat.last = text
     end
