@@ -517,22 +517,19 @@ function lobby_main_logic.showPrizeItem(spin, item, icons)
     end
     local cache = Utilities.BagImageCache.getInst()
     cache:SetRtPath(icons)
-    cache:getBagIconByName(item, function(texture)
-        if texture == nil then
-            spin.itemFailed = "no icon came for " .. item
-            return
-        end
-        child(hall.root, "prize_item", "TextureImage").texture = texture
-        spin.itemIcons = spin.itemIcons + 1
-        cache:getBagIconByName(item, function(again)
-            if again == nil then
-                spin.itemFailed = "the cache lost the icon of " .. item
+    -- The item's icon onto `place`, then on to `next`; `missing` says why not.
+    local function showIcon(place, missing, next)
+        cache:getBagIconByName(item, function(texture)
+            if texture == nil then
+                spin.itemFailed = missing .. item
                 return
             end
-            child(hall.root, "bag_slot", "TextureImage").texture = again
+            child(hall.root, place, "TextureImage").texture = texture
             spin.itemIcons = spin.itemIcons + 1
+            if next then next() end
         end)
-    end)
+    end
+    showIcon("prize_item", "no icon came for ", function() showIcon("bag_slot", "the cache lost the icon of ") end)
 end
 
 -- The purse counts up to the prize while it swells, then settles back.
