@@ -267,6 +267,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return std::pair{jackpotLabel ? jackpotLabel->text() : std::string(), number("lobby_main_logic.hall.jackpot.refreshes")};
     };
     std::string pauseWhy = "the shop did not open";
+    bool musicDipped = false, musicBack = false;
     float shopHeld = 0;
     if (auto* shop = below(root, "shop")) {
         press(shop, [shop] { return shop->transform()->localScale().x > 1.001f; });
@@ -286,6 +287,11 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
             const auto frozen = hallBehind();
             const double openedAt = engine::Time::timeAsDouble();
             frameUntil(host, [openedAt] { return engine::Time::timeAsDouble() >= openedAt + 1.0; }, stepTimeout, frameRate);
+            // ... but the music, which dips to its share while the shop is up.
+            const double shopMusic = lua->global("lobby_main_logic.SHOP_MUSIC").asDouble();
+            const engine::AudioSource* music = musicSource();
+            musicDipped = music && music->isPlaying() &&
+                          std::abs(music->volume() - float(shopMusic) * SoundManager::volume()) < 1e-3f;
             if (!Utilities::GamePauseHelper::getPause())
                 pauseWhy = "the shop did not pause the hall";
             else if (hallBehind() != frozen)
@@ -304,6 +310,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
             const bool goesOn = frameUntil(host, [&] {
                 const auto now = hallBehind();
                 return now.first != closed.first && now.second > closed.second;
+            }, stepTimeout, frameRate);
+            musicBack = musicDipped && frameUntil(host, [&] {
+                const engine::AudioSource* m = musicSource();
+                return m && std::abs(m->volume() - SoundManager::volume()) < 1e-3f;
             }, stepTimeout, frameRate);
             if (pauseWhy.empty() && (Utilities::GamePauseHelper::getPause() || !goesOn))
                 pauseWhy = "the hall did not go on once the shop was shut";
@@ -484,6 +494,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     counts.check("glass panels blurred while up", glassShown && glassGone);
     counts.check("halls paused under the shop", pauseWhy.empty());
     counts.check("hall music from the start", musicFromStart);
+    counts.check("music dips under the shop", musicDipped && musicBack);
     counts.check("button clicks heard", clicksHeard, presses);
     counts.check("sound switches off and on again", switchWhy.empty());
     if (news) {

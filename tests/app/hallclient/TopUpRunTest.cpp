@@ -80,7 +80,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      // Nothing behind the shop moved while it was up.
                                      "1 of 1 halls paused under the shop matched, "
                                      // Shop, close and the sound switch twice.
-                                     "1 of 1 hall music from the start matched, 4 of 4 button clicks heard matched, "
+                                     "1 of 1 hall music from the start matched, 1 of 1 music dips under the shop "
+                                     "matched, 4 of 4 button clicks heard matched, "
                                      "1 of 1 sound switches off and on again matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
@@ -178,6 +179,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The hall never starts its music.
         {"    SoundManager.getInst():playMusic(SOUNDS.music, true)\n", "",
          {"hall widgets: FAILED: the hall's sound: the hall's music did not play"}},
+        // The music stays low once the shop is shut.
+        {"        SoundManager.getInst():fadeVolumeMusic(0.3, SHOP_MUSIC, 1.0)\n", "",
+         {"hall widgets: FAILED: 1 of 1 music dips under the shop did not match"}},
         // The sound switch turns the sound off but never on again.
         {"            SoundManager.SoundOn()\n", "",
          {"hall widgets: FAILED: the hall's sound: the sound switch did not bring the music back (its volume 0"}},

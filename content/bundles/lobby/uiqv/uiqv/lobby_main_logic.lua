@@ -212,6 +212,9 @@ local SOUNDS = {
     message = "lobby/sound/sounds@chat_msg",
 }
 lobby_main_logic.SOUNDS = SOUNDS
+-- The share of the music volume the music keeps while the shop is up.
+local SHOP_MUSIC = 0.4
+lobby_main_logic.SHOP_MUSIC = SHOP_MUSIC
 
 local function click(hall)
     if SoundManager.getInst():playEffect(SOUNDS.click) > 0 then hall.sound.clicks = hall.sound.clicks + 1 end
@@ -272,6 +275,8 @@ function lobby_main_logic.showHall()
     shop.onClick:AddListener(function()
         hall.shopClicks = hall.shopClicks + 1
         click(hall)
+        -- The music dips while the shop is up.
+        SoundManager.getInst():fadeVolumeMusic(0.3, 1.0, SHOP_MUSIC)
         lobby_main_logic.pauseHallUnder(panel.sceneObject)
         panel:fadeIn()
     end)
@@ -282,6 +287,7 @@ function lobby_main_logic.showHall()
     close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end
     close.onClick = function()
         click(hall)
+        SoundManager.getInst():fadeVolumeMusic(0.3, SHOP_MUSIC, 1.0)
         lobby_main_logic.resumeHallFrom(panel.sceneObject)
         panel:fadeOut()
     end
