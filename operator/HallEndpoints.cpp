@@ -21,6 +21,9 @@ HallEndpoints::HallEndpoints(HttpServer& http, std::string filesRoot) : http_(ht
         j["ret"] = 0;
         j["index"] = index;
         j["award"] = kWheelPrizes[index];
+        // The prize's bag item, and where the hall keeps the bag items' icons.
+        j["item"] = kWheelItem;
+        j["icons"] = http_.url("/files/operator/bag_icon/");
         return j.dump();
     });
     // Built as it is asked for, so that "server_time" is the hall's time of the answer.

@@ -35,10 +35,13 @@ public:
     static constexpr int32_t kProxyListType = 41217;
     static constexpr int32_t kDailyAwardType = 40980;
     // The daily lucky wheel: 8 slots, each a prize in coins. The hall answers
-    // a spin with {"ret":0,"index":slot,"award":coins}, the slots in turn
-    // from a fixed start, so that every run deals the same spins.
+    // a spin with {"ret":0,"index":slot,"award":coins,"item":name,"icons":address},
+    // the slots in turn from a fixed start, so that every run deals the same
+    // spins; every spin also gives the bag item kWheelItem, whose icon is
+    // "<icons><name>.png" among the operator's files.
     static constexpr int kWheelSlots = 8;
     static constexpr int64_t kWheelPrizes[kWheelSlots] = {500, 1000, 2000, 5000, 800, 1500, 3000, 10000};
+    static constexpr const char* kWheelItem = "lucky_key";
     struct WheelSpin {
         int index = 0;
         int64_t award = 0;

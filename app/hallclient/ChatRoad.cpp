@@ -2,15 +2,20 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "PexaBase5/SoundManager/SoundManager.h"
+#include "PexaBase5/SoundPlayer.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "Trace.h"
+#include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/lua/LuaHost.h"
 #include "operator/ChatServer.h"
 #include "operator/ProxyServers.h"
@@ -23,6 +28,8 @@ constexpr const char* kPlain = "hello from the lobby";
 constexpr const char* kRude = "no badword here";
 constexpr const char* kMasked = "no ** here";
 constexpr const char* kAfter = "back again";
+// The clip of the hall's message sound (the lobby script names its path).
+constexpr const char* kMessageSound = "sounds@chat_msg";
 
 int64_t number(engine::lua::LuaHost* lua, const char* path) {
     const engine::Value v = lua->global(path);
@@ -58,7 +65,18 @@ std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report,
     const auto wait = [&](const std::function<bool()>& done) { return frameUntil(host, done, stepTimeout, frameRate); };
     const auto got = [lua] { return number(lua, "lobby_main_logic.chat.got"); };
     const auto last = [lua] { return lua->global("lobby_main_logic.chat.last").toString(); };
-    // One line said and its echo waited for; why not, else empty.
+    // The hall's message sound sounding now, at the message volume.
+    const auto messageSounding = [] {
+        const SoundPlayer* player = SoundPlayer::g_pPlayer.get();
+        if (!player) return false;
+        for (const auto& source : player->m_pSoundEffect)
+            if (source && source->isPlaying() && source->clip() && source->clip()->name() == kMessageSound &&
+                std::abs(source->volume() - SoundManager::vol_msg()) < 1e-3f)
+                return true;
+        return false;
+    };
+    int64_t messageSounds = 0;
+    // One line said and its echo waited for, its message sound heard; why not, else empty.
     const auto say = [&](const char* text, const char* echoed) -> std::string {
         const int64_t before = got();
         if (!call("lobby_main_logic.say", text)) return why;
@@ -66,6 +84,8 @@ std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report,
         if (!wait([&] { return got() > before; })) return timedOut(fmt::format("no echo of \"{}\"", echoed), stepTimeout);
         lines.emplace_back("heard", last());
         if (last() != echoed) return fmt::format("\"{}\" came back as \"{}\"", echoed, last());
+        if (!messageSounding()) return fmt::format("\"{}\" came back without the message sound", echoed);
+        ++messageSounds;
         return {};
     };
 
@@ -105,8 +125,9 @@ std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report,
         tunnels = fmt::format(", {} through the hall's proxy", toChat);
         report.passed("chat proxy", fmt::format("{} tunnel(s) to the chat server", toChat));
     }
-    report.gameLine("chat", fmt::format("{} lines sent, {} came back, {} masked, {} connection(s), {} reconnection(s){}",
-                                        number(lua, "lobby_main_logic.chat.sent"), got(),
+    report.gameLine("chat", fmt::format("{} lines sent, {} came back, {} with the message sound, {} masked, {} "
+                                        "connection(s), {} reconnection(s){}",
+                                        number(lua, "lobby_main_logic.chat.sent"), got(), messageSounds,
                                         number(lua, "lobby_main_logic.chat.masked"),
                                         number(lua, "lobby_main_logic.chat.connects"),
                                         number(lua, "lobby_main_logic.chat.reconnects"), tunnels));

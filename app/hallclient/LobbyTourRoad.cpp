@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -26,11 +27,21 @@
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
+#include "PexaBase5/AnimationPlay/NewCoinFly.h"
+#include "PexaBase5/BagImageCache.h"
+#include "PexaBase5/GamePauseHelper/GamePauseHelper.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
+#include "PexaBase5/SoundMonitor.h"
+#include "PexaBase5/SoundPlayer.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "Trace.h"
 #include "operator/HallEndpoints.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Pipeline.h"
 #include "engine/lua/LuaHost.h"
@@ -147,6 +158,16 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         return StepFailure{step, std::string("lobby_main_logic.showHall failed: ") + e.what()};
     }
     auto* root = engine::SceneObject::find("hall_widgets");
+    // The hall's music, from the hall's first frame on: looping, at the music volume.
+    const auto musicSource = [] {
+        SoundMonitor* background = SoundPlayer::GetBackground();
+        return background ? background->GetAudioSource() : nullptr;
+    };
+    const auto musicOn = [&musicSource] {
+        const engine::AudioSource* music = musicSource();
+        return music && music->isPlaying() && music->loop && music->clip() && music->clip()->name() == "sounds@lobby_bgm";
+    };
+    const bool musicFromStart = musicOn() && std::abs(musicSource()->volume() - SoundManager::volume()) < 1e-3f;
     // The strip's places as laid out, before its first move: by rank, the
     // spares by their rank negated.
     auto* strip = below(root, "rank_strip") ? below(root, "rank_strip")->get<Lb_RankChange>() : nullptr;
@@ -191,7 +212,18 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     // The button's scale while it is held, the last press's; `holdUntil`
     // keeps it held (for a second at most) until it holds.
     float heldScale = 0;
-    const auto press = [&host, &heldScale, frameRate](engine::SceneObject* button,
+    // A hall sound by its name in the lobby script; the source that sounds it
+    // now, if one does.
+    const auto soundPath = [lua](const char* name) {
+        return lua->global(std::string("lobby_main_logic.SOUNDS.") + name).toString();
+    };
+    const auto soundingNow = [](const std::string& path) -> engine::AudioSource* {
+        for (const SoundEntity& e : SoundManager::getInst()->trackedSounds())
+            if (e.path == path && e.source && e.source->isPlaying()) return e.source.get();
+        return nullptr;
+    };
+    int presses = 0, clicksHeard = 0;
+    const auto press = [&host, &heldScale, &presses, &clicksHeard, &soundPath, &soundingNow, frameRate](engine::SceneObject* button,
                                                       const std::function<bool()>& holdUntil = {}) {
         const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
         engine::Input& input = engine::Platform::current().input;
@@ -202,6 +234,8 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         heldScale = button->transform()->localScale().x;
         input.releaseMouse(0);
         advanceFrame(host);
+        ++presses;
+        if (soundingNow(soundPath("click"))) ++clicksHeard;
     };
     const auto number = [lua](const char* path) {
         const engine::Value v = lua->global(path);
@@ -226,6 +260,14 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                 return pipeline.globalTexture("_GlassBlurTexture") != nullptr;
         return false;
     };
+    // The hall behind the shop, paused while the shop is up: the jackpot's
+    // label and the online count's refreshes, and the hall's pause switch.
+    auto* jackpotLabel = below(root, "jackpot") ? below(root, "jackpot")->get<engine::Label>() : nullptr;
+    const auto hallBehind = [&] {
+        return std::pair{jackpotLabel ? jackpotLabel->text() : std::string(), number("lobby_main_logic.hall.jackpot.refreshes")};
+    };
+    std::string pauseWhy = "the shop did not open";
+    bool musicDipped = false, musicBack = false;
     float shopHeld = 0;
     if (auto* shop = below(root, "shop")) {
         press(shop, [shop] { return shop->transform()->localScale().x > 1.001f; });
@@ -241,13 +283,71 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
             glassShown = glassUp() && glass->m_sMaterialInstance &&
                          glass->m_sMaterialInstance->name() == GlassBlurImage::s_strInstanceName &&
                          frameUntil(host, blurRan, stepTimeout, frameRate);
+            // A second of the hall's clock with the shop up: nothing behind it moves.
+            const auto frozen = hallBehind();
+            const double openedAt = engine::Time::timeAsDouble();
+            frameUntil(host, [openedAt] { return engine::Time::timeAsDouble() >= openedAt + 1.0; }, stepTimeout, frameRate);
+            // ... but the music, which dips to its share while the shop is up.
+            const double shopMusic = lua->global("lobby_main_logic.SHOP_MUSIC").asDouble();
+            const engine::AudioSource* music = musicSource();
+            musicDipped = music && music->isPlaying() &&
+                          std::abs(music->volume() - float(shopMusic) * SoundManager::volume()) < 1e-3f;
+            if (!Utilities::GamePauseHelper::getPause())
+                pauseWhy = "the shop did not pause the hall";
+            else if (hallBehind() != frozen)
+                pauseWhy = fmt::format("the hall went on under the shop (jackpot {} -> {}, refreshes {} -> {})",
+                                       frozen.first, hallBehind().first, frozen.second, hallBehind().second);
+            else
+                pauseWhy.clear();
             if (auto* close = below(root, "shop_panel/body/close")) press(close);
             // Closed through the hall's button, which heard the press first.
             panelHidden =
                 frameUntil(host, [&] { return number("lobby_main_logic.hall.shopClosed") >= 1; }, stepTimeout, frameRate) &&
                 !panel->activeSelf() && number("lobby_main_logic.hall.closeDowns") == 1;
             glassGone = !glassUp() && frameUntil(host, [&] { return !blurRan(); }, stepTimeout, frameRate);
+            // Shut, the shop lets the hall go on: the pool counts up and the count refreshes again.
+            const auto closed = hallBehind();
+            const bool goesOn = frameUntil(host, [&] {
+                const auto now = hallBehind();
+                return now.first != closed.first && now.second > closed.second;
+            }, stepTimeout, frameRate);
+            musicBack = musicDipped && frameUntil(host, [&] {
+                const engine::AudioSource* m = musicSource();
+                return m && std::abs(m->volume() - SoundManager::volume()) < 1e-3f;
+            }, stepTimeout, frameRate);
+            if (pauseWhy.empty() && (Utilities::GamePauseHelper::getPause() || !goesOn))
+                pauseWhy = "the hall did not go on once the shop was shut";
+            if (pauseWhy.empty() && (number("lobby_main_logic.hall.jackpot.pauses") != 1 ||
+                                     number("lobby_main_logic.hall.jackpot.resumes") != 1))
+                pauseWhy = fmt::format("the hall paused {} and resumed {} times for one shop visit",
+                                       number("lobby_main_logic.hall.jackpot.pauses"),
+                                       number("lobby_main_logic.hall.jackpot.resumes"));
         }
+    }
+    // The player turns the hall's sound off: the music falls silent, and the
+    // setting is kept; on again, it comes back up to the full volume.
+    std::string switchWhy;
+    if (auto* soundButton = below(root, "sound"); soundButton && musicFromStart) {
+        press(soundButton);
+        const auto* music = musicSource();
+        if (!music || music->volume() != 0 || SoundManager::volume() != 0 ||
+            engine::appPrefs().getFloat("sound_volume", -1) != 0)
+            switchWhy = fmt::format("the sound switch did not silence the music (its volume {}, the setting {}, "
+                                    "stored {})",
+                                    music ? music->volume() : -1.0f, SoundManager::volume(),
+                                    engine::appPrefs().getFloat("sound_volume", -1));
+        press(soundButton);
+        const bool back = frameUntil(host, [&] {
+            const auto* m = musicSource();
+            return m && m->volume() == 1 && SoundManager::volume() == 1;
+        }, stepTimeout, frameRate);
+        if (switchWhy.empty() && (!back || !musicOn() || engine::appPrefs().getFloat("sound_volume", -1) != 1))
+            switchWhy = fmt::format("the sound switch did not bring the music back (its volume {}, the setting {}, "
+                                    "stored {})",
+                                    musicSource() ? musicSource()->volume() : -1.0f, SoundManager::volume(),
+                                    engine::appPrefs().getFloat("sound_volume", -1));
+    } else {
+        switchWhy = musicFromStart ? "the hall widgets have no sound switch" : "the hall's music did not play";
     }
     // The player drags the news pages along, three times: round to the first again.
     std::vector<int64_t> pagesSeen;
@@ -300,13 +400,24 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         const float z = pointer ? std::fmod(pointer->transform()->localEulerAngles().z, 360.0f) : 0;
         return std::min(z, 360.0f - z);
     };
+    // The wheel's whirr, looping while it turns and faded out as it stops.
+    engine::Ref<engine::AudioSource> whirr;
+    float whirrLoudest = 0, whirrFading = 1;
     if (wheelWhy.empty() &&
         !framePlayUntil(host,
                     [&] {
+                        if (engine::AudioSource* sounding = soundingNow(soundPath("whirr")); sounding && sounding->loop)
+                            whirr = sounding;
+                        if (whirr && whirr->isPlaying()) {
+                            whirrLoudest = std::max(whirrLoudest, whirr->volume());
+                            if (!spin("stopped").isNil()) whirrFading = std::min(whirrFading, whirr->volume());
+                        }
                         pointerKick = std::max(pointerKick, pointerDeflection());
                         purseSwell = std::max(purseSwell, purseScale());
                         return (!spin("coins").isNil() && !spin("plate").isNil() && !spin("rolled").isNil() &&
-                                !spin("purse").isNil()) ||
+                                !spin("purse").isNil() && !spin("chained").isNil() &&
+                                spin("itemIcons").asInt() >= 2) ||
+                               !spin("itemFailed").isNil() ||
                                !spin("failed").isNil();
                     },
                     stepTimeout, frameRate))
@@ -314,9 +425,12 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                             : spin("coins").isNil() ? "the wheel's coins did not all arrive"
                             : spin("purse").isNil() ? "the purse did not count up to the prize"
                             : spin("rolled").isNil() ? "the day's number did not come to rest"
+                            : spin("chained").isNil() ? "the prize wheel's coins did not all reach the purse"
+                            : spin("itemIcons").asInt() < 2 ? "the prize's bag item did not show twice"
                                                     : "the prize wheel did not stop",
                             stepTimeout);
     if (wheelWhy.empty() && !spin("failed").isNil()) wheelWhy = "the hall's wheel reply was unreadable: " + spin("failed").toString();
+    if (wheelWhy.empty() && !spin("itemFailed").isNil()) wheelWhy = "the prize's bag item: " + spin("itemFailed").toString();
     // The board's head pictures, each asked of the hall's head address through its cache.
     const auto heads = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.hall.heads.") + what); };
     const bool headsIn = framePlayUntil(
@@ -378,6 +492,11 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     counts.check("shop panels faded in", panelShown);
     counts.check("shop panels faded out", panelHidden);
     counts.check("glass panels blurred while up", glassShown && glassGone);
+    counts.check("halls paused under the shop", pauseWhy.empty());
+    counts.check("hall music from the start", musicFromStart);
+    counts.check("music dips under the shop", musicDipped && musicBack);
+    counts.check("button clicks heard", clicksHeard, presses);
+    counts.check("sound switches off and on again", switchWhy.empty());
     if (news) {
         // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
         const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();
@@ -413,7 +532,33 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         counts.check("prize wheels stopped on the dealt slot",
                      spin("plate").asInt() == index + 1 && std::min(off, 360.0f - off) < 0.5f && spin("kicks").asInt() > 0);
         counts.check("prize pointers kicked by the pegs", pointerKick > 1);
+        // The plate's coins flew in a chain from the prize wheel and all lie on the purse.
+        const auto* chainObj = below(root, "chain_coins");
+        const auto* chain = chainObj ? chainObj->get<Utilities::NewCoinFly>() : nullptr;
+        const auto* purseObj = below(root, "purse");
+        int landed = 0;
+        if (chain && purseObj)
+            for (const auto& coin : chain->coins())
+                if (const engine::Transform* at = coin ? coin->m_sTrans.get() : nullptr;
+                    at && coin->IsEnd() && (at->position() - purseObj->transform()->position()).magnitude() < 0.5f)
+                    ++landed;
+        // The prize's bag item, on its plate and in the bag, from the hall's
+        // icon file kept in the bag icon cache.
+        const auto iconShown = [root](const char* path) {
+            const auto* obj = below(root, path);
+            const auto* image = obj ? obj->get<engine::TextureImage>() : nullptr;
+            const auto texture = image ? image->texture() : nullptr;
+            return texture && texture->width() == 7 && texture->height() == 5;
+        };
+        const Utilities::BagImageCache* bag = Utilities::BagImageCache::getInst();
+        counts.check("bag items shown from the hall's icon", iconShown("prize_item") && iconShown("bag_slot") &&
+                                                                spin("item").toString() == localop::HallEndpoints::kWheelItem &&
+                                                                std::filesystem::exists(bag->localPath + spin("item").toString() + ".png"));
+        counts.check("plate coins chained onto the purse", landed,
+                     chain && chain->completed() && chain->launched() == chain->g_iCoinCount ? chain->g_iCoinCount : -1);
         counts.count("coins flown", spin("coins").asInt());
+        counts.check("wheel whirrs faded out as they stopped",
+                     whirr && !whirr->isPlaying() && whirrLoudest > 0 && whirrFading < whirrLoudest);
         counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
     }
     // The player's entry went to the back of the strip, one step a rank, and
@@ -484,6 +629,8 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     if (!wheelWhy.empty()) return StepFailure{step, wheelWhy + " (" + line + ")"};
     if (!stripWhy.empty()) return StepFailure{step, "the rank strip: " + stripWhy + " (" + line + ")"};
     if (!vipWhy.empty()) return StepFailure{step, "the VIP bar: " + vipWhy + " (" + line + ")"};
+    if (!pauseWhy.empty()) return StepFailure{step, "the shop's pause: " + pauseWhy + " (" + line + ")"};
+    if (!switchWhy.empty()) return StepFailure{step, "the hall's sound: " + switchWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <map>
 #include <memory>
+#include <optional>
 #include <variant>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/Label.h"
 #include "Game_Logic/Channel/ag_gg/GgApi.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
+#include "PexaBase5/AppsFlyerKit.h"
 #include "PexaBase5/LocalizationHelper.h"
 #include "Road.h"
 #include "RunReport.h"
@@ -62,6 +65,33 @@ std::optional<std::string> cashierTextWrong(const std::string& text, int32_t age
     if (parts.size() != fields + 1) return fmt::format("has {} fields after the agent id, not {}", parts.size() - 1, fields);
     if (std::any_of(parts.begin(), parts.end(), [](const std::string& p) { return p.empty(); }))
         return "has an empty field";
+    return std::nullopt;
+}
+
+// The phone's attribution kit as the shop meets it: it keeps each event it is sent.
+class RecordingAttributionKit : public DesktopAppsFlyerKit {
+public:
+    using Event = std::pair<std::string, std::map<std::string, std::string>>;
+    void sendEvent(const std::string& name, const std::map<std::string, std::string>& values) override {
+        events.emplace_back(name, values);
+    }
+    std::vector<Event> events;
+};
+
+// Why a finished store purchase of `amount` was not reported as the shop's
+// attribution table has it: the purchase with its revenue, and for 300 its
+// own event with the table's values.
+std::optional<std::string> purchaseReportWrong(const std::vector<RecordingAttributionKit::Event>& sent, int64_t amount) {
+    const auto has = [&](const std::string& name, const std::string& key, const std::string& value) {
+        return std::any_of(sent.begin(), sent.end(), [&](const RecordingAttributionKit::Event& e) {
+            const auto it = e.second.find(key);
+            return e.first == name && it != e.second.end() && it->second == value;
+        });
+    };
+    if (!has("af_purchase", "af_revenue", std::to_string(amount)))
+        return fmt::format("the purchase of {} was not reported with its revenue", amount);
+    if (amount == 300 && !has("af_purchase_300", "channel", "store"))
+        return "the purchase of 300 was not reported under its own event";
     return std::nullopt;
 }
 
@@ -154,7 +184,13 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
     const HallGate gate;  // the stages land on the same frames in every stepped run
     CheckCounts counts;
     const auto start = clientBalance();
+    auto attribution = std::make_shared<RecordingAttributionKit>();
+    setAppsFlyerKit(attribution);
+    struct Uninstall {
+        ~Uninstall() { setAppsFlyerKit(nullptr); }
+    } uninstall;
     for (const TopUpOrder& order : orders) {
+        attribution->events.clear();
         const std::string step = fmt::format("top-up {} product {}", order.channel, order.productId);
         const auto before = clientBalance();
         if (!before) return StepFailure{step, "no user record"};
@@ -233,6 +269,11 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
             if (desk && desk->balanceOf(userId) != deskBefore + credited)
                 return StepFailure{step, fmt::format("the hall's balance went {} -> {} for {} credited", deskBefore,
                                                      desk->balanceOf(userId), credited)};
+            if (order.channel == "store") {
+                const auto why = purchaseReportWrong(attribution->events, order.amount);
+                counts.check("store purchases reported", !why);
+                if (why) return StepFailure{step, *why};
+            }
             report.passed(step, fmt::format("finished ({}), balance {} -> {}", trail, *before, after));
             continue;
         }

@@ -77,12 +77,20 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "1 of 1 shop buttons grown while held matched, "
                                      "1 of 1 shop panels faded in matched, 1 of 1 "
                                      "shop panels faded out matched, 1 of 1 glass panels blurred while up matched, "
+                                     // Nothing behind the shop moved while it was up.
+                                     "1 of 1 halls paused under the shop matched, "
+                                     // Shop, close and the sound switch twice.
+                                     "1 of 1 hall music from the start matched, 1 of 1 music dips under the shop "
+                                     "matched, 4 of 4 button clicks heard matched, "
+                                     "1 of 1 sound switches off and on again matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 purses counted "
                                      "up to the prize matched, 1 of 1 prize wheels "
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
-                                     "12 coins flown, "
+                                     "1 of 1 bag items shown from the hall's icon matched, "
+                                     "8 of 8 plate coins chained onto the purse matched, "
+                                     "12 coins flown, 1 of 1 wheel whirrs faded out as they stopped matched, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
                                      "climbed to the own rank matched, 1 of 1 ticker news slid out and back matched, "
                                      "1 of 1 VIP bars grown to the player's points "
@@ -94,7 +102,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
-                                     "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 orders "
+                                     "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 store purchases "
+                                     "reported matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
                                      "took 11 orders, refused 1, credited 9, balance 100000 -> 280000",
                                      "services       2 reminders scheduled, 2 cancelled, 1 pages over pages, 1 pages opened and closed, "
@@ -104,7 +113,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "kept matched, 1 of 1 social head pictures shown matched, 2 social links, "
                                      "1 prizes shared, 2 socket texts, "
                                      "1 reopened, 2 of 2 socket texts the server got matched",
-                                     "chat           3 lines sent, 3 came back, 1 masked, 1 connection(s), "
+                                     "chat           3 lines sent, 3 came back, 3 with the message sound, 1 masked, 1 connection(s), "
                                      "1 reconnection(s), 2 through the hall's proxy",
                                      "result         ok"}),
               "")
@@ -162,8 +171,32 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"    shaker.enableChecker = true\n", "",
          {"hall widgets: FAILED: the hall dealt no wheel slot in 4 s"}},
         // The shop's panel is never closed: it stays up.
-        {"close.onClick = function() panel:fadeOut() end", "close.onClick = function() end",
+        {"        panel:fadeOut()\n    end", "    end",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
+        // The shop opens as a popup that leaves the hall running behind it.
+        {"    PopupManager.show(popup, true)", "    PopupManager.show(popup, false)",
+         {"hall widgets: FAILED: the shop's pause: the shop did not pause the hall"}},
+        // The hall never starts its music.
+        {"    SoundManager.getInst():playMusic(SOUNDS.music, true)\n", "",
+         {"hall widgets: FAILED: the hall's sound: the hall's music did not play"}},
+        // The music stays low once the shop is shut.
+        {"        SoundManager.getInst():fadeVolumeMusic(0.3, SHOP_MUSIC, 1.0)\n", "",
+         {"hall widgets: FAILED: 1 of 1 music dips under the shop did not match"}},
+        // The sound switch turns the sound off but never on again.
+        {"            SoundManager.SoundOn()\n", "",
+         {"hall widgets: FAILED: the hall's sound: the sound switch did not bring the music back (its volume 0"}},
+        // The bag icons are asked of a folder the hall does not keep them in.
+        {"    cache:SetRtPath(icons)", "    cache:SetRtPath(icons .. \"missing\")",
+         {"hall widgets: FAILED: the prize's bag item: no icon came for lucky_key"}},
+        // The plate's coins fly back onto the lucky wheel instead of the purse.
+        {"purse.sceneObject.transform.position)\n", "wheel.sceneObject.transform.position)\n",
+         {"hall widgets: FAILED: 8 of 8 plate coins chained onto the purse did not match"}},
+        // The wheel's whirr goes on after the wheel has stopped.
+        {"            SoundManager.getInst():stopEffect(SOUNDS.whirr, 0.3)\n", "",
+         {"hall widgets: FAILED: 1 of 1 wheel whirrs faded out as they stopped did not match"}},
+        // The shop shuts without telling the popups: the hall stays paused.
+        {"    PopupManager.hide(popup)\n", "",
+         {"hall widgets: FAILED: the shop's pause: the hall did not go on once the shop was shut"}},
         // The panel is closed past the hall's button, which never hears the press.
         {"close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end", "",
          {"hall widgets: FAILED: 1 of 1 shop panels faded out did not match"}},
@@ -202,6 +235,10 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The purse counts the prize in without swelling.
         {"DoTweenHelper.Join(seq, DoTweenHelper.DOScale(rect, 1.25, 0.5))", "",
          {"hall widgets: FAILED: 1 of 1 purses counted up to the prize did not match"}},
+        // The store's attribution table loses its event names: the purchase of
+        // 300 goes unreported under its own event.
+        {"    yp.g_strKey = STORE_EVENTS.keys\n", "",
+         {"top-up store product 1: FAILED: the purchase of 300 was not reported under its own event"}},
         // The shop never asks the store for what it left unfinished.
         {"    yp:checkHasFailedSpirit()\n", "",
          {"top-up store product 2: ok (left unfinished", "top-up store leftovers product 2: FAILED: the shop never "
@@ -226,6 +263,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"if not socket.leaving then ws:Connect() end", "",
          {"reminders: ok", "rules page: ok", "picture upload: ok",
           "web socket reopen: FAILED: not open again after the server closed it"}},
+        // The chat's lines come in without the hall's message sound.
+        {"        SoundManager.getInst():PlayMsgSound(SOUNDS.message)\n", "",
+         {"chat connection: ok", "chat: FAILED: \"hello from the lobby\" came back without the message sound"}},
         // The chat goes straight to its server, not through the hall's proxy.
         {"py.m_bUsePy = true", "",
          {"chat reconnect: ok", "chat proxy: FAILED: 0 of 2 chat connections went through the hall's proxy"}},

@@ -89,6 +89,18 @@ local CASHIERS = {
     ["sdk cashier"] = {PcYp_tobb, function(yp, product) yp:sendPcSpiritReq(1, product) end},
 }
 
+-- The store's attribution table: a purchase of one of these amounts is also
+-- reported under its own event, with these values.
+local STORE_EVENTS = {amounts = {300}, keys = {"purchase_300"}, value = '{"channel":"store"}'}
+
+local function storeAdapter()
+    local yp = AgYp.getInst()
+    yp.g_iAmount = STORE_EVENTS.amounts
+    yp.g_strKey = STORE_EVENTS.keys
+    yp.g_strValue = STORE_EVENTS.value
+    return yp
+end
+
 function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
     -- The VIP points before the shop's first order, for the VIP bar.
     if lobby_main_logic.vipFrom == nil then
@@ -99,7 +111,7 @@ function lobby_main_logic.topUp(channel, productId, amount, cardNumber, cardPin)
     local yp, send
     local product = tostring(productId)
     if channel == "store" then
-        yp = AgYp.getInst()
+        yp = storeAdapter()
         send = function() yp:sendGetOIdReq(amount, product, "", "") end
     elseif channel == "card" then
         yp = TobbYp.Instance
@@ -123,7 +135,7 @@ end
 function lobby_main_logic.takeStoreLeftovers()
     local state = {stages = {}, trail = ""}
     lobby_main_logic.topup = state
-    local yp = AgYp.getInst()
+    local yp = storeAdapter()
     yp:addHandler(stageHandler(state, yp, false))
     yp:setRefreshInfo(true, nil)
     yp:checkHasFailedSpirit()
@@ -187,13 +199,50 @@ local function fillBoard(hall, board)
     if hall.selfRank and hall.selfRank >= 1 and hall.selfRank <= #lamps then lamp:Enter_Turn(hall.selfRank, 0, 2) end
 end
 
+-- The hall's sounds: its music from the start, a click under each of its
+-- buttons, the lucky wheel's whirr while it turns (faded out as it stops),
+-- the message sound under each chat line that comes in, and the player's
+-- sound switch, which silences the music and brings it
+-- back. lobby_main_logic.hall.sound counts the clicks heard and the switch's
+-- turns.
+local SOUNDS = {
+    music = "lobby/sound/sounds@lobby_bgm",
+    click = "lobby/sound/sounds@click",
+    whirr = "lobby/sound/sounds@wheel_whirr",
+    message = "lobby/sound/sounds@chat_msg",
+}
+lobby_main_logic.SOUNDS = SOUNDS
+-- The share of the music volume the music keeps while the shop is up.
+local SHOP_MUSIC = 0.4
+lobby_main_logic.SHOP_MUSIC = SHOP_MUSIC
+
+local function click(hall)
+    if SoundManager.getInst():playEffect(SOUNDS.click) > 0 then hall.sound.clicks = hall.sound.clicks + 1 end
+end
+
+local function soundSwitch(hall)
+    local sound = hall.sound
+    child(hall.root, "sound", "Button").onClick:AddListener(function()
+        click(hall)
+        if SoundManager.IsOn then
+            SoundManager.SoundOff()
+            sound.offs = sound.offs + 1
+        else
+            SoundManager.SoundOn()
+            sound.ons = sound.ons + 1
+        end
+    end)
+end
+
 local TICKER_NEWS = "Tonight in the hall: the daily wheel pays every player, the richest climb the board, every table is open."
 
 function lobby_main_logic.showHall()
-    local hall = {games = 0, adsShown = 0, shopClicks = 0}
+    local hall = {games = 0, adsShown = 0, shopClicks = 0, sound = {clicks = 0, offs = 0, ons = 0}}
     lobby_main_logic.hall = hall
     hall.root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/hall_widgets"))
     if hall.root == nil then error("hall widgets: the template did not load") end
+    SoundManager.getInst():playMusic(SOUNDS.music, true)
+    soundSwitch(hall)
 
     local list = child(hall.root, "games/Content", "UIList")
     local config = Bs_GlobalData.current.gameInfo
@@ -222,8 +271,13 @@ function lobby_main_logic.showHall()
     panel.onFadeIn = function() hall.shopOpened = hall.shopOpened + 1 end
     panel.onFadeOut = function() hall.shopClosed = hall.shopClosed + 1 end
     local shop = child(hall.root, "shop", "Button")
+    -- The shop is a popup that pauses the hall behind it (runJackpot).
     shop.onClick:AddListener(function()
         hall.shopClicks = hall.shopClicks + 1
+        click(hall)
+        -- The music dips while the shop is up.
+        SoundManager.getInst():fadeVolumeMusic(0.3, 1.0, SHOP_MUSIC)
+        lobby_main_logic.pauseHallUnder(panel.sceneObject)
         panel:fadeIn()
     end)
     -- The close button is the hall's own button: it darkens while held and
@@ -231,7 +285,13 @@ function lobby_main_logic.showHall()
     hall.closeDowns = 0
     local close = UIButton.Get(child(hall.root, "shop_panel/body/close"))
     close.onDown = function() hall.closeDowns = hall.closeDowns + 1 end
-    close.onClick = function() panel:fadeOut() end
+    close.onClick = function()
+        click(hall)
+        SoundManager.getInst():fadeVolumeMusic(0.3, SHOP_MUSIC, 1.0)
+        lobby_main_logic.resumeHallFrom(panel.sceneObject)
+        panel:fadeOut()
+    end
+    lobby_main_logic.runJackpot(hall)
 
     lobby_main_logic.showVip()
 
@@ -249,6 +309,41 @@ function lobby_main_logic.showHall()
     end
     lobby_main_logic.openStrip()
     board:getDataList()
+end
+
+-- The hall's jackpot pool counts up on its label, and the online count
+-- refreshes every half second, both on the hall's pause: while a popup that
+-- pauses the hall is up (the shop), they stand still; when the last one goes,
+-- they go on. lobby_main_logic.hall.jackpot says what ran.
+local JACKPOT_FROM, JACKPOT_TO, JACKPOT_SECONDS = 1000000, 9000000, 600
+
+function lobby_main_logic.runJackpot(hall)
+    local pool = {refreshes = 0, pauses = 0, resumes = 0}
+    hall.jackpot = pool
+    local label = child(hall.root, "jackpot", "Label")
+    label.text = tostring(JACKPOT_FROM)
+    GamePauseHelper.TextTol(label, JACKPOT_TO, JACKPOT_SECONDS, "{0}", nil, nil, true)
+    GamePauseHelper.addCallback(function() pool.refreshes = pool.refreshes + 1 end, 0.5, nil, -1, false)
+end
+
+-- The hall hears the popups only while one of its own is up, so the games'
+-- popups later keep to their own pause.
+local function pauseOnPopups(kind, popup)
+    local pool = lobby_main_logic.hall.jackpot
+    local pausing = PopupManager.getPauseGamePopupCount() > 0
+    if pausing == GamePauseHelper.getPause() then return end
+    GamePauseHelper.setPause(pausing)
+    if pausing then pool.pauses = pool.pauses + 1 else pool.resumes = pool.resumes + 1 end
+end
+
+function lobby_main_logic.pauseHallUnder(popup)
+    PopupManager.Instance.m_pCallBack = pauseOnPopups
+    PopupManager.show(popup, true)
+end
+
+function lobby_main_logic.resumeHallFrom(popup)
+    PopupManager.hide(popup)
+    if PopupManager.getAllPopupCount() == 0 then PopupManager.Instance.m_pCallBack = nil end
 end
 
 -- The VIP bar: from the points the player had before the shop's orders to
@@ -384,14 +479,17 @@ function lobby_main_logic.askWheel(spin)
         end
         spin.index = index
         spin.award = award
+        lobby_main_logic.showPrizeItem(spin, text:match('"item"%s*:%s*"([%w_]+)"'), text:match('"icons"%s*:%s*"([^"]+)"'))
         wheel.onRotateEnd = function()
             spin.stopped = wheel.rotateAngle
+            SoundManager.getInst():stopEffect(SOUNDS.whirr, 0.3)
             flyer.onAllFinish = function(f)
                 spin.coins = f.finishCount
                 lobby_main_logic.countPurse(spin, purse, award)
             end
             flyer:Emit()
         end
+        SoundManager.getInst():playEffect1(SOUNDS.whirr, Vector3(0, 0, 0), 1.0, true)
         wheel:start(1.0, 360 * 3 + index * (360 / WHEEL_SLOTS))
         number:startRoll(award, function() spin.rolled = award end)
         -- The prize wheel beside it turns twice round to the same slot's
@@ -399,10 +497,45 @@ function lobby_main_logic.askWheel(spin)
         local prize = child(hall.root, "prize_wheel", "TurnTable")
         spin.kicks = 0
         prize.OnTurn_Ut = function() spin.kicks = spin.kicks + 1 end
-        prize.OnTurn_Exit = function(id) spin.plate = id end
+        -- Stopped, the plate's coins fly in a chain from the prize wheel to the purse.
+        prize.OnTurn_Exit = function(id)
+            spin.plate = id
+            local chain = child(hall.root, "chain_coins", "NewCoinFly")
+            chain.g_arrTemplete = {child(hall.root, "coin")}
+            chain.OnAllFinish = function() spin.chained = true end
+            chain:InitFly(prize.sceneObject.transform.position, purse.sceneObject.transform.position)
+        end
         prize:Enter_Turn(index + 1)
     end)
     http:SendMsgJson(DAILY_AWARD, '{"user_id":' .. Bs_GlobalData.current.userInfo.iUserId .. '}')
+end
+
+-- The prize's bag item: its icon comes from the address the hall's answer
+-- names, through the hall's bag icon cache, onto the prize plate, and then
+-- into the bag's first slot (that time from the cache). spin.itemIcons
+-- counts the icons shown.
+function lobby_main_logic.showPrizeItem(spin, item, icons)
+    local hall = lobby_main_logic.hall
+    spin.item, spin.itemIcons = item, 0
+    if item == nil or icons == nil then
+        spin.itemFailed = "the hall's answer names no bag item or no icon address"
+        return
+    end
+    local cache = Utilities.BagImageCache.getInst()
+    cache:SetRtPath(icons)
+    -- The item's icon onto `place`, then on to `next`; `missing` says why not.
+    local function showIcon(place, missing, next)
+        cache:getBagIconByName(item, function(texture)
+            if texture == nil then
+                spin.itemFailed = missing .. item
+                return
+            end
+            child(hall.root, place, "TextureImage").texture = texture
+            spin.itemIcons = spin.itemIcons + 1
+            if next then next() end
+        end)
+    end
+    showIcon("prize_item", "no icon came for ", function() showIcon("bag_slot", "the cache lost the icon of ") end)
 end
 
 -- The purse counts up to the prize while it swells, then settles back.
@@ -442,6 +575,7 @@ function lobby_main_logic.openChat()
     client.onReconnect = function(ok) if ok then chat.reconnects = chat.reconnects + 1 end end
     client.onClose = function() chat.closes = chat.closes + 1 end
     client.onMessage = function(text)
+        SoundManager.getInst():PlayMsgSound(SOUNDS.message)
         chat.got = chat.got + 1
         chat.last = text
     end
