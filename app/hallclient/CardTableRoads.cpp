@@ -68,7 +68,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "operator/AnimalOperator.h"
 #include "operator/CardTableOperators.h"
 #include "operator/GuessMapOperator.h"
@@ -99,6 +101,7 @@ struct TableKind {
     bool sellPresses = false;  // the player presses the sell offers the script asks for (animal title)
     bool rulesPresses = false;  // the player presses the rules pages' buttons the script asks for
     bool guessMap = false;      // the map shows each level the operator moved the player to, and is dragged (guess map)
+    bool historyStrip = false;  // the history strip lists each pocket and is dragged to its end (roulette)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
@@ -872,6 +875,135 @@ private:
     std::string wrong_;
 };
 
+// The roulette's history strip as the player meets it: each round's pocket in
+// a cell of its own, in the order dealt; a cell the strip does not reach (its
+// reach ends one spacing past its right edge) has its pocket hidden and keeps
+// its frame. Once the rounds are over the player drags the strip past its far
+// end and lets go; it comes to rest at that end, the first cell out of reach
+// and the last one in it.
+class HistoryStrip {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20) pockets_.push_back(le32At(m, 12));
+    }
+    void frame(int64_t listed, bool over) {
+        if (!wrong_.empty() || rested_) return;
+        if (listed > looked_) {
+            looked_ = listed;
+            if (auto why = look(size_t(listed))) return note(*why);
+        }
+        if (over && looked_ > 0) drag();
+    }
+    bool finished() const { return rested_ || !wrong_.empty(); }
+    std::string line() const {
+        return fmt::format("history {} cells, {} hidden before the drag, {} after it", looked_, hiddenBefore_,
+                           hiddenAfter_);
+    }
+    std::optional<std::string> failure(int64_t rounds) const {
+        if (!wrong_.empty()) return wrong_;
+        if (looked_ != rounds) return fmt::format("the history lists {} of {} rounds", looked_, rounds);
+        if (!rested_) return std::string("the history strip was never dragged to rest");
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kDragMoves = 5;
+    static constexpr float kDragStep = 80;  // screen pixels a move, leftwards
+    static constexpr int kSettleFrames = 600;
+
+    static engine::ScrollView* view() {
+        engine::SceneObject* o = engine::SceneObject::find("roulette_ui/history");
+        return o ? o->get<engine::ScrollView>() : nullptr;
+    }
+
+    // The cells as the strip shows them, against the pockets dealt; how many
+    // it hides, or why it is wrong.
+    std::optional<std::string> look(size_t listed, int* hidden = nullptr, bool* firstHidden = nullptr,
+                                    bool* lastHidden = nullptr) const {
+        engine::ScrollView* v = view();
+        engine::RectTransform* content = v ? v->content() : nullptr;
+        auto* viewRect = v ? dynamic_cast<engine::RectTransform*>(v->transform()) : nullptr;
+        const auto* grid = content ? content->sceneObject()->get<engine::GridLayoutGroup>() : nullptr;
+        if (!viewRect || !content || !grid) return std::string("no history strip with its cells");
+        const auto& kids = content->children();
+        const size_t cells = kids.size();
+        if (cells != listed || listed > pockets_.size())
+            return fmt::format("the history holds {} cells after {} rounds ({} dealt)", cells, listed,
+                               pockets_.size());
+        const auto corners = viewRect->worldCorners();
+        const float left = corners[0].x, reach = corners[2].x + grid->spacing().x;
+        int off = 0;
+        for (size_t k = 0; k < cells; ++k) {
+            auto* cell = dynamic_cast<engine::RectTransform*>(kids[k]);
+            engine::Transform* pocket = cell ? cell->find("pocket") : nullptr;
+            engine::Transform* frame = cell ? cell->find("merge_frame") : nullptr;
+            const auto* label = pocket ? pocket->sceneObject()->get<engine::Label>() : nullptr;
+            if (!label || !frame) return fmt::format("history cell {} has no pocket or frame", k + 1);
+            if (label->text() != std::to_string(pockets_[k]))
+                return fmt::format("history cell {} shows '{}' for pocket {}", k + 1, label->text(), pockets_[k]);
+            const auto at = cell->worldCorners();
+            const bool reached = at[2].x >= left && at[0].x <= reach;
+            if (pocket->sceneObject()->activeInHierarchy() != reached)
+                return fmt::format("history cell {} at {:.0f}-{:.0f} has its pocket {} with the strip reaching {:.0f}-{:.0f}",
+                                   k + 1, at[0].x, at[2].x, reached ? "hidden" : "shown", left, reach);
+            if (!frame->sceneObject()->activeInHierarchy())
+                return fmt::format("history cell {} lost its frame", k + 1);
+            if (!reached) ++off;
+            if (k == 0 && firstHidden) *firstHidden = !reached;
+            if (k + 1 == cells && lastHidden) *lastHidden = !reached;
+        }
+        if (hidden) *hidden = off;
+        return std::nullopt;
+    }
+
+    // One input step a frame: press on the strip, move left, let go; then wait
+    // for it to come to rest.
+    void drag() {
+        engine::ScrollView* v = view();
+        if (!v || !v->content()) return note("the history strip is gone");
+        engine::Input& input = engine::Platform::current().input;
+        if (step_ == 0) {
+            bool last = false;
+            if (auto why = look(size_t(looked_), &hiddenBefore_, nullptr, &last)) return note(*why);
+            if (!last) return note("the history strip reaches its last cell before the drag");
+            before_ = v->content()->anchoredPosition().x;
+            at_ = engine::RectUtil::worldToScreenPoint(nullptr, v->transform()->position());
+            input.moveMouse(at_.x, at_.y);
+            input.pressMouse(0);
+        } else if (step_ <= kDragMoves) {
+            input.moveMouse(at_.x - kDragStep * float(step_), at_.y);
+        } else if (step_ == kDragMoves + 1) {
+            input.releaseMouse(0);
+            if (!v->dragging() && v->content()->anchoredPosition().x == before_)
+                return note("the history strip did not follow the drag");
+        } else if (!v->dragging() && v->velocity().sqrMagnitude() == 0 &&
+                   v->content()->anchoredPosition().x == last_) {
+            bool first = false;
+            if (auto why = look(size_t(looked_), &hiddenAfter_, &first)) return note(*why);
+            if (std::abs(v->horizontalNormalizedPosition() - 1) > 1e-3f)
+                return note(fmt::format("the history strip came to rest at {:.3f}, not at its end",
+                                        v->horizontalNormalizedPosition()));
+            if (!first) return note("the history strip at its end still reaches its first cell");
+            rested_ = true;
+        } else if (step_ > kDragMoves + kSettleFrames) {
+            return note("the history strip did not come to rest");
+        }
+        last_ = v->content()->anchoredPosition().x;
+        ++step_;
+    }
+
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::vector<int32_t> pockets_;
+    int64_t looked_ = 0;
+    int step_ = 0, hiddenBefore_ = 0, hiddenAfter_ = 0;
+    float before_ = 0, last_ = 0;
+    engine::Vector2 at_{};
+    bool rested_ = false;
+    std::string wrong_;
+};
+
 // Buttons a title's script asks the player to press: each ask (the script's
 // count `askField` grows) is pressed with the mouse where its button shows,
 // down one frame and up the next; `find` names the button asked for, or says
@@ -998,6 +1130,7 @@ public:
         if (faces_) faces_->frame();
         if (hands_) hands_->frame(count("faced"));
         if (ball_) ball_->frame(count("shown"));
+        if (history_) history_->frame(count("listed"), scriptFlag(gameState(), module_ + ".done"));
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
@@ -1007,7 +1140,8 @@ public:
                           count("scratched"));
         }
         copyLog();
-        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||
+        const bool over = scriptFlag(gameState(), module_ + ".done") && (!history_ || history_->finished());
+        return over || !failure().empty() || (faces_ && faces_->stuck()) ||
                (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());
     }
     bool expectsBox(const std::vector<std::string>& shown) const override {
@@ -1034,6 +1168,8 @@ public:
             if (auto why = hands_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (ball_)
             if (auto why = ball_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
+        if (history_)
+            if (auto why = history_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (counters_)
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         if (sells_)
@@ -1060,6 +1196,7 @@ protected:
         if (hands_) hands_->onMessage(way, type, bytes);
         if (counters_) counters_->onMessage(way, type, bytes);
         if (climb_) climb_->onMessage(way, type, bytes);
+        if (history_) history_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1079,6 +1216,7 @@ private:
         if (faces_) text += "; " + faces_->line();
         if (hands_) text += "; " + hands_->line();
         if (ball_) text += "; " + ball_->line();
+        if (history_) text += "; " + history_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1124,11 +1262,13 @@ private:
     std::unique_ptr<SellPresses> sells_ = table_.sellPresses ? std::make_unique<SellPresses>() : nullptr;
     std::unique_ptr<RulesPresses> rules_ = table_.rulesPresses ? std::make_unique<RulesPresses>() : nullptr;
     std::unique_ptr<GuessClimb> climb_ = table_.guessMap ? std::make_unique<GuessClimb>() : nullptr;
+    std::unique_ptr<HistoryStrip> history_ = table_.historyStrip ? std::make_unique<HistoryStrip>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
     TableKind t{"roulette table", "roulette_demo", "the pocket", 30};
     t.ballEffects = true;
+    t.historyStrip = true;
     return t;
 }();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};

@@ -70,7 +70,8 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
     runCases({
         {"as shipped", "31", [](const fs::path&) {},
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
-          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball)",
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball; "
+          "history 3 cells, 1 hidden before the drag, 1 after it)",
           "result         ok"},
          0},
         // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.
@@ -94,6 +95,18 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
          [](const fs::path& c) { edit(c / kRouletteFile, kWayPoint, R"({"ref": "roulette_pan/root/roulette/way1/wp1"})"); },
          {"enter game: FAILED: game 31: scene 'roulette' did not build: " + kDropPath +
           ": [1]: SceneObject, not a Transform"},
+         1},
+        // The history strip that cannot scroll sideways stays where it is under the player's drag.
+        {"a history strip that does not scroll", "31",
+         [](const fs::path& c) { edit(c / kRouletteFile, "\"horizontal\": true", "\"horizontal\": false"); },
+         {"enter game: ok", "table rounds: FAILED: game 31: the history strip came to rest at 0.000, not at its end"},
+         1},
+        // Hiding the cells out of reach whole takes their frames with them.
+        {"a history strip that hides its cells whole", "31",
+         [](const fs::path& c) {
+             edit(c / kRouletteFile, "\"autoInit\": false", "\"autoInit\": false, \"defaultDisableSelf\": true");
+         },
+         {"enter game: ok", "table rounds: FAILED: game 31: history cell 3 lost its frame"},
          1},
     });
 }

@@ -1,7 +1,9 @@
 -- Roulette against the play server: each round bets on one pocket, spins the
 -- wheel to the pocket the server names, and reads where the ball came to
 -- rest with the wheel's landing check, to compare with the server's pocket
--- and payout.
+-- and payout. Each pocket landed goes into the history strip, one cell a
+-- round, which hides the pockets of the cells it does not show as the player
+-- scrolls it.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   70 bet    round i32, pocket i32, stake i32
 --   71 result round i32, pocket i32 (0-37 in wheel order), payout i32
@@ -52,6 +54,31 @@ local function resetWheel()
     end
 end
 
+-- The history strip: a scroll view over the cells a grid lays out in one row.
+local function findHistory()
+    local view = SceneObject.Find('roulette_ui/history')
+    m.history = view and view:GetComponent('ScrollView')
+    local cells, cell = view and view.transform:Find('cells'), view and view.transform:Find('cell')
+    m.cells = cells and cells.sceneObject:GetComponent('AutoHideGridLayoutGroup')
+    m.cell = cell and cell.sceneObject
+    if not m.history or not m.cells or not m.cell then return 'no history strip with its cells and cell template' end
+    m.cells:Init()
+end
+
+-- A new cell is laid out at once, so the strip tells its visibility from
+-- where the cell stands, not from where the template stood.
+local function addToHistory(pocket)
+    local holder = m.cells.sceneObject:GetComponent('RectTransform')
+    local cell = SceneObject.Instantiate(m.cell, holder, false)
+    cell.name = 'cell_' .. m.rounds
+    cell:SetActive(true)
+    cell.transform:Find('pocket').sceneObject:GetComponent('Label').text = tostring(pocket)
+    LayoutRebuilder.ForceRebuildLayoutImmediate(holder)
+    m.cells:SomethingChange()
+    m.cells:ScrollCallback2()
+    m.listed = m.rounds
+end
+
 local function bet()
     m.round = m.rounds + 1
     m.bet = (m.round * 7) % POCKETS
@@ -86,6 +113,7 @@ local function onEnd(result)
     if m.landed == m.pocket and pay == m.paid then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
     show(string.format('round %d bet %d landed %d payout %d (server: pocket %d payout %d)', m.round, m.bet, m.landed,
                        pay, m.pocket, m.paid))
+    addToHistory(m.landed)
     if m.rounds < ROUNDS then bet() else m.done = true end
 end
 
@@ -93,6 +121,8 @@ function main_31(runner, session)
     tables.open(m, runner, session, {
         setUp = function()
             if not findWheel() then return 'no wheel in the scene' end
+            local why = findHistory()
+            if why then return why end
             m.wheel.onMoveOverBack = onRest
             m.wheel.onGameEnd = onEnd
         end,
