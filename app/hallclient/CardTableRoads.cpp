@@ -49,6 +49,7 @@
 #include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/EraseMask.h"
 #include "Game_Logic/Utils/UIRichText.h"
+#include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
@@ -102,6 +103,7 @@ struct TableKind {
     bool rulesPresses = false;  // the player presses the rules pages' buttons the script asks for
     bool guessMap = false;      // the map shows each level the operator moved the player to, and is dragged (guess map)
     bool historyStrip = false;  // the history strip lists each pocket and is dragged to its end (roulette)
+    bool winShake = false;      // each paid round shakes the win banner (roulette)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
@@ -1004,6 +1006,73 @@ private:
     std::string wrong_;
 };
 
+// The roulette's win banner, looked at every frame: each round the operator
+// paid shows the banner with the payout and shakes it off its rest pose, to
+// come back to it when the shake ends; no other round shakes it.
+class WinShake {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20 && le32At(m, 16) > 0)
+            payouts_.push_back(le32At(m, 16));
+    }
+    void frame() {
+        // Both start hidden, where a look-up by path does not reach them.
+        engine::SceneObject* ui = engine::SceneObject::find("roulette_ui");
+        engine::Transform* bannerAt = ui ? ui->transform()->find("win") : nullptr;
+        engine::Transform* holderAt = ui ? ui->transform()->find("win_shake") : nullptr;
+        engine::SceneObject* banner = bannerAt ? bannerAt->sceneObject() : nullptr;
+        engine::SceneObject* holder = holderAt ? holderAt->sceneObject() : nullptr;
+        const auto* shake = holder ? holder->get<Y8_ArtToolKit::Y8_CameraShakeUIX>() : nullptr;
+        if (!banner || !shake) return note("no win banner with its shake");
+        const engine::Vector3 at = banner->transform()->localPosition();
+        if (!shaking_ && !shake->mIsShaking) {
+            rest_ = at;
+            return;
+        }
+        if (!shaking_) {
+            shaking_ = true;
+            moved_ = 0;
+            const size_t k = size_t(shakes_);
+            engine::Transform* text = banner->transform()->find("text");
+            const auto* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+            if (k >= payouts_.size()) return note(fmt::format("the banner shook with {} rounds paid", payouts_.size()));
+            if (!banner->activeInHierarchy() || !label || label->text() != fmt::format("win {}", payouts_[k]))
+                return note(fmt::format("win {} shook a banner that does not show it", k + 1));
+        }
+        moved_ = std::max(moved_, (at - rest_).magnitude());
+        if (shake->mIsShaking) return;
+        shaking_ = false;
+        ++shakes_;
+        if (moved_ <= 0) return note(fmt::format("win {} did not move the banner", shakes_));
+        if ((at - rest_).magnitude() > 1e-4f)
+            return note(fmt::format("win {} left the banner {:.3f} off its rest", shakes_, (at - rest_).magnitude()));
+        farthest_ = std::max(farthest_, moved_);
+    }
+    bool shaking() const { return shaking_ && wrong_.empty(); }
+    std::string line() const {
+        return fmt::format("{} of {} wins shook the banner (at most {:.1f} off)", shakes_, payouts_.size(), farthest_);
+    }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (shaking_) return std::string("the win banner was still shaking");
+        if (payouts_.empty()) return std::string("no round was paid");
+        if (size_t(shakes_) != payouts_.size())
+            return fmt::format("the banner shook {} times for {} wins", shakes_, payouts_.size());
+        return std::nullopt;
+    }
+
+private:
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::vector<int32_t> payouts_;
+    engine::Vector3 rest_{};
+    bool shaking_ = false;
+    float moved_ = 0, farthest_ = 0;
+    int shakes_ = 0;
+    std::string wrong_;
+};
+
 // Buttons a title's script asks the player to press: each ask (the script's
 // count `askField` grows) is pressed with the mouse where its button shows,
 // down one frame and up the next; `find` names the button asked for, or says
@@ -1131,6 +1200,7 @@ public:
         if (hands_) hands_->frame(count("faced"));
         if (ball_) ball_->frame(count("shown"));
         if (history_) history_->frame(count("listed"), scriptFlag(gameState(), module_ + ".done"));
+        if (shake_) shake_->frame();
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
@@ -1140,7 +1210,8 @@ public:
                           count("scratched"));
         }
         copyLog();
-        const bool over = scriptFlag(gameState(), module_ + ".done") && (!history_ || history_->finished());
+        const bool over = scriptFlag(gameState(), module_ + ".done") && (!history_ || history_->finished()) &&
+                          (!shake_ || !shake_->shaking());
         return over || !failure().empty() || (faces_ && faces_->stuck()) ||
                (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());
     }
@@ -1170,6 +1241,8 @@ public:
             if (auto why = ball_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (history_)
             if (auto why = history_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
+        if (shake_)
+            if (auto why = shake_->failure()) return fmt::format("{} ({})", *why, line());
         if (counters_)
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         if (sells_)
@@ -1197,6 +1270,7 @@ protected:
         if (counters_) counters_->onMessage(way, type, bytes);
         if (climb_) climb_->onMessage(way, type, bytes);
         if (history_) history_->onMessage(way, type, bytes);
+        if (shake_) shake_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1217,6 +1291,7 @@ private:
         if (hands_) text += "; " + hands_->line();
         if (ball_) text += "; " + ball_->line();
         if (history_) text += "; " + history_->line();
+        if (shake_) text += "; " + shake_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1263,12 +1338,14 @@ private:
     std::unique_ptr<RulesPresses> rules_ = table_.rulesPresses ? std::make_unique<RulesPresses>() : nullptr;
     std::unique_ptr<GuessClimb> climb_ = table_.guessMap ? std::make_unique<GuessClimb>() : nullptr;
     std::unique_ptr<HistoryStrip> history_ = table_.historyStrip ? std::make_unique<HistoryStrip>() : nullptr;
+    std::unique_ptr<WinShake> shake_ = table_.winShake ? std::make_unique<WinShake>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
     TableKind t{"roulette table", "roulette_demo", "the pocket", 30};
     t.ballEffects = true;
     t.historyStrip = true;
+    t.winShake = true;
     return t;
 }();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};

@@ -71,7 +71,7 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
         {"as shipped", "31", [](const fs::path&) {},
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball; "
-          "history 3 cells, 1 hidden before the drag, 1 after it)",
+          "history 3 cells, 1 hidden before the drag, 1 after it; 1 of 1 wins shook the banner (at most ",
           "result         ok"},
          0},
         // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.
@@ -107,6 +107,10 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
              edit(c / kRouletteFile, "\"autoInit\": false", "\"autoInit\": false, \"defaultDisableSelf\": true");
          },
          {"enter game: ok", "table rounds: FAILED: game 31: history cell 3 lost its frame"},
+         1},
+        {"a win banner whose shake moves nothing", "31",
+         [](const fs::path& c) { edit(c / kRouletteFile, "\"y8_ShakeMode\": 2", "\"y8_ShakeMode\": 3"); },
+         {"enter game: ok", "table rounds: FAILED: game 31: the banner shook 0 times for 1 wins"},
          1},
     });
 }

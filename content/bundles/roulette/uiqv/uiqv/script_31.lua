@@ -3,7 +3,8 @@
 -- rest with the wheel's landing check, to compare with the server's pocket
 -- and payout. Each pocket landed goes into the history strip, one cell a
 -- round, which hides the pockets of the cells it does not show as the player
--- scrolls it.
+-- scrolls it. A straight win shows the payout on the win banner, which
+-- shakes; the banner stays up until the next round ends.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   70 bet    round i32, pocket i32, stake i32
 --   71 result round i32, pocket i32 (0-37 in wheel order), payout i32
@@ -79,6 +80,27 @@ local function addToHistory(pocket)
     m.listed = m.rounds
 end
 
+local function findWin()
+    local ui = SceneObject.Find('roulette_ui')
+    local banner, shake = ui and ui.transform:Find('win'), ui and ui.transform:Find('win_shake')
+    m.banner = banner and banner.sceneObject
+    m.bannerText = banner and banner:Find('text')
+    m.bannerText = m.bannerText and m.bannerText.sceneObject:GetComponent('Label')
+    m.winShake = shake and shake.sceneObject
+    if not m.bannerText or not m.winShake or not m.winShake:GetComponent('Y8_CameraShakeUIX') then
+        return 'no win banner with its text and shake'
+    end
+end
+
+-- Enabling the shake plays it from the start, so each win shakes anew.
+local function showWin(pay)
+    m.banner:SetActive(pay > 0)
+    if pay == 0 then return end
+    m.bannerText.text = 'win ' .. pay
+    m.winShake:SetActive(false)
+    m.winShake:SetActive(true)
+end
+
 local function bet()
     m.round = m.rounds + 1
     m.bet = (m.round * 7) % POCKETS
@@ -114,6 +136,7 @@ local function onEnd(result)
     show(string.format('round %d bet %d landed %d payout %d (server: pocket %d payout %d)', m.round, m.bet, m.landed,
                        pay, m.pocket, m.paid))
     addToHistory(m.landed)
+    showWin(pay)
     if m.rounds < ROUNDS then bet() else m.done = true end
 end
 
@@ -121,7 +144,7 @@ function main_31(runner, session)
     tables.open(m, runner, session, {
         setUp = function()
             if not findWheel() then return 'no wheel in the scene' end
-            local why = findHistory()
+            local why = findHistory() or findWin()
             if why then return why end
             m.wheel.onMoveOverBack = onRest
             m.wheel.onGameEnd = onEnd
