@@ -50,6 +50,8 @@
 #include "Game_Logic/Utils/EraseMask.h"
 #include "Game_Logic/Utils/UIRichText.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
+#include "Game_Logic/Utils/UIExt/UIGradientComposite.h"
+#include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
@@ -60,6 +62,7 @@
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
+#include "engine/anim/UiSkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -1008,7 +1011,10 @@ private:
 
 // The roulette's win banner, looked at every frame: each round the operator
 // paid shows the banner with the payout and shakes it off its rest pose, to
-// come back to it when the shake ends; no other round shakes it.
+// come back to it when the shake ends; no other round shakes it. The banner
+// fades towards its ends over a skeletal coin rain the fade cannot cut: by the
+// shake's end it shows the rain as one faded picture (a composite), the rain's
+// own graphic hidden, and the payout as it is.
 class WinShake {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
@@ -1044,13 +1050,15 @@ public:
         shaking_ = false;
         ++shakes_;
         if (moved_ <= 0) return note(fmt::format("win {} did not move the banner", shakes_));
+        if (auto why = faded(*banner)) return note(fmt::format("win {}: {}", shakes_, *why));
         if ((at - rest_).magnitude() > 1e-4f)
             return note(fmt::format("win {} left the banner {:.3f} off its rest", shakes_, (at - rest_).magnitude()));
         farthest_ = std::max(farthest_, moved_);
     }
     bool shaking() const { return shaking_ && wrong_.empty(); }
     std::string line() const {
-        return fmt::format("{} of {} wins shook the banner (at most {:.1f} off)", shakes_, payouts_.size(), farthest_);
+        return fmt::format("{} of {} wins shook the banner (at most {:.1f} off), {} faded its coin rain as a picture",
+                           shakes_, payouts_.size(), farthest_, pictures_);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
@@ -1062,6 +1070,22 @@ public:
     }
 
 private:
+    std::optional<std::string> faded(engine::SceneObject& banner) {
+        const auto* mask = banner.get<UIExt::UIGradientMask>();
+        engine::Transform* rain = banner.transform()->find("coins");
+        auto* skeleton = rain ? rain->sceneObject()->get<engine::UiSkeletonGraphic>() : nullptr;
+        if (!mask || !skeleton) return std::string("the banner has no fade or no coin rain");
+        if (mask->composites().size() != 1 || !mask->composites()[0] ||
+            mask->composites()[0]->GetUnit() != rain)
+            return fmt::format("the banner shows {} pictures, not one of its coin rain", mask->composites().size());
+        const UIExt::UIGradientComposite& picture = *mask->composites()[0];
+        if (!picture.shown() || !picture.armed() || !picture.view() || !picture.texture() ||
+            picture.view()->renderTarget() != picture.texture())
+            return std::string("the coin rain's picture shows nothing");
+        if (skeleton->renderState()->color.a != 0) return std::string("the coin rain shows beside its picture");
+        ++pictures_;
+        return std::nullopt;
+    }
     void note(std::string what) {
         if (wrong_.empty()) wrong_ = std::move(what);
     }
@@ -1069,7 +1093,7 @@ private:
     engine::Vector3 rest_{};
     bool shaking_ = false;
     float moved_ = 0, farthest_ = 0;
-    int shakes_ = 0;
+    int shakes_ = 0, pictures_ = 0;
     std::string wrong_;
 };
 
