@@ -885,29 +885,33 @@ private:
 // reach ends one spacing past its right edge) has its pocket hidden and keeps
 // its frame. Once the rounds are over the player drags the strip past its far
 // end and lets go; it comes to rest at that end, the first cell out of reach
-// and the last one in it.
+// and the last one in it; the strip's scroll bar follows it. The player then
+// drags the bar's handle back to its start, and the strip follows the bar
+// back to its first cell.
 class HistoryStrip {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
         if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20) pockets_.push_back(le32At(m, 12));
     }
     void frame(int64_t listed, bool over) {
-        if (!wrong_.empty() || rested_) return;
+        if (!wrong_.empty() || barRested_) return;
+        if (rested_) return dragBar();
         if (listed > looked_) {
             looked_ = listed;
             if (auto why = look(size_t(listed))) return note(*why);
         }
         if (over && looked_ > 0) drag();
     }
-    bool finished() const { return rested_ || !wrong_.empty(); }
+    bool finished() const { return barRested_ || !wrong_.empty(); }
     std::string line() const {
-        return fmt::format("history {} cells, {} hidden before the drag, {} after it", looked_, hiddenBefore_,
-                           hiddenAfter_);
+        return fmt::format("history {} cells, {} hidden before the drag, {} after it, {} after the bar's", looked_,
+                           hiddenBefore_, hiddenAfter_, hiddenBack_);
     }
     std::optional<std::string> failure(int64_t rounds) const {
         if (!wrong_.empty()) return wrong_;
         if (looked_ != rounds) return fmt::format("the history lists {} of {} rounds", looked_, rounds);
         if (!rested_) return std::string("the history strip was never dragged to rest");
+        if (!barRested_) return std::string("the history's scroll bar was never dragged back");
         return std::nullopt;
     }
 
@@ -919,6 +923,49 @@ private:
     static engine::ScrollView* view() {
         engine::SceneObject* o = engine::SceneObject::find("roulette_ui/history");
         return o ? o->get<engine::ScrollView>() : nullptr;
+    }
+
+    // The bar shows where the strip is and how much of it the view holds.
+    static std::optional<std::string> barFollows(engine::ScrollView& v, float at) {
+        engine::Scrollbar* bar = v.horizontalScrollbar();
+        engine::RectTransform* handle = bar ? bar->handleRect() : nullptr;
+        auto* viewRect = dynamic_cast<engine::RectTransform*>(v.transform());
+        if (!handle || !viewRect || !v.content()) return std::string("the history strip has no scroll bar");
+        const float share = viewRect->rect().width / v.content()->rect().width;
+        const float from = at * (1 - share);
+        if (std::abs(v.horizontalNormalizedPosition() - at) > 1e-3f || std::abs(bar->value() - at) > 1e-3f ||
+            std::abs(bar->size() - share) > 1e-3f || std::abs(handle->anchorMin().x - from) > 1e-3f ||
+            std::abs(handle->anchorMax().x - from - share) > 1e-3f)
+            return fmt::format("the history strip rests at {:.3f} with its bar at {:.3f}, {:.3f} wide, its handle at "
+                               "{:.3f}-{:.3f} (the view holds {:.3f} of it)",
+                               v.horizontalNormalizedPosition(), bar->value(), bar->size(), handle->anchorMin().x,
+                               handle->anchorMax().x, share);
+        return std::nullopt;
+    }
+
+    // One input step a frame: press on the bar's handle, move it to the bar's
+    // start, let go; the strip must be back at its start with the bar.
+    void dragBar() {
+        engine::ScrollView* v = view();
+        engine::Scrollbar* bar = v ? v->horizontalScrollbar() : nullptr;
+        if (!bar || !bar->handleRect()) return note("the history strip has no scroll bar");
+        engine::Input& input = engine::Platform::current().input;
+        if (barStep_ == 0) {
+            at_ = engine::RectUtil::worldToScreenPoint(nullptr, bar->handleRect()->position());
+            input.moveMouse(at_.x, at_.y);
+            input.pressMouse(0);
+        } else if (barStep_ <= kDragMoves) {
+            input.moveMouse(at_.x - kDragStep * float(barStep_), at_.y);
+        } else if (barStep_ == kDragMoves + 1) {
+            input.releaseMouse(0);
+        } else {
+            bool first = true, last = false;
+            if (auto why = look(size_t(looked_), &hiddenBack_, &first, &last)) return note(*why + " after the bar's drag");
+            if (auto why = barFollows(*v, 0)) return note(*why + " after the bar's drag");
+            if (first || !last) return note("the history strip back at its start does not reach its first cell alone");
+            barRested_ = true;
+        }
+        ++barStep_;
     }
 
     // The cells as the strip shows them, against the pockets dealt; how many
@@ -971,6 +1018,7 @@ private:
             bool last = false;
             if (auto why = look(size_t(looked_), &hiddenBefore_, nullptr, &last)) return note(*why);
             if (!last) return note("the history strip reaches its last cell before the drag");
+            if (auto why = barFollows(*v, 0)) return note(*why + " before the drag");
             before_ = v->content()->anchoredPosition().x;
             at_ = engine::RectUtil::worldToScreenPoint(nullptr, v->transform()->position());
             input.moveMouse(at_.x, at_.y);
@@ -989,6 +1037,7 @@ private:
                 return note(fmt::format("the history strip came to rest at {:.3f}, not at its end",
                                         v->horizontalNormalizedPosition()));
             if (!first) return note("the history strip at its end still reaches its first cell");
+            if (auto why = barFollows(*v, 1)) return note(*why);
             rested_ = true;
         } else if (step_ > kDragMoves + kSettleFrames) {
             return note("the history strip did not come to rest");
@@ -1002,10 +1051,10 @@ private:
     }
     std::vector<int32_t> pockets_;
     int64_t looked_ = 0;
-    int step_ = 0, hiddenBefore_ = 0, hiddenAfter_ = 0;
+    int step_ = 0, barStep_ = 0, hiddenBefore_ = 0, hiddenAfter_ = 0, hiddenBack_ = 0;
     float before_ = 0, last_ = 0;
     engine::Vector2 at_{};
-    bool rested_ = false;
+    bool rested_ = false, barRested_ = false;
     std::string wrong_;
 };
 

@@ -71,7 +71,7 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
         {"as shipped", "31", [](const fs::path&) {},
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball; "
-          "history 3 cells, 1 hidden before the drag, 1 after it; 1 of 1 wins shook the banner (at most ",
+          "history 3 cells, 1 hidden before the drag, 1 after it, 1 after the bar's; 1 of 1 wins shook the banner (at most ",
           "), 1 faded its coin rain as a picture)",
           "result         ok"},
          0},
