@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -107,6 +108,7 @@ struct TableKind {
     bool guessMap = false;      // the map shows each level the operator moved the player to, and is dragged (guess map)
     bool historyStrip = false;  // the history strip lists each pocket and is dragged to its end (roulette)
     bool winShake = false;      // each paid round shakes the win banner (roulette)
+    bool chipFlight = false;    // each paid round flies a chip to the purse (roulette)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
@@ -1146,6 +1148,83 @@ private:
     std::string wrong_;
 };
 
+// The roulette's chip, looked at every frame: each round the operator paid
+// sends a chip from the first point of its path through the next ones to the
+// last, by the purse; the purse counts the payout in only once the chip is
+// there, and the chip is then put away.
+class ChipFlight {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20 && le32At(m, 16) > 0)
+            payouts_.push_back(le32At(m, 16));
+    }
+    void frame() {
+        if (!wrong_.empty()) return;
+        engine::SceneObject* ui = engine::SceneObject::find("roulette_ui");
+        engine::Transform* chip = ui ? ui->transform()->find("chip") : nullptr;
+        engine::Transform* path = ui ? ui->transform()->find("chip_path") : nullptr;
+        engine::Transform* purseAt = ui ? ui->transform()->find("purse") : nullptr;
+        const auto* purse = purseAt ? purseAt->sceneObject()->get<engine::Label>() : nullptr;
+        if (!chip || !path || path->childCount() < 2 || !purse) return note("no chip with its path, or no purse");
+        const engine::Vector3 at = chip->position();
+        const std::string inPurse = fmt::format("purse {}", paidIn_);
+        if (!flying_ && !chip->sceneObject()->activeSelf()) {
+            if (purse->text() != inPurse) note(fmt::format("the purse shows '{}' with no chip flying ({})", purse->text(), inPurse));
+            return;
+        }
+        const auto& points = path->children();
+        if (!flying_) {
+            flying_ = true;
+            near_.assign(points.size(), std::numeric_limits<float>::max());
+            step_ = 0;
+            last_ = at;
+            if (size_t(landed_) >= payouts_.size())
+                return note(fmt::format("a chip flew with {} rounds paid", payouts_.size()));
+        }
+        step_ = std::max(step_, (at - last_).magnitude());
+        last_ = at;
+        for (size_t k = 0; k < points.size(); ++k) near_[k] = std::min(near_[k], (at - points[k]->position()).magnitude());
+        if (chip->sceneObject()->activeSelf()) {
+            if (purse->text() != inPurse)
+                note(fmt::format("the purse shows '{}' before chip {} landed", purse->text(), landed_ + 1));
+            return;
+        }
+        // Put away: it must have come to the last point and passed by every other.
+        flying_ = false;
+        const float landedOff = (at - points.back()->position()).magnitude();
+        if (landedOff > 1e-3f) return note(fmt::format("chip {} was put away {:.1f} off the purse", landed_ + 1, landedOff));
+        for (size_t k = 0; k + 1 < points.size(); ++k)
+            if (near_[k] > step_ + 1e-3f)
+                return note(fmt::format("chip {} passed {:.1f} off point {} of its path, moving {:.1f} a frame",
+                                        landed_ + 1, near_[k], k + 1, step_));
+        paidIn_ += payouts_[size_t(landed_)];
+        ++landed_;
+        if (purse->text() != fmt::format("purse {}", paidIn_))
+            return note(fmt::format("chip {} landed and the purse shows '{}', not {}", landed_, purse->text(), paidIn_));
+    }
+    bool flying() const { return flying_ && wrong_.empty(); }
+    std::string line() const { return fmt::format("{} of {} chips flown to the purse", landed_, payouts_.size()); }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (size_t(landed_) != payouts_.size())
+            return fmt::format("{} chips landed for {} wins", landed_, payouts_.size());
+        return std::nullopt;
+    }
+
+private:
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::vector<int32_t> payouts_;
+    std::vector<float> near_;
+    engine::Vector3 last_{};
+    float step_ = 0;
+    int64_t paidIn_ = 0;
+    int landed_ = 0;
+    bool flying_ = false;
+    std::string wrong_;
+};
+
 // Buttons a title's script asks the player to press: each ask (the script's
 // count `askField` grows) is pressed with the mouse where its button shows,
 // down one frame and up the next; `find` names the button asked for, or says
@@ -1274,6 +1353,7 @@ public:
         if (ball_) ball_->frame(count("shown"));
         if (history_) history_->frame(count("listed"), scriptFlag(gameState(), module_ + ".done"));
         if (shake_) shake_->frame();
+        if (chip_) chip_->frame();
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
@@ -1284,7 +1364,7 @@ public:
         }
         copyLog();
         const bool over = scriptFlag(gameState(), module_ + ".done") && (!history_ || history_->finished()) &&
-                          (!shake_ || !shake_->shaking());
+                          (!shake_ || !shake_->shaking()) && (!chip_ || !chip_->flying());
         return over || !failure().empty() || (faces_ && faces_->stuck()) ||
                (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());
     }
@@ -1316,6 +1396,8 @@ public:
             if (auto why = history_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (shake_)
             if (auto why = shake_->failure()) return fmt::format("{} ({})", *why, line());
+        if (chip_)
+            if (auto why = chip_->failure()) return fmt::format("{} ({})", *why, line());
         if (counters_)
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         if (sells_)
@@ -1344,6 +1426,7 @@ protected:
         if (climb_) climb_->onMessage(way, type, bytes);
         if (history_) history_->onMessage(way, type, bytes);
         if (shake_) shake_->onMessage(way, type, bytes);
+        if (chip_) chip_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1365,6 +1448,7 @@ private:
         if (ball_) text += "; " + ball_->line();
         if (history_) text += "; " + history_->line();
         if (shake_) text += "; " + shake_->line();
+        if (chip_) text += "; " + chip_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1412,6 +1496,7 @@ private:
     std::unique_ptr<GuessClimb> climb_ = table_.guessMap ? std::make_unique<GuessClimb>() : nullptr;
     std::unique_ptr<HistoryStrip> history_ = table_.historyStrip ? std::make_unique<HistoryStrip>() : nullptr;
     std::unique_ptr<WinShake> shake_ = table_.winShake ? std::make_unique<WinShake>() : nullptr;
+    std::unique_ptr<ChipFlight> chip_ = table_.chipFlight ? std::make_unique<ChipFlight>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -1419,6 +1504,7 @@ const TableKind kRoulette = [] {
     t.ballEffects = true;
     t.historyStrip = true;
     t.winShake = true;
+    t.chipFlight = true;
     return t;
 }();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};

@@ -838,7 +838,7 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
                 "return to lobby: ok", "game 21: ok (blackjack table: 3 rounds", "31 enters roulette)",
                 "sit-down: ok", "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket",
                 "history 3 cells, 1 hidden before the drag, 1 after it, 1 after the bar's; 1 of 1 wins shook the banner",
-                "1 faded its coin rain as a picture",
+                "1 faded its coin rain as a picture; 1 of 1 chips flown to the purse",
                 "game 31: ok (roulette table: 3 rounds", "32 enters videopoker)", "sit-down: ok",
                 "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout",
                 "game 32: ok (video poker: 3 rounds", "33 enters jewel)", "sit-down: ok",

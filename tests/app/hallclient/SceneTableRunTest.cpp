@@ -72,7 +72,7 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball; "
           "history 3 cells, 1 hidden before the drag, 1 after it, 1 after the bar's; 1 of 1 wins shook the banner (at most ",
-          "), 1 faded its coin rain as a picture)",
+          "), 1 faded its coin rain as a picture; 1 of 1 chips flown to the purse)",
           "result         ok"},
          0},
         // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.
@@ -116,6 +116,13 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
                   "\"name\": \"coins\",\n       \"rect\": {\n        \"sizeDelta\": [\n         100,");
          },
          {"enter game: ok", "table rounds: FAILED: game 31: win 1: the banner shows 0 pictures, not one of its coin rain"},
+         1},
+        // A chip up from the start is one the table flew with nothing won.
+        {"a chip shown before any win", "31",
+         [](const fs::path& c) {
+             edit(c / kRouletteFile, "\"name\": \"chip\",\n     \"active\": false", "\"name\": \"chip\",\n     \"active\": true");
+         },
+         {"enter game: ok", "table rounds: FAILED: game 31: a chip flew with 0 rounds paid"},
          1},
         {"a win banner whose shake moves nothing", "31",
          [](const fs::path& c) { edit(c / kRouletteFile, "\"y8_ShakeMode\": 2", "\"y8_ShakeMode\": 3"); },

@@ -4,7 +4,9 @@
 -- and payout. Each pocket landed goes into the history strip, one cell a
 -- round, which hides the pockets of the cells it does not show as the player
 -- scrolls it. A straight win shows the payout on the win banner, which
--- shakes; the banner stays up until the next round ends.
+-- shakes; the banner stays up until the next round ends. A chip then flies
+-- from the wheel over the table to the purse, which counts the payout in when
+-- the chip lands.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   70 bet    round i32, pocket i32, stake i32
 --   71 result round i32, pocket i32 (0-37 in wheel order), payout i32
@@ -15,6 +17,7 @@ local show, fail = tables.rounds(m)
 
 local BET, RESULT = 70, 71
 local HEAD, ROUNDS, STAKE, POCKETS = 8, 3, 10, 38
+local CHIP_SECONDS = 1.2
 -- The pocket grid the ball drops at on this wheel, and seconds a spin may show.
 local DROP_GRID, SHOW_SECONDS = 0, 7
 
@@ -92,6 +95,32 @@ local function findWin()
     end
 end
 
+-- The chip's flight: from the first point of its path through the others.
+local function findChip()
+    local ui = SceneObject.Find('roulette_ui')
+    local chip, path, purse = ui.transform:Find('chip'), ui.transform:Find('chip_path'), ui.transform:Find('purse')
+    m.purse = purse and purse.sceneObject:GetComponent('Label')
+    if not chip or not path or path.childCount < 2 or not m.purse then
+        return 'no chip with its path of two points or more, or no purse'
+    end
+    m.chip, m.chipPath = chip, {}
+    for k = 0, path.childCount - 1 do m.chipPath[#m.chipPath + 1] = path:GetChild(k).position end
+    m.paidIn = 0
+    m.purse.text = 'purse 0'
+end
+
+local function flyChip(pay)
+    m.chip.sceneObject:SetActive(true)
+    m.chip.position = m.chipPath[1]
+    local ahead = {}
+    for k = 2, #m.chipPath do ahead[#ahead + 1] = m.chipPath[k] end
+    Tweens.Path(m.chip, ahead, CHIP_SECONDS, PathType.CatmullRom):SetEase(Ease.InOutSine):OnComplete(function()
+        m.paidIn = m.paidIn + pay
+        m.purse.text = 'purse ' .. m.paidIn
+        m.chip.sceneObject:SetActive(false)
+    end)
+end
+
 -- Enabling the shake plays it from the start, so each win shakes anew.
 local function showWin(pay)
     m.banner:SetActive(pay > 0)
@@ -99,6 +128,7 @@ local function showWin(pay)
     m.bannerText.text = 'win ' .. pay
     m.winShake:SetActive(false)
     m.winShake:SetActive(true)
+    flyChip(pay)
 end
 
 local function bet()
@@ -144,7 +174,7 @@ function main_31(runner, session)
     tables.open(m, runner, session, {
         setUp = function()
             if not findWheel() then return 'no wheel in the scene' end
-            local why = findHistory() or findWin()
+            local why = findHistory() or findWin() or findChip()
             if why then return why end
             m.wheel.onMoveOverBack = onRest
             m.wheel.onGameEnd = onEnd
