@@ -109,6 +109,7 @@ struct TableKind {
     bool historyStrip = false;  // the history strip lists each pocket and is dragged to its end (roulette)
     bool winShake = false;      // each paid round shakes the win banner (roulette)
     bool chipFlight = false;    // each paid round flies a chip to the purse (roulette)
+    bool heldDraws = false;     // the player holds the hinted cards with the toggles and draws (video poker)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
@@ -1225,6 +1226,96 @@ private:
     std::string wrong_;
 };
 
+// Video poker's holds as the player makes them: each hand the script asks
+// to hold ("holdAsk" counts the asks, "holdHint" names the cards the judge
+// hints at, 1 a held card) has the hinted cards' hold toggles pressed, one a
+// press, each toggle's mark showing once it holds, then the draw button
+// pressed; the draw must send the holds made.
+class HeldDraws {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        // What goes out is the body alone: the round, then the five hold flags.
+        if (std::string_view(way) != "send" || type != 82 || m.size() < 9) return;
+        std::string sent;
+        for (size_t i = 4; i < 9; ++i) sent += m[i] ? '1' : '0';
+        if (!drawn_) return note(fmt::format("a draw with holds {} went out before the draw was pressed", sent));
+        drawn_ = false;
+        if (sent != hint_) return note(fmt::format("hand {}: the draw held {}, the player held {}", asked_, sent, hint_));
+        ++sent_;
+    }
+    void frame(engine::lua::LuaHost* game, const std::string& module) {
+        engine::Input& input = engine::Platform::current().input;
+        if (down_) {
+            input.releaseMouse(0);
+            down_ = false;
+            return;
+        }
+        if (!wrong_.empty()) return;
+        const engine::Value ask = game ? game->global(module + ".holdAsk") : engine::Value();
+        if (ask.isNumber() && ask.asInt() > asked_) {
+            asked_ = ask.asInt();
+            const engine::Value hint = game->global(module + ".holdHint");
+            hint_ = hint.isString() ? hint.asString() : std::string();
+            if (hint_.size() != 5) return note(fmt::format("hand {} asks for holds '{}'", asked_, hint_));
+            next_ = 0;
+            pressing_ = true;
+        }
+        if (!pressing_) return;
+        engine::SceneObject* ui = engine::SceneObject::find("hold_ui");
+        while (next_ < 5 && hint_[size_t(next_)] != '1') ++next_;
+        engine::Control* press = nullptr;
+        if (next_ < 5) {
+            engine::Transform* t = ui ? ui->transform()->find(fmt::format("hold_{}", next_ + 1)) : nullptr;
+            press = t ? t->sceneObject()->get<engine::Toggle>() : nullptr;
+            if (!press) return note(fmt::format("hand {} has no hold toggle {}", asked_, next_ + 1));
+        } else {
+            if (auto why = holdsShown(ui)) return note(*why);
+            engine::Transform* t = ui ? ui->transform()->find("draw") : nullptr;
+            press = t ? t->sceneObject()->get<engine::Button>() : nullptr;
+            if (!press || !press->isInteractable()) return note(fmt::format("hand {} has no draw to press", asked_));
+            pressing_ = false;
+            drawn_ = true;
+        }
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, press->transform()->position());
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        down_ = true;
+        ++next_;
+    }
+    std::string line() const { return fmt::format("{} of {} draws sent the holds the player made", sent_, asked_); }
+    // A hand the player could not hold or draw: the script waits for a draw that never comes.
+    bool stuck() const { return !wrong_.empty(); }
+    std::optional<std::string> failure(int64_t rounds) const {
+        if (!wrong_.empty()) return wrong_;
+        if (sent_ != rounds) return fmt::format("{} of {} draws sent the holds the player made", sent_, rounds);
+        return std::nullopt;
+    }
+
+private:
+    // Every toggle holds as hinted, its mark shown while it holds.
+    std::optional<std::string> holdsShown(engine::SceneObject* ui) const {
+        for (int i = 0; i < 5; ++i) {
+            engine::Transform* t = ui ? ui->transform()->find(fmt::format("hold_{}", i + 1)) : nullptr;
+            const auto* toggle = t ? t->sceneObject()->get<engine::Toggle>() : nullptr;
+            if (!toggle || !toggle->graphic()) return fmt::format("hand {} has no hold toggle {} with its mark", asked_, i + 1);
+            const bool held = hint_[size_t(i)] == '1';
+            if (toggle->isOn() != held || toggle->graphic()->enabled() != held)
+                return fmt::format("hand {}: hold toggle {} is {} with its mark {} after the player held {}", asked_,
+                                   i + 1, toggle->isOn() ? "on" : "off",
+                                   toggle->graphic()->enabled() ? "shown" : "hidden", hint_);
+        }
+        return std::nullopt;
+    }
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::string hint_;
+    int64_t asked_ = 0, sent_ = 0;
+    int next_ = 0;
+    bool pressing_ = false, down_ = false, drawn_ = false;
+    std::string wrong_;
+};
+
 // Buttons a title's script asks the player to press: each ask (the script's
 // count `askField` grows) is pressed with the mouse where its button shows,
 // down one frame and up the next; `find` names the button asked for, or says
@@ -1354,6 +1445,7 @@ public:
         if (history_) history_->frame(count("listed"), scriptFlag(gameState(), module_ + ".done"));
         if (shake_) shake_->frame();
         if (chip_) chip_->frame();
+        if (holds_) holds_->frame(gameState(), module_);
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
@@ -1366,7 +1458,7 @@ public:
         const bool over = scriptFlag(gameState(), module_ + ".done") && (!history_ || history_->finished()) &&
                           (!shake_ || !shake_->shaking()) && (!chip_ || !chip_->flying());
         return over || !failure().empty() || (faces_ && faces_->stuck()) ||
-               (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());
+               (rules_ && rules_->stuck()) || (climb_ && climb_->stuck()) || (holds_ && holds_->stuck());
     }
     bool expectsBox(const std::vector<std::string>& shown) const override {
         return faces_ && faces_->closing() && shown.size() == 1;
@@ -1378,6 +1470,7 @@ public:
         if (auto why = failure(); !why.empty()) return why;
         if (rules_ && rules_->stuck()) return fmt::format("{} ({})", *rules_->failure(), line());
         if (climb_ && climb_->stuck()) return fmt::format("{} ({})", *climb_->failure(), line());
+        if (holds_ && holds_->stuck()) return fmt::format("{} ({})", *holds_->failure(count("rounds")), line());
         if (!scriptFlag(gameState(), module_ + ".done") && !(faces_ && faces_->stuck()))
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
@@ -1398,6 +1491,8 @@ public:
             if (auto why = shake_->failure()) return fmt::format("{} ({})", *why, line());
         if (chip_)
             if (auto why = chip_->failure()) return fmt::format("{} ({})", *why, line());
+        if (holds_)
+            if (auto why = holds_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
         if (counters_)
             if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
         if (sells_)
@@ -1427,6 +1522,7 @@ protected:
         if (history_) history_->onMessage(way, type, bytes);
         if (shake_) shake_->onMessage(way, type, bytes);
         if (chip_) chip_->onMessage(way, type, bytes);
+        if (holds_) holds_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1449,6 +1545,7 @@ private:
         if (history_) text += "; " + history_->line();
         if (shake_) text += "; " + shake_->line();
         if (chip_) text += "; " + chip_->line();
+        if (holds_) text += "; " + holds_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1497,6 +1594,7 @@ private:
     std::unique_ptr<HistoryStrip> history_ = table_.historyStrip ? std::make_unique<HistoryStrip>() : nullptr;
     std::unique_ptr<WinShake> shake_ = table_.winShake ? std::make_unique<WinShake>() : nullptr;
     std::unique_ptr<ChipFlight> chip_ = table_.chipFlight ? std::make_unique<ChipFlight>() : nullptr;
+    std::unique_ptr<HeldDraws> holds_ = table_.heldDraws ? std::make_unique<HeldDraws>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -1511,6 +1609,7 @@ const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout
 const TableKind kVideoPoker = [] {
     TableKind t{"video poker", "videopoker_demo", "hand class and payout", 0};
     t.facedHands = true;
+    t.heldDraws = true;
     t.mustHappen = {{"jokers", "hand with a joker"}};
     return t;
 }();

@@ -841,6 +841,7 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
                 "1 faded its coin rain as a picture; 1 of 1 chips flown to the purse",
                 "game 31: ok (roulette table: 3 rounds", "32 enters videopoker)", "sit-down: ok",
                 "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout",
+                "3 of 3 draws sent the holds the player made",
                 "game 32: ok (video poker: 3 rounds", "33 enters jewel)", "sit-down: ok",
                 "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on eliminations and wins",
                 "game 33: ok (jewel board: 3 rounds", "34 enters dmoq)", "sit-down: ok",

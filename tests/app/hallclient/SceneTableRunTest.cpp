@@ -135,15 +135,17 @@ const std::string kVideoPokerFile = "bundles/videopoker/scenes/videopoker.scene.
 
 // Video poker shows each hand on the five card views of its scene file, lays
 // it aside as copies from the file's deck and marks it on the file's pay
-// table; a view, a deck or a pay table that is not there, or deck cards
-// without their face, fail naming it.
+// table; the player holds the hinted cards with the file's hold toggles and
+// draws with its button; a view, a deck or a pay table that is not there,
+// deck cards without their face, or a toggle that takes no press, fail
+// naming it.
 TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
     runCases({
         {"as shipped", "32", [](const fs::path&) {},
          {"32 enters videopoker", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
           "hands face up (1 with a joker), 3 laid aside from the deck; pay table 3 of 3 hands marked on their row at the server's "
-          "payout)",
+          "payout; 3 of 3 draws sent the holds the player made)",
           "result         ok"},
          0},
         {"no pay table", "32", [](const fs::path& c) { edit(c / kVideoPokerFile, "\"paytable\"", "\"paytables\""); },
@@ -164,6 +166,14 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
              std::ofstream(c / kVideoPokerFile, std::ios::trunc) << text;
          },
          {"enter game: ok", "table rounds: FAILED: game 32: round 1: the past hand's card 1 is not the deck's "},
+         1},
+        // The second hand holds its first card: a press on a toggle that takes none holds nothing.
+        {"a hold toggle that takes no press", "32",
+         [](const fs::path& c) {
+             edit(c / kVideoPokerFile, "\"type\": \"Toggle\",", "\"type\": \"Toggle\", \"interactable\": false,");
+         },
+         {"enter game: ok",
+          "table rounds: FAILED: game 32: hand 2: hold toggle 1 is off with its mark hidden after the player held 11010"},
          1},
     });
 }
