@@ -117,6 +117,22 @@ int32_t le32At(const std::vector<uint8_t>& m, size_t at) {
     return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
 }
 
+// The player's finger goes down where `t` shows; it comes up on a later frame.
+void pressDownOn(const engine::Transform& t) {
+    engine::Input& input = engine::Platform::current().input;
+    const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, t.position());
+    input.moveMouse(at.x, at.y);
+    input.pressMouse(0);
+}
+
+// Lifts the finger a press put down; true when there was one.
+bool liftIfDown(bool& down) {
+    if (!down) return false;
+    engine::Platform::current().input.releaseMouse(0);
+    down = false;
+    return true;
+}
+
 // The jackpot and wheel titles' paid spins in a run: their features come on
 // fixed spins, so a longer run only adds wall time to the main run.
 constexpr int kFeatureTitleSpins = 8;
@@ -952,15 +968,8 @@ private:
         engine::ScrollView* v = view();
         engine::Scrollbar* bar = v ? v->horizontalScrollbar() : nullptr;
         if (!bar || !bar->handleRect()) return note("the history strip has no scroll bar");
-        engine::Input& input = engine::Platform::current().input;
-        if (barStep_ == 0) {
-            at_ = engine::RectUtil::worldToScreenPoint(nullptr, bar->handleRect()->position());
-            input.moveMouse(at_.x, at_.y);
-            input.pressMouse(0);
-        } else if (barStep_ <= kDragMoves) {
-            input.moveMouse(at_.x - kDragStep * float(barStep_), at_.y);
-        } else if (barStep_ == kDragMoves + 1) {
-            input.releaseMouse(0);
+        if (barStep_ <= kDragMoves + 1) {
+            dragLeft(barStep_, *bar->handleRect());
         } else {
             bool first = true, last = false;
             if (auto why = look(size_t(looked_), &hiddenBack_, &first, &last)) return note(*why + " after the bar's drag");
@@ -1011,26 +1020,36 @@ private:
         return std::nullopt;
     }
 
+    // One step of a leftward drag from where `from` shows: the press at step
+    // 0, a move a step up to kDragMoves, then the release.
+    void dragLeft(int step, const engine::Transform& from) {
+        engine::Input& input = engine::Platform::current().input;
+        if (step == 0) {
+            at_ = engine::RectUtil::worldToScreenPoint(nullptr, from.position());
+            input.moveMouse(at_.x, at_.y);
+            input.pressMouse(0);
+        } else if (step <= kDragMoves) {
+            input.moveMouse(at_.x - kDragStep * float(step), at_.y);
+        } else {
+            input.releaseMouse(0);
+        }
+    }
+
     // One input step a frame: press on the strip, move left, let go; then wait
     // for it to come to rest.
     void drag() {
         engine::ScrollView* v = view();
         if (!v || !v->content()) return note("the history strip is gone");
-        engine::Input& input = engine::Platform::current().input;
         if (step_ == 0) {
             bool last = false;
             if (auto why = look(size_t(looked_), &hiddenBefore_, nullptr, &last)) return note(*why);
             if (!last) return note("the history strip reaches its last cell before the drag");
             if (auto why = barFollows(*v, 0)) return note(*why + " before the drag");
             before_ = v->content()->anchoredPosition().x;
-            at_ = engine::RectUtil::worldToScreenPoint(nullptr, v->transform()->position());
-            input.moveMouse(at_.x, at_.y);
-            input.pressMouse(0);
-        } else if (step_ <= kDragMoves) {
-            input.moveMouse(at_.x - kDragStep * float(step_), at_.y);
-        } else if (step_ == kDragMoves + 1) {
-            input.releaseMouse(0);
-            if (!v->dragging() && v->content()->anchoredPosition().x == before_)
+        }
+        if (step_ <= kDragMoves + 1) {
+            dragLeft(step_, *v->transform());
+            if (step_ == kDragMoves + 1 && !v->dragging() && v->content()->anchoredPosition().x == before_)
                 return note("the history strip did not follow the drag");
         } else if (!v->dragging() && v->velocity().sqrMagnitude() == 0 &&
                    v->content()->anchoredPosition().x == last_) {
@@ -1061,23 +1080,39 @@ private:
     std::string wrong_;
 };
 
+// The payouts of the roulette rounds the operator paid, in order, for the
+// checks of what a win shows; and the first thing such a check found wrong.
+class PaidRounds {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20 && le32At(m, 16) > 0)
+            payouts_.push_back(le32At(m, 16));
+    }
+
+protected:
+    // A part of the roulette's screen, hidden ones too (a look-up by path does not reach those).
+    static engine::Transform* screenPart(const char* name) {
+        engine::SceneObject* ui = engine::SceneObject::find("roulette_ui");
+        return ui ? ui->transform()->find(name) : nullptr;
+    }
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::vector<int32_t> payouts_;
+    std::string wrong_;
+};
+
 // The roulette's win banner, looked at every frame: each round the operator
 // paid shows the banner with the payout and shakes it off its rest pose, to
 // come back to it when the shake ends; no other round shakes it. The banner
 // fades towards its ends over a skeletal coin rain the fade cannot cut: by the
 // shake's end it shows the rain as one faded picture (a composite), the rain's
 // own graphic hidden, and the payout as it is.
-class WinShake {
+class WinShake : public PaidRounds {
 public:
-    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
-        if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20 && le32At(m, 16) > 0)
-            payouts_.push_back(le32At(m, 16));
-    }
     void frame() {
-        // Both start hidden, where a look-up by path does not reach them.
-        engine::SceneObject* ui = engine::SceneObject::find("roulette_ui");
-        engine::Transform* bannerAt = ui ? ui->transform()->find("win") : nullptr;
-        engine::Transform* holderAt = ui ? ui->transform()->find("win_shake") : nullptr;
+        engine::Transform* bannerAt = screenPart("win");
+        engine::Transform* holderAt = screenPart("win_shake");
         engine::SceneObject* banner = bannerAt ? bannerAt->sceneObject() : nullptr;
         engine::SceneObject* holder = holderAt ? holderAt->sceneObject() : nullptr;
         const auto* shake = holder ? holder->get<Y8_ArtToolKit::Y8_CameraShakeUIX>() : nullptr;
@@ -1138,33 +1173,23 @@ private:
         ++pictures_;
         return std::nullopt;
     }
-    void note(std::string what) {
-        if (wrong_.empty()) wrong_ = std::move(what);
-    }
-    std::vector<int32_t> payouts_;
     engine::Vector3 rest_{};
     bool shaking_ = false;
     float moved_ = 0, farthest_ = 0;
     int shakes_ = 0, pictures_ = 0;
-    std::string wrong_;
 };
 
 // The roulette's chip, looked at every frame: each round the operator paid
 // sends a chip from the first point of its path through the next ones to the
 // last, by the purse; the purse counts the payout in only once the chip is
 // there, and the chip is then put away.
-class ChipFlight {
+class ChipFlight : public PaidRounds {
 public:
-    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
-        if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20 && le32At(m, 16) > 0)
-            payouts_.push_back(le32At(m, 16));
-    }
     void frame() {
         if (!wrong_.empty()) return;
-        engine::SceneObject* ui = engine::SceneObject::find("roulette_ui");
-        engine::Transform* chip = ui ? ui->transform()->find("chip") : nullptr;
-        engine::Transform* path = ui ? ui->transform()->find("chip_path") : nullptr;
-        engine::Transform* purseAt = ui ? ui->transform()->find("purse") : nullptr;
+        engine::Transform* chip = screenPart("chip");
+        engine::Transform* path = screenPart("chip_path");
+        engine::Transform* purseAt = screenPart("purse");
         const auto* purse = purseAt ? purseAt->sceneObject()->get<engine::Label>() : nullptr;
         if (!chip || !path || path->childCount() < 2 || !purse) return note("no chip with its path, or no purse");
         const engine::Vector3 at = chip->position();
@@ -1213,17 +1238,12 @@ public:
     }
 
 private:
-    void note(std::string what) {
-        if (wrong_.empty()) wrong_ = std::move(what);
-    }
-    std::vector<int32_t> payouts_;
     std::vector<float> near_;
     engine::Vector3 last_{};
     float step_ = 0;
     int64_t paidIn_ = 0;
     int landed_ = 0;
     bool flying_ = false;
-    std::string wrong_;
 };
 
 // Video poker's holds as the player makes them: each hand the script asks
@@ -1244,12 +1264,7 @@ public:
         ++sent_;
     }
     void frame(engine::lua::LuaHost* game, const std::string& module) {
-        engine::Input& input = engine::Platform::current().input;
-        if (down_) {
-            input.releaseMouse(0);
-            down_ = false;
-            return;
-        }
+        if (liftIfDown(down_)) return;
         if (!wrong_.empty()) return;
         const engine::Value ask = game ? game->global(module + ".holdAsk") : engine::Value();
         if (ask.isNumber() && ask.asInt() > asked_) {
@@ -1276,9 +1291,7 @@ public:
             pressing_ = false;
             drawn_ = true;
         }
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, press->transform()->position());
-        input.moveMouse(at.x, at.y);
-        input.pressMouse(0);
+        pressDownOn(*press->transform());
         down_ = true;
         ++next_;
     }
@@ -1326,21 +1339,14 @@ public:
     virtual ~AskedPresses() = default;
 
     void frame(engine::lua::LuaHost* game, const std::string& module) {
-        engine::Input& input = engine::Platform::current().input;
-        if (down_) {
-            input.releaseMouse(0);
-            down_ = false;
-            return;
-        }
+        if (liftIfDown(down_)) return;
         const engine::Value ask = game ? game->global(module + "." + askField_) : engine::Value();
         if (!ask.isNumber() || ask.asInt() <= asked_) return;
         asked_ = ask.asInt();
         std::string why;
         engine::Button* button = find(*game, module, &why);
         if (!button) return note(why);
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
-        input.moveMouse(at.x, at.y);
-        input.pressMouse(0);
+        pressDownOn(*button->transform());
         down_ = true;
         ++presses_;
     }
@@ -1479,28 +1485,17 @@ public:
             return fmt::format("the star left its curve {} times ({})", count("offPath"), line());
         for (const auto& [field, what] : table_.mustHappen)
             if (count(field) <= 0) return fmt::format("no {} was played ({})", what, line());
-        if (faces_)
-            if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
-        if (hands_)
-            if (auto why = hands_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
-        if (ball_)
-            if (auto why = ball_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
-        if (history_)
-            if (auto why = history_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
-        if (shake_)
-            if (auto why = shake_->failure()) return fmt::format("{} ({})", *why, line());
-        if (chip_)
-            if (auto why = chip_->failure()) return fmt::format("{} ({})", *why, line());
-        if (holds_)
-            if (auto why = holds_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
-        if (counters_)
-            if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
-        if (sells_)
-            if (auto why = sells_->failure()) return fmt::format("{} ({})", *why, line());
-        if (rules_)
-            if (auto why = rules_->failure()) return fmt::format("{} ({})", *why, line());
-        if (climb_)
-            if (auto why = climb_->failure()) return fmt::format("{} ({})", *why, line());
+        // The table's own checks, in this order.
+        const int64_t rounds = count("rounds");
+        const std::optional<std::string> checks[] = {
+            faces_ ? faces_->failure() : std::nullopt,           hands_ ? hands_->failure(rounds) : std::nullopt,
+            ball_ ? ball_->failure(rounds) : std::nullopt,       history_ ? history_->failure(rounds) : std::nullopt,
+            shake_ ? shake_->failure() : std::nullopt,           chip_ ? chip_->failure() : std::nullopt,
+            holds_ ? holds_->failure(rounds) : std::nullopt,     counters_ ? counters_->failure() : std::nullopt,
+            sells_ ? sells_->failure() : std::nullopt,           rules_ ? rules_->failure() : std::nullopt,
+            climb_ ? climb_->failure() : std::nullopt};
+        for (const auto& why : checks)
+            if (why) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
