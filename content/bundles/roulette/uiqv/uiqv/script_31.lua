@@ -98,6 +98,7 @@ end
 -- The chip's flight: from the first point of its path through the others.
 local function findChip()
     local ui = SceneObject.Find('roulette_ui')
+    if not ui then return 'no table screen' end
     local chip, path, purse = ui.transform:Find('chip'), ui.transform:Find('chip_path'), ui.transform:Find('purse')
     m.purse = purse and purse.sceneObject:GetComponent('Label')
     if not chip or not path or path.childCount < 2 or not m.purse then
