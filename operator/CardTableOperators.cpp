@@ -12,6 +12,7 @@ namespace localop {
 namespace {
 
 constexpr uint8_t kRouletteBet = 70, kRouletteResult = 71;
+constexpr int32_t kRouletteWinRound = 2;
 constexpr uint8_t kBjBet = 90, kBjDeal = 91, kBjHit = 92, kBjCard = 93, kBjStand = 94, kBjSettle = 95;
 constexpr uint8_t kVpDeal = 80, kVpHand = 81, kVpDraw = 82, kVpFinal = 83;
 constexpr int32_t kPockets = 38;
@@ -174,6 +175,8 @@ void rouletteOperator(LocalCentre& room) {
         const Bytes body = f.body();
         const int32_t round = leInt32(body, 0), bet = leInt32(body, 4), stake = leInt32(body, 8);
         int32_t pocket = int32_t(s->gen() % kPockets);
+        // The second round lands on the player's pocket: a run sees a straight win paid.
+        if (round == kRouletteWinRound && bet >= 0 && bet < kPockets) pocket = bet;
         if (s->bad) pocket = kPockets;
         s->bad = false;
         const int32_t payout = pocket == bet ? stake * 36 : 0;

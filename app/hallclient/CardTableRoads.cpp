@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@
 #include "Game_Logic/Utils/Bezier.h"
 #include "Game_Logic/Utils/EraseMask.h"
 #include "Game_Logic/Utils/UIRichText.h"
+#include "Game_Logic/Utils/ArtKitCameraShake.h"
+#include "Game_Logic/Utils/UIExt/UIGradientComposite.h"
+#include "Game_Logic/Utils/UIExt/UIGradientMask.h"
 #include "Game_Logic/Utils/UIExt/UIList.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
@@ -59,6 +63,7 @@
 #include "Road.h"
 #include "ScriptGameRoad.h"
 #include "Trace.h"
+#include "engine/anim/UiSkeletonGraphic.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -68,7 +73,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "operator/AnimalOperator.h"
 #include "operator/CardTableOperators.h"
 #include "operator/GuessMapOperator.h"
@@ -99,11 +106,31 @@ struct TableKind {
     bool sellPresses = false;  // the player presses the sell offers the script asks for (animal title)
     bool rulesPresses = false;  // the player presses the rules pages' buttons the script asks for
     bool guessMap = false;      // the map shows each level the operator moved the player to, and is dragged (guess map)
+    bool historyStrip = false;  // the history strip lists each pocket and is dragged to its end (roulette)
+    bool winShake = false;      // each paid round shakes the win banner (roulette)
+    bool chipFlight = false;    // each paid round flies a chip to the purse (roulette)
+    bool heldDraws = false;     // the player holds the hinted cards with the toggles and draws (video poker)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
 int32_t le32At(const std::vector<uint8_t>& m, size_t at) {
     return int32_t(uint32_t(m[at]) | uint32_t(m[at + 1]) << 8 | uint32_t(m[at + 2]) << 16 | uint32_t(m[at + 3]) << 24);
+}
+
+// The player's finger goes down where `t` shows; it comes up on a later frame.
+void pressDownOn(const engine::Transform& t) {
+    engine::Input& input = engine::Platform::current().input;
+    const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, t.position());
+    input.moveMouse(at.x, at.y);
+    input.pressMouse(0);
+}
+
+// Lifts the finger a press put down; true when there was one.
+bool liftIfDown(bool& down) {
+    if (!down) return false;
+    engine::Platform::current().input.releaseMouse(0);
+    down = false;
+    return true;
 }
 
 // The jackpot and wheel titles' paid spins in a run: their features come on
@@ -872,6 +899,436 @@ private:
     std::string wrong_;
 };
 
+// The roulette's history strip as the player meets it: each round's pocket in
+// a cell of its own, in the order dealt; a cell the strip does not reach (its
+// reach ends one spacing past its right edge) has its pocket hidden and keeps
+// its frame. Once the rounds are over the player drags the strip past its far
+// end and lets go; it comes to rest at that end, the first cell out of reach
+// and the last one in it; the strip's scroll bar follows it. The player then
+// drags the bar's handle back to its start, and the strip follows the bar
+// back to its first cell.
+class HistoryStrip {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20) pockets_.push_back(le32At(m, 12));
+    }
+    void frame(int64_t listed, bool over) {
+        if (!wrong_.empty() || barRested_) return;
+        if (rested_) return dragBar();
+        if (listed > looked_) {
+            looked_ = listed;
+            if (auto why = look(size_t(listed))) return note(*why);
+        }
+        if (over && looked_ > 0) drag();
+    }
+    bool finished() const { return barRested_ || !wrong_.empty(); }
+    std::string line() const {
+        return fmt::format("history {} cells, {} hidden before the drag, {} after it, {} after the bar's", looked_,
+                           hiddenBefore_, hiddenAfter_, hiddenBack_);
+    }
+    std::optional<std::string> failure(int64_t rounds) const {
+        if (!wrong_.empty()) return wrong_;
+        if (looked_ != rounds) return fmt::format("the history lists {} of {} rounds", looked_, rounds);
+        if (!rested_) return std::string("the history strip was never dragged to rest");
+        if (!barRested_) return std::string("the history's scroll bar was never dragged back");
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kDragMoves = 5;
+    static constexpr float kDragStep = 80;  // screen pixels a move, leftwards
+    static constexpr int kSettleFrames = 600;
+
+    static engine::ScrollView* view() {
+        engine::SceneObject* o = engine::SceneObject::find("roulette_ui/history");
+        return o ? o->get<engine::ScrollView>() : nullptr;
+    }
+
+    // The bar shows where the strip is and how much of it the view holds.
+    static std::optional<std::string> barFollows(engine::ScrollView& v, float at) {
+        engine::Scrollbar* bar = v.horizontalScrollbar();
+        engine::RectTransform* handle = bar ? bar->handleRect() : nullptr;
+        auto* viewRect = dynamic_cast<engine::RectTransform*>(v.transform());
+        if (!handle || !viewRect || !v.content()) return std::string("the history strip has no scroll bar");
+        const float share = viewRect->rect().width / v.content()->rect().width;
+        const float from = at * (1 - share);
+        if (std::abs(v.horizontalNormalizedPosition() - at) > 1e-3f || std::abs(bar->value() - at) > 1e-3f ||
+            std::abs(bar->size() - share) > 1e-3f || std::abs(handle->anchorMin().x - from) > 1e-3f ||
+            std::abs(handle->anchorMax().x - from - share) > 1e-3f)
+            return fmt::format("the history strip rests at {:.3f} with its bar at {:.3f}, {:.3f} wide, its handle at "
+                               "{:.3f}-{:.3f} (the view holds {:.3f} of it)",
+                               v.horizontalNormalizedPosition(), bar->value(), bar->size(), handle->anchorMin().x,
+                               handle->anchorMax().x, share);
+        return std::nullopt;
+    }
+
+    // One input step a frame: press on the bar's handle, move it to the bar's
+    // start, let go; the strip must be back at its start with the bar.
+    void dragBar() {
+        engine::ScrollView* v = view();
+        engine::Scrollbar* bar = v ? v->horizontalScrollbar() : nullptr;
+        if (!bar || !bar->handleRect()) return note("the history strip has no scroll bar");
+        if (barStep_ <= kDragMoves + 1) {
+            dragLeft(barStep_, *bar->handleRect());
+        } else {
+            bool first = true, last = false;
+            if (auto why = look(size_t(looked_), &hiddenBack_, &first, &last)) return note(*why + " after the bar's drag");
+            if (auto why = barFollows(*v, 0)) return note(*why + " after the bar's drag");
+            if (first || !last) return note("the history strip back at its start does not reach its first cell alone");
+            barRested_ = true;
+        }
+        ++barStep_;
+    }
+
+    // The cells as the strip shows them, against the pockets dealt; how many
+    // it hides, or why it is wrong.
+    std::optional<std::string> look(size_t listed, int* hidden = nullptr, bool* firstHidden = nullptr,
+                                    bool* lastHidden = nullptr) const {
+        engine::ScrollView* v = view();
+        engine::RectTransform* content = v ? v->content() : nullptr;
+        auto* viewRect = v ? dynamic_cast<engine::RectTransform*>(v->transform()) : nullptr;
+        const auto* grid = content ? content->sceneObject()->get<engine::GridLayoutGroup>() : nullptr;
+        if (!viewRect || !content || !grid) return std::string("no history strip with its cells");
+        const auto& kids = content->children();
+        const size_t cells = kids.size();
+        if (cells != listed || listed > pockets_.size())
+            return fmt::format("the history holds {} cells after {} rounds ({} dealt)", cells, listed,
+                               pockets_.size());
+        const auto corners = viewRect->worldCorners();
+        const float left = corners[0].x, reach = corners[2].x + grid->spacing().x;
+        int off = 0;
+        for (size_t k = 0; k < cells; ++k) {
+            auto* cell = dynamic_cast<engine::RectTransform*>(kids[k]);
+            engine::Transform* pocket = cell ? cell->find("pocket") : nullptr;
+            engine::Transform* frame = cell ? cell->find("merge_frame") : nullptr;
+            const auto* label = pocket ? pocket->sceneObject()->get<engine::Label>() : nullptr;
+            if (!label || !frame) return fmt::format("history cell {} has no pocket or frame", k + 1);
+            if (label->text() != std::to_string(pockets_[k]))
+                return fmt::format("history cell {} shows '{}' for pocket {}", k + 1, label->text(), pockets_[k]);
+            const auto at = cell->worldCorners();
+            const bool reached = at[2].x >= left && at[0].x <= reach;
+            if (pocket->sceneObject()->activeInHierarchy() != reached)
+                return fmt::format("history cell {} at {:.0f}-{:.0f} has its pocket {} with the strip reaching {:.0f}-{:.0f}",
+                                   k + 1, at[0].x, at[2].x, reached ? "hidden" : "shown", left, reach);
+            if (!frame->sceneObject()->activeInHierarchy())
+                return fmt::format("history cell {} lost its frame", k + 1);
+            if (!reached) ++off;
+            if (k == 0 && firstHidden) *firstHidden = !reached;
+            if (k + 1 == cells && lastHidden) *lastHidden = !reached;
+        }
+        if (hidden) *hidden = off;
+        return std::nullopt;
+    }
+
+    // One step of a leftward drag from where `from` shows: the press at step
+    // 0, a move a step up to kDragMoves, then the release.
+    void dragLeft(int step, const engine::Transform& from) {
+        engine::Input& input = engine::Platform::current().input;
+        if (step == 0) {
+            at_ = engine::RectUtil::worldToScreenPoint(nullptr, from.position());
+            input.moveMouse(at_.x, at_.y);
+            input.pressMouse(0);
+        } else if (step <= kDragMoves) {
+            input.moveMouse(at_.x - kDragStep * float(step), at_.y);
+        } else {
+            input.releaseMouse(0);
+        }
+    }
+
+    // One input step a frame: press on the strip, move left, let go; then wait
+    // for it to come to rest.
+    void drag() {
+        engine::ScrollView* v = view();
+        if (!v || !v->content()) return note("the history strip is gone");
+        if (step_ == 0) {
+            bool last = false;
+            if (auto why = look(size_t(looked_), &hiddenBefore_, nullptr, &last)) return note(*why);
+            if (!last) return note("the history strip reaches its last cell before the drag");
+            if (auto why = barFollows(*v, 0)) return note(*why + " before the drag");
+            before_ = v->content()->anchoredPosition().x;
+        }
+        if (step_ <= kDragMoves + 1) {
+            dragLeft(step_, *v->transform());
+            if (step_ == kDragMoves + 1 && !v->dragging() && v->content()->anchoredPosition().x == before_)
+                return note("the history strip did not follow the drag");
+        } else if (!v->dragging() && v->velocity().sqrMagnitude() == 0 &&
+                   v->content()->anchoredPosition().x == last_) {
+            bool first = false;
+            if (auto why = look(size_t(looked_), &hiddenAfter_, &first)) return note(*why);
+            if (std::abs(v->horizontalNormalizedPosition() - 1) > 1e-3f)
+                return note(fmt::format("the history strip came to rest at {:.3f}, not at its end",
+                                        v->horizontalNormalizedPosition()));
+            if (!first) return note("the history strip at its end still reaches its first cell");
+            if (auto why = barFollows(*v, 1)) return note(*why);
+            rested_ = true;
+        } else if (step_ > kDragMoves + kSettleFrames) {
+            return note("the history strip did not come to rest");
+        }
+        last_ = v->content()->anchoredPosition().x;
+        ++step_;
+    }
+
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::vector<int32_t> pockets_;
+    int64_t looked_ = 0;
+    int step_ = 0, barStep_ = 0, hiddenBefore_ = 0, hiddenAfter_ = 0, hiddenBack_ = 0;
+    float before_ = 0, last_ = 0;
+    engine::Vector2 at_{};
+    bool rested_ = false, barRested_ = false;
+    std::string wrong_;
+};
+
+// The payouts of the roulette rounds the operator paid, in order, for the
+// checks of what a win shows; and the first thing such a check found wrong.
+class PaidRounds {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) == "recv" && type == 71 && m.size() >= 20 && le32At(m, 16) > 0)
+            payouts_.push_back(le32At(m, 16));
+    }
+
+protected:
+    // A part of the roulette's screen, hidden ones too (a look-up by path does not reach those).
+    static engine::Transform* screenPart(const char* name) {
+        engine::SceneObject* ui = engine::SceneObject::find("roulette_ui");
+        return ui ? ui->transform()->find(name) : nullptr;
+    }
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::vector<int32_t> payouts_;
+    std::string wrong_;
+};
+
+// The roulette's win banner, looked at every frame: each round the operator
+// paid shows the banner with the payout and shakes it off its rest pose, to
+// come back to it when the shake ends; no other round shakes it. The banner
+// fades towards its ends over a skeletal coin rain the fade cannot cut: by the
+// shake's end it shows the rain as one faded picture (a composite), the rain's
+// own graphic hidden, and the payout as it is.
+class WinShake : public PaidRounds {
+public:
+    void frame() {
+        engine::Transform* bannerAt = screenPart("win");
+        engine::Transform* holderAt = screenPart("win_shake");
+        engine::SceneObject* banner = bannerAt ? bannerAt->sceneObject() : nullptr;
+        engine::SceneObject* holder = holderAt ? holderAt->sceneObject() : nullptr;
+        const auto* shake = holder ? holder->get<Y8_ArtToolKit::Y8_CameraShakeUIX>() : nullptr;
+        if (!banner || !shake) return note("no win banner with its shake");
+        const engine::Vector3 at = banner->transform()->localPosition();
+        if (!shaking_ && !shake->mIsShaking) {
+            rest_ = at;
+            return;
+        }
+        if (!shaking_) {
+            shaking_ = true;
+            moved_ = 0;
+            const size_t k = size_t(shakes_);
+            engine::Transform* text = banner->transform()->find("text");
+            const auto* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+            if (k >= payouts_.size()) return note(fmt::format("the banner shook with {} rounds paid", payouts_.size()));
+            if (!banner->activeInHierarchy() || !label || label->text() != fmt::format("win {}", payouts_[k]))
+                return note(fmt::format("win {} shook a banner that does not show it", k + 1));
+        }
+        moved_ = std::max(moved_, (at - rest_).magnitude());
+        if (shake->mIsShaking) return;
+        shaking_ = false;
+        ++shakes_;
+        if (moved_ <= 0) return note(fmt::format("win {} did not move the banner", shakes_));
+        if (auto why = faded(*banner)) return note(fmt::format("win {}: {}", shakes_, *why));
+        if ((at - rest_).magnitude() > 1e-4f)
+            return note(fmt::format("win {} left the banner {:.3f} off its rest", shakes_, (at - rest_).magnitude()));
+        farthest_ = std::max(farthest_, moved_);
+    }
+    bool shaking() const { return shaking_ && wrong_.empty(); }
+    std::string line() const {
+        return fmt::format("{} of {} wins shook the banner (at most {:.1f} off), {} faded its coin rain as a picture",
+                           shakes_, payouts_.size(), farthest_, pictures_);
+    }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (shaking_) return std::string("the win banner was still shaking");
+        if (payouts_.empty()) return std::string("no round was paid");
+        if (size_t(shakes_) != payouts_.size())
+            return fmt::format("the banner shook {} times for {} wins", shakes_, payouts_.size());
+        return std::nullopt;
+    }
+
+private:
+    std::optional<std::string> faded(engine::SceneObject& banner) {
+        const auto* mask = banner.get<UIExt::UIGradientMask>();
+        engine::Transform* rain = banner.transform()->find("coins");
+        auto* skeleton = rain ? rain->sceneObject()->get<engine::UiSkeletonGraphic>() : nullptr;
+        if (!mask || !skeleton) return std::string("the banner has no fade or no coin rain");
+        if (mask->composites().size() != 1 || !mask->composites()[0] ||
+            mask->composites()[0]->GetUnit() != rain)
+            return fmt::format("the banner shows {} pictures, not one of its coin rain", mask->composites().size());
+        const UIExt::UIGradientComposite& picture = *mask->composites()[0];
+        if (!picture.shown() || !picture.armed() || !picture.view() || !picture.texture() ||
+            picture.view()->renderTarget() != picture.texture())
+            return std::string("the coin rain's picture shows nothing");
+        if (skeleton->renderState()->color.a != 0) return std::string("the coin rain shows beside its picture");
+        ++pictures_;
+        return std::nullopt;
+    }
+    engine::Vector3 rest_{};
+    bool shaking_ = false;
+    float moved_ = 0, farthest_ = 0;
+    int shakes_ = 0, pictures_ = 0;
+};
+
+// The roulette's chip, looked at every frame: each round the operator paid
+// sends a chip from the first point of its path through the next ones to the
+// last, by the purse; the purse counts the payout in only once the chip is
+// there, and the chip is then put away.
+class ChipFlight : public PaidRounds {
+public:
+    void frame() {
+        if (!wrong_.empty()) return;
+        engine::Transform* chip = screenPart("chip");
+        engine::Transform* path = screenPart("chip_path");
+        engine::Transform* purseAt = screenPart("purse");
+        const auto* purse = purseAt ? purseAt->sceneObject()->get<engine::Label>() : nullptr;
+        if (!chip || !path || path->childCount() < 2 || !purse) return note("no chip with its path, or no purse");
+        const engine::Vector3 at = chip->position();
+        const std::string inPurse = fmt::format("purse {}", paidIn_);
+        if (!flying_ && !chip->sceneObject()->activeSelf()) {
+            if (purse->text() != inPurse) note(fmt::format("the purse shows '{}' with no chip flying ({})", purse->text(), inPurse));
+            return;
+        }
+        const auto& points = path->children();
+        if (!flying_) {
+            flying_ = true;
+            near_.assign(points.size(), std::numeric_limits<float>::max());
+            step_ = 0;
+            last_ = at;
+            if (size_t(landed_) >= payouts_.size())
+                return note(fmt::format("a chip flew with {} rounds paid", payouts_.size()));
+        }
+        step_ = std::max(step_, (at - last_).magnitude());
+        last_ = at;
+        for (size_t k = 0; k < points.size(); ++k) near_[k] = std::min(near_[k], (at - points[k]->position()).magnitude());
+        if (chip->sceneObject()->activeSelf()) {
+            if (purse->text() != inPurse)
+                note(fmt::format("the purse shows '{}' before chip {} landed", purse->text(), landed_ + 1));
+            return;
+        }
+        // Put away: it must have come to the last point and passed by every other.
+        flying_ = false;
+        const float landedOff = (at - points.back()->position()).magnitude();
+        if (landedOff > 1e-3f) return note(fmt::format("chip {} was put away {:.1f} off the purse", landed_ + 1, landedOff));
+        for (size_t k = 0; k + 1 < points.size(); ++k)
+            if (near_[k] > step_ + 1e-3f)
+                return note(fmt::format("chip {} passed {:.1f} off point {} of its path, moving {:.1f} a frame",
+                                        landed_ + 1, near_[k], k + 1, step_));
+        paidIn_ += payouts_[size_t(landed_)];
+        ++landed_;
+        if (purse->text() != fmt::format("purse {}", paidIn_))
+            return note(fmt::format("chip {} landed and the purse shows '{}', not {}", landed_, purse->text(), paidIn_));
+    }
+    bool flying() const { return flying_ && wrong_.empty(); }
+    std::string line() const { return fmt::format("{} of {} chips flown to the purse", landed_, payouts_.size()); }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (size_t(landed_) != payouts_.size())
+            return fmt::format("{} chips landed for {} wins", landed_, payouts_.size());
+        return std::nullopt;
+    }
+
+private:
+    std::vector<float> near_;
+    engine::Vector3 last_{};
+    float step_ = 0;
+    int64_t paidIn_ = 0;
+    int landed_ = 0;
+    bool flying_ = false;
+};
+
+// Video poker's holds as the player makes them: each hand the script asks
+// to hold ("holdAsk" counts the asks, "holdHint" names the cards the judge
+// hints at, 1 a held card) has the hinted cards' hold toggles pressed, one a
+// press, each toggle's mark showing once it holds, then the draw button
+// pressed; the draw must send the holds made.
+class HeldDraws {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        // What goes out is the body alone: the round, then the five hold flags.
+        if (std::string_view(way) != "send" || type != 82 || m.size() < 9) return;
+        std::string sent;
+        for (size_t i = 4; i < 9; ++i) sent += m[i] ? '1' : '0';
+        if (!drawn_) return note(fmt::format("a draw with holds {} went out before the draw was pressed", sent));
+        drawn_ = false;
+        if (sent != hint_) return note(fmt::format("hand {}: the draw held {}, the player held {}", asked_, sent, hint_));
+        ++sent_;
+    }
+    void frame(engine::lua::LuaHost* game, const std::string& module) {
+        if (liftIfDown(down_)) return;
+        if (!wrong_.empty()) return;
+        const engine::Value ask = game ? game->global(module + ".holdAsk") : engine::Value();
+        if (ask.isNumber() && ask.asInt() > asked_) {
+            asked_ = ask.asInt();
+            const engine::Value hint = game->global(module + ".holdHint");
+            hint_ = hint.isString() ? hint.asString() : std::string();
+            if (hint_.size() != 5) return note(fmt::format("hand {} asks for holds '{}'", asked_, hint_));
+            next_ = 0;
+            pressing_ = true;
+        }
+        if (!pressing_) return;
+        engine::SceneObject* ui = engine::SceneObject::find("hold_ui");
+        while (next_ < 5 && hint_[size_t(next_)] != '1') ++next_;
+        engine::Control* press = nullptr;
+        if (next_ < 5) {
+            engine::Transform* t = ui ? ui->transform()->find(fmt::format("hold_{}", next_ + 1)) : nullptr;
+            press = t ? t->sceneObject()->get<engine::Toggle>() : nullptr;
+            if (!press) return note(fmt::format("hand {} has no hold toggle {}", asked_, next_ + 1));
+        } else {
+            if (auto why = holdsShown(ui)) return note(*why);
+            engine::Transform* t = ui ? ui->transform()->find("draw") : nullptr;
+            press = t ? t->sceneObject()->get<engine::Button>() : nullptr;
+            if (!press || !press->isInteractable()) return note(fmt::format("hand {} has no draw to press", asked_));
+            pressing_ = false;
+            drawn_ = true;
+        }
+        pressDownOn(*press->transform());
+        down_ = true;
+        ++next_;
+    }
+    std::string line() const { return fmt::format("{} of {} draws sent the holds the player made", sent_, asked_); }
+    // A hand the player could not hold or draw: the script waits for a draw that never comes.
+    bool stuck() const { return !wrong_.empty(); }
+    std::optional<std::string> failure(int64_t rounds) const {
+        if (!wrong_.empty()) return wrong_;
+        if (sent_ != rounds) return fmt::format("{} of {} draws sent the holds the player made", sent_, rounds);
+        return std::nullopt;
+    }
+
+private:
+    // Every toggle holds as hinted, its mark shown while it holds.
+    std::optional<std::string> holdsShown(engine::SceneObject* ui) const {
+        for (int i = 0; i < 5; ++i) {
+            engine::Transform* t = ui ? ui->transform()->find(fmt::format("hold_{}", i + 1)) : nullptr;
+            const auto* toggle = t ? t->sceneObject()->get<engine::Toggle>() : nullptr;
+            if (!toggle || !toggle->graphic()) return fmt::format("hand {} has no hold toggle {} with its mark", asked_, i + 1);
+            const bool held = hint_[size_t(i)] == '1';
+            if (toggle->isOn() != held || toggle->graphic()->enabled() != held)
+                return fmt::format("hand {}: hold toggle {} is {} with its mark {} after the player held {}", asked_,
+                                   i + 1, toggle->isOn() ? "on" : "off",
+                                   toggle->graphic()->enabled() ? "shown" : "hidden", hint_);
+        }
+        return std::nullopt;
+    }
+    void note(std::string what) {
+        if (wrong_.empty()) wrong_ = std::move(what);
+    }
+    std::string hint_;
+    int64_t asked_ = 0, sent_ = 0;
+    int next_ = 0;
+    bool pressing_ = false, down_ = false, drawn_ = false;
+    std::string wrong_;
+};
+
 // Buttons a title's script asks the player to press: each ask (the script's
 // count `askField` grows) is pressed with the mouse where its button shows,
 // down one frame and up the next; `find` names the button asked for, or says
@@ -882,21 +1339,14 @@ public:
     virtual ~AskedPresses() = default;
 
     void frame(engine::lua::LuaHost* game, const std::string& module) {
-        engine::Input& input = engine::Platform::current().input;
-        if (down_) {
-            input.releaseMouse(0);
-            down_ = false;
-            return;
-        }
+        if (liftIfDown(down_)) return;
         const engine::Value ask = game ? game->global(module + "." + askField_) : engine::Value();
         if (!ask.isNumber() || ask.asInt() <= asked_) return;
         asked_ = ask.asInt();
         std::string why;
         engine::Button* button = find(*game, module, &why);
         if (!button) return note(why);
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, button->transform()->position());
-        input.moveMouse(at.x, at.y);
-        input.pressMouse(0);
+        pressDownOn(*button->transform());
         down_ = true;
         ++presses_;
     }
@@ -998,6 +1448,10 @@ public:
         if (faces_) faces_->frame();
         if (hands_) hands_->frame(count("faced"));
         if (ball_) ball_->frame(count("shown"));
+        if (history_) history_->frame(count("listed"), scriptFlag(gameState(), module_ + ".done"));
+        if (shake_) shake_->frame();
+        if (chip_) chip_->frame();
+        if (holds_) holds_->frame(gameState(), module_);
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
@@ -1007,8 +1461,10 @@ public:
                           count("scratched"));
         }
         copyLog();
-        return scriptFlag(gameState(), module_ + ".done") || !failure().empty() || (faces_ && faces_->stuck()) ||
-               (rules_ && rules_->stuck()) || (climb_ && climb_->stuck());
+        const bool over = scriptFlag(gameState(), module_ + ".done") && (!history_ || history_->finished()) &&
+                          (!shake_ || !shake_->shaking()) && (!chip_ || !chip_->flying());
+        return over || !failure().empty() || (faces_ && faces_->stuck()) ||
+               (rules_ && rules_->stuck()) || (climb_ && climb_->stuck()) || (holds_ && holds_->stuck());
     }
     bool expectsBox(const std::vector<std::string>& shown) const override {
         return faces_ && faces_->closing() && shown.size() == 1;
@@ -1020,6 +1476,7 @@ public:
         if (auto why = failure(); !why.empty()) return why;
         if (rules_ && rules_->stuck()) return fmt::format("{} ({})", *rules_->failure(), line());
         if (climb_ && climb_->stuck()) return fmt::format("{} ({})", *climb_->failure(), line());
+        if (holds_ && holds_->stuck()) return fmt::format("{} ({})", *holds_->failure(count("rounds")), line());
         if (!scriptFlag(gameState(), module_ + ".done") && !(faces_ && faces_->stuck()))
             return fmt::format("the rounds did not end ({})", line());
         if (count("mismatches") > 0) return fmt::format("the client and the operator disagree ({})", line());
@@ -1028,20 +1485,17 @@ public:
             return fmt::format("the star left its curve {} times ({})", count("offPath"), line());
         for (const auto& [field, what] : table_.mustHappen)
             if (count(field) <= 0) return fmt::format("no {} was played ({})", what, line());
-        if (faces_)
-            if (auto why = faces_->failure()) return fmt::format("{} ({})", *why, line());
-        if (hands_)
-            if (auto why = hands_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
-        if (ball_)
-            if (auto why = ball_->failure(count("rounds"))) return fmt::format("{} ({})", *why, line());
-        if (counters_)
-            if (auto why = counters_->failure()) return fmt::format("{} ({})", *why, line());
-        if (sells_)
-            if (auto why = sells_->failure()) return fmt::format("{} ({})", *why, line());
-        if (rules_)
-            if (auto why = rules_->failure()) return fmt::format("{} ({})", *why, line());
-        if (climb_)
-            if (auto why = climb_->failure()) return fmt::format("{} ({})", *why, line());
+        // The table's own checks, in this order.
+        const int64_t rounds = count("rounds");
+        const std::optional<std::string> checks[] = {
+            faces_ ? faces_->failure() : std::nullopt,           hands_ ? hands_->failure(rounds) : std::nullopt,
+            ball_ ? ball_->failure(rounds) : std::nullopt,       history_ ? history_->failure(rounds) : std::nullopt,
+            shake_ ? shake_->failure() : std::nullopt,           chip_ ? chip_->failure() : std::nullopt,
+            holds_ ? holds_->failure(rounds) : std::nullopt,     counters_ ? counters_->failure() : std::nullopt,
+            sells_ ? sells_->failure() : std::nullopt,           rules_ ? rules_->failure() : std::nullopt,
+            climb_ ? climb_->failure() : std::nullopt};
+        for (const auto& why : checks)
+            if (why) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
         if (count("rounds") == 0 || count("agreed") != count("rounds"))
             return fmt::format("rounds went unchecked ({})", line());
@@ -1060,6 +1514,10 @@ protected:
         if (hands_) hands_->onMessage(way, type, bytes);
         if (counters_) counters_->onMessage(way, type, bytes);
         if (climb_) climb_->onMessage(way, type, bytes);
+        if (history_) history_->onMessage(way, type, bytes);
+        if (shake_) shake_->onMessage(way, type, bytes);
+        if (chip_) chip_->onMessage(way, type, bytes);
+        if (holds_) holds_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1079,6 +1537,10 @@ private:
         if (faces_) text += "; " + faces_->line();
         if (hands_) text += "; " + hands_->line();
         if (ball_) text += "; " + ball_->line();
+        if (history_) text += "; " + history_->line();
+        if (shake_) text += "; " + shake_->line();
+        if (chip_) text += "; " + chip_->line();
+        if (holds_) text += "; " + holds_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1124,17 +1586,25 @@ private:
     std::unique_ptr<SellPresses> sells_ = table_.sellPresses ? std::make_unique<SellPresses>() : nullptr;
     std::unique_ptr<RulesPresses> rules_ = table_.rulesPresses ? std::make_unique<RulesPresses>() : nullptr;
     std::unique_ptr<GuessClimb> climb_ = table_.guessMap ? std::make_unique<GuessClimb>() : nullptr;
+    std::unique_ptr<HistoryStrip> history_ = table_.historyStrip ? std::make_unique<HistoryStrip>() : nullptr;
+    std::unique_ptr<WinShake> shake_ = table_.winShake ? std::make_unique<WinShake>() : nullptr;
+    std::unique_ptr<ChipFlight> chip_ = table_.chipFlight ? std::make_unique<ChipFlight>() : nullptr;
+    std::unique_ptr<HeldDraws> holds_ = table_.heldDraws ? std::make_unique<HeldDraws>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
     TableKind t{"roulette table", "roulette_demo", "the pocket", 30};
     t.ballEffects = true;
+    t.historyStrip = true;
+    t.winShake = true;
+    t.chipFlight = true;
     return t;
 }();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};
 const TableKind kVideoPoker = [] {
     TableKind t{"video poker", "videopoker_demo", "hand class and payout", 0};
     t.facedHands = true;
+    t.heldDraws = true;
     t.mustHappen = {{"jokers", "hand with a joker"}};
     return t;
 }();

@@ -18,9 +18,9 @@ void installHallHooks() {
     installLobbyHooks();
     installLoginHooks();
     Lb_EventLog::installAsHallReporter();
-    // The shaders the hall ships for every game: the slot reels' and the card tables' grey and fade, and the
-    // frosted glass of the hall's panels.
-    for (const char* shader : {"CustomUI/SlotGray", "Custom/SimpleAlpha", "UI/GlassBlur"})
+    // The shaders the hall ships for every game: the slot reels' and the card tables' grey and fade, the
+    // frosted glass of the hall's panels, and the gradient masks' composites of skeletal content.
+    for (const char* shader : {"CustomUI/SlotGray", "Custom/SimpleAlpha", "UI/GlassBlur", "UI/GradComposite"})
         if (!engine::Shaders::find(shader)) engine::Shaders::add(shader);
     // The render pipeline runs the features the hall's renderer asset names (the glass panels' blur).
     constexpr const char* kRenderer = "renderer/hall_renderer";

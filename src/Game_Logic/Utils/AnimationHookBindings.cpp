@@ -1,11 +1,13 @@
 #include "Game_Logic/Utils/AnimationHookBindings.h"
 
 #include "Game_Logic/Utils/AnimationDelay.h"
+#include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "Game_Logic/Utils/ImageAnimation.h"
 #include "Game_Logic/Utils/MegaTorvo_AniEvent.h"
 #include "Game_Logic/Utils/MegaTorvo_StateMachineAction.h"
 #include "Game_Logic/Utils/Y8_EffectFollow1.h"
 #include "Game_Logic/Utils/Y8_TrackPointByScale.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -74,5 +76,33 @@ void registerAnimationHookBindings() {
             .field("LookAxis", &T::LookAxis, reg::serialized)
             .field("_defaultScale", &T::_defaultScale);
         engine::registerComponentType<T>("Y8_TrackPointByScale");
+
+        // The art kit's shakes act on being woken, enabled and disabled: scene data only.
+        namespace kit = Y8_ArtToolKit;
+        reg::Enum<Y8_ShakeMode>("Y8_ShakeMode")
+            .value("NoCamera_3D", Y8_ShakeMode::NoCamera_3D)
+            .value("Camera_3D", Y8_ShakeMode::Camera_3D)
+            .value("UI", Y8_ShakeMode::UI)
+            .value("None", Y8_ShakeMode::None);
+        using U = kit::Y8_CameraShakeUIX;
+        reg::Class<U>("Y8_CameraShakeUIX")
+            .base<engine::Component>()
+            .field("y8_ShakeMode", &U::y8_ShakeMode, reg::serialized)
+            .field("targetCamera", &U::targetCamera, reg::serialized)
+            .prop("targetObjList", engine::referenceListGetter(&U::targetObjList),
+                  engine::referenceListSetter(&U::targetObjList), reg::serialized)
+            .field("Duration", &U::Duration, reg::serialized)
+            .field("Speed", &U::Speed, reg::serialized)
+            .field("Magnitude", &U::Magnitude, reg::serialized)
+            .field("DistanceForce", &U::DistanceForce, reg::serialized)
+            .field("RotationDamper", &U::RotationDamper, reg::serialized)
+            .field("maximumTranslationShake", &U::maximumTranslationShake, reg::serialized)
+            .field("ForceZero", &U::ForceZero, reg::serialized)
+            .field("forceInit", &U::forceInit, reg::serialized)
+            .field("isNeedSystemCamraShake", &U::isNeedSystemCamraShake, reg::serialized)
+            .field("sysMagnitude", &U::sysMagnitude, reg::serialized)
+            .field("delayTimes", &U::delayTimes, reg::serialized)
+            .field("mIsShaking", &U::mIsShaking, reg::readOnly);
+        engine::registerComponentType<U>("Y8_CameraShakeUIX");
     });
 }

@@ -70,7 +70,9 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
     runCases({
         {"as shipped", "31", [](const fs::path&) {},
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
-          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball)",
+          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball; "
+          "history 3 cells, 1 hidden before the drag, 1 after it, 1 after the bar's; 1 of 1 wins shook the banner (at most ",
+          "), 1 faded its coin rain as a picture; 1 of 1 chips flown to the purse)",
           "result         ok"},
          0},
         // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.
@@ -95,6 +97,37 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
          {"enter game: FAILED: game 31: scene 'roulette' did not build: " + kDropPath +
           ": [1]: SceneObject, not a Transform"},
          1},
+        // The history strip that cannot scroll sideways stays where it is under the player's drag.
+        {"a history strip that does not scroll", "31",
+         [](const fs::path& c) { edit(c / kRouletteFile, "\"horizontal\": true", "\"horizontal\": false"); },
+         {"enter game: ok", "table rounds: FAILED: game 31: the history strip came to rest at 0.000, not at its end"},
+         1},
+        // Hiding the cells out of reach whole takes their frames with them.
+        {"a history strip that hides its cells whole", "31",
+         [](const fs::path& c) {
+             edit(c / kRouletteFile, "\"autoInit\": false", "\"autoInit\": false, \"defaultDisableSelf\": true");
+         },
+         {"enter game: ok", "table rounds: FAILED: game 31: history cell 3 lost its frame"},
+         1},
+        // A coin rain within the banner's opaque middle is drawn as it is, not as a picture.
+        {"a coin rain clear of the banner's fades", "31",
+         [](const fs::path& c) {
+             edit(c / kRouletteFile, "\"name\": \"coins\",\n       \"rect\": {\n        \"sizeDelta\": [\n         400,",
+                  "\"name\": \"coins\",\n       \"rect\": {\n        \"sizeDelta\": [\n         100,");
+         },
+         {"enter game: ok", "table rounds: FAILED: game 31: win 1: the banner shows 0 pictures, not one of its coin rain"},
+         1},
+        // A chip up from the start is one the table flew with nothing won.
+        {"a chip shown before any win", "31",
+         [](const fs::path& c) {
+             edit(c / kRouletteFile, "\"name\": \"chip\",\n     \"active\": false", "\"name\": \"chip\",\n     \"active\": true");
+         },
+         {"enter game: ok", "table rounds: FAILED: game 31: a chip flew with 0 rounds paid"},
+         1},
+        {"a win banner whose shake moves nothing", "31",
+         [](const fs::path& c) { edit(c / kRouletteFile, "\"y8_ShakeMode\": 2", "\"y8_ShakeMode\": 3"); },
+         {"enter game: ok", "table rounds: FAILED: game 31: the banner shook 0 times for 1 wins"},
+         1},
     });
 }
 
@@ -102,15 +135,17 @@ const std::string kVideoPokerFile = "bundles/videopoker/scenes/videopoker.scene.
 
 // Video poker shows each hand on the five card views of its scene file, lays
 // it aside as copies from the file's deck and marks it on the file's pay
-// table; a view, a deck or a pay table that is not there, or deck cards
-// without their face, fail naming it.
+// table; the player holds the hinted cards with the file's hold toggles and
+// draws with its button; a view, a deck or a pay table that is not there,
+// deck cards without their face, or a toggle that takes no press, fail
+// naming it.
 TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
     runCases({
         {"as shipped", "32", [](const fs::path&) {},
          {"32 enters videopoker", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
           "hands face up (1 with a joker), 3 laid aside from the deck; pay table 3 of 3 hands marked on their row at the server's "
-          "payout)",
+          "payout; 3 of 3 draws sent the holds the player made)",
           "result         ok"},
          0},
         {"no pay table", "32", [](const fs::path& c) { edit(c / kVideoPokerFile, "\"paytable\"", "\"paytables\""); },
@@ -131,6 +166,14 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
              std::ofstream(c / kVideoPokerFile, std::ios::trunc) << text;
          },
          {"enter game: ok", "table rounds: FAILED: game 32: round 1: the past hand's card 1 is not the deck's "},
+         1},
+        // The second hand holds its first card: a press on a toggle that takes none holds nothing.
+        {"a hold toggle that takes no press", "32",
+         [](const fs::path& c) {
+             edit(c / kVideoPokerFile, "\"type\": \"Toggle\",", "\"type\": \"Toggle\", \"interactable\": false,");
+         },
+         {"enter game: ok",
+          "table rounds: FAILED: game 32: hand 2: hold toggle 1 is off with its mark hidden after the player held 11010"},
          1},
     });
 }

@@ -274,6 +274,7 @@ TEST_F(StartupRoadTest, TheLoginStartUpWiresTheWholeHall) {
     EXPECT_NE(engine::Shaders::find("CustomUI/SlotGray"), nullptr);
     EXPECT_NE(engine::Shaders::find("UI/GlassBlur"), nullptr);
     EXPECT_NE(engine::Shaders::find("Custom/SimpleAlpha"), nullptr);
+    EXPECT_NE(engine::Shaders::find("UI/GradComposite"), nullptr);
 }
 
 }  // namespace

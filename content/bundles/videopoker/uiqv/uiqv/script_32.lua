@@ -5,6 +5,9 @@
 -- down and turned up; after the draw the replaced ones turn again with their
 -- new faces; the final hand is then laid aside as copies from the table's deck,
 -- turned up too; the draw and the next round each wait until every card has turned.
+-- Once the dealt cards are up the player holds the cards the judge hints at
+-- with the hold toggles under the hand and presses draw: the draw sends what
+-- the toggles hold.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   80 deal  round i32, stake i32          81 hand  round i32, 5 cards, 3 spare
 --   82 draw  round i32, 5 hold flags, 3 spare
@@ -151,6 +154,35 @@ local function whenTurned(fn)
     fn()
 end
 
+-- The draw button sends the holds of the hand waiting for them; a press with
+-- none waiting is ignored.
+local function drawHeld()
+    local round = m.drawRound
+    if not round then return end
+    m.drawRound = nil
+    m.drawButton.interactable = false
+    local hold = {}
+    for i = 1, 5 do hold[i] = m.holds[i].isOn and 1 or 0 end
+    m.session:SendMsgFromLua(DRAW, string.pack('<i4BBBBBxxx', round, table.unpack(hold)))
+end
+
+local function setUpHolds()
+    local ui = SceneObject.Find('hold_ui')
+    if not ui then return 'no hold toggles on the table' end
+    m.holds = {}
+    for i = 1, 5 do
+        local t = ui.transform:Find('hold_' .. i)
+        m.holds[i] = t and t.sceneObject:GetComponent('Toggle')
+        if not m.holds[i] then return 'no hold toggle ' .. i end
+    end
+    local draw = ui.transform:Find('draw')
+    m.drawButton = draw and draw.sceneObject:GetComponent('Button')
+    if not m.drawButton then return 'no draw button' end
+    m.drawButton.onClick:AddListener(drawHeld)
+    m.drawButton.interactable = false
+    m.holdAsk = 0
+end
+
 local function deal()
     m.round = m.rounds + 1
     m.session:SendMsgFromLua(DEAL, string.pack('<i4i4', m.round, STAKE))
@@ -163,18 +195,18 @@ local function onHand(s)
     if not cs then return fail(why) end
     local j, cls = judged(cs)
     j:hintHoldCds(cls)
-    local marks, hold, flags = j:getCdShowType(), {}, ''
-    for i = 1, 5 do
-        hold[i] = marks[i - 1] == pk5_judgeCd.TYPE_SHOW_CD_HOLD and 1 or 0
-        flags = flags .. hold[i]
-    end
+    local marks, flags = j:getCdShowType(), ''
+    for i = 1, 5 do flags = flags .. (marks[i - 1] == pk5_judgeCd.TYPE_SHOW_CD_HOLD and 1 or 0) end
     show(string.format('round %d dealt %s class %d hold %s', m.round, hex(cs), cls, flags))
     m.hand = cs
     for i = 1, 5 do turnUp(i, cs[i]) end
-    -- The draw once the dealt cards are up: a card turned again while it turns would end face down.
+    -- The player's holds once the dealt cards are up: a card turned again while it turns would end face down.
     local round = m.round
     whenTurned(function()
-        m.session:SendMsgFromLua(DRAW, string.pack('<i4BBBBBxxx', round, table.unpack(hold)))
+        for i = 1, 5 do m.holds[i]:SetIsOnWithoutNotify(false) end
+        m.holdHint, m.drawRound = flags, round
+        m.drawButton.interactable = true
+        m.holdAsk = m.holdAsk + 1
     end)
 end
 
@@ -216,7 +248,7 @@ end
 
 function main_32(runner, session)
     tables.open(m, runner, session, {
-        setUp = setUpPayTable,
+        setUp = function() return setUpPayTable() or setUpHolds() end,
         seated = deal,
         message = function(kind, bytes)
             if kind == HAND then onHand(bytes:tostring()) elseif kind == FINAL then onFinal(bytes:tostring()) end
