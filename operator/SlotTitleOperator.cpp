@@ -52,14 +52,14 @@ Spin readSpin(const ReceivedFrame& f) {
     return {i32(body, 0), i32(body, 4), i32(body, 8)};
 }
 
-std::shared_ptr<Machine> machineFor(int32_t gameId, int items, const std::string& folder = {}) {
+std::shared_ptr<Machine> machineFor(int32_t gameId, int items, const std::string& folder = {}, int reels = kReels) {
     auto m = std::make_shared<Machine>();
     m->gen = tableGenerator(gameId);
     m->bad = tableRules().badResult;
     m->lost = tableRules().lostResult;
     m->withheld = tableRules().withheldFeatures;
     std::string why;
-    if (auto strips = readReelStrips(reelStripFile(gameId, folder), kReels, items, &why))
+    if (auto strips = readReelStrips(reelStripFile(gameId, folder), reels, items, &why))
         m->strips = std::move(*strips);
     else
         std::fprintf(stderr, "[error] slot title %d stand-in: %s; no spin is answered\n", int(gameId), why.c_str());
@@ -869,6 +869,105 @@ void animalBonusSlotTitleOperator(LocalCentre& room) {
         for (size_t k = 0; k < kAnimalKinds; ++k) r.u8(1 + k, take[k]).u8(5 + k, uint8_t(animals->held[k]));
         r.u64(12, uint64_t(ok ? price : 0)).u64(20, uint64_t(m->balance));
         return PeerActions{play.sealed(kSold, r.b)};
+    });
+}
+
+namespace {
+
+constexpr uint8_t kThreeReelResult = 130;
+constexpr int kThreeReels = 3, kThreeItems = 6;
+constexpr uint8_t kThreeWild = 5, kCherry = 4;
+// The row each line takes in each column.
+constexpr int kThreeLines[kThreeReelLines][kThreeReels] = {{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}};
+// Three of an item on a line, per unit bet.
+constexpr int32_t kThreeOf[kThreeItems] = {100, 40, 20, 10, 10, 0};
+// None to three cherries on a broken line.
+constexpr int32_t kCherryPays[4] = {0, 2, 5, 10};
+
+bool isBar(int item) { return item >= 1 && item <= 3; }
+
+// One line's three cells, from the left.
+int32_t threeReelLine(const std::array<uint8_t, kThreeReels>& items, const std::array<uint8_t, kThreeReels>& wilds) {
+    int lead = -1, wildsBefore = 0;
+    bool broken = false;
+    int32_t times = 1;
+    for (int c = 0; c < kThreeReels && !broken; ++c) {
+        const bool wild = wilds[size_t(c)] >= 1;
+        if (wild && lead != kCherry) {
+            times *= wilds[size_t(c)];
+            ++wildsBefore;
+        } else if (!wild && (lead < 0 || items[size_t(c)] == lead)) {
+            lead = items[size_t(c)];
+        } else {
+            broken = true;
+        }
+    }
+    if (!broken) {
+        if (wildsBefore == kThreeReels) return kThreeWilds;
+        return kThreeOf[lead] * times;
+    }
+    // The wilds after the break pay nothing, nor do they stand in.
+    const int32_t withWilds = wildsBefore > 0 ? times : 1;
+    bool bars = true;
+    int cherries = 0;
+    for (int c = 0; c < kThreeReels; ++c) {
+        const int item = items[size_t(c)];
+        if (item == kThreeWild) continue;
+        bars = bars && isBar(item);
+        cherries += item == kCherry ? 1 : 0;
+    }
+    if (bars) return kAnyBars * withWilds;
+    // A wild before the break counts as one more cherry where cherries stand.
+    if (cherries > 0 && wildsBefore > 0) ++cherries;
+    const int32_t cherry = kCherryPays[std::min(cherries, 3)];
+    if (wildsBefore == 0) return cherry;
+    return cherry > 0 ? cherry * times : times;
+}
+
+}  // namespace
+
+std::array<int32_t, kThreeReelLines> threeReelLinePrizes(const std::array<uint8_t, kThreeReelCells>& items,
+                                                         const std::array<uint8_t, kThreeReelCells>& wilds) {
+    std::array<int32_t, kThreeReelLines> prizes{};
+    for (int l = 0; l < kThreeReelLines; ++l) {
+        std::array<uint8_t, kThreeReels> lineItems{}, lineWilds{};
+        for (int c = 0; c < kThreeReels; ++c) {
+            const size_t cell = size_t(c * kRows + kThreeLines[l][c]);
+            lineItems[size_t(c)] = items[cell];
+            lineWilds[size_t(c)] = wilds[cell];
+        }
+        prizes[size_t(l)] = threeReelLine(lineItems, lineWilds);
+    }
+    return prizes;
+}
+
+void threeReelSlotTitleOperator(LocalCentre& room) {
+    FramedServer& play = room.play();
+    auto m = machineFor(55, kThreeItems, {}, kThreeReels);
+    onSpin(play, m, true, [&play, m](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
+        std::array<uint8_t, kThreeReelCells> items{}, wilds{};
+        for (int c = 0; c < kThreeReels; ++c) {
+            const auto& strip = m->strips[size_t(c)];
+            const size_t stop = m->gen() % strip.size();
+            for (int r = 0; r < kRows; ++r) {
+                const size_t cell = size_t(c * kRows + r);
+                items[cell] = strip[(stop + size_t(r)) % strip.size()];
+                if (items[cell] == kThreeWild) wilds[cell] = uint8_t(1 + m->gen() % 3);
+            }
+        }
+        const auto prizes = threeReelLinePrizes(items, wilds);
+        int32_t perUnit = 0;
+        for (int l = 0; l < kThreeReelLines && l < lines; ++l) perUnit += prizes[size_t(l)];
+        const int32_t win = perLine * perUnit;
+        m->balance += win - int64_t(perLine) * lines;
+        LeRecord r(36);
+        r.u32(0, uint32_t(round));
+        for (size_t k = 0; k < size_t(kThreeReelCells); ++k) r.u8(4 + k, items[k]).u8(13 + k, wilds[k]);
+        if (m->bad) r.u8(4, kBadSymbol);
+        m->bad = false;
+        r.u32(24, uint32_t(win)).u64(28, uint64_t(m->balance));
+        return PeerActions{play.sealed(kThreeReelResult, r.b)};
     });
 }
 

@@ -275,6 +275,30 @@ int32_t animalFeedTimes(int kind);
 int64_t animalSalePrice(const std::array<uint8_t, kAnimalKinds>& take);
 void animalBonusSlotTitleOperator(LocalCentre& room);
 
+// The local operator's three-reel title (55): three reels of three rows,
+// five lines (the middle, top and bottom rows, then the two diagonals);
+// items 0 seven, 1 triple bar, 2 double bar, 3 single bar, 4 cherry, 5 the
+// wild (a multiple of 1 to 3). Each spin draws one stop per reel over the
+// title's own strips and prices each line by the operator's reading: from
+// the left, the first item that is no wild leads and every wild before the
+// line breaks stands in for it, multiplying (a wild never stands in for a
+// cherry). A line that runs through pays its three of the lead times its
+// wilds, three wilds pay kThreeWilds; a broken line pays kAnyBars when
+// every item on it that is no wild is a bar, else its cherries (a wild
+// before the break counts as one more) by the cherry's table; either times the
+// wilds before the break, and a broken line led by wilds alone pays their
+// multiple. With `tableRules().badResult` the first result names item 9; with
+// `tableRules().lostResult` the second spin is answered by a keep-alive alone.
+//
+// 130 result round i32, 9 items u8 (column by column, row 0 at the top), 9
+//            wild multiples u8 (0: none), 2 spare, win i32, balance i64
+constexpr int kThreeReelCells = 9, kThreeReelLines = 5;
+constexpr int32_t kThreeWilds = 300, kAnyBars = 5;
+// What the board's lines pay per unit bet on a line, line by line.
+std::array<int32_t, kThreeReelLines> threeReelLinePrizes(const std::array<uint8_t, kThreeReelCells>& items,
+                                                         const std::array<uint8_t, kThreeReelCells>& wilds);
+void threeReelSlotTitleOperator(LocalCentre& room);
+
 // With `tableRules().withheldFeatures` the spins a title's scenario stops on
 // its scatter or bonus draw freely like the others, so its features come
 // only when the strips bring them. Titles 41 and 42 have no such spins, and

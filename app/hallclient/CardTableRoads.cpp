@@ -7,8 +7,8 @@
 // the respin board title on the newer framework's special board (54),
 // the wheel title on the older reels (47), the collector title (48), the
 // horse race title (49), the task strip title (50), the bingo wheel
-// title (52) and the animal bonus title (53), whose sell offers the player
-// presses. Each is script-driven: its demo script
+// title (52), the animal bonus title (53), whose sell offers the player
+// presses, and the three-reel title (55). Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -109,6 +109,8 @@ int32_t le32At(const std::vector<uint8_t>& m, size_t at) {
 // The jackpot and wheel titles' paid spins in a run: their features come on
 // fixed spins, so a longer run only adds wall time to the main run.
 constexpr int kFeatureTitleSpins = 8;
+// The three-reel title's spins: enough for its strips to pay each kind of line.
+constexpr int kThreeReelSpins = 12;
 
 // What the blackjack operator dealt and settled, against what the table shows
 // on its own pieces: every card face of both rows (the hole card face down
@@ -1359,6 +1361,21 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                                      },
                                      true, false, false, false, kFeatureTitleSpins};
 
+// Three reels of three rows, whose lines pay through, as any bars or as cherries.
+const TableKind kThreeReelSlotTitle{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
+                                    [](const std::function<int64_t(const std::string&)>& count) {
+                                        const int64_t spins = count("rounds");
+                                        return fmt::format("{} spins ({} fast stops): {} of {} agree on the win and "
+                                                           "balance, {} winning, paid {}; lines paid {} three of a "
+                                                           "kind, {} with wilds, {} three wilds, {} any bars, {} "
+                                                           "cherries, {} wilds alone; balance {}",
+                                                           spins, count("fast"), count("agreed"), spins, count("wins"),
+                                                           count("paid"), count("through"), count("withWilds"),
+                                                           count("threeWilds"), count("bars"), count("cherries"),
+                                                           count("wildOnly"), count("balance"));
+                                    },
+                                    true, false, false, false, kThreeReelSpins};
+
 const TableKind kAnimalBonusSlotTitle = [] {
     TableKind t{"animal bonus slot title", "animal_bonus_demo", "the line and scatter prizes, the animals, the bonus, the trades and the balance", 8,
                 [](const std::function<int64_t(const std::string&)>& count) {
@@ -1437,7 +1454,10 @@ const TableKind kAnimalBonusSlotTitle = [] {
                     localop::bingoWheelSlotTitleOperator}) &&
     GameRoads::add({53, "game_53",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalBonusSlotTitle); },
-                    localop::animalBonusSlotTitleOperator});
+                    localop::animalBonusSlotTitleOperator}) &&
+    GameRoads::add({55, "game_55",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kThreeReelSlotTitle); },
+                    localop::threeReelSlotTitleOperator});
 
 }  // namespace
 
