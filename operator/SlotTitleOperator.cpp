@@ -883,6 +883,9 @@ constexpr int kThreeLines[kThreeReelLines][kThreeReels] = {{1, 1, 1}, {0, 0, 0},
 constexpr int32_t kThreeOf[kThreeItems] = {100, 40, 20, 10, 10, 0};
 // None to three cherries on a broken line.
 constexpr int32_t kCherryPays[4] = {0, 2, 5, 10};
+// What spins 1 and 2 show in the middle row, reel by reel (-1: drawn freely):
+// three bars of three kinds, then a cherry broken by a seven.
+constexpr int kBarsPlanted[kThreeReels] = {1, 2, 3}, kCherryPlanted[kThreeReels] = {4, 0, -1};
 
 bool isBar(int item) { return item >= 1 && item <= 3; }
 
@@ -944,12 +947,21 @@ std::array<int32_t, kThreeReelLines> threeReelLinePrizes(const std::array<uint8_
 void threeReelSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(55, kThreeItems, {}, kThreeReels);
-    onSpin(play, m, true, [&play, m](const Spin& spin) {
+    const bool wrongPayout = tableRules().wrongPayout;
+    onSpin(play, m, true, [&play, m, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         std::array<uint8_t, kThreeReelCells> items{}, wilds{};
+        const int* planted = round == 1 ? kBarsPlanted : round == 2 ? kCherryPlanted : nullptr;
         for (int c = 0; c < kThreeReels; ++c) {
             const auto& strip = m->strips[size_t(c)];
-            const size_t stop = m->gen() % strip.size();
+            size_t stop = m->gen() % strip.size();
+            if (planted && planted[c] >= 0) {
+                std::vector<size_t> at;
+                for (size_t k = 0; k < strip.size(); ++k)
+                    if (strip[k] == planted[c]) at.push_back(k);
+                // The planted item stands in the middle row, one below the stop.
+                if (!at.empty()) stop = (at[stop % at.size()] + strip.size() - 1) % strip.size();
+            }
             for (int r = 0; r < kRows; ++r) {
                 const size_t cell = size_t(c * kRows + r);
                 items[cell] = strip[(stop + size_t(r)) % strip.size()];
@@ -959,7 +971,7 @@ void threeReelSlotTitleOperator(LocalCentre& room) {
         const auto prizes = threeReelLinePrizes(items, wilds);
         int32_t perUnit = 0;
         for (int l = 0; l < kThreeReelLines && l < lines; ++l) perUnit += prizes[size_t(l)];
-        const int32_t win = perLine * perUnit;
+        const int32_t win = perLine * perUnit + (wrongPayout && round == 3 ? 1 : 0);
         m->balance += win - int64_t(perLine) * lines;
         LeRecord r(36);
         r.u32(0, uint32_t(round));

@@ -287,8 +287,13 @@ void animalBonusSlotTitleOperator(LocalCentre& room);
 // every item on it that is no wild is a bar, else its cherries (a wild
 // before the break counts as one more) by the cherry's table; either times the
 // wilds before the break, and a broken line led by wilds alone pays their
-// multiple. With `tableRules().badResult` the first result names item 9; with
-// `tableRules().lostResult` the second spin is answered by a keep-alive alone.
+// multiple. Spin 1 stops its reels on a triple, a double and a single bar in
+// the middle row, spin 2 on a cherry then a seven there (its third reel
+// drawn freely), so a run of any seed pays any bars and cherries. With
+// `tableRules().badResult` the first result names item 9; with
+// `tableRules().wrongPayout` the third spin's win is one more than its lines
+// pay; with `tableRules().lostResult` the second spin is answered by a
+// keep-alive alone.
 //
 // 130 result round i32, 9 items u8 (column by column, row 0 at the top), 9
 //            wild multiples u8 (0: none), 2 spare, win i32, balance i64

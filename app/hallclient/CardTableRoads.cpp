@@ -1374,7 +1374,8 @@ const TableKind kThreeReelSlotTitle{"three-reel slot title", "three_reel_demo", 
                                                            count("threeWilds"), count("bars"), count("cherries"),
                                                            count("wildOnly"), count("balance"));
                                     },
-                                    true, false, false, false, kThreeReelSpins};
+                                    true, false, false, false, kThreeReelSpins, 5,
+                                    {{"bars", "line paid as any bars"}, {"cherries", "line paid by its cherries"}}};
 
 const TableKind kAnimalBonusSlotTitle = [] {
     TableKind t{"animal bonus slot title", "animal_bonus_demo", "the line and scatter prizes, the animals, the bonus, the trades and the balance", 8,

@@ -478,6 +478,82 @@ int64_t le(const Bytes& a, size_t off, int width) {
     return width == 4 ? int64_t(int32_t(uint32_t(v))) : int64_t(v);
 }
 
+using ThreeReelBoard = std::array<uint8_t, kThreeReelCells>;
+// Three columns of three from the top, as the result lays them out.
+ThreeReelBoard threeCols(std::array<std::array<uint8_t, 3>, 3> c) {
+    ThreeReelBoard b{};
+    for (size_t k = 0; k < b.size(); ++k) b[k] = c[k / 3][k % 3];
+    return b;
+}
+
+// The lines: the middle, top and bottom rows, the diagonal from the top left and the one from the bottom left.
+TEST(LocalOperatorTest, TheThreeReelReadingPaysRunsAnyBarsCherriesAndTheWildsBeforeABreak) {
+    struct Case {
+        const char* name;
+        ThreeReelBoard items, wilds;
+        std::array<int32_t, kThreeReelLines> prizes;
+    };
+    const Case cases[] = {
+        // Sevens with a wild x3, three sevens, a wild then a cherry broken by a bar (two cherries, x2), a seven
+        // and a wild broken by a bar (the wild's x3 alone), two wilds and a seven (x6).
+        {"runs and their wilds", threeCols({{{0, 0, 5}, {0, 5, 4}, {0, 0, 3}}}), {0, 0, 2, 0, 3, 0, 0, 0, 0},
+         {300, 100, 10, 3, 600}},
+        // Two cherries broken by a seven, two bars of other kinds, a cherry a wild does not stand in for, a bar
+        // broken by a seven (nothing), a cherry broken by a seven.
+        {"bars and cherries", threeCols({{{1, 4, 4}, {2, 0, 5}, {3, 4, 1}}}), {0, 0, 0, 0, 0, 2, 0, 0, 0},
+         {5, 5, 2, 0, 2}},
+        // Bars around a wild (x2), three wilds (their own prize, no multiple), a wild and a bar broken by a cherry
+        // (one cherry and the wild, x2), two wilds and a cherry (three cherries x2), three wilds.
+        {"wilds", threeCols({{{5, 1, 5}, {5, 5, 2}, {5, 2, 4}}}), {1, 0, 2, 3, 2, 0, 1, 0, 0}, {10, 300, 10, 20, 300}},
+        {"nothing", threeCols({{{0, 1, 2}, {3, 0, 0}, {2, 3, 1}}}), {}, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(threeReelLinePrizes(c.items, c.wilds), c.prizes) << c.name;
+}
+
+// Spin 1 shows three bars of three kinds in the middle row and spin 2 a cherry then a seven there.
+TEST(LocalOperatorTest, TheThreeReelTitleAnswersWithABoardOfItsStripsItsLinesAndTheBalance) {
+    StandInRoom slot("three_reel_operator", 55, threeReelSlotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    int64_t balance = kSlotStartBalance;
+    for (uint8_t round : {1, 2, 3}) {
+        SCOPED_TRACE(int(round));
+        // At 5 a line on 5 lines, behind the inner head (type 110, body length 12).
+        const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 5, 0, 0, 0};
+        ASSERT_TRUE(c->write(outerFrame(spin)));
+        auto answer = readFrame(*c);
+        ASSERT_TRUE(answer);
+        const Bytes& a = *answer;
+        ASSERT_EQ(a.size(), 8u + 36u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 130, 0, 0, 36, 0, 0, 0, round, 0, 0, 0}));
+        ThreeReelBoard items{}, wilds{};
+        for (size_t k = 0; k < items.size(); ++k) {
+            items[k] = a[12 + k];
+            wilds[k] = a[21 + k];
+            EXPECT_LT(items[k], 6) << k;
+            if (items[k] == 5) {
+                EXPECT_GE(wilds[k], 1) << k;
+                EXPECT_LE(wilds[k], 3) << k;
+            } else {
+                EXPECT_EQ(wilds[k], 0) << k;
+            }
+        }
+        const std::array<uint8_t, 3> middle{items[1], items[4], items[7]};
+        if (round == 1) {
+            EXPECT_EQ(middle, (std::array<uint8_t, 3>{1, 2, 3}));
+        } else if (round == 2) {
+            EXPECT_EQ(middle[0], 4);
+            EXPECT_EQ(middle[1], 0);
+        }
+        int32_t lines = 0;
+        for (int32_t p : threeReelLinePrizes(items, wilds)) lines += p;
+        EXPECT_EQ(le(a, 32, 4), 5 * lines);
+        balance += 5 * lines - 25;
+        EXPECT_EQ(le(a, 36, 8), balance);
+    }
+}
+
+
 // Spin n at 5 a line on 20 lines; its result (`type`, 60 bytes) and the pools
 // push that follows it (117: five i64 pools).
 void spinWithPools(Connection& c, uint8_t round, uint8_t type, Bytes& result, Bytes& pools) {

@@ -1,6 +1,6 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
 // horse race (49), task strip (50), chest strip (51), bingo wheel (52),
-// animal bonus (53) and respin board (54) slot titles played whole against the local operator:
+// animal bonus (53), respin board (54) and three-reel (55) slot titles played whole against the local operator:
 // their reels, prize table, jackpot counters, wheels, free games, action
 // queue, held cells, bonus round, collector, race, tasks, bingo rounds,
 // animal bonus and sales.
@@ -59,6 +59,35 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
     // Each title's loading screen has its own layout.
     for (const auto* run : {&r.a, &r.b}) EXPECT_EQ(run->out.find("loading.game.item.config." + game), std::string::npos) << run->out;
     return r;
+}
+
+// The three-reel title: every spin's lines are priced by the three-reel line
+// mode and agree with the operator's; spin 1 pays its middle row as any bars,
+// spin 2 its cherry broken by a seven; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOperatorReadsThemAlikeTwice) {
+    const TwoRuns runs = runTwice("55", "three_reel_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 55: ok \\(three-reel slot title: 8 spins \\(2 fast stops\\): 8 of 8 agree on the win and "
+                       "balance, ([0-9]+) winning, paid ([0-9]+); lines paid ([0-9]+) three of a kind, ([0-9]+) with "
+                       "wilds, ([0-9]+) three wilds, ([0-9]+) any bars, ([0-9]+) cherries, ([0-9]+) wilds alone; "
+                       "balance ([0-9]+)\\)")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];
+        EXPECT_GE(std::stol(line[6]), 1) << line[0];
+        EXPECT_GE(std::stol(line[7]), 1) << line[0];
+        // Five lines a spin at 5 a line.
+        EXPECT_EQ(std::stol(line[9]), 100000 - 8 * 25 + std::stol(line[2])) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] [^\n]*line 0 bars pays ")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9][^\n]*line 0 cherries pays ")))
+        << lines;
 }
 
 // Stepped with one seed, each jackpot title (43, and 45 whose presentation is
@@ -671,6 +700,10 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 starts the animal bonus at the latest.
         {"53", "wrong-payout", "table rounds: FAILED: game 53: spin ",
          std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        {"55", "wrong-payout", "table rounds: FAILED: game 55: spin 3: the lines pay ",
+         std::regex("spin 3: the lines pay ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
+        {"55", "bad-result", "table rounds: FAILED: game 55: spin 1: item 9 at cell 0 is no item", std::regex(),
+         "spin 2"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)
