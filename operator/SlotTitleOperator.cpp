@@ -164,15 +164,36 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
     return win + kScatterTimes[scatterColumns(symbols)] * lines;
 }
 
+namespace {
+
+// What each lamp of the ring pays, times the whole bet.
+constexpr int32_t kLampTimes[kBonusLamps] = {2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1, 2,
+                                             1, 3, 1, 5, 1, 2, 1, 3, 1, 20, 1, 2, 1};
+constexpr int32_t kLampEvery = 3;
+
+}  // namespace
+
+int32_t bonusLampTimes(int lamp) { return lamp >= 0 && lamp < kBonusLamps ? kLampTimes[lamp] : 0; }
+
 void slotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(41, 8);
-    onSpin(play, m, true, [&play, m](const Spin& spin) {
+    const bool wrongPayout = tableRules().wrongPayout;
+    onSpin(play, m, true, [&play, m, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         const Board board = drawBoard(*m, kWild);
         const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
-        m->balance += win - int64_t(perLine) * lines;
-        return PeerActions{play.sealed(kResult, boardRecord(48, round, board, win, *m).b)};
+        const int64_t bet = int64_t(perLine) * lines;
+        int lamp = -1;
+        int64_t lampPrize = 0;
+        if (round % kLampEvery == 2) {
+            lamp = int(m->gen() % kBonusLamps);
+            lampPrize = int64_t(kLampTimes[lamp]) * bet + (wrongPayout ? 1 : 0);
+        }
+        m->balance += win + lampPrize - bet;
+        LeRecord r = boardRecord(60, round, board, win, *m);
+        r.u8(48, uint8_t(int8_t(lamp))).u64(52, uint64_t(lampPrize));
+        return PeerActions{play.sealed(kResult, r.b)};
     });
 }
 

@@ -8,15 +8,20 @@
 // operator's own reading of the board: per line, the first paying symbol
 // from the left with the wilds beside it (multiplying their multiples), or
 // five wilds; scatters pay the whole bet times a multiple by the columns
-// they show in. The balance starts at kSlotStartBalance. With
-// `tableRules().badResult` the first spin's result names symbol 9; with
-// `tableRules().lostResult` the second spin is answered by a keep-alive alone.
-// A room whose title has no readable strips answers no spin.
+// they show in. Every third spin from the second also turns the bonus lamp
+// wheel: the stand-in draws one of its kBonusLamps lamps, paying its multiple
+// (bonusLampTimes) of the whole bet. The balance starts at
+// kSlotStartBalance. With `tableRules().badResult` the first spin's result
+// names symbol 9; with `tableRules().wrongPayout` a lamp pays one more than
+// its multiple; with `tableRules().lostResult` the second spin is answered
+// by a keep-alive alone. A room whose title has no readable strips answers
+// no spin.
 //
 // 110 spin   round i32, bet per line i32, lines i32
 // 111 result round i32, 15 symbols u8 (column by column, row 0 at the top),
-//            1 spare, 15 wild multiples u8 (0: no wild), 1 spare, win i32,
-//            balance i64
+//            1 spare, 15 wild multiples u8 (0: no wild), 1 spare, win i32
+//            (lines and scatters), balance i64 (after the lamp), lamp i8
+//            (-1: the wheel does not turn, 0-25), 3 spare, lamp prize i64
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,6 +37,9 @@ constexpr int64_t kSlotStartBalance = 100000;
 
 // The win of a board in units of the bet per line (lines and scatters).
 int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds, int32_t lines);
+constexpr int kBonusLamps = 26;
+// What a lamp of the ring pays, times the whole bet (0 outside the ring).
+int32_t bonusLampTimes(int lamp);
 
 void slotTitleOperator(LocalCentre& room);
 

@@ -1167,11 +1167,11 @@ const TableKind kSlotTitle = [] {
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
                                        "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
                                        "lines lit, {} wilds lit, {} winning pictures; {} reel slides; lamp wheel turned {} "
-                                       "times, {} stopped on the board's lamp; {} line shows from the shared effect pool, {} "
+                                       "times, {} stopped on the operator's lamp, paying {}; {} line shows from the shared effect pool, {} "
                                        "given back whole; rules pages opened {}, {} pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
                                        count("flights"), count("allLineShows"), count("singleWins"), count("wildsLit"),
-                                       count("pictures"), count("slides"), count("lampTurns"), count("lampStops"),
+                                       count("pictures"), count("slides"), count("lampTurns"), count("lampStops"), count("lampPaid"),
                                        count("sharedShows"), count("sharedBack"), count("rulesRead"), count("rulesTurned"));
                 },
                 true};

@@ -169,6 +169,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":52,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":53,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":54,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":55,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -438,45 +439,58 @@ struct StandInRoom {
     std::unique_ptr<Connection> client;
 };
 
-TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance) {
-    StandInRoom slot("slot_operator", 41, slotTitleOperator, {5, false});
-    auto& c = slot.client;
-    ASSERT_TRUE(c);
-    // Spin 1 at 5 a line on 20 lines, behind the inner head (type 110, body length 12).
-    const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0};
-    ASSERT_TRUE(c->write(outerFrame(spin)));
-    auto answer = readFrame(*c);
-    ASSERT_TRUE(answer);
-    const Bytes& a = *answer;
-    ASSERT_EQ(a.size(), 8u + 48u);
-    EXPECT_EQ(Bytes(a.begin(), a.begin() + 8), (Bytes{3, 111, 0, 0, 48, 0, 0, 0}));
-    EXPECT_EQ(Bytes(a.begin() + 8, a.begin() + 12), (Bytes{1, 0, 0, 0}));
-    Board symbols{}, wilds{};
-    for (size_t k = 0; k < 15; ++k) {
-        symbols[k] = a[12 + k];
-        wilds[k] = a[28 + k];
-        EXPECT_LT(symbols[k], 8) << k;
-        // Only a wild carries a multiple, of 1 to 3.
-        if (symbols[k] == 6) {
-            EXPECT_GE(wilds[k], 1) << k;
-            EXPECT_LE(wilds[k], 3) << k;
-        } else {
-            EXPECT_EQ(wilds[k], 0) << k;
-        }
-    }
-    const uint32_t win = uint32_t(a[44]) | uint32_t(a[45]) << 8 | uint32_t(a[46]) << 16 | uint32_t(a[47]) << 24;
-    EXPECT_EQ(int32_t(win), 5 * slotTitleWin(symbols, wilds, 20));
-    int64_t balance = 0;
-    for (int i = 7; i >= 0; --i) balance = balance << 8 | a[48 + size_t(i)];
-    EXPECT_EQ(balance, kSlotStartBalance - 100 + int64_t(win));
-}
-
 // A little-endian field of a frame.
 int64_t le(const Bytes& a, size_t off, int width) {
     uint64_t v = 0;
     for (int i = width - 1; i >= 0; --i) v = v << 8 | a[off + size_t(i)];
     return width == 4 ? int64_t(int32_t(uint32_t(v))) : int64_t(v);
 }
+
+// Spin 2 turns the lamp wheel: the lamp drawn pays its multiple of the whole bet.
+TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinItsLampAndTheBalance) {
+    StandInRoom slot("slot_operator", 41, slotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    int64_t expected = kSlotStartBalance;
+    for (uint8_t round : {1, 2, 3}) {
+        SCOPED_TRACE(int(round));
+        // At 5 a line on 20 lines, behind the inner head (type 110, body length 12).
+        const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0};
+        ASSERT_TRUE(c->write(outerFrame(spin)));
+        auto answer = readFrame(*c);
+        ASSERT_TRUE(answer);
+        const Bytes& a = *answer;
+        ASSERT_EQ(a.size(), 8u + 60u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 111, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
+        Board symbols{}, wilds{};
+        for (size_t k = 0; k < 15; ++k) {
+            symbols[k] = a[12 + k];
+            wilds[k] = a[28 + k];
+            EXPECT_LT(symbols[k], 8) << k;
+            // Only a wild carries a multiple, of 1 to 3.
+            if (symbols[k] == 6) {
+                EXPECT_GE(wilds[k], 1) << k;
+                EXPECT_LE(wilds[k], 3) << k;
+            } else {
+                EXPECT_EQ(wilds[k], 0) << k;
+            }
+        }
+        const int64_t win = le(a, 44, 4), lamp = int8_t(a[56]), lampPrize = le(a, 60, 8);
+        EXPECT_EQ(win, 5 * slotTitleWin(symbols, wilds, 20));
+        if (round == 2) {
+            EXPECT_GE(lamp, 0);
+            EXPECT_LT(lamp, kBonusLamps);
+            EXPECT_EQ(lampPrize, 100 * bonusLampTimes(int(lamp)));
+            EXPECT_GE(lampPrize, 100);
+        } else {
+            EXPECT_EQ(lamp, -1);
+            EXPECT_EQ(lampPrize, 0);
+        }
+        expected += win + lampPrize - 100;
+        EXPECT_EQ(le(a, 48, 8), expected);
+    }
+}
+
 
 using ThreeReelBoard = std::array<uint8_t, kThreeReelCells>;
 // Three columns of three from the top, as the result lays them out.

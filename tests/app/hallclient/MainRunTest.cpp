@@ -892,7 +892,8 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
 // The demo slot title plays its spins against the operator: every spin's win
 // and balance agree, every icon rests on the grid, the middle reel slides at
 // rest on spins 2 and 5 with the chosen symbols entering, the lamp wheel
-// stops on the board's lamp on spins 2 and 5, spin 2's line-by-line show
+// stops on the operator's lamp on spins 2 and 5, paying its multiple of the
+// whole bet, spin 2's line-by-line show
 // takes its effects from the shared pool and gives them back, and the spins are the golden
 // ones (each spin's request as its layout gives it by hand: spin n, 5 a line,
 // 20 lines).
@@ -905,14 +906,14 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
     const std::string missing = missingInOrder(
         r.out, {"games: ok (41)", "41 enters game_41)", "resource update game_41: ok", "resource check game_41: ok",
                 "enter game: ok (main_41", "sit-down: ok",
-                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
+                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
-                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the board's lamp; 1 line shows from the "
+                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
                 "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
-                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
+                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
-                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the board's lamp; 1 line shows from the "
+                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
                 "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;

@@ -638,7 +638,7 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
 
 // A title whose script feeds a piece wrongly fails the step where the piece
 // shows it: a reel slid the other way shows other symbols than the ones that
-// entered, a lamp wheel sent one lamp on rests beside the board's lamp, a
+// entered, a lamp wheel sent one lamp on rests beside the operator's lamp, a
 // line show never put out keeps the shared pool's effects in use, a free
 // games counter that does not count the free games shows none left on the
 // first free spin, and one never told to stop leaves the spin waiting for it.
@@ -700,6 +700,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 starts the animal bonus at the latest.
         {"53", "wrong-payout", "table rounds: FAILED: game 53: spin ",
          std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 turns the lamp wheel.
+        {"41", "wrong-payout", "table rounds: FAILED: game 41: spin 2: lamp ",
+         std::regex("spin 2: lamp [0-9]+ pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
         {"55", "wrong-payout", "table rounds: FAILED: game 55: spin 3: the lines pay ",
          std::regex("spin 3: the lines pay ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
         {"55", "bad-result", "table rounds: FAILED: game 55: spin 1: item 9 at cell 0 is no item", std::regex(),
