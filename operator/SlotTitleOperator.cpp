@@ -895,7 +895,7 @@ void animalBonusSlotTitleOperator(LocalCentre& room) {
 
 namespace {
 
-constexpr uint8_t kThreeReelResult = 130;
+constexpr uint8_t kThreeReelResult = 130, kOlderThreeReelResult = 131;
 constexpr int kThreeReels = 3, kThreeItems = 6;
 constexpr uint8_t kThreeWild = 5, kCherry = 4;
 // The row each line takes in each column.
@@ -910,8 +910,10 @@ constexpr int kBarsPlanted[kThreeReels] = {1, 2, 3}, kCherryPlanted[kThreeReels]
 
 bool isBar(int item) { return item >= 1 && item <= 3; }
 
-// One line's three cells, from the left.
-int32_t threeReelLine(const std::array<uint8_t, kThreeReels>& items, const std::array<uint8_t, kThreeReels>& wilds) {
+// One line's three cells, from the left; with `wildsAnywhere` every wild of a
+// broken line counts, else only those before the break.
+int32_t threeReelLine(const std::array<uint8_t, kThreeReels>& items, const std::array<uint8_t, kThreeReels>& wilds,
+                      bool wildsAnywhere) {
     int lead = -1, wildsBefore = 0;
     bool broken = false;
     int32_t times = 1;
@@ -930,7 +932,15 @@ int32_t threeReelLine(const std::array<uint8_t, kThreeReels>& items, const std::
         if (wildsBefore == kThreeReels) return kThreeWilds;
         return kThreeOf[lead] * times;
     }
-    // The wilds after the break pay nothing, nor do they stand in.
+    if (wildsAnywhere) {
+        wildsBefore = 0;
+        times = 1;
+        for (int c = 0; c < kThreeReels; ++c)
+            if (wilds[size_t(c)] >= 1) {
+                times *= wilds[size_t(c)];
+                ++wildsBefore;
+            }
+    }
     const int32_t withWilds = wildsBefore > 0 ? times : 1;
     bool bars = true;
     int cherries = 0;
@@ -951,7 +961,8 @@ int32_t threeReelLine(const std::array<uint8_t, kThreeReels>& items, const std::
 }  // namespace
 
 std::array<int32_t, kThreeReelLines> threeReelLinePrizes(const std::array<uint8_t, kThreeReelCells>& items,
-                                                         const std::array<uint8_t, kThreeReelCells>& wilds) {
+                                                         const std::array<uint8_t, kThreeReelCells>& wilds,
+                                                         bool wildsAnywhere) {
     std::array<int32_t, kThreeReelLines> prizes{};
     for (int l = 0; l < kThreeReelLines; ++l) {
         std::array<uint8_t, kThreeReels> lineItems{}, lineWilds{};
@@ -960,16 +971,20 @@ std::array<int32_t, kThreeReelLines> threeReelLinePrizes(const std::array<uint8_
             lineItems[size_t(c)] = items[cell];
             lineWilds[size_t(c)] = wilds[cell];
         }
-        prizes[size_t(l)] = threeReelLine(lineItems, lineWilds);
+        prizes[size_t(l)] = threeReelLine(lineItems, lineWilds, wildsAnywhere);
     }
     return prizes;
 }
 
-void threeReelSlotTitleOperator(LocalCentre& room) {
+namespace {
+
+// A three-reel title: `older` answers with the older titles' result layout
+// and reads broken lines with every wild on them.
+void threeReelTitle(LocalCentre& room, int32_t gameId, bool older) {
     FramedServer& play = room.play();
-    auto m = machineFor(55, kThreeItems, {}, kThreeReels);
+    auto m = machineFor(gameId, kThreeItems, {}, kThreeReels);
     const bool wrongPayout = tableRules().wrongPayout;
-    onSpin(play, m, true, [&play, m, wrongPayout](const Spin& spin) {
+    onSpin(play, m, true, [&play, m, wrongPayout, older](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         std::array<uint8_t, kThreeReelCells> items{}, wilds{};
         const int* planted = round == 1 ? kBarsPlanted : round == 2 ? kCherryPlanted : nullptr;
@@ -989,20 +1004,37 @@ void threeReelSlotTitleOperator(LocalCentre& room) {
                 if (items[cell] == kThreeWild) wilds[cell] = uint8_t(1 + m->gen() % 3);
             }
         }
-        const auto prizes = threeReelLinePrizes(items, wilds);
+        const auto prizes = threeReelLinePrizes(items, wilds, older);
         int32_t perUnit = 0;
         for (int l = 0; l < kThreeReelLines && l < lines; ++l) perUnit += prizes[size_t(l)];
         const int32_t win = perLine * perUnit + (wrongPayout && round == 3 ? 1 : 0);
         m->balance += win - int64_t(perLine) * lines;
+        const bool bad = m->bad;
+        m->bad = false;
+        if (older) {
+            constexpr size_t n = kThreeReelCells;
+            LeRecord r(5 + 2 * n + 20);
+            r.u32(0, uint32_t(round)).u8(4, uint8_t(n));
+            for (size_t k = 0; k < n; ++k) r.u8(5 + k, items[k]).u8(5 + n + k, wilds[k]);
+            if (bad) r.u8(5, kBadSymbol);
+            const size_t tail = 5 + 2 * n;
+            r.u32(tail, uint32_t(perUnit)).u32(tail + 4, 0).u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
+            return PeerActions{play.sealed(kOlderThreeReelResult, r.b)};
+        }
         LeRecord r(36);
         r.u32(0, uint32_t(round));
         for (size_t k = 0; k < size_t(kThreeReelCells); ++k) r.u8(4 + k, items[k]).u8(13 + k, wilds[k]);
-        if (m->bad) r.u8(4, kBadSymbol);
-        m->bad = false;
+        if (bad) r.u8(4, kBadSymbol);
         r.u32(24, uint32_t(win)).u64(28, uint64_t(m->balance));
         return PeerActions{play.sealed(kThreeReelResult, r.b)};
     });
 }
+
+}  // namespace
+
+void threeReelSlotTitleOperator(LocalCentre& room) { threeReelTitle(room, 55, false); }
+
+void olderThreeReelSlotTitleOperator(LocalCentre& room) { threeReelTitle(room, 58, true); }
 
 std::string reelStripFile(int32_t gameId, const std::string& folder) {
     const std::string game = folder.empty() ? "game_" + std::to_string(gameId) : folder;

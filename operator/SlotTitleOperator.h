@@ -307,10 +307,24 @@ void animalBonusSlotTitleOperator(LocalCentre& room);
 //            wild multiples u8 (0: none), 2 spare, win i32, balance i64
 constexpr int kThreeReelCells = 9, kThreeReelLines = 5;
 constexpr int32_t kThreeWilds = 300, kAnyBars = 5;
-// What the board's lines pay per unit bet on a line, line by line.
+// What the board's lines pay per unit bet on a line, line by line; with
+// `wildsAnywhere` (the older title's reading) a broken line counts every
+// wild on it, not only those before the break.
 std::array<int32_t, kThreeReelLines> threeReelLinePrizes(const std::array<uint8_t, kThreeReelCells>& items,
-                                                         const std::array<uint8_t, kThreeReelCells>& wilds);
+                                                         const std::array<uint8_t, kThreeReelCells>& wilds,
+                                                         bool wildsAnywhere = false);
 void threeReelSlotTitleOperator(LocalCentre& room);
+
+// The local operator's three-reel title on the older reels (58): title 55's
+// board, items, lines, strips' draw, planted spins and faults, where a broken
+// line counts every wild on it: their multiples, and one more cherry where
+// cherries stand, wherever the wilds stand on the line. Its result has the
+// older titles' layout.
+//
+// 131 result round i32, cells u8 (9), 9 items u8, 9 wild multiples u8, line
+//            prize i32 (per unit bet on a line), scatter multiple i32 (0),
+//            win i32, balance i64
+void olderThreeReelSlotTitleOperator(LocalCentre& room);
 
 // With `tableRules().withheldFeatures` the spins a title's scenario stops on
 // its scatter or bonus draw freely like the others, so its features come

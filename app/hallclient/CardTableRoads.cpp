@@ -8,7 +8,7 @@
 // the wheel title on the older reels (47), the collector title (48), the
 // horse race title (49), the task strip title (50), the bingo wheel
 // title (52), the animal bonus title (53), whose sell offers the player
-// presses, and the three-reel title (55). Each is script-driven: its demo script
+// presses, and the three-reel titles on the newer (55) and older (58) reels. Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -1362,20 +1362,23 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                                      true, false, false, false, kFeatureTitleSpins};
 
 // Three reels of three rows, whose lines pay through, as any bars or as cherries.
+std::string threeReelLine(const std::function<int64_t(const std::string&)>& count) {
+    const int64_t spins = count("rounds");
+    return fmt::format("{} spins ({} fast stops): {} of {} agree on the win and balance, {} winning, paid {}; lines "
+                       "paid {} three of a kind, {} with wilds, {} three wilds, {} any bars, {} cherries, {} wilds "
+                       "alone; balance {}",
+                       spins, count("fast"), count("agreed"), spins, count("wins"), count("paid"), count("through"),
+                       count("withWilds"), count("threeWilds"), count("bars"), count("cherries"), count("wildOnly"),
+                       count("balance"));
+}
+const std::vector<std::pair<std::string, std::string>> kThreeReelMustHappen{
+    {"bars", "line paid as any bars"}, {"cherries", "line paid by its cherries"}};
 const TableKind kThreeReelSlotTitle{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
-                                    [](const std::function<int64_t(const std::string&)>& count) {
-                                        const int64_t spins = count("rounds");
-                                        return fmt::format("{} spins ({} fast stops): {} of {} agree on the win and "
-                                                           "balance, {} winning, paid {}; lines paid {} three of a "
-                                                           "kind, {} with wilds, {} three wilds, {} any bars, {} "
-                                                           "cherries, {} wilds alone; balance {}",
-                                                           spins, count("fast"), count("agreed"), spins, count("wins"),
-                                                           count("paid"), count("through"), count("withWilds"),
-                                                           count("threeWilds"), count("bars"), count("cherries"),
-                                                           count("wildOnly"), count("balance"));
-                                    },
-                                    true, false, false, false, kThreeReelSpins, 5,
-                                    {{"bars", "line paid as any bars"}, {"cherries", "line paid by its cherries"}}};
+                                    threeReelLine, true, false, false, false, kThreeReelSpins, 5,
+                                    kThreeReelMustHappen};
+const TableKind kOlderThreeReelSlotTitle{"three-reel title on the older reels", "older_three_reel_demo",
+                                         "the line prize, the win and balance", 6, threeReelLine, true, false, false,
+                                         false, kThreeReelSpins, 5, kThreeReelMustHappen};
 
 const TableKind kAnimalBonusSlotTitle = [] {
     TableKind t{"animal bonus slot title", "animal_bonus_demo", "the line and scatter prizes, the animals, the bonus, the trades and the balance", 8,
@@ -1458,7 +1461,10 @@ const TableKind kAnimalBonusSlotTitle = [] {
                     localop::animalBonusSlotTitleOperator}) &&
     GameRoads::add({55, "game_55",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kThreeReelSlotTitle); },
-                    localop::threeReelSlotTitleOperator});
+                    localop::threeReelSlotTitleOperator}) &&
+    GameRoads::add({58, "game_58",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kOlderThreeReelSlotTitle); },
+                    localop::olderThreeReelSlotTitleOperator});
 
 }  // namespace
 

@@ -170,6 +170,7 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":53,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":54,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":55,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":58,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -522,6 +523,50 @@ TEST(LocalOperatorTest, TheThreeReelReadingPaysRunsAnyBarsCherriesAndTheWildsBef
         {"nothing", threeCols({{{0, 1, 2}, {3, 0, 0}, {2, 3, 1}}}), {}, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) EXPECT_EQ(threeReelLinePrizes(c.items, c.wilds), c.prizes) << c.name;
+}
+
+// The older title's reading counts every wild of a broken line; a line that runs through pays alike.
+TEST(LocalOperatorTest, TheOlderThreeReelReadingCountsEveryWildOfABrokenLine) {
+    // Two cherries around a wild x2, a seven and a bar then a wild x3, two bars then a wild x2; a seven and two
+    // wilds, a bar and two wilds.
+    const ThreeReelBoard items = threeCols({{{0, 4, 3}, {3, 5, 2}, {5, 4, 5}}});
+    const ThreeReelBoard wilds{0, 0, 0, 0, 2, 0, 3, 0, 2};
+    EXPECT_EQ(threeReelLinePrizes(items, wilds, false), (std::array<int32_t, kThreeReelLines>{5, 0, 5, 400, 60}));
+    EXPECT_EQ(threeReelLinePrizes(items, wilds, true), (std::array<int32_t, kThreeReelLines>{20, 3, 10, 400, 60}));
+}
+
+// The older three-reel title's result has the older titles' layout: the cells, the line prize per unit bet, no scatter.
+TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwnReading) {
+    StandInRoom slot("older_three_reel_operator", 58, olderThreeReelSlotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    int64_t balance = kSlotStartBalance;
+    for (uint8_t round : {1, 2}) {
+        SCOPED_TRACE(int(round));
+        const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 5, 0, 0, 0};
+        ASSERT_TRUE(c->write(outerFrame(spin)));
+        auto answer = readFrame(*c);
+        ASSERT_TRUE(answer);
+        const Bytes& a = *answer;
+        ASSERT_EQ(a.size(), 8u + 43u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 131, 0, 0, 43, 0, 0, 0, round, 0, 0, 0, 9}));
+        ThreeReelBoard items{}, wilds{};
+        for (size_t k = 0; k < items.size(); ++k) {
+            items[k] = a[13 + k];
+            wilds[k] = a[22 + k];
+            EXPECT_EQ(wilds[k] > 0, items[k] == 5) << k;
+        }
+        if (round == 1) {
+            EXPECT_EQ((std::array<uint8_t, 3>{items[1], items[4], items[7]}), (std::array<uint8_t, 3>{1, 2, 3}));
+        }
+        int32_t line = 0;
+        for (int32_t p : threeReelLinePrizes(items, wilds, true)) line += p;
+        EXPECT_EQ(le(a, 31, 4), line);
+        EXPECT_EQ(le(a, 35, 4), 0);
+        EXPECT_EQ(le(a, 39, 4), 5 * line);
+        balance += 5 * line - 25;
+        EXPECT_EQ(le(a, 43, 8), balance);
+    }
 }
 
 // Spin 1 shows three bars of three kinds in the middle row and spin 2 a cherry then a seven there.

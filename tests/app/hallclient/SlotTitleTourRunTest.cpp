@@ -1,6 +1,6 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
 // horse race (49), task strip (50), chest strip (51), bingo wheel (52),
-// animal bonus (53), respin board (54) and three-reel (55) slot titles played whole against the local operator:
+// animal bonus (53), respin board (54) and three-reel (55, 58) slot titles played whole against the local operator:
 // their reels, prize table, jackpot counters, wheels, free games, action
 // queue, held cells, bonus round, collector, race, tasks, bingo rounds,
 // animal bonus and sales.
@@ -88,6 +88,29 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9][^\n]*line 0 cherries pays ")))
         << lines;
+}
+
+// The same title on the older reels, whose classic lines count every wild of a broken line.
+TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsThemAlikeTwice) {
+    const TwoRuns runs = runTwice("58", "older_three_reel_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 58: ok \\(three-reel title on the older reels: 8 spins \\(2 fast stops\\): 8 of 8 agree "
+                       "on the win and balance, ([0-9]+) winning, paid ([0-9]+); lines paid [0-9]+ three of a kind, "
+                       "[0-9]+ with wilds, [0-9]+ three wilds, ([0-9]+) any bars, ([0-9]+) cherries, [0-9]+ wilds "
+                       "alone; balance ([0-9]+)\\)")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];
+        EXPECT_GE(std::stol(line[3]), 1) << line[0];
+        EXPECT_GE(std::stol(line[4]), 1) << line[0];
+        EXPECT_EQ(std::stol(line[5]), 100000 - 8 * 25 + std::stol(line[2])) << line[0];
+    }
+    EXPECT_EQ(runs.lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(runs.lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] ")))
+        << runs.lines;
 }
 
 // Stepped with one seed, each jackpot title (43, and 45 whose presentation is
@@ -707,6 +730,11 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
          std::regex("spin 3: the lines pay ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
         {"55", "bad-result", "table rounds: FAILED: game 55: spin 1: item 9 at cell 0 is no item", std::regex(),
          "spin 2"},
+        {"58", "wrong-payout", "table rounds: FAILED: game 58: spin 3: the win differs (the board pays ",
+         std::regex("spin 3: the win differs \\(the board pays ([0-9]+), the server paid ([0-9]+)\\)"), "spin 4"},
+        // The older reels reject the result and play on.
+        {"58", "bad-result", "table rounds: FAILED: game 58: the client had to reject a result (5 spins", std::regex(),
+         "spin 6"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)

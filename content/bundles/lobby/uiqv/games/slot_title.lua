@@ -300,10 +300,11 @@ end
 -- behind the 8-byte head: round i32, cells u8 (n), n items u8 (column by
 -- column, row 0 at the top), n wild multiples u8, line prize i32, scatter
 -- multiple i32, win i32, balance i64, then `extra` bytes of the title's own,
--- read by `read(r, s, at)` (a text says why the result cannot be shown).
+-- read by `read(r, s, at)` (a text says why the result cannot be shown);
+-- n is `cells` (15 unless given).
 -- Gives the result, or nil, why and the round when it could be read.
-function T.readOlderResult(s, extra, read)
-    local HEAD, CELLS, ITEMS = 8, 15, 6
+function T.readOlderResult(s, extra, read, cells)
+    local HEAD, CELLS, ITEMS = 8, cells or 15, 6
     if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
     local r = { items = {}, wilds = {} }
     r.round = string.unpack('<i4', s, HEAD + 1)
@@ -564,13 +565,15 @@ function T.olderReels(m, def)
     -- again until the next spin).
     local lineByLine = def.lineByLine
     m.allLineShows, m.singleWins = 0, 0
-    local PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 5, 3, 15, 6, 5, 3
+    -- Five reels and three lines unless `def.reels`, `def.lines` and the board shown first, `def.first`, say otherwise.
+    local REELS, ROWS = def.reels or 5, 3
+    local PER_LINE, LINES, CELLS, ITEMS = 5, def.lines or 3, REELS * ROWS, 6
     local FAST_EVERY, SHOW_SECONDS = 3, 0.3
-    local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
+    local FIRST = def.first or { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
     local listOf, note, fail = T.listOf, t.note, t.fail
     t.PER_LINE, t.LINES, t.CELLS, t.REELS, t.ROWS, t.BET = PER_LINE, LINES, CELLS, REELS, ROWS, PER_LINE * LINES
 
-    local function readResult(s) return T.readOlderResult(s, def.extra, def.read) end
+    local function readResult(s) return T.readOlderResult(s, def.extra, def.read, CELLS) end
 
     local function shownGrid()
         local ids = {}
@@ -617,7 +620,9 @@ function T.olderReels(m, def)
         if listOf(grid, 0, CELLS - 1) ~= listOf(r.items, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
         if line ~= r.line then wrong[#wrong + 1] = 'the line prize differs' end
         if scatter ~= r.scatter then wrong[#wrong + 1] = 'the scatter prize differs' end
-        if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
+        if win ~= r.win then
+            wrong[#wrong + 1] = 'the win differs (the board pays ' .. win .. ', the server paid ' .. r.win .. ')'
+        end
         local later = def.judge and def.judge(r, grid, wrong)
         -- A feature's prize joins the balance once the feature ends.
         m.expect = m.balance + win - PER_LINE * LINES
@@ -716,10 +721,11 @@ function T.olderReels(m, def)
         prize:init(Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path))
         slot.gridInterval = 100
         slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
-        local pool = { 0, 1, 2, 3, 4, 5 }
-        slot.iItemIdPools = { pool, pool, pool, pool, pool }
+        local pool, pools, stops = { 0, 1, 2, 3, 4, 5 }, {}, {}
+        for c = 1, REELS do pools[c], stops[c] = pool, 0.2 end
+        slot.iItemIdPools = pools
         slot.rollStartInterval = 0.1
-        slot.rollStopInterval = { 0.2, 0.2, 0.2, 0.2, 0.2 }
+        slot.rollStopInterval = stops
         slot.rollerDelayAfterStop = 0.3
         slot.rollBaseTime = 1.0
         slot.rollStartSpd = 600
