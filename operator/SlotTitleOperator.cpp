@@ -902,6 +902,9 @@ constexpr uint8_t kThreeWild = 5, kCherry = 4;
 constexpr int kThreeLines[kThreeReelLines][kThreeReels] = {{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}};
 // Three of an item on a line, per unit bet.
 constexpr int32_t kThreeOf[kThreeItems] = {100, 40, 20, 10, 10, 0};
+// What the older title's turntable plates pay, times the whole bet, and the spins that turn it.
+constexpr int32_t kOlderTurnTimes[kOlderTurnPlates] = {2, 5, 3, 10, 2, 4, 20, 3};
+constexpr int32_t kOlderTurnEvery = 3;
 // None to three cherries on a broken line.
 constexpr int32_t kCherryPays[4] = {0, 2, 5, 10};
 // What spins 1 and 2 show in the middle row, reel by reel (-1: drawn freely):
@@ -1008,17 +1011,25 @@ void threeReelTitle(LocalCentre& room, int32_t gameId, bool older) {
         int32_t perUnit = 0;
         for (int l = 0; l < kThreeReelLines && l < lines; ++l) perUnit += prizes[size_t(l)];
         const int32_t win = perLine * perUnit + (wrongPayout && round == 3 ? 1 : 0);
-        m->balance += win - int64_t(perLine) * lines;
+        const int64_t bet = int64_t(perLine) * lines;
+        int plate = -1;
+        int64_t platePrize = 0;
+        if (older && round % kOlderTurnEvery == 2) {
+            plate = int(m->gen() % kOlderTurnPlates);
+            platePrize = int64_t(kOlderTurnTimes[plate]) * bet;
+        }
+        m->balance += win + platePrize - bet;
         const bool bad = m->bad;
         m->bad = false;
         if (older) {
             constexpr size_t n = kThreeReelCells;
-            LeRecord r(5 + 2 * n + 20);
+            LeRecord r(5 + 2 * n + 32);
             r.u32(0, uint32_t(round)).u8(4, uint8_t(n));
             for (size_t k = 0; k < n; ++k) r.u8(5 + k, items[k]).u8(5 + n + k, wilds[k]);
             if (bad) r.u8(5, kBadSymbol);
             const size_t tail = 5 + 2 * n;
             r.u32(tail, uint32_t(perUnit)).u32(tail + 4, 0).u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
+            r.u8(tail + 20, uint8_t(int8_t(plate))).u64(tail + 24, uint64_t(platePrize));
             return PeerActions{play.sealed(kOlderThreeReelResult, r.b)};
         }
         LeRecord r(36);
@@ -1035,6 +1046,8 @@ void threeReelTitle(LocalCentre& room, int32_t gameId, bool older) {
 void threeReelSlotTitleOperator(LocalCentre& room) { threeReelTitle(room, 55, false); }
 
 void olderThreeReelSlotTitleOperator(LocalCentre& room) { threeReelTitle(room, 58, true); }
+
+int32_t olderTurnTimes(int plate) { return plate >= 0 && plate < kOlderTurnPlates ? kOlderTurnTimes[plate] : 0; }
 
 std::string reelStripFile(int32_t gameId, const std::string& folder) {
     const std::string game = folder.empty() ? "game_" + std::to_string(gameId) : folder;

@@ -318,12 +318,18 @@ void threeReelSlotTitleOperator(LocalCentre& room);
 // The local operator's three-reel title on the older reels (58): title 55's
 // board, items, lines, strips' draw, planted spins and faults, where a broken
 // line counts every wild on it: their multiples, and one more cherry where
-// cherries stand, wherever the wilds stand on the line. Its result has the
-// older titles' layout.
+// cherries stand, wherever the wilds stand on the line. Every third spin
+// from the second also turns its bonus turntable of kOlderTurnPlates plates
+// to one the stand-in draws, paying its multiple (olderTurnTimes) of the
+// whole bet. Its result has the older titles' layout.
 //
 // 131 result round i32, cells u8 (9), 9 items u8, 9 wild multiples u8, line
 //            prize i32 (per unit bet on a line), scatter multiple i32 (0),
-//            win i32, balance i64
+//            win i32, balance i64 (after the turntable), turntable plate i8
+//            (-1: none, 0-7), 3 spare, turntable prize i64
+constexpr int kOlderTurnPlates = 8;
+// What a turntable plate pays, times the whole bet (0 outside the plates).
+int32_t olderTurnTimes(int plate);
 void olderThreeReelSlotTitleOperator(LocalCentre& room);
 
 // With `tableRules().withheldFeatures` the spins a title's scenario stops on

@@ -1376,9 +1376,20 @@ const std::vector<std::pair<std::string, std::string>> kThreeReelMustHappen{
 const TableKind kThreeReelSlotTitle{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
                                     threeReelLine, true, false, false, false, kThreeReelSpins, 5,
                                     kThreeReelMustHappen};
-const TableKind kOlderThreeReelSlotTitle{"three-reel title on the older reels", "older_three_reel_demo",
-                                         "the line prize, the win and balance", 6, threeReelLine, true, false, false,
-                                         false, kThreeReelSpins, 5, kThreeReelMustHappen};
+// The older one also turns its bonus turntable.
+const TableKind kOlderThreeReelSlotTitle = [] {
+    TableKind t{"three-reel title on the older reels", "older_three_reel_demo",
+                "the line prize, the turntable, the win and balance", 6,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    return threeReelLine(count) + fmt::format("; turntables {} turned, {} stopped, paying {}",
+                                                              count("turns"), count("turnsDone"), count("turnPaid"));
+                },
+                true};
+    t.maxSpins = kThreeReelSpins;
+    t.mustHappen = kThreeReelMustHappen;
+    t.mustHappen.push_back({"turnsDone", "turntable stop"});
+    return t;
+}();
 
 const TableKind kAnimalBonusSlotTitle = [] {
     TableKind t{"animal bonus slot title", "animal_bonus_demo", "the line and scatter prizes, the animals, the bonus, the trades and the balance", 8,

@@ -535,7 +535,8 @@ TEST(LocalOperatorTest, TheOlderThreeReelReadingCountsEveryWildOfABrokenLine) {
     EXPECT_EQ(threeReelLinePrizes(items, wilds, true), (std::array<int32_t, kThreeReelLines>{20, 3, 10, 400, 60}));
 }
 
-// The older three-reel title's result has the older titles' layout: the cells, the line prize per unit bet, no scatter.
+// The older three-reel title's result has the older titles' layout: the cells, the line prize per unit bet, no
+// scatter; spin 2 turns the turntable to a plate paying its multiple of the whole bet.
 TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwnReading) {
     StandInRoom slot("older_three_reel_operator", 58, olderThreeReelSlotTitleOperator, {5, false});
     auto& c = slot.client;
@@ -548,8 +549,8 @@ TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwn
         auto answer = readFrame(*c);
         ASSERT_TRUE(answer);
         const Bytes& a = *answer;
-        ASSERT_EQ(a.size(), 8u + 43u);
-        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 131, 0, 0, 43, 0, 0, 0, round, 0, 0, 0, 9}));
+        ASSERT_EQ(a.size(), 8u + 55u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 131, 0, 0, 55, 0, 0, 0, round, 0, 0, 0, 9}));
         ThreeReelBoard items{}, wilds{};
         for (size_t k = 0; k < items.size(); ++k) {
             items[k] = a[13 + k];
@@ -564,7 +565,17 @@ TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwn
         EXPECT_EQ(le(a, 31, 4), line);
         EXPECT_EQ(le(a, 35, 4), 0);
         EXPECT_EQ(le(a, 39, 4), 5 * line);
-        balance += 5 * line - 25;
+        const int64_t plate = int8_t(a[51]), platePrize = le(a, 55, 8);
+        if (round == 2) {
+            EXPECT_GE(plate, 0);
+            EXPECT_LT(plate, kOlderTurnPlates);
+            EXPECT_EQ(platePrize, 25 * olderTurnTimes(int(plate)));
+            EXPECT_GE(platePrize, 50);
+        } else {
+            EXPECT_EQ(plate, -1);
+            EXPECT_EQ(platePrize, 0);
+        }
+        balance += 5 * line + platePrize - 25;
         EXPECT_EQ(le(a, 43, 8), balance);
     }
 }

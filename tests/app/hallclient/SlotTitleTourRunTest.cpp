@@ -90,7 +90,8 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
         << lines;
 }
 
-// The same title on the older reels, whose classic lines count every wild of a broken line.
+// The same title on the older reels, whose classic lines count every wild of a
+// broken line; its turntable stops on the operator's plates.
 TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsThemAlikeTwice) {
     const TwoRuns runs = runTwice("58", "older_three_reel_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -101,12 +102,16 @@ TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsT
             std::regex("game 58: ok \\(three-reel title on the older reels: 8 spins \\(2 fast stops\\): 8 of 8 agree "
                        "on the win and balance, ([0-9]+) winning, paid ([0-9]+); lines paid [0-9]+ three of a kind, "
                        "[0-9]+ with wilds, [0-9]+ three wilds, ([0-9]+) any bars, ([0-9]+) cherries, [0-9]+ wilds "
-                       "alone; balance ([0-9]+)\\)")))
+                       "alone; balance ([0-9]+); turntables ([0-9]+) turned, ([0-9]+) stopped, paying ([0-9]+)\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
         EXPECT_GE(std::stol(line[3]), 1) << line[0];
         EXPECT_GE(std::stol(line[4]), 1) << line[0];
-        EXPECT_EQ(std::stol(line[5]), 100000 - 8 * 25 + std::stol(line[2])) << line[0];
+        // Spins 2, 5 and 8 turn the turntable, each plate paying twice the whole bet at least.
+        EXPECT_EQ(line[6], "3") << line[0];
+        EXPECT_EQ(line[7], "3") << line[0];
+        EXPECT_GE(std::stol(line[8]), 3 * 50) << line[0];
+        EXPECT_EQ(std::stol(line[5]), 100000 - 8 * 25 + std::stol(line[2]) + std::stol(line[8])) << line[0];
     }
     EXPECT_EQ(runs.lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(runs.lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] ")))
@@ -596,7 +601,8 @@ void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
 // bonus board whose door relays to the first board's family, a rules page
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
-// that is only a picture, a balance that cannot count up to the win.
+// that is only a picture, a turntable plate without its mark, a balance that
+// cannot count up to the win.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
     expectScenePiecesFail({
@@ -626,6 +632,8 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a tier reel that is a picture", "43", "bundles/game_43/scenes/game_43.scene.json",
          "\"type\": \"Slot_SingleRoller\"", "\"type\": \"Image\"",
          "enter game: FAILED: game 43: main_43: no tier reel in the scene"},
+        {"a turntable plate without its mark", "58", "bundles/game_58/scenes/game_58.scene.json", "\"name\": \"mark\"",
+         "\"name\": \"lamp\"", "enter game: FAILED: game 58: main_58: turntable plate 0 has no mark"},
         {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
          "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
     });
@@ -662,6 +670,7 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
 // A title whose script feeds a piece wrongly fails the step where the piece
 // shows it: a reel slid the other way shows other symbols than the ones that
 // entered, a lamp wheel sent one lamp on rests beside the operator's lamp, a
+// turntable sent one plate on rests beside the operator's plate, a
 // line show never put out keeps the shared pool's effects in use, a free
 // games counter that does not count the free games shows none left on the
 // first free spin, and one never told to stop leaves the spin waiting for it.
@@ -671,6 +680,9 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
     expectScenePiecesFail({
         {"a reel slid down", "41", script41, "roller:setSlideData(1, 2,", "roller:setSlideData(0, 2,",
          "table rounds: FAILED: game 41: spin 2: the slid reel shows "},
+        {"a turntable sent one plate on", "58", "bundles/game_58/uiqv/uiqv/script_58.lua",
+         "m.table:setResultByIndex(r.plate)", "m.table:setResultByIndex((r.plate + 1) % PLATES)",
+         "table rounds: FAILED: game 58: spin 2: the turntable stopped on plate "},
         {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,",
          "m.lamps:Enter_Turn(target + 1, 0,",
          "table rounds: FAILED: game 41: spin 2: the lamp wheel stopped on lamp "},
