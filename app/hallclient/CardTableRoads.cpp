@@ -1381,8 +1381,10 @@ const TableKind kOlderThreeReelSlotTitle = [] {
     TableKind t{"three-reel title on the older reels", "older_three_reel_demo",
                 "the line prize, the turntable, the win and balance", 6,
                 [](const std::function<int64_t(const std::string&)>& count) {
-                    return threeReelLine(count) + fmt::format("; turntables {} turned, {} stopped, paying {}",
-                                                              count("turns"), count("turnsDone"), count("turnPaid"));
+                    return threeReelLine(count) +
+                           fmt::format("; plate reel stopped {} times on the plate drawn; turntables {} turned, {} "
+                                       "stopped, paying {}",
+                                       count("plateStops"), count("turns"), count("turnsDone"), count("turnPaid"));
                 },
                 true};
     t.maxSpins = kThreeReelSpins;

@@ -91,7 +91,7 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
 }
 
 // The same title on the older reels, whose classic lines count every wild of a
-// broken line; its turntable stops on the operator's plates.
+// broken line; its plate reel and turntable stop on the operator's plates.
 TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsThemAlikeTwice) {
     const TwoRuns runs = runTwice("58", "older_three_reel_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -102,7 +102,8 @@ TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsT
             std::regex("game 58: ok \\(three-reel title on the older reels: 8 spins \\(2 fast stops\\): 8 of 8 agree "
                        "on the win and balance, ([0-9]+) winning, paid ([0-9]+); lines paid [0-9]+ three of a kind, "
                        "[0-9]+ with wilds, [0-9]+ three wilds, ([0-9]+) any bars, ([0-9]+) cherries, [0-9]+ wilds "
-                       "alone; balance ([0-9]+); turntables ([0-9]+) turned, ([0-9]+) stopped, paying ([0-9]+)\\)")))
+                       "alone; balance ([0-9]+); plate reel stopped 8 times on the plate drawn; turntables ([0-9]+) "
+                       "turned, ([0-9]+) stopped, paying ([0-9]+)\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
         EXPECT_GE(std::stol(line[3]), 1) << line[0];
@@ -601,8 +602,8 @@ void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
 // bonus board whose door relays to the first board's family, a rules page
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
-// that is only a picture, a turntable plate without its mark, a balance that
-// cannot count up to the win.
+// that is only a picture, a turntable plate without its mark, a plate reel
+// that is only a picture, a balance that cannot count up to the win.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
     expectScenePiecesFail({
@@ -634,6 +635,9 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
          "enter game: FAILED: game 43: main_43: no tier reel in the scene"},
         {"a turntable plate without its mark", "58", "bundles/game_58/scenes/game_58.scene.json", "\"name\": \"mark\"",
          "\"name\": \"lamp\"", "enter game: FAILED: game 58: main_58: turntable plate 0 has no mark"},
+        {"a plate reel that is a picture", "58", "bundles/game_58/scenes/game_58.scene.json",
+         "\"type\": \"Slot_SingleRoller_Old\"", "\"type\": \"Image\"",
+         "enter game: FAILED: game 58: main_58: no plate reel in the scene"},
         {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
          "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
     });
@@ -670,7 +674,7 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
 // A title whose script feeds a piece wrongly fails the step where the piece
 // shows it: a reel slid the other way shows other symbols than the ones that
 // entered, a lamp wheel sent one lamp on rests beside the operator's lamp, a
-// turntable sent one plate on rests beside the operator's plate, a
+// turntable or plate reel sent one plate on rests beside the operator's plate, a
 // line show never put out keeps the shared pool's effects in use, a free
 // games counter that does not count the free games shows none left on the
 // first free spin, and one never told to stop leaves the spin waiting for it.
@@ -683,6 +687,9 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
         {"a turntable sent one plate on", "58", "bundles/game_58/uiqv/uiqv/script_58.lua",
          "m.table:setResultByIndex(r.plate)", "m.table:setResultByIndex((r.plate + 1) % PLATES)",
          "table rounds: FAILED: game 58: spin 2: the turntable stopped on plate "},
+        {"a plate reel sent one plate on", "58", "bundles/game_58/uiqv/uiqv/script_58.lua",
+         "m.plateReel:stopRoll({ plate })", "m.plateReel:stopRoll({ (plate + 1) % (NONE + 1) })",
+         "table rounds: FAILED: game 58: spin 1: the plate reel stopped on "},
         {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,",
          "m.lamps:Enter_Turn(target + 1, 0,",
          "table rounds: FAILED: game 41: spin 2: the lamp wheel stopped on lamp "},

@@ -6,7 +6,10 @@
 -- its prize lines and compares its line prize and its win with the
 -- server's; each paying line is counted by how it paid (run through, three
 -- wilds, any bars, cherries, its wilds alone) and must light only the cells
--- that paid. On the spins the server turns the bonus turntable, its marker
+-- that paid. The plate reel beside the reels turns with them and stops, once
+-- the board is read, on the plate the server drew for the turntable ("none"
+-- on spins without it), its middle view naming it. On the spins the server
+-- turns the bonus turntable, its marker
 -- runs its laps and stops on the server's plate, the only one marked, which
 -- pays its multiple of the whole bet by the title's own table, checked
 -- against the server's prize and balance. The first disagreement ends the
@@ -20,7 +23,7 @@
 older_three_reel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0,
                           rejected = 0, logged = 0, log = {}, balance = 0, through = 0, withWilds = 0,
                           threeWilds = 0, bars = 0, cherries = 0, wildOnly = 0, turns = 0, turnsDone = 0,
-                          turnPaid = 0 }
+                          turnPaid = 0, plateStops = 0 }
 local m = older_three_reel_demo
 local t
 
@@ -80,6 +83,59 @@ local function turned(tt, item)
     m.seq:SetTrigger('turntable')
 end
 
+-- The plate reel: a single reel of the plates' names and "none".
+local NONE = PLATES
+local function plateName(v)
+    if v == NONE then return 'none' end
+    return TURN_TIMES[v] and ('plate ' .. v .. ' x' .. TURN_TIMES[v]) or ''
+end
+
+local function setUpPlateReel()
+    local obj = SceneObject.Find('plate_reel')
+    local reel = obj and obj:GetComponent('Slot_SingleRoller_Old')
+    if not reel then return 'no plate reel in the scene' end
+    reel.fItemHeight, reel.iShowCount, reel.iGridCount = 60, 1, 4
+    reel.fStartSpd, reel.fNormalSpd, reel.fStopSpd, reel.fRollSpdUp = 200, 1200, 900, 200
+    reel.fRollBounceDistance, reel.fRollBounceSpd = 0.3, 300
+    m.plateDrawn = 0
+    reel.onRandItemData = function()
+        m.plateDrawn = (m.plateDrawn + 1) % (NONE + 1)
+        return m.plateDrawn
+    end
+    reel.onSetItemData = function(item, v)
+        local label = item.transform:Find('name')
+        if label then label.sceneObject:GetComponent('Label').text = plateName(v) end
+    end
+    reel:init({ NONE, NONE })
+    for k = 0, 3 do
+        if not obj.transform:Find('item' .. k .. '/name') then return 'the plate reel has no name on item ' .. k end
+    end
+    m.plateReel = reel
+end
+
+local function startPlateReel()
+    if m.plateRolling then return end
+    m.plateRolling = true
+    m.plateReel:startRoll()
+end
+
+local function stopPlateReel()
+    local r = m.server
+    local plate = r.plate >= 0 and r.plate or NONE
+    m.plateReel.onOneRollOver = function(reel)
+        m.plateRolling = false
+        if m.failure or m.leaving then return end
+        local shown = reel:getGridFromTop(0).transform:Find('name').sceneObject:GetComponent('Label').text
+        if shown ~= plateName(plate) then
+            m.wrong[#m.wrong + 1] = 'the plate reel stopped on ' .. shown .. ', not on ' .. plateName(plate)
+        end
+        m.plateStops = m.plateStops + 1
+        m.seq:SetTrigger('plate reel')
+    end
+    m.plateReel:stopRoll({ plate })
+    return 'plate reel'
+end
+
 local function setUpTable()
     local obj = SceneObject.Find('turntable')
     local tt = obj and obj:GetComponent('Slot_TurnTable_Old')
@@ -125,11 +181,14 @@ end
 t = require('slot_title').olderReels(m, {
     name = 'older three-reel title', script = 'script_58', path = 'game_58', resources = 'game_42', result = 131,
     spinSeconds = 8, reels = 3, lines = 5, first = { 3, 1, 4, 2, 3, 5, 1, 2, 3 }, judge = judge,
-    extra = 12, read = readTurn, features = { turnTable },
-    waiting = function() return m.turning and 'the turntable did not stop' or nil end,
+    extra = 12, read = readTurn, features = { stopPlateReel, turnTable }, reset = startPlateReel,
+    waiting = function()
+        if m.plateRolling then return 'the plate reel did not stop' end
+        return m.turning and 'the turntable did not stop' or nil
+    end,
     setUp = function(slot, prize)
         if prize.m_iLineMode ~= 6 or prize.m_iColCount ~= 3 then return 'the prize table is not of three reels' end
-        return setUpTable()
+        return setUpTable() or setUpPlateReel()
     end,
 })
 
