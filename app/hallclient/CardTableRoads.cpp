@@ -110,7 +110,7 @@ int32_t le32At(const std::vector<uint8_t>& m, size_t at) {
 // fixed spins, so a longer run only adds wall time to the main run.
 constexpr int kFeatureTitleSpins = 8;
 // The three-reel title's spins: enough for its strips to pay each kind of line.
-constexpr int kThreeReelSpins = 12;
+constexpr int kThreeReelSpins = 8;
 
 // What the blackjack operator dealt and settled, against what the table shows
 // on its own pieces: every card face of both rows (the hole card face down

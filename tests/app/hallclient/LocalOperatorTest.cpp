@@ -447,6 +447,47 @@ int64_t le(const Bytes& a, size_t off, int width) {
     return width == 4 ? int64_t(int32_t(uint32_t(v))) : int64_t(v);
 }
 
+// Spin `round` at 5 a line on `lines` lines, behind the inner head (type 110, body length 12): the
+// answer, empty when none came.
+Bytes askSpin(Connection& c, uint8_t round, uint8_t lines) {
+    const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, lines, 0, 0, 0};
+    if (!c.write(outerFrame(spin))) return {};
+    auto answer = readFrame(c);
+    return answer ? *answer : Bytes{};
+}
+
+// The cells of a board from `at` and their wild multiples from `wildsAt`: items below `items`, only
+// the `wild` carrying a multiple, of 1 to 3.
+template <size_t N>
+void readBoard(const Bytes& a, size_t at, size_t wildsAt, uint8_t items, uint8_t wild, std::array<uint8_t, N>& cells,
+               std::array<uint8_t, N>& wilds) {
+    for (size_t k = 0; k < N; ++k) {
+        cells[k] = a[at + k];
+        wilds[k] = a[wildsAt + k];
+        EXPECT_LT(cells[k], items) << k;
+        if (cells[k] == wild) {
+            EXPECT_GE(wilds[k], 1) << k;
+            EXPECT_LE(wilds[k], 3) << k;
+        } else {
+            EXPECT_EQ(wilds[k], 0) << k;
+        }
+    }
+}
+
+// A feature drawn on its spin alone: one of `count` outcomes paying its `times` of the whole `bet`,
+// else -1 paying nothing.
+void expectDrawn(bool drawn, int64_t outcome, int64_t prize, int count, int32_t (*times)(int), int64_t bet) {
+    if (!drawn) {
+        EXPECT_EQ(outcome, -1);
+        EXPECT_EQ(prize, 0);
+        return;
+    }
+    EXPECT_GE(outcome, 0);
+    EXPECT_LT(outcome, count);
+    EXPECT_EQ(prize, bet * times(int(outcome)));
+    EXPECT_GE(prize, bet);
+}
+
 // Spin 2 turns the lamp wheel: the lamp drawn pays its multiple of the whole bet.
 TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinItsLampAndTheBalance) {
     StandInRoom slot("slot_operator", 41, slotTitleOperator, {5, false});
@@ -455,38 +496,14 @@ TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinItsLampAndTheB
     int64_t expected = kSlotStartBalance;
     for (uint8_t round : {1, 2, 3}) {
         SCOPED_TRACE(int(round));
-        // At 5 a line on 20 lines, behind the inner head (type 110, body length 12).
-        const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0};
-        ASSERT_TRUE(c->write(outerFrame(spin)));
-        auto answer = readFrame(*c);
-        ASSERT_TRUE(answer);
-        const Bytes& a = *answer;
+        const Bytes a = askSpin(*c, round, 20);
         ASSERT_EQ(a.size(), 8u + 60u);
         EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 111, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
         Board symbols{}, wilds{};
-        for (size_t k = 0; k < 15; ++k) {
-            symbols[k] = a[12 + k];
-            wilds[k] = a[28 + k];
-            EXPECT_LT(symbols[k], 8) << k;
-            // Only a wild carries a multiple, of 1 to 3.
-            if (symbols[k] == 6) {
-                EXPECT_GE(wilds[k], 1) << k;
-                EXPECT_LE(wilds[k], 3) << k;
-            } else {
-                EXPECT_EQ(wilds[k], 0) << k;
-            }
-        }
+        readBoard(a, 12, 28, 8, 6, symbols, wilds);
         const int64_t win = le(a, 44, 4), lamp = int8_t(a[56]), lampPrize = le(a, 60, 8);
         EXPECT_EQ(win, 5 * slotTitleWin(symbols, wilds, 20));
-        if (round == 2) {
-            EXPECT_GE(lamp, 0);
-            EXPECT_LT(lamp, kBonusLamps);
-            EXPECT_EQ(lampPrize, 100 * bonusLampTimes(int(lamp)));
-            EXPECT_GE(lampPrize, 100);
-        } else {
-            EXPECT_EQ(lamp, -1);
-            EXPECT_EQ(lampPrize, 0);
-        }
+        expectDrawn(round == 2, lamp, lampPrize, kBonusLamps, bonusLampTimes, 100);
         expected += win + lampPrize - 100;
         EXPECT_EQ(le(a, 48, 8), expected);
     }
@@ -544,19 +561,11 @@ TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwn
     int64_t balance = kSlotStartBalance;
     for (uint8_t round : {1, 2}) {
         SCOPED_TRACE(int(round));
-        const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 5, 0, 0, 0};
-        ASSERT_TRUE(c->write(outerFrame(spin)));
-        auto answer = readFrame(*c);
-        ASSERT_TRUE(answer);
-        const Bytes& a = *answer;
+        const Bytes a = askSpin(*c, round, 5);
         ASSERT_EQ(a.size(), 8u + 55u);
         EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 131, 0, 0, 55, 0, 0, 0, round, 0, 0, 0, 9}));
         ThreeReelBoard items{}, wilds{};
-        for (size_t k = 0; k < items.size(); ++k) {
-            items[k] = a[13 + k];
-            wilds[k] = a[22 + k];
-            EXPECT_EQ(wilds[k] > 0, items[k] == 5) << k;
-        }
+        readBoard(a, 13, 22, 6, 5, items, wilds);
         if (round == 1) {
             EXPECT_EQ((std::array<uint8_t, 3>{items[1], items[4], items[7]}), (std::array<uint8_t, 3>{1, 2, 3}));
         }
@@ -566,15 +575,7 @@ TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwn
         EXPECT_EQ(le(a, 35, 4), 0);
         EXPECT_EQ(le(a, 39, 4), 5 * line);
         const int64_t plate = int8_t(a[51]), platePrize = le(a, 55, 8);
-        if (round == 2) {
-            EXPECT_GE(plate, 0);
-            EXPECT_LT(plate, kOlderTurnPlates);
-            EXPECT_EQ(platePrize, 25 * olderTurnTimes(int(plate)));
-            EXPECT_GE(platePrize, 50);
-        } else {
-            EXPECT_EQ(plate, -1);
-            EXPECT_EQ(platePrize, 0);
-        }
+        expectDrawn(round == 2, plate, platePrize, kOlderTurnPlates, olderTurnTimes, 25);
         balance += 5 * line + platePrize - 25;
         EXPECT_EQ(le(a, 43, 8), balance);
     }
@@ -588,26 +589,11 @@ TEST(LocalOperatorTest, TheThreeReelTitleAnswersWithABoardOfItsStripsItsLinesAnd
     int64_t balance = kSlotStartBalance;
     for (uint8_t round : {1, 2, 3}) {
         SCOPED_TRACE(int(round));
-        // At 5 a line on 5 lines, behind the inner head (type 110, body length 12).
-        const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, 5, 0, 0, 0};
-        ASSERT_TRUE(c->write(outerFrame(spin)));
-        auto answer = readFrame(*c);
-        ASSERT_TRUE(answer);
-        const Bytes& a = *answer;
+        const Bytes a = askSpin(*c, round, 5);
         ASSERT_EQ(a.size(), 8u + 36u);
         EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 130, 0, 0, 36, 0, 0, 0, round, 0, 0, 0}));
         ThreeReelBoard items{}, wilds{};
-        for (size_t k = 0; k < items.size(); ++k) {
-            items[k] = a[12 + k];
-            wilds[k] = a[21 + k];
-            EXPECT_LT(items[k], 6) << k;
-            if (items[k] == 5) {
-                EXPECT_GE(wilds[k], 1) << k;
-                EXPECT_LE(wilds[k], 3) << k;
-            } else {
-                EXPECT_EQ(wilds[k], 0) << k;
-            }
-        }
+        readBoard(a, 12, 21, 6, 5, items, wilds);
         const std::array<uint8_t, 3> middle{items[1], items[4], items[7]};
         if (round == 1) {
             EXPECT_EQ(middle, (std::array<uint8_t, 3>{1, 2, 3}));

@@ -364,26 +364,7 @@ local function setUp()
     prize:init(config)
     local missing = rules.setUp(prize)
     if missing then return missing end
-    slot.rollerCol = REELS
-    slot.rollerRow = 1
-    slot.rollerShowGridCount = { 3, 3, 3, 3, 3 }
-    slot.gridSize = { 1, 1, 1, 1, 1 }
-    slot.rollerPos = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 9, 10, 11 }, { 12, 13, 14 } }
-    slot.gridInterval = 100
-    slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
-    local pool = { 0, 1, 2, 3, 4, 5, 6, 7 }
-    slot.iItemIdPools = { pool, pool, pool, pool, pool }
-    slot.rollStartSpd = 600
-    slot.rollMoveSpd = 3000
-    slot.rollSpdUp = 600
-    slot.rollStopSpd = 3000
-    slot.rollBounceDistance = 0.3
-    slot.rollBounceSpd = 300
-    slot.rollBaseTime = 1.0
-    slot.rollStartInterval = { 0.1, 0.1, 0.1, 0.1 }
-    slot.rollStopInterval = { 0.2, 0.2, 0.2, 0.2 }
-    slot.fPreRollStopInterval = 0.2
-    slot.rollerDelayAfterStop = 0.3
+    T.newerReels(slot, REELS, SYMBOLS)
     slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
     local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/atlas')
     for id = 0, SYMBOLS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end

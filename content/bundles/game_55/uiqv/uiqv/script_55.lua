@@ -165,26 +165,7 @@ local function setUp()
     local config = Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH)
     prize:init(config)
     if prize.m_iLineMode ~= 5 or prize.m_iColCount ~= REELS then return 'the prize table is not of three reels' end
-    slot.rollerCol = REELS
-    slot.rollerRow = 1
-    slot.rollerShowGridCount = { 3, 3, 3 }
-    slot.gridSize = { 1, 1, 1 }
-    slot.rollerPos = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 } }
-    slot.gridInterval = 100
-    slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
-    local pool = { 0, 1, 2, 3, 4, 5 }
-    slot.iItemIdPools = { pool, pool, pool }
-    slot.rollStartSpd = 600
-    slot.rollMoveSpd = 3000
-    slot.rollSpdUp = 600
-    slot.rollStopSpd = 3000
-    slot.rollBounceDistance = 0.3
-    slot.rollBounceSpd = 300
-    slot.rollBaseTime = 1.0
-    slot.rollStartInterval = { 0.1, 0.1 }
-    slot.rollStopInterval = { 0.2, 0.2 }
-    slot.fPreRollStopInterval = 0.2
-    slot.rollerDelayAfterStop = 0.3
+    T.newerReels(slot, REELS, ITEMS)
     slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
     local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
     if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end

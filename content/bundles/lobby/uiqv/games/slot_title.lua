@@ -200,6 +200,28 @@ function T.base(m, name, script)
     return t
 end
 
+-- The newer frame's reels as the demo titles lay them out: `reels` rollers
+-- of three rows, one a column, each drawing from the `symbols` symbols while
+-- it spins, and their motion; the machine's init follows.
+function T.newerReels(slot, reels, symbols)
+    local pool, shown, sizes, cells, pools, starts, stops = {}, {}, {}, {}, {}, {}, {}
+    for id = 1, symbols do pool[id] = id - 1 end
+    for c = 1, reels do
+        shown[c], sizes[c], pools[c] = 3, 1, pool
+        cells[c] = { 3 * c - 3, 3 * c - 2, 3 * c - 1 }
+        if c < reels then starts[c], stops[c] = 0.1, 0.2 end
+    end
+    slot.rollerCol, slot.rollerRow = reels, 1
+    slot.rollerShowGridCount, slot.gridSize, slot.rollerPos = shown, sizes, cells
+    slot.gridInterval = 100
+    slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
+    slot.iItemIdPools = pools
+    slot.rollStartSpd, slot.rollMoveSpd, slot.rollSpdUp, slot.rollStopSpd = 600, 3000, 600, 3000
+    slot.rollBounceDistance, slot.rollBounceSpd, slot.rollBaseTime = 0.3, 300, 1.0
+    slot.rollStartInterval, slot.rollStopInterval = starts, stops
+    slot.fPreRollStopInterval, slot.rollerDelayAfterStop = 0.2, 0.3
+end
+
 -- The title's rules pages as the player reads them once, after the first
 -- spin's win: the page opens over its backdrop, the player presses its right
 -- button until every page has turned in and the first is back (the carousel
