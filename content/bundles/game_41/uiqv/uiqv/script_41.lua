@@ -340,29 +340,13 @@ local function spin()
     })
 end
 
-local function onResult(s)
-    local r, why = readResult(s)
-    if not r then
-        fail(why)
-        -- The reels come to rest on the board they showed before.
-        return stopper.result(false, m.slot)
-    end
-    if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
-    m.server = r
-    note('result')
-    stopper.result(r, m.slot)
-end
+local onResult = t.resultTaker(readResult, stopper)
 
 local function setUp()
-    local slotObj, prizeObj = SceneObject.Find('slot'), SceneObject.Find('prize')
-    local slot = slotObj and slotObj:GetComponent('Slot_Main')
-    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
-    local view = SceneObject.Find('slot_effect')
-    local fx = view and view:GetComponent('Slot_EffectMain')
-    if not (slot and prize and fx) then return 'no slot machine in the scene' end
-    local config = Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH)
-    prize:init(config)
-    local missing = rules.setUp(prize)
+    local machine, missing = T.newerMachine(PATH)
+    if not machine then return missing end
+    local slotObj, slot, prize, view, fx = machine.obj, machine.slot, machine.prize, machine.view, machine.fx
+    missing = rules.setUp(prize)
     if missing then return missing end
     T.newerReels(slot, REELS, SYMBOLS)
     slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))

@@ -94,22 +94,8 @@ local function setUpPlateReel()
     local obj = SceneObject.Find('plate_reel')
     local reel = obj and obj:GetComponent('Slot_SingleRoller_Old')
     if not reel then return 'no plate reel in the scene' end
-    reel.fItemHeight, reel.iShowCount, reel.iGridCount = 60, 1, 4
-    reel.fStartSpd, reel.fNormalSpd, reel.fStopSpd, reel.fRollSpdUp = 200, 1200, 900, 200
-    reel.fRollBounceDistance, reel.fRollBounceSpd = 0.3, 300
-    m.plateDrawn = 0
-    reel.onRandItemData = function()
-        m.plateDrawn = (m.plateDrawn + 1) % (NONE + 1)
-        return m.plateDrawn
-    end
-    reel.onSetItemData = function(item, v)
-        local label = item.transform:Find('name')
-        if label then label.sceneObject:GetComponent('Label').text = plateName(v) end
-    end
-    reel:init({ NONE, NONE })
-    for k = 0, 3 do
-        if not obj.transform:Find('item' .. k .. '/name') then return 'the plate reel has no name on item ' .. k end
-    end
+    local missing = require('slot_title').namedReel(reel, obj, NONE, plateName, 'the plate reel')
+    if missing then return missing end
     m.plateReel = reel
 end
 

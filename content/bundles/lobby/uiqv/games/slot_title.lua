@@ -136,6 +136,23 @@ function T.base(m, name, script)
         return s
     end
 
+    -- The play server's results as `read` gives them (nil and why: it cannot
+    -- be shown, the play fails and the machine comes to rest on the board it
+    -- showed before), each of this spin given to the `stopper`.
+    function t.resultTaker(read, stopper)
+        return function(s)
+            local r, why = read(s)
+            if not r then
+                t.fail(why)
+                return stopper.result(false, m.slot)
+            end
+            if r.round ~= m.round then return t.fail('a result for spin ' .. r.round) end
+            m.server = r
+            t.note('result')
+            stopper.result(r, m.slot)
+        end
+    end
+
     -- The board's first `cells` cells and their wilds priced by the prize table.
     function t.price(prize, grid, wilds, cells)
         local ids, w = engine.array('int', cells), engine.array('int', cells)
@@ -198,6 +215,42 @@ function T.base(m, name, script)
     end
     t.leaving()
     return t
+end
+
+-- A single reel beside the reels (newer or older) whose four views show by
+-- name (`nameOf`) the values 0 to `none` it draws in turn while it spins,
+-- starting on `none`; `what` names it when a view has no name label.
+function T.namedReel(reel, obj, none, nameOf, what)
+    reel.fItemHeight, reel.iShowCount, reel.iGridCount = 60, 1, 4
+    reel.fStartSpd, reel.fNormalSpd, reel.fStopSpd, reel.fRollSpdUp = 200, 1200, 900, 200
+    reel.fRollBounceDistance, reel.fRollBounceSpd = 0.3, 300
+    local drawn = 0
+    reel.onRandItemData = function()
+        drawn = (drawn + 1) % (none + 1)
+        return drawn
+    end
+    reel.onSetItemData = function(item, v)
+        local label = item.transform:Find('name')
+        if label then label.sceneObject:GetComponent('Label').text = nameOf(v) end
+    end
+    reel:init({ none, none })
+    for k = 0, 3 do
+        if not obj.transform:Find('item' .. k .. '/name') then return what .. ' has no name on item ' .. k end
+    end
+end
+
+-- The newer frame's machine in the scene: its reels (`slot`, on the object
+-- `obj`), prize table (`prize`, read from the title's config at `path`) and
+-- win show (`fx`, on the object `view`); nil and why when one is missing.
+function T.newerMachine(path)
+    local slotObj, prizeObj = SceneObject.Find('slot'), SceneObject.Find('prize')
+    local slot = slotObj and slotObj:GetComponent('Slot_Main')
+    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
+    local view = SceneObject.Find('slot_effect')
+    local fx = view and view:GetComponent('Slot_EffectMain')
+    if not (slot and prize and fx) then return nil, 'no slot machine in the scene' end
+    prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
+    return { obj = slotObj, slot = slot, prize = prize, fx = fx, view = view }
 end
 
 -- The newer frame's reels as the demo titles lay them out: `reels` rollers
@@ -995,22 +1048,9 @@ function T.jackpotReels(m, def)
         local obj = SceneObject.Find('tier_reel')
         local reel = obj and obj:GetComponent('Slot_SingleRoller')
         if not reel then return 'no tier reel in the scene' end
-        reel.fItemHeight, reel.iShowCount, reel.iGridCount = 60, 1, 4
-        reel.fStartSpd, reel.fNormalSpd, reel.fStopSpd, reel.fRollSpdUp = 200, 1200, 900, 200
-        reel.fRollBounceDistance, reel.fRollBounceSpd, reel.iWaitGridCount = 0.3, 300, 2
-        m.tierDrawn = 0
-        reel.onRandItemData = function()
-            m.tierDrawn = (m.tierDrawn + 1) % (NONE + 1)
-            return m.tierDrawn
-        end
-        reel.onSetItemData = function(item, v)
-            local label = item.transform:Find('name')
-            if label then label.sceneObject:GetComponent('Label').text = tierName(v) end
-        end
-        reel:init({ NONE, NONE })
-        for k = 0, 3 do
-            if not obj.transform:Find('item' .. k .. '/name') then return 'the tier reel has no name on item ' .. k end
-        end
+        reel.iWaitGridCount = 2
+        local missing = T.namedReel(reel, obj, NONE, tierName, 'the tier reel')
+        if missing then return missing end
         m.tierReel = reel
     end
 
