@@ -39,21 +39,8 @@ local function readResult(s)
     return r
 end
 
-local function shownGrid()
-    local ids = {}
-    for c = 0, REELS - 1 do
-        local roller = m.slot:GetSlotRoller(c, 0)
-        for r = 0, ROWS - 1 do ids[c * ROWS + r] = roller:getGridFromTop(r):getGridId() end
-    end
-    return ids
-end
-
-local stopper = t.stopper(function(r)
-    local ids = r and r.symbols or m.last
-    local result = {}
-    for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
-    m.slot:stop(result, m.round % FAST_EVERY == 0)
-end)
+local function shownGrid() return t.newerGrid(REELS, ROWS) end
+local stopper = t.newerStopper(CELLS, FAST_EVERY)
 
 -- How a paying line paid, by the kind the evaluator gives it: run through
 -- (1 three wilds, 2 three of a kind, 3 with wilds), broken (4 and 5 any

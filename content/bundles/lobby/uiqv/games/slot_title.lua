@@ -136,6 +136,28 @@ function T.base(m, name, script)
         return s
     end
 
+    -- The newer machine `m.slot`'s board of `reels` rollers of `rows` cells
+    -- each, cell by cell (column by column from the top).
+    function t.newerGrid(reels, rows)
+        local ids = {}
+        for c = 0, reels - 1 do
+            local roller = m.slot:GetSlotRoller(c, 0)
+            for r = 0, rows - 1 do ids[c * rows + r] = roller:getGridFromTop(r):getGridId() end
+        end
+        return ids
+    end
+
+    -- A stopper of the newer machine onto the `cells` of a result's symbols
+    -- (of the board shown before when there is none), every `fastEvery`-th spin fast.
+    function t.newerStopper(cells, fastEvery)
+        return t.stopper(function(r)
+            local ids = r and r.symbols or m.last
+            local result = {}
+            for k = 0, cells - 1 do result[k + 1] = ids[k] end
+            m.slot:stop(result, m.round % fastEvery == 0)
+        end)
+    end
+
     -- The play server's results as `read` gives them (nil and why: it cannot
     -- be shown, the play fails and the machine comes to rest on the board it
     -- showed before), each of this spin given to the `stopper`.
