@@ -147,7 +147,7 @@ bool OperatorFault::appliesTo(int32_t gameId) const {
 
 const std::vector<OperatorFault>& operatorFaults() {
     // The table games whose stand-ins can answer a round wrongly, and the fishing tables.
-    const std::vector<int32_t> rounds{20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54};
+    const std::vector<int32_t> rounds{20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58};
     static const std::vector<OperatorFault> faults{
         {"centre-refused", "the room names a centre port nothing listens on", {}},
         {"room-full", "the centre lists no play server", {}},
@@ -167,14 +167,15 @@ const std::vector<OperatorFault>& operatorFaults() {
         {"sitdown-bad-seat", "the play server seats the player at seat 200", {}},
         {"play-flood", "the play server floods 3 KB messages after the login", {}},
         {"bad-result", "a round's result names a pocket, card, tile, symbol or item that does not exist", rounds},
-        {"lost-result", "a slot title's second spin is never answered", {41, 42, 46, 47, 48, 49, 50, 51, 52, 53, 54}},
+        {"lost-result", "a slot title's second spin is never answered", {41, 42, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58}},
         {"wrong-payout",
          "the jackpot slot title's third spin pays one more than its board, the special board title's bonus round "
          "one more than it holds, the older reels' wheel one more than its slot, a full collector one more than "
          "its pool, the animal party's all-of-one-colour round one more than its areas, a race one more than its "
          "winner, a chest one more than its variant, a bingo round one more than its holes, an animal bonus one more "
-         "than its feeds, the respin board's turntable one more than its plate",
-         {34, 43, 46, 47, 48, 49, 50, 51, 52, 53, 54}},
+         "than its feeds, the respin board's turntable one more than its plate, the three-reel titles' third spin one "
+         "more than its lines, the slot title's lamp one more than its multiple",
+         {34, 41, 43, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58}},
         {"withheld-feature",
          "a slot title's scenario spins stop where they fall, so its wheel, race, bingo round, bonus, collection, "
          "respins or jackpot comes only if the strips bring it (titles 41 and 42 have no feature and stop every spin freely; "

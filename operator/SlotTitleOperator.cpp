@@ -52,14 +52,14 @@ Spin readSpin(const ReceivedFrame& f) {
     return {i32(body, 0), i32(body, 4), i32(body, 8)};
 }
 
-std::shared_ptr<Machine> machineFor(int32_t gameId, int items, const std::string& folder = {}) {
+std::shared_ptr<Machine> machineFor(int32_t gameId, int items, const std::string& folder = {}, int reels = kReels) {
     auto m = std::make_shared<Machine>();
     m->gen = tableGenerator(gameId);
     m->bad = tableRules().badResult;
     m->lost = tableRules().lostResult;
     m->withheld = tableRules().withheldFeatures;
     std::string why;
-    if (auto strips = readReelStrips(reelStripFile(gameId, folder), kReels, items, &why))
+    if (auto strips = readReelStrips(reelStripFile(gameId, folder), reels, items, &why))
         m->strips = std::move(*strips);
     else
         std::fprintf(stderr, "[error] slot title %d stand-in: %s; no spin is answered\n", int(gameId), why.c_str());
@@ -164,15 +164,36 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
     return win + kScatterTimes[scatterColumns(symbols)] * lines;
 }
 
+namespace {
+
+// What each lamp of the ring pays, times the whole bet.
+constexpr int32_t kLampTimes[kBonusLamps] = {2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1, 2,
+                                             1, 3, 1, 5, 1, 2, 1, 3, 1, 20, 1, 2, 1};
+constexpr int32_t kLampEvery = 3;
+
+}  // namespace
+
+int32_t bonusLampTimes(int lamp) { return lamp >= 0 && lamp < kBonusLamps ? kLampTimes[lamp] : 0; }
+
 void slotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(41, 8);
-    onSpin(play, m, true, [&play, m](const Spin& spin) {
+    const bool wrongPayout = tableRules().wrongPayout;
+    onSpin(play, m, true, [&play, m, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         const Board board = drawBoard(*m, kWild);
         const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
-        m->balance += win - int64_t(perLine) * lines;
-        return PeerActions{play.sealed(kResult, boardRecord(48, round, board, win, *m).b)};
+        const int64_t bet = int64_t(perLine) * lines;
+        int lamp = -1;
+        int64_t lampPrize = 0;
+        if (round % kLampEvery == 2) {
+            lamp = int(m->gen() % kBonusLamps);
+            lampPrize = int64_t(kLampTimes[lamp]) * bet + (wrongPayout ? 1 : 0);
+        }
+        m->balance += win + lampPrize - bet;
+        LeRecord r = boardRecord(60, round, board, win, *m);
+        r.u8(48, uint8_t(int8_t(lamp))).u64(52, uint64_t(lampPrize));
+        return PeerActions{play.sealed(kResult, r.b)};
     });
 }
 
@@ -871,6 +892,162 @@ void animalBonusSlotTitleOperator(LocalCentre& room) {
         return PeerActions{play.sealed(kSold, r.b)};
     });
 }
+
+namespace {
+
+constexpr uint8_t kThreeReelResult = 130, kOlderThreeReelResult = 131;
+constexpr int kThreeReels = 3, kThreeItems = 6;
+constexpr uint8_t kThreeWild = 5, kCherry = 4;
+// The row each line takes in each column.
+constexpr int kThreeLines[kThreeReelLines][kThreeReels] = {{1, 1, 1}, {0, 0, 0}, {2, 2, 2}, {0, 1, 2}, {2, 1, 0}};
+// Three of an item on a line, per unit bet.
+constexpr int32_t kThreeOf[kThreeItems] = {100, 40, 20, 10, 10, 0};
+// What the older title's turntable plates pay, times the whole bet, and the spins that turn it.
+constexpr int32_t kOlderTurnTimes[kOlderTurnPlates] = {2, 5, 3, 10, 2, 4, 20, 3};
+constexpr int32_t kOlderTurnEvery = 3;
+// None to three cherries on a broken line.
+constexpr int32_t kCherryPays[4] = {0, 2, 5, 10};
+// What spins 1 and 2 show in the middle row, reel by reel (-1: drawn freely):
+// three bars of three kinds, then a cherry broken by a seven.
+constexpr int kBarsPlanted[kThreeReels] = {1, 2, 3}, kCherryPlanted[kThreeReels] = {4, 0, -1};
+
+bool isBar(int item) { return item >= 1 && item <= 3; }
+
+// One line's three cells, from the left; with `wildsAnywhere` every wild of a
+// broken line counts, else only those before the break.
+int32_t threeReelLine(const std::array<uint8_t, kThreeReels>& items, const std::array<uint8_t, kThreeReels>& wilds,
+                      bool wildsAnywhere) {
+    int lead = -1, wildsBefore = 0;
+    bool broken = false;
+    int32_t times = 1;
+    for (int c = 0; c < kThreeReels && !broken; ++c) {
+        const bool wild = wilds[size_t(c)] >= 1;
+        if (wild && lead != kCherry) {
+            times *= wilds[size_t(c)];
+            ++wildsBefore;
+        } else if (!wild && (lead < 0 || items[size_t(c)] == lead)) {
+            lead = items[size_t(c)];
+        } else {
+            broken = true;
+        }
+    }
+    if (!broken) {
+        if (wildsBefore == kThreeReels) return kThreeWilds;
+        return kThreeOf[lead] * times;
+    }
+    if (wildsAnywhere) {
+        wildsBefore = 0;
+        times = 1;
+        for (int c = 0; c < kThreeReels; ++c)
+            if (wilds[size_t(c)] >= 1) {
+                times *= wilds[size_t(c)];
+                ++wildsBefore;
+            }
+    }
+    const int32_t withWilds = wildsBefore > 0 ? times : 1;
+    bool bars = true;
+    int cherries = 0;
+    for (int c = 0; c < kThreeReels; ++c) {
+        const int item = items[size_t(c)];
+        if (item == kThreeWild) continue;
+        bars = bars && isBar(item);
+        cherries += item == kCherry ? 1 : 0;
+    }
+    if (bars) return kAnyBars * withWilds;
+    // A wild before the break counts as one more cherry where cherries stand.
+    if (cherries > 0 && wildsBefore > 0) ++cherries;
+    const int32_t cherry = kCherryPays[std::min(cherries, 3)];
+    if (wildsBefore == 0) return cherry;
+    return cherry > 0 ? cherry * times : times;
+}
+
+}  // namespace
+
+std::array<int32_t, kThreeReelLines> threeReelLinePrizes(const std::array<uint8_t, kThreeReelCells>& items,
+                                                         const std::array<uint8_t, kThreeReelCells>& wilds,
+                                                         bool wildsAnywhere) {
+    std::array<int32_t, kThreeReelLines> prizes{};
+    for (int l = 0; l < kThreeReelLines; ++l) {
+        std::array<uint8_t, kThreeReels> lineItems{}, lineWilds{};
+        for (int c = 0; c < kThreeReels; ++c) {
+            const size_t cell = size_t(c * kRows + kThreeLines[l][c]);
+            lineItems[size_t(c)] = items[cell];
+            lineWilds[size_t(c)] = wilds[cell];
+        }
+        prizes[size_t(l)] = threeReelLine(lineItems, lineWilds, wildsAnywhere);
+    }
+    return prizes;
+}
+
+namespace {
+
+// A three-reel title: `older` answers with the older titles' result layout
+// and reads broken lines with every wild on them.
+void threeReelTitle(LocalCentre& room, int32_t gameId, bool older) {
+    FramedServer& play = room.play();
+    auto m = machineFor(gameId, kThreeItems, {}, kThreeReels);
+    const bool wrongPayout = tableRules().wrongPayout;
+    onSpin(play, m, true, [&play, m, wrongPayout, older](const Spin& spin) {
+        const auto [round, perLine, lines] = spin;
+        std::array<uint8_t, kThreeReelCells> items{}, wilds{};
+        const int* planted = round == 1 ? kBarsPlanted : round == 2 ? kCherryPlanted : nullptr;
+        for (int c = 0; c < kThreeReels; ++c) {
+            const auto& strip = m->strips[size_t(c)];
+            size_t stop = m->gen() % strip.size();
+            if (planted && planted[c] >= 0) {
+                std::vector<size_t> at;
+                for (size_t k = 0; k < strip.size(); ++k)
+                    if (strip[k] == planted[c]) at.push_back(k);
+                // The planted item stands in the middle row, one below the stop.
+                if (!at.empty()) stop = (at[stop % at.size()] + strip.size() - 1) % strip.size();
+            }
+            for (int r = 0; r < kRows; ++r) {
+                const size_t cell = size_t(c * kRows + r);
+                items[cell] = strip[(stop + size_t(r)) % strip.size()];
+                if (items[cell] == kThreeWild) wilds[cell] = uint8_t(1 + m->gen() % 3);
+            }
+        }
+        const auto prizes = threeReelLinePrizes(items, wilds, older);
+        int32_t perUnit = 0;
+        for (int l = 0; l < kThreeReelLines && l < lines; ++l) perUnit += prizes[size_t(l)];
+        const int32_t win = perLine * perUnit + (wrongPayout && round == 3 ? 1 : 0);
+        const int64_t bet = int64_t(perLine) * lines;
+        int plate = -1;
+        int64_t platePrize = 0;
+        if (older && round % kOlderTurnEvery == 2) {
+            plate = int(m->gen() % kOlderTurnPlates);
+            platePrize = int64_t(kOlderTurnTimes[plate]) * bet;
+        }
+        m->balance += win + platePrize - bet;
+        const bool bad = m->bad;
+        m->bad = false;
+        if (older) {
+            constexpr size_t n = kThreeReelCells;
+            LeRecord r(5 + 2 * n + 32);
+            r.u32(0, uint32_t(round)).u8(4, uint8_t(n));
+            for (size_t k = 0; k < n; ++k) r.u8(5 + k, items[k]).u8(5 + n + k, wilds[k]);
+            if (bad) r.u8(5, kBadSymbol);
+            const size_t tail = 5 + 2 * n;
+            r.u32(tail, uint32_t(perUnit)).u32(tail + 4, 0).u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
+            r.u8(tail + 20, uint8_t(int8_t(plate))).u64(tail + 24, uint64_t(platePrize));
+            return PeerActions{play.sealed(kOlderThreeReelResult, r.b)};
+        }
+        LeRecord r(36);
+        r.u32(0, uint32_t(round));
+        for (size_t k = 0; k < size_t(kThreeReelCells); ++k) r.u8(4 + k, items[k]).u8(13 + k, wilds[k]);
+        if (bad) r.u8(4, kBadSymbol);
+        r.u32(24, uint32_t(win)).u64(28, uint64_t(m->balance));
+        return PeerActions{play.sealed(kThreeReelResult, r.b)};
+    });
+}
+
+}  // namespace
+
+void threeReelSlotTitleOperator(LocalCentre& room) { threeReelTitle(room, 55, false); }
+
+void olderThreeReelSlotTitleOperator(LocalCentre& room) { threeReelTitle(room, 58, true); }
+
+int32_t olderTurnTimes(int plate) { return plate >= 0 && plate < kOlderTurnPlates ? kOlderTurnTimes[plate] : 0; }
 
 std::string reelStripFile(int32_t gameId, const std::string& folder) {
     const std::string game = folder.empty() ? "game_" + std::to_string(gameId) : folder;

@@ -8,15 +8,20 @@
 // operator's own reading of the board: per line, the first paying symbol
 // from the left with the wilds beside it (multiplying their multiples), or
 // five wilds; scatters pay the whole bet times a multiple by the columns
-// they show in. The balance starts at kSlotStartBalance. With
-// `tableRules().badResult` the first spin's result names symbol 9; with
-// `tableRules().lostResult` the second spin is answered by a keep-alive alone.
-// A room whose title has no readable strips answers no spin.
+// they show in. Every third spin from the second also turns the bonus lamp
+// wheel: the stand-in draws one of its kBonusLamps lamps, paying its multiple
+// (bonusLampTimes) of the whole bet. The balance starts at
+// kSlotStartBalance. With `tableRules().badResult` the first spin's result
+// names symbol 9; with `tableRules().wrongPayout` a lamp pays one more than
+// its multiple; with `tableRules().lostResult` the second spin is answered
+// by a keep-alive alone. A room whose title has no readable strips answers
+// no spin.
 //
 // 110 spin   round i32, bet per line i32, lines i32
 // 111 result round i32, 15 symbols u8 (column by column, row 0 at the top),
-//            1 spare, 15 wild multiples u8 (0: no wild), 1 spare, win i32,
-//            balance i64
+//            1 spare, 15 wild multiples u8 (0: no wild), 1 spare, win i32
+//            (lines and scatters), balance i64 (after the lamp), lamp i8
+//            (-1: the wheel does not turn, 0-25), 3 spare, lamp prize i64
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -32,6 +37,9 @@ constexpr int64_t kSlotStartBalance = 100000;
 
 // The win of a board in units of the bet per line (lines and scatters).
 int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds, int32_t lines);
+constexpr int kBonusLamps = 26;
+// What a lamp of the ring pays, times the whole bet (0 outside the ring).
+int32_t bonusLampTimes(int lamp);
 
 void slotTitleOperator(LocalCentre& room);
 
@@ -274,6 +282,55 @@ int32_t animalFeedTimes(int kind);
 // many of it (0, 5, 10, 20 for 1 to 4); 0 for a trade of no or more than four animals.
 int64_t animalSalePrice(const std::array<uint8_t, kAnimalKinds>& take);
 void animalBonusSlotTitleOperator(LocalCentre& room);
+
+// The local operator's three-reel title (55): three reels of three rows,
+// five lines (the middle, top and bottom rows, then the two diagonals);
+// items 0 seven, 1 triple bar, 2 double bar, 3 single bar, 4 cherry, 5 the
+// wild (a multiple of 1 to 3). Each spin draws one stop per reel over the
+// title's own strips and prices each line by the operator's reading: from
+// the left, the first item that is no wild leads and every wild before the
+// line breaks stands in for it, multiplying (a wild never stands in for a
+// cherry). A line that runs through pays its three of the lead times its
+// wilds, three wilds pay kThreeWilds; a broken line pays kAnyBars when
+// every item on it that is no wild is a bar, else its cherries (a wild
+// before the break counts as one more) by the cherry's table; either times the
+// wilds before the break, and a broken line led by wilds alone pays their
+// multiple. Spin 1 stops its reels on a triple, a double and a single bar in
+// the middle row, spin 2 on a cherry then a seven there (its third reel
+// drawn freely), so a run of any seed pays any bars and cherries. With
+// `tableRules().badResult` the first result names item 9; with
+// `tableRules().wrongPayout` the third spin's win is one more than its lines
+// pay; with `tableRules().lostResult` the second spin is answered by a
+// keep-alive alone.
+//
+// 130 result round i32, 9 items u8 (column by column, row 0 at the top), 9
+//            wild multiples u8 (0: none), 2 spare, win i32, balance i64
+constexpr int kThreeReelCells = 9, kThreeReelLines = 5;
+constexpr int32_t kThreeWilds = 300, kAnyBars = 5;
+// What the board's lines pay per unit bet on a line, line by line; with
+// `wildsAnywhere` (the older title's reading) a broken line counts every
+// wild on it, not only those before the break.
+std::array<int32_t, kThreeReelLines> threeReelLinePrizes(const std::array<uint8_t, kThreeReelCells>& items,
+                                                         const std::array<uint8_t, kThreeReelCells>& wilds,
+                                                         bool wildsAnywhere = false);
+void threeReelSlotTitleOperator(LocalCentre& room);
+
+// The local operator's three-reel title on the older reels (58): title 55's
+// board, items, lines, strips' draw, planted spins and faults, where a broken
+// line counts every wild on it: their multiples, and one more cherry where
+// cherries stand, wherever the wilds stand on the line. Every third spin
+// from the second also turns its bonus turntable of kOlderTurnPlates plates
+// to one the stand-in draws, paying its multiple (olderTurnTimes) of the
+// whole bet. Its result has the older titles' layout.
+//
+// 131 result round i32, cells u8 (9), 9 items u8, 9 wild multiples u8, line
+//            prize i32 (per unit bet on a line), scatter multiple i32 (0),
+//            win i32, balance i64 (after the turntable), turntable plate i8
+//            (-1: none, 0-7), 3 spare, turntable prize i64
+constexpr int kOlderTurnPlates = 8;
+// What a turntable plate pays, times the whole bet (0 outside the plates).
+int32_t olderTurnTimes(int plate);
+void olderThreeReelSlotTitleOperator(LocalCentre& room);
 
 // With `tableRules().withheldFeatures` the spins a title's scenario stops on
 // its scatter or bonus draw freely like the others, so its features come

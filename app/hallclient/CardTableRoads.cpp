@@ -7,8 +7,8 @@
 // the respin board title on the newer framework's special board (54),
 // the wheel title on the older reels (47), the collector title (48), the
 // horse race title (49), the task strip title (50), the bingo wheel
-// title (52) and the animal bonus title (53), whose sell offers the player
-// presses. Each is script-driven: its demo script
+// title (52), the animal bonus title (53), whose sell offers the player
+// presses, and the three-reel titles on the newer (55) and older (58) reels. Each is script-driven: its demo script
 // keeps, in its module table, the rounds settled, the results shown, the
 // rounds on which its own reading agreed with the operator's and those on
 // which it did not, the text of a round it had to end ("failure"), "done"
@@ -136,6 +136,8 @@ bool liftIfDown(bool& down) {
 // The jackpot and wheel titles' paid spins in a run: their features come on
 // fixed spins, so a longer run only adds wall time to the main run.
 constexpr int kFeatureTitleSpins = 8;
+// The three-reel title's spins: enough for its strips to pay each kind of line.
+constexpr int kThreeReelSpins = 8;
 
 // What the blackjack operator dealt and settled, against what the table shows
 // on its own pieces: every card face of both rows (the hole card face down
@@ -1635,11 +1637,11 @@ const TableKind kSlotTitle = [] {
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
                                        "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
                                        "lines lit, {} wilds lit, {} winning pictures; {} reel slides; lamp wheel turned {} "
-                                       "times, {} stopped on the board's lamp; {} line shows from the shared effect pool, {} "
+                                       "times, {} stopped on the operator's lamp, paying {}; {} line shows from the shared effect pool, {} "
                                        "given back whole; rules pages opened {}, {} pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
                                        count("flights"), count("allLineShows"), count("singleWins"), count("wildsLit"),
-                                       count("pictures"), count("slides"), count("lampTurns"), count("lampStops"),
+                                       count("pictures"), count("slides"), count("lampTurns"), count("lampStops"), count("lampPaid"),
                                        count("sharedShows"), count("sharedBack"), count("rulesRead"), count("rulesTurned"));
                 },
                 true};
@@ -1829,6 +1831,38 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                                      },
                                      true, false, false, false, kFeatureTitleSpins};
 
+// Three reels of three rows, whose lines pay through, as any bars or as cherries.
+std::string threeReelLine(const std::function<int64_t(const std::string&)>& count) {
+    const int64_t spins = count("rounds");
+    return fmt::format("{} spins ({} fast stops): {} of {} agree on the win and balance, {} winning, paid {}; lines "
+                       "paid {} three of a kind, {} with wilds, {} three wilds, {} any bars, {} cherries, {} wilds "
+                       "alone; balance {}",
+                       spins, count("fast"), count("agreed"), spins, count("wins"), count("paid"), count("through"),
+                       count("withWilds"), count("threeWilds"), count("bars"), count("cherries"), count("wildOnly"),
+                       count("balance"));
+}
+const std::vector<std::pair<std::string, std::string>> kThreeReelMustHappen{
+    {"bars", "line paid as any bars"}, {"cherries", "line paid by its cherries"}};
+const TableKind kThreeReelSlotTitle{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
+                                    threeReelLine, true, false, false, false, kThreeReelSpins, 5,
+                                    kThreeReelMustHappen};
+// The older one also turns its bonus turntable.
+const TableKind kOlderThreeReelSlotTitle = [] {
+    TableKind t{"three-reel title on the older reels", "older_three_reel_demo",
+                "the line prize, the turntable, the win and balance", 6,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    return threeReelLine(count) +
+                           fmt::format("; plate reel stopped {} times on the plate drawn; turntables {} turned, {} "
+                                       "stopped, paying {}",
+                                       count("plateStops"), count("turns"), count("turnsDone"), count("turnPaid"));
+                },
+                true};
+    t.maxSpins = kThreeReelSpins;
+    t.mustHappen = kThreeReelMustHappen;
+    t.mustHappen.push_back({"turnsDone", "turntable stop"});
+    return t;
+}();
+
 const TableKind kAnimalBonusSlotTitle = [] {
     TableKind t{"animal bonus slot title", "animal_bonus_demo", "the line and scatter prizes, the animals, the bonus, the trades and the balance", 8,
                 [](const std::function<int64_t(const std::string&)>& count) {
@@ -1907,7 +1941,13 @@ const TableKind kAnimalBonusSlotTitle = [] {
                     localop::bingoWheelSlotTitleOperator}) &&
     GameRoads::add({53, "game_53",
                     [](const RoadContext& c) { return std::make_unique<CardTable>(c, kAnimalBonusSlotTitle); },
-                    localop::animalBonusSlotTitleOperator});
+                    localop::animalBonusSlotTitleOperator}) &&
+    GameRoads::add({55, "game_55",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kThreeReelSlotTitle); },
+                    localop::threeReelSlotTitleOperator}) &&
+    GameRoads::add({58, "game_58",
+                    [](const RoadContext& c) { return std::make_unique<CardTable>(c, kOlderThreeReelSlotTitle); },
+                    localop::olderThreeReelSlotTitleOperator});
 
 }  // namespace
 

@@ -333,6 +333,7 @@ void registerSingleRoller() {
         .method("getGridRectFromTop", [](const S& s, int32_t o) { return s.getGridRectFromTop(o); })
         .method("getRandId", &S::getRandId)
         .staticMethod("arrayIndexRand", &S::arrayIndexRand);
+    engine::registerComponentType<S>("Slot_SingleRoller_Old");
 }
 
 }  // namespace

@@ -169,6 +169,8 @@ TEST(LocalOperatorTest, TheGameVersionListIsWhatTheHallReads) {
               R"({"game_id":52,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":53,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":54,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":55,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+              R"({"game_id":58,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
               R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])");
 }
 
@@ -438,45 +440,175 @@ struct StandInRoom {
     std::unique_ptr<Connection> client;
 };
 
-TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinAndTheBalance) {
-    StandInRoom slot("slot_operator", 41, slotTitleOperator, {5, false});
-    auto& c = slot.client;
-    ASSERT_TRUE(c);
-    // Spin 1 at 5 a line on 20 lines, behind the inner head (type 110, body length 12).
-    const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0, 0, 20, 0, 0, 0};
-    ASSERT_TRUE(c->write(outerFrame(spin)));
-    auto answer = readFrame(*c);
-    ASSERT_TRUE(answer);
-    const Bytes& a = *answer;
-    ASSERT_EQ(a.size(), 8u + 48u);
-    EXPECT_EQ(Bytes(a.begin(), a.begin() + 8), (Bytes{3, 111, 0, 0, 48, 0, 0, 0}));
-    EXPECT_EQ(Bytes(a.begin() + 8, a.begin() + 12), (Bytes{1, 0, 0, 0}));
-    Board symbols{}, wilds{};
-    for (size_t k = 0; k < 15; ++k) {
-        symbols[k] = a[12 + k];
-        wilds[k] = a[28 + k];
-        EXPECT_LT(symbols[k], 8) << k;
-        // Only a wild carries a multiple, of 1 to 3.
-        if (symbols[k] == 6) {
-            EXPECT_GE(wilds[k], 1) << k;
-            EXPECT_LE(wilds[k], 3) << k;
-        } else {
-            EXPECT_EQ(wilds[k], 0) << k;
-        }
-    }
-    const uint32_t win = uint32_t(a[44]) | uint32_t(a[45]) << 8 | uint32_t(a[46]) << 16 | uint32_t(a[47]) << 24;
-    EXPECT_EQ(int32_t(win), 5 * slotTitleWin(symbols, wilds, 20));
-    int64_t balance = 0;
-    for (int i = 7; i >= 0; --i) balance = balance << 8 | a[48 + size_t(i)];
-    EXPECT_EQ(balance, kSlotStartBalance - 100 + int64_t(win));
-}
-
 // A little-endian field of a frame.
 int64_t le(const Bytes& a, size_t off, int width) {
     uint64_t v = 0;
     for (int i = width - 1; i >= 0; --i) v = v << 8 | a[off + size_t(i)];
     return width == 4 ? int64_t(int32_t(uint32_t(v))) : int64_t(v);
 }
+
+// Spin `round` at 5 a line on `lines` lines, behind the inner head (type 110, body length 12): the
+// answer, empty when none came.
+Bytes askSpin(Connection& c, uint8_t round, uint8_t lines) {
+    const Bytes spin{3, 110, 0, 0, 12, 0, 0, 0, round, 0, 0, 0, 5, 0, 0, 0, lines, 0, 0, 0};
+    if (!c.write(outerFrame(spin))) return {};
+    auto answer = readFrame(c);
+    return answer ? *answer : Bytes{};
+}
+
+// The cells of a board from `at` and their wild multiples from `wildsAt`: items below `items`, only
+// the `wild` carrying a multiple, of 1 to 3.
+template <size_t N>
+void readBoard(const Bytes& a, size_t at, size_t wildsAt, uint8_t items, uint8_t wild, std::array<uint8_t, N>& cells,
+               std::array<uint8_t, N>& wilds) {
+    for (size_t k = 0; k < N; ++k) {
+        cells[k] = a[at + k];
+        wilds[k] = a[wildsAt + k];
+        EXPECT_LT(cells[k], items) << k;
+        if (cells[k] == wild) {
+            EXPECT_GE(wilds[k], 1) << k;
+            EXPECT_LE(wilds[k], 3) << k;
+        } else {
+            EXPECT_EQ(wilds[k], 0) << k;
+        }
+    }
+}
+
+// A feature drawn on its spin alone: one of `count` outcomes paying its `times` of the whole `bet`,
+// else -1 paying nothing.
+void expectDrawn(bool drawn, int64_t outcome, int64_t prize, int count, int32_t (*times)(int), int64_t bet) {
+    if (!drawn) {
+        EXPECT_EQ(outcome, -1);
+        EXPECT_EQ(prize, 0);
+        return;
+    }
+    EXPECT_GE(outcome, 0);
+    EXPECT_LT(outcome, count);
+    EXPECT_EQ(prize, bet * times(int(outcome)));
+    EXPECT_GE(prize, bet);
+}
+
+// Spin 2 turns the lamp wheel: the lamp drawn pays its multiple of the whole bet.
+TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinItsLampAndTheBalance) {
+    StandInRoom slot("slot_operator", 41, slotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    int64_t expected = kSlotStartBalance;
+    for (uint8_t round : {1, 2, 3}) {
+        SCOPED_TRACE(int(round));
+        const Bytes a = askSpin(*c, round, 20);
+        ASSERT_EQ(a.size(), 8u + 60u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 111, 0, 0, 60, 0, 0, 0, round, 0, 0, 0}));
+        Board symbols{}, wilds{};
+        readBoard(a, 12, 28, 8, 6, symbols, wilds);
+        const int64_t win = le(a, 44, 4), lamp = int8_t(a[56]), lampPrize = le(a, 60, 8);
+        EXPECT_EQ(win, 5 * slotTitleWin(symbols, wilds, 20));
+        expectDrawn(round == 2, lamp, lampPrize, kBonusLamps, bonusLampTimes, 100);
+        expected += win + lampPrize - 100;
+        EXPECT_EQ(le(a, 48, 8), expected);
+    }
+}
+
+
+using ThreeReelBoard = std::array<uint8_t, kThreeReelCells>;
+// Three columns of three from the top, as the result lays them out.
+ThreeReelBoard threeCols(std::array<std::array<uint8_t, 3>, 3> c) {
+    ThreeReelBoard b{};
+    for (size_t k = 0; k < b.size(); ++k) b[k] = c[k / 3][k % 3];
+    return b;
+}
+
+// The lines: the middle, top and bottom rows, the diagonal from the top left and the one from the bottom left.
+TEST(LocalOperatorTest, TheThreeReelReadingPaysRunsAnyBarsCherriesAndTheWildsBeforeABreak) {
+    struct Case {
+        const char* name;
+        ThreeReelBoard items, wilds;
+        std::array<int32_t, kThreeReelLines> prizes;
+    };
+    const Case cases[] = {
+        // Sevens with a wild x3, three sevens, a wild then a cherry broken by a bar (two cherries, x2), a seven
+        // and a wild broken by a bar (the wild's x3 alone), two wilds and a seven (x6).
+        {"runs and their wilds", threeCols({{{0, 0, 5}, {0, 5, 4}, {0, 0, 3}}}), {0, 0, 2, 0, 3, 0, 0, 0, 0},
+         {300, 100, 10, 3, 600}},
+        // Two cherries broken by a seven, two bars of other kinds, a cherry a wild does not stand in for, a bar
+        // broken by a seven (nothing), a cherry broken by a seven.
+        {"bars and cherries", threeCols({{{1, 4, 4}, {2, 0, 5}, {3, 4, 1}}}), {0, 0, 0, 0, 0, 2, 0, 0, 0},
+         {5, 5, 2, 0, 2}},
+        // Bars around a wild (x2), three wilds (their own prize, no multiple), a wild and a bar broken by a cherry
+        // (one cherry and the wild, x2), two wilds and a cherry (three cherries x2), three wilds.
+        {"wilds", threeCols({{{5, 1, 5}, {5, 5, 2}, {5, 2, 4}}}), {1, 0, 2, 3, 2, 0, 1, 0, 0}, {10, 300, 10, 20, 300}},
+        {"nothing", threeCols({{{0, 1, 2}, {3, 0, 0}, {2, 3, 1}}}), {}, {0, 0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(threeReelLinePrizes(c.items, c.wilds), c.prizes) << c.name;
+}
+
+// The older title's reading counts every wild of a broken line; a line that runs through pays alike.
+TEST(LocalOperatorTest, TheOlderThreeReelReadingCountsEveryWildOfABrokenLine) {
+    // Two cherries around a wild x2, a seven and a bar then a wild x3, two bars then a wild x2; a seven and two
+    // wilds, a bar and two wilds.
+    const ThreeReelBoard items = threeCols({{{0, 4, 3}, {3, 5, 2}, {5, 4, 5}}});
+    const ThreeReelBoard wilds{0, 0, 0, 0, 2, 0, 3, 0, 2};
+    EXPECT_EQ(threeReelLinePrizes(items, wilds, false), (std::array<int32_t, kThreeReelLines>{5, 0, 5, 400, 60}));
+    EXPECT_EQ(threeReelLinePrizes(items, wilds, true), (std::array<int32_t, kThreeReelLines>{20, 3, 10, 400, 60}));
+}
+
+// The older three-reel title's result has the older titles' layout: the cells, the line prize per unit bet, no
+// scatter; spin 2 turns the turntable to a plate paying its multiple of the whole bet.
+TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwnReading) {
+    StandInRoom slot("older_three_reel_operator", 58, olderThreeReelSlotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    int64_t balance = kSlotStartBalance;
+    for (uint8_t round : {1, 2}) {
+        SCOPED_TRACE(int(round));
+        const Bytes a = askSpin(*c, round, 5);
+        ASSERT_EQ(a.size(), 8u + 55u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 131, 0, 0, 55, 0, 0, 0, round, 0, 0, 0, 9}));
+        ThreeReelBoard items{}, wilds{};
+        readBoard(a, 13, 22, 6, 5, items, wilds);
+        if (round == 1) {
+            EXPECT_EQ((std::array<uint8_t, 3>{items[1], items[4], items[7]}), (std::array<uint8_t, 3>{1, 2, 3}));
+        }
+        int32_t line = 0;
+        for (int32_t p : threeReelLinePrizes(items, wilds, true)) line += p;
+        EXPECT_EQ(le(a, 31, 4), line);
+        EXPECT_EQ(le(a, 35, 4), 0);
+        EXPECT_EQ(le(a, 39, 4), 5 * line);
+        const int64_t plate = int8_t(a[51]), platePrize = le(a, 55, 8);
+        expectDrawn(round == 2, plate, platePrize, kOlderTurnPlates, olderTurnTimes, 25);
+        balance += 5 * line + platePrize - 25;
+        EXPECT_EQ(le(a, 43, 8), balance);
+    }
+}
+
+// Spin 1 shows three bars of three kinds in the middle row and spin 2 a cherry then a seven there.
+TEST(LocalOperatorTest, TheThreeReelTitleAnswersWithABoardOfItsStripsItsLinesAndTheBalance) {
+    StandInRoom slot("three_reel_operator", 55, threeReelSlotTitleOperator, {5, false});
+    auto& c = slot.client;
+    ASSERT_TRUE(c);
+    int64_t balance = kSlotStartBalance;
+    for (uint8_t round : {1, 2, 3}) {
+        SCOPED_TRACE(int(round));
+        const Bytes a = askSpin(*c, round, 5);
+        ASSERT_EQ(a.size(), 8u + 36u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 130, 0, 0, 36, 0, 0, 0, round, 0, 0, 0}));
+        ThreeReelBoard items{}, wilds{};
+        readBoard(a, 12, 21, 6, 5, items, wilds);
+        const std::array<uint8_t, 3> middle{items[1], items[4], items[7]};
+        if (round == 1) {
+            EXPECT_EQ(middle, (std::array<uint8_t, 3>{1, 2, 3}));
+        } else if (round == 2) {
+            EXPECT_EQ(middle[0], 4);
+            EXPECT_EQ(middle[1], 0);
+        }
+        int32_t lines = 0;
+        for (int32_t p : threeReelLinePrizes(items, wilds)) lines += p;
+        EXPECT_EQ(le(a, 32, 4), 5 * lines);
+        balance += 5 * lines - 25;
+        EXPECT_EQ(le(a, 36, 8), balance);
+    }
+}
+
 
 // Spin n at 5 a line on 20 lines; its result (`type`, 60 bytes) and the pools
 // push that follows it (117: five i64 pools).

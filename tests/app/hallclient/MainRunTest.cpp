@@ -88,8 +88,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "lobby update: ok (lobby 0 -> 1, progress shown up to 100%)",
                            "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
-                           "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 550, 901)",
-                           "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,57,550,56,20; 20 enters qelt_game)",
+                           "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 550, 901)",
+                           "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 6 of 6",
                            "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
                            "sit-down: ok", "table rounds: ok (2 spins (", " of 2 rejected, ", " frames, ",
@@ -113,6 +113,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "2 of 2 agree on the line and scatter prizes, the bingo rounds and the balance, ",
                            "54 enters game_54)", "game 54: ok (respin board slot title: 2 spins (0 respins): 2 of 2 "
                            "agree on the win, respins and balance, ",
+                           "55 enters game_55)", "game 55: ok (three-reel slot title: 2 spins (0 fast stops): 2 of 2 "
+                           "agree on the win and balance, ",
                            "56 enters rizoda1_lobby)",
                            "resource check rizoda1: ok", "enter game: ok (rizoda1_lobby)",
                            "room choice: ok (room type 1 touched; rizoda1_game)", "table login: ok (stage frame ",
@@ -121,11 +123,14 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok",
                            "centre server: ok", "sit-down: ok (table 125)", "table socket: ok (port ",
                            "table login: ok (toll gate 1, frame ", "fishing table: ok (fish ",
-                           "game 57: ok (fishing table: fish ", "550 enters by_lobby)",
+                           "game 57: ok (fishing table: fish ", "58 enters game_58)",
+                           "game 58: ok (three-reel title on the older reels: 2 spins (0 fast stops): 2 of 2 agree "
+                           "on the win and balance, ",
+                           "550 enters by_lobby)",
                            "resource check by: ok", "enter game: ok (by_lobby)",
                            "room choice: ok (room type 1 touched; by_game)", "table login: ok (stage frame 5, ",
                            "fishing table: ok (", "game 550: ok (fishing table: ",
-                           "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,57,550,56,20; 901 enters game_901)",
+                           "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,20; 901 enters game_901)",
                            "resource update game_901: ok",
                            "resource check game_901: ok", "room list: ok (1 room(s), room type 1)",
                            "enter game: ok (main_901, centre 127.0.0.1:", "centre server: ok (1 play server(s))",
@@ -143,8 +148,11 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "game 50        task strip slot title: 2 spins (",
                            "game 52        bingo wheel slot title: 2 spins (",
                            "game 54        respin board slot title: 2 spins (0 respins): ",
+                           "game 55        three-reel slot title: 2 spins (0 fast stops): ",
                            "game 56        second fishing table: ",
-                           "game 57        fishing table: fish ", "game 550       fishing table: ",
+                           "game 57        fishing table: fish ",
+                           "game 58        three-reel title on the older reels: 2 spins (0 fast stops): ",
+                           "game 550       fishing table: ",
                            "game 901       demo table: ",
                            "to the lobby   ", "game and back  ", "wall time", "peak memory", "result         ok"};
     size_t at = 0;
@@ -195,7 +203,7 @@ TEST(MainRunTest, AFailedStepEndsTheRunWithItsTextAndANonZeroCode) {
         {"--step-timeout 8", "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua", "lobby script",
          "lobby_main_logic.main did not run in 8 s"},
         // A game with a road whose content the lobby does not list.
-        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,57,550,56,20)"},
+        {"--game 990 --step-timeout 8", "", "game list", "game 990: not in the game list (901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,20)"},
     };
     // The runs mostly wait on sockets and time-outs: they run side by side.
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -615,16 +623,16 @@ TEST(MainRunTest, TwoGamesAreEnteredAndLeftInOrderWithOneSummaryLineEach) {
     const std::string base =
         "--duration 0.2 --play 0.5 --spins 2" + stepTimeout(8) + "--log-level warning --content " + content.str();
     // Named one by one, and as every game with content (the mahjong table first).
-    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 550, 901, 990)";
+    const std::string named = "games: ok (901, 990)", all = "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 550, 901, 990)";
     std::vector<std::pair<std::FILE*, std::string>> runs{{startClient(base + " --game 901,990"), named},
                                                          {startClient(base + " --game all --clock stepped"), all}};
     for (auto& [run, games] : runs) {
         auto r = finish(run);
         EXPECT_EQ(r.exitCode, 0) << r.out;
         const std::string missing = missingInOrder(
-            r.out, {games, "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,57,550,56,990,20; 901 enters game_901)",
+            r.out, {games, "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,990,20; 901 enters game_901)",
                     "enter game: ok (main_901", "sit-down: ok", "game messages: ok", "return to lobby: ok",
-                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,57,550,56,990,20; 990 enters game_990)",
+                    "game 901: ok (demo table: ", "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,990,20; 990 enters game_990)",
                     "resource update game_990: ok", "room list: ok (1 room(s)", "enter game: ok (main_990, centre ",
                     "centre server: ok", "play server login: ok", "sit-down: ok", "game messages: ok (",
                     "return to lobby: ok", "game 990: ok (test table: ", "frames: ok", "summary:",
@@ -643,7 +651,7 @@ TEST(MainRunTest, AGameWithoutARoadIsRefusedBeforeTheRunStarts) {
         std::string text;
     };
     const Case cases[] = {
-        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 56, 57, 550, 901, 990)"},
+        {"555", "no road for game 555 (roads: 20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 550, 901, 990)"},
         {"901,555", "no road for game 555"},
         {"901,,990", "neither \"all\" nor game ids separated by commas"},
         {"demo", "neither \"all\" nor game ids separated by commas"},
@@ -741,7 +749,7 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
     const auto &a = traces[0], &b = traces[1], &c = traces[2];
     // Every game of the run: the whole play of each repeats from the seed.
     const std::vector<std::string> repeating{"20", "21", "31", "32", "33", "34", "35", "41", "42", "43", "44", "45", "46",
-                                             "47", "48", "49", "50", "51", "52", "53", "54", "56", "57", "550", "901"};
+                                             "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "550", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
         EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;
@@ -892,7 +900,8 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
 // The demo slot title plays its spins against the operator: every spin's win
 // and balance agree, every icon rests on the grid, the middle reel slides at
 // rest on spins 2 and 5 with the chosen symbols entering, the lamp wheel
-// stops on the board's lamp on spins 2 and 5, spin 2's line-by-line show
+// stops on the operator's lamp on spins 2 and 5, paying its multiple of the
+// whole bet, spin 2's line-by-line show
 // takes its effects from the shared pool and gives them back, and the spins are the golden
 // ones (each spin's request as its layout gives it by hand: spin n, 5 a line,
 // 20 lines).
@@ -905,14 +914,14 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
     const std::string missing = missingInOrder(
         r.out, {"games: ok (41)", "41 enters game_41)", "resource update game_41: ok", "resource check game_41: ok",
                 "enter game: ok (main_41", "sit-down: ok",
-                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
+                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
-                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the board's lamp; 1 line shows from the "
+                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
                 "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
-                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 210, balance 99610; "
+                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
-                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the board's lamp; 1 line shows from the "
+                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
                 "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;

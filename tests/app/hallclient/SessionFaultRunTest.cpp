@@ -132,9 +132,9 @@ TEST(SessionFaultRunTest, AFaultThatTheGamesPlayedCannotMeetIsRefusedBeforeTheRu
     const Case cases[] = {
         {"--game 901 --operator-fault net-overcount",
          "--operator-fault net-overcount applies to games 56, 550 only, not to game 901"},
-        {"--game 21 --operator-fault lost-result", "--operator-fault lost-result applies to games 41, 42, 46, 47, 48, 49, 50, 51, 52, 53, 54 only, not to game 21"},
+        {"--game 21 --operator-fault lost-result", "--operator-fault lost-result applies to games 41, 42, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58 only, not to game 21"},
         {"--game 901,57 --fault-game 57 --operator-fault bad-result",
-         "--operator-fault bad-result applies to games 20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54 only, not to game 57"},
+         "--operator-fault bad-result applies to games 20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58 only, not to game 57"},
         {"--game 20,901 --operator-fault table-port-refused",
          "--operator-fault table-port-refused applies to game 57 only, not to games 20, 901"},
         {"--game 901 --fault-game 20 --operator-fault room-full", "--fault-game 20 is not among the games played (901)"},

@@ -1,6 +1,6 @@
 // The jackpot (43, 45), wheel (44, 47), special board (46), collector (48),
 // horse race (49), task strip (50), chest strip (51), bingo wheel (52),
-// animal bonus (53) and respin board (54) slot titles played whole against the local operator:
+// animal bonus (53), respin board (54) and three-reel (55, 58) slot titles played whole against the local operator:
 // their reels, prize table, jackpot counters, wheels, free games, action
 // queue, held cells, bonus round, collector, race, tasks, bingo rounds,
 // animal bonus and sales.
@@ -59,6 +59,64 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
     // Each title's loading screen has its own layout.
     for (const auto* run : {&r.a, &r.b}) EXPECT_EQ(run->out.find("loading.game.item.config." + game), std::string::npos) << run->out;
     return r;
+}
+
+// The three-reel title: every spin's lines are priced by the three-reel line
+// mode and agree with the operator's; spin 1 pays its middle row as any bars,
+// spin 2 its cherry broken by a seven; the trace repeats with the seed.
+TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOperatorReadsThemAlikeTwice) {
+    const TwoRuns runs = runTwice("55", "three_reel_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 55: ok \\(three-reel slot title: 8 spins \\(2 fast stops\\): 8 of 8 agree on the win and "
+                       "balance, ([0-9]+) winning, paid ([0-9]+); lines paid ([0-9]+) three of a kind, ([0-9]+) with "
+                       "wilds, ([0-9]+) three wilds, ([0-9]+) any bars, ([0-9]+) cherries, ([0-9]+) wilds alone; "
+                       "balance ([0-9]+)\\)")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];
+        EXPECT_GE(std::stol(line[6]), 1) << line[0];
+        EXPECT_GE(std::stol(line[7]), 1) << line[0];
+        // Five lines a spin at 5 a line.
+        EXPECT_EQ(std::stol(line[9]), 100000 - 8 * 25 + std::stol(line[2])) << line[0];
+    }
+    const std::string& lines = runs.lines;
+    EXPECT_EQ(lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] [^\n]*line 0 bars pays ")))
+        << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9][^\n]*line 0 cherries pays ")))
+        << lines;
+}
+
+// The same title on the older reels, whose classic lines count every wild of a
+// broken line; its plate reel and turntable stop on the operator's plates.
+TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsThemAlikeTwice) {
+    const TwoRuns runs = runTwice("58", "older_three_reel_repeat");
+    for (const auto* r : {&runs.a, &runs.b}) {
+        EXPECT_EQ(r->exitCode, 0) << r->out;
+        std::smatch line;
+        ASSERT_TRUE(std::regex_search(
+            r->out, line,
+            std::regex("game 58: ok \\(three-reel title on the older reels: 8 spins \\(2 fast stops\\): 8 of 8 agree "
+                       "on the win and balance, ([0-9]+) winning, paid ([0-9]+); lines paid [0-9]+ three of a kind, "
+                       "[0-9]+ with wilds, [0-9]+ three wilds, ([0-9]+) any bars, ([0-9]+) cherries, [0-9]+ wilds "
+                       "alone; balance ([0-9]+); plate reel stopped 8 times on the plate drawn; turntables ([0-9]+) "
+                       "turned, ([0-9]+) stopped, paying ([0-9]+)\\)")))
+            << r->out;
+        EXPECT_GE(std::stol(line[1]), 2) << line[0];
+        EXPECT_GE(std::stol(line[3]), 1) << line[0];
+        EXPECT_GE(std::stol(line[4]), 1) << line[0];
+        // Spins 2, 5 and 8 turn the turntable, each plate paying twice the whole bet at least.
+        EXPECT_EQ(line[6], "3") << line[0];
+        EXPECT_EQ(line[7], "3") << line[0];
+        EXPECT_GE(std::stol(line[8]), 3 * 50) << line[0];
+        EXPECT_EQ(std::stol(line[5]), 100000 - 8 * 25 + std::stol(line[2]) + std::stol(line[8])) << line[0];
+    }
+    EXPECT_EQ(runs.lines, runs.secondLines);
+    EXPECT_TRUE(std::regex_search(runs.lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] ")))
+        << runs.lines;
 }
 
 // Stepped with one seed, each jackpot title (43, and 45 whose presentation is
@@ -544,6 +602,7 @@ void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
 // bonus board whose door relays to the first board's family, a rules page
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
+// that is only a picture, a turntable plate without its mark, a plate reel
 // that is only a picture, a balance that cannot count up to the win.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
@@ -574,6 +633,11 @@ TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a tier reel that is a picture", "43", "bundles/game_43/scenes/game_43.scene.json",
          "\"type\": \"Slot_SingleRoller\"", "\"type\": \"Image\"",
          "enter game: FAILED: game 43: main_43: no tier reel in the scene"},
+        {"a turntable plate without its mark", "58", "bundles/game_58/scenes/game_58.scene.json", "\"name\": \"mark\"",
+         "\"name\": \"lamp\"", "enter game: FAILED: game 58: main_58: turntable plate 0 has no mark"},
+        {"a plate reel that is a picture", "58", "bundles/game_58/scenes/game_58.scene.json",
+         "\"type\": \"Slot_SingleRoller_Old\"", "\"type\": \"Image\"",
+         "enter game: FAILED: game 58: main_58: no plate reel in the scene"},
         {"a balance that does not count", "41", "bundles/game_41/scenes/game_41.scene.json", "\"type\": \"UINumberChange\"",
          "\"type\": \"Slot_GetBoxUi\"", "enter game: FAILED: game 41: main_41: no flying win or counting balance in the scene"},
     });
@@ -609,7 +673,8 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
 
 // A title whose script feeds a piece wrongly fails the step where the piece
 // shows it: a reel slid the other way shows other symbols than the ones that
-// entered, a lamp wheel sent one lamp on rests beside the board's lamp, a
+// entered, a lamp wheel sent one lamp on rests beside the operator's lamp, a
+// turntable or plate reel sent one plate on rests beside the operator's plate, a
 // line show never put out keeps the shared pool's effects in use, a free
 // games counter that does not count the free games shows none left on the
 // first free spin, and one never told to stop leaves the spin waiting for it.
@@ -619,6 +684,12 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
     expectScenePiecesFail({
         {"a reel slid down", "41", script41, "roller:setSlideData(1, 2,", "roller:setSlideData(0, 2,",
          "table rounds: FAILED: game 41: spin 2: the slid reel shows "},
+        {"a turntable sent one plate on", "58", "bundles/game_58/uiqv/uiqv/script_58.lua",
+         "m.table:setResultByIndex(r.plate)", "m.table:setResultByIndex((r.plate + 1) % PLATES)",
+         "table rounds: FAILED: game 58: spin 2: the turntable stopped on plate "},
+        {"a plate reel sent one plate on", "58", "bundles/game_58/uiqv/uiqv/script_58.lua",
+         "m.plateReel:stopRoll({ plate })", "m.plateReel:stopRoll({ (plate + 1) % (NONE + 1) })",
+         "table rounds: FAILED: game 58: spin 1: the plate reel stopped on "},
         {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,",
          "m.lamps:Enter_Turn(target + 1, 0,",
          "table rounds: FAILED: game 41: spin 2: the lamp wheel stopped on lamp "},
@@ -671,6 +742,18 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 starts the animal bonus at the latest.
         {"53", "wrong-payout", "table rounds: FAILED: game 53: spin ",
          std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 turns the lamp wheel.
+        {"41", "wrong-payout", "table rounds: FAILED: game 41: spin 2: lamp ",
+         std::regex("spin 2: lamp [0-9]+ pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        {"55", "wrong-payout", "table rounds: FAILED: game 55: spin 3: the lines pay ",
+         std::regex("spin 3: the lines pay ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
+        {"55", "bad-result", "table rounds: FAILED: game 55: spin 1: item 9 at cell 0 is no item", std::regex(),
+         "spin 2"},
+        {"58", "wrong-payout", "table rounds: FAILED: game 58: spin 3: the win differs (the board pays ",
+         std::regex("spin 3: the win differs \\(the board pays ([0-9]+), the server paid ([0-9]+)\\)"), "spin 4"},
+        // The older reels reject the result and play on.
+        {"58", "bad-result", "table rounds: FAILED: game 58: the client had to reject a result (5 spins", std::regex(),
+         "spin 6"},
     };
     std::vector<std::FILE*> runs;
     for (const auto& c : cases)

@@ -71,7 +71,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "the store)",
                                      "top-up store leftovers product 2: ok (finished (2:true,2:true,3:true), balance "
                                      "265000 -> 280000)",
-                                     "hall widgets: ok (25 games listed, 25 of 25 cells flown in matched, 50 of 50 "
+                                     "hall widgets: ok (27 games listed, 27 of 27 cells flown in matched, 54 of 54 "
                                      "graphics faded matched, 2 carousel cells, 6 board entries, 1 of 1 lamp stops on "
                                      "the own rank matched, 6 of 6 board heads shown matched, 1 shop clicks, "
                                      "1 of 1 shop buttons grown while held matched, "
@@ -125,7 +125,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     EXPECT_NE(lines[9].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[9];
     EXPECT_NE(lines[10].find(" 0 topup store 1:true left unfinished"), std::string::npos) << lines[10];
     EXPECT_NE(lines[11].find(" 0 topup store leftovers 2:true,2:true,3:true finished"), std::string::npos) << lines[11];
-    EXPECT_NE(lines[12].find(" 0 lobby 25 games listed"), std::string::npos) << lines[12];
+    EXPECT_NE(lines[12].find(" 0 lobby 27 games listed"), std::string::npos) << lines[12];
     EXPECT_NE(lines[13].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[13];
     // The hall keeps the stepped clock (from 2026-01-01 00:00:00 UTC), not the machine's.
     const long hallSeconds = std::stol(lines[14].substr(lines[14].rfind(' ') + 1));

@@ -119,6 +119,8 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
                   R"({"game_id":52,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":53,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":54,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":55,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
+                  R"({"game_id":58,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"},)"
                   R"({"game_id":901,"game_ver_num":"3","game_min_ver_num":"0","app_min_ver_num":"0"}])"));
     fs::remove(root / "operator" / "config103.lan");
     EXPECT_EQ(get(op.bundles()->http().url("/config/config103.lan")).status, 404);

@@ -10,9 +10,10 @@
 -- balance; a spin without a win shows the balance at once. Every third spin from the second
 -- the middle reel, at rest, slides up two cells with two chosen symbols
 -- entering at its bottom, and the board must show them where they entered.
--- Every third spin from the second, the bonus lamp wheel runs its head once
--- round the ring and on to the lamp the server's board names (the sum of its
--- symbols on the 26 lamps), where it must rest alone lit. Every fourth spin
+-- On the spins the server turns the bonus lamp wheel (every third from the
+-- second), its head runs once round the ring and on to the lamp the server
+-- drew, where it must rest alone lit; the lamp pays its multiple of the whole
+-- bet by the title's lamp table, and only then does the balance show it. Every fourth spin
 -- from the second, the line-by-line show takes its effects from the app's
 -- shared effect pool instead of its own, and gives them all back when put out. After the first spin the
 -- player reads the rules pages, whose paytable shows what each symbol's
@@ -22,10 +23,11 @@
 --   110 spin   round i32, bet per line i32, lines i32
 --   111 result round i32, 15 symbols u8 (column by column, row 0 at the
 --              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
---              balance i64
+--              balance i64 (after the lamp), lamp i8 (-1: none), 3 spare,
+--              lamp prize i64
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
               allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0, slides = 0,
-              lampTurns = 0, lampStops = 0, sharedShows = 0, sharedBack = 0 }
+              lampTurns = 0, lampStops = 0, lampPaid = 0, sharedShows = 0, sharedBack = 0 }
 local m = slot_demo
 local T = require('slot_title')
 local t = T.base(m, 'slot title', 'script_41')
@@ -48,7 +50,7 @@ local rules = T.rulesPages(m, t, {
 
 -- The server's result as its layout says, or why it cannot be shown.
 local function readResult(s)
-    if #s < HEAD + 48 then return nil, 'a result of ' .. #s .. ' bytes' end
+    if #s < HEAD + 60 then return nil, 'a result of ' .. #s .. ' bytes' end
     local r = { symbols = {}, wilds = {} }
     r.round = string.unpack('<i4', s, HEAD + 1)
     for k = 0, CELLS - 1 do
@@ -57,6 +59,8 @@ local function readResult(s)
         if r.symbols[k] >= SYMBOLS then return nil, 'symbol ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no symbol' end
     end
     r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
+    r.lamp, r.lampPrize = string.unpack('<i1', s, HEAD + 49), string.unpack('<i8', s, HEAD + 53)
+    if r.lamp < -1 or r.lamp >= 26 then return nil, 'lamp ' .. r.lamp .. ' is off the ring' end
     return r
 end
 
@@ -72,21 +76,8 @@ local function iconsOnGrid()
     return true
 end
 
-local function shownGrid()
-    local ids = {}
-    for c = 0, REELS - 1 do
-        local roller = m.slot:GetSlotRoller(c, 0)
-        for r = 0, ROWS - 1 do ids[c * ROWS + r] = roller:getGridFromTop(r):getGridId() end
-    end
-    return ids
-end
-
-local stopper = t.stopper(function(r)
-    local ids = r and r.symbols or m.last
-    local result = {}
-    for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
-    m.slot:stop(result, m.round % FAST_EVERY == 0)
-end)
+local function shownGrid() return t.newerGrid(REELS, ROWS) end
+local stopper = t.newerStopper(CELLS, FAST_EVERY)
 
 -- The board the reels came to rest on, evaluated and compared with the server's.
 local function settle()
@@ -96,7 +87,8 @@ local function settle()
     local res = t.price(m.prize, grid, r.wilds, CELLS)
     local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
     local items = t.prizeItems(res)
-    local expected = (m.balance or (r.balance - r.win + PER_LINE * LINES)) - PER_LINE * LINES + win
+    local expected = (m.balance or (r.balance - r.win - r.lampPrize + PER_LINE * LINES)) - PER_LINE * LINES + win
+        + r.lampPrize
     local wrong = {}
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
     if not iconsOnGrid() then wrong[#wrong + 1] = 'an icon is off the grid' end
@@ -116,10 +108,11 @@ local function settle()
 end
 
 -- The win flies from the reels to the balance along a curve, landing on it,
--- and the balance counts up from before the win to the server's.
+-- and the balance counts up from before the win to the server's, short of
+-- the lamp's prize, which shows once the lamp wheel stopped.
 local FLY_HANDLE, COUNT_SECONDS = Vector3(0, 240, 0), 0.3
 local function flyWin()
-    local to = m.balance
+    local to = m.balance - m.server.lampPrize
     if m.lastWin <= 0 then
         m.balanceText.text = tostring(to)
         return ''
@@ -265,16 +258,20 @@ local function slideReel()
 end
 
 -- The lamp wheel: the head slows from a lamp each fixed step to a lamp each
--- 0.03 s over its run and stops on the board's lamp.
-local LAMPS, LAMP_EVERY, LAMP_TURNS = 26, 3, 1
+-- 0.03 s over its run and stops on the server's lamp, which pays its
+-- multiple of the whole bet.
+local LAMPS, LAMP_TURNS = 26, 1
+local LAMP_TIMES = { [0] = 2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1, 2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 20, 1, 2, 1 }
 local function lampLit(k)
     return m.lamps.m_objLamp[k].transform:Find('bg').sceneObject:GetComponent('Image').color.r > 0.5
 end
 local function turnLamps()
-    if m.round % LAMP_EVERY ~= 2 or m.failure then return '' end
-    local target = 0
-    for k = 0, CELLS - 1 do target = target + m.server.symbols[k] end
-    target = target % LAMPS
+    if m.server.lamp < 0 then
+        if m.server.lampPrize ~= 0 then return fail('no lamp turned, the server paid ' .. m.server.lampPrize .. ' for one') end
+        return ''
+    end
+    if m.failure then return '' end
+    local target = m.server.lamp
     m.lampTarget, m.lampTurning = target, true
     m.lampTurns = m.lampTurns + 1
     m.lamps:Enter_Turn(target, 0, m.lamps.m_iStartIndex, LAMP_TURNS)
@@ -291,8 +288,14 @@ local function lampsStopped()
             return fail('lamp ' .. k .. (k == head and ' is dark under the head' or ' stays lit beside the head'))
         end
     end
+    local prize = LAMP_TIMES[head] * PER_LINE * LINES
+    if m.server.lampPrize ~= prize then
+        return fail('lamp ' .. head .. ' pays ' .. prize .. ', the server paid ' .. m.server.lampPrize)
+    end
+    m.balanceText.text = tostring(m.balance)
     m.lampStops = m.lampStops + 1
-    note('lamp ' .. head)
+    m.lampPaid = m.lampPaid + prize
+    note('lamp ' .. head .. ' pays ' .. prize)
     m.seq:SetTrigger('lamps')
 end
 
@@ -324,50 +327,15 @@ local function spin()
     })
 end
 
-local function onResult(s)
-    local r, why = readResult(s)
-    if not r then
-        fail(why)
-        -- The reels come to rest on the board they showed before.
-        return stopper.result(false, m.slot)
-    end
-    if r.round ~= m.round then return fail('a result for spin ' .. r.round) end
-    m.server = r
-    note('result')
-    stopper.result(r, m.slot)
-end
+local onResult = t.resultTaker(readResult, stopper)
 
 local function setUp()
-    local slotObj, prizeObj = SceneObject.Find('slot'), SceneObject.Find('prize')
-    local slot = slotObj and slotObj:GetComponent('Slot_Main')
-    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
-    local view = SceneObject.Find('slot_effect')
-    local fx = view and view:GetComponent('Slot_EffectMain')
-    if not (slot and prize and fx) then return 'no slot machine in the scene' end
-    local config = Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH)
-    prize:init(config)
-    local missing = rules.setUp(prize)
+    local machine, missing = T.newerMachine(PATH)
+    if not machine then return missing end
+    local slotObj, slot, prize, view, fx = machine.obj, machine.slot, machine.prize, machine.view, machine.fx
+    missing = rules.setUp(prize)
     if missing then return missing end
-    slot.rollerCol = REELS
-    slot.rollerRow = 1
-    slot.rollerShowGridCount = { 3, 3, 3, 3, 3 }
-    slot.gridSize = { 1, 1, 1, 1, 1 }
-    slot.rollerPos = { { 0, 1, 2 }, { 3, 4, 5 }, { 6, 7, 8 }, { 9, 10, 11 }, { 12, 13, 14 } }
-    slot.gridInterval = 100
-    slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
-    local pool = { 0, 1, 2, 3, 4, 5, 6, 7 }
-    slot.iItemIdPools = { pool, pool, pool, pool, pool }
-    slot.rollStartSpd = 600
-    slot.rollMoveSpd = 3000
-    slot.rollSpdUp = 600
-    slot.rollStopSpd = 3000
-    slot.rollBounceDistance = 0.3
-    slot.rollBounceSpd = 300
-    slot.rollBaseTime = 1.0
-    slot.rollStartInterval = { 0.1, 0.1, 0.1, 0.1 }
-    slot.rollStopInterval = { 0.2, 0.2, 0.2, 0.2 }
-    slot.fPreRollStopInterval = 0.2
-    slot.rollerDelayAfterStop = 0.3
+    T.newerReels(slot, REELS, SYMBOLS)
     slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
     local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/atlas')
     for id = 0, SYMBOLS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end

@@ -136,6 +136,45 @@ function T.base(m, name, script)
         return s
     end
 
+    -- The newer machine `m.slot`'s board of `reels` rollers of `rows` cells
+    -- each, cell by cell (column by column from the top).
+    function t.newerGrid(reels, rows)
+        local ids = {}
+        for c = 0, reels - 1 do
+            local roller = m.slot:GetSlotRoller(c, 0)
+            for r = 0, rows - 1 do ids[c * rows + r] = roller:getGridFromTop(r):getGridId() end
+        end
+        return ids
+    end
+
+    -- A stopper of the newer machine onto the `cells` of a result's symbols
+    -- (of the board shown before when there is none), every `fastEvery`-th spin fast.
+    function t.newerStopper(cells, fastEvery)
+        return t.stopper(function(r)
+            local ids = r and r.symbols or m.last
+            local result = {}
+            for k = 0, cells - 1 do result[k + 1] = ids[k] end
+            m.slot:stop(result, m.round % fastEvery == 0)
+        end)
+    end
+
+    -- The play server's results as `read` gives them (nil and why: it cannot
+    -- be shown, the play fails and the machine comes to rest on the board it
+    -- showed before), each of this spin given to the `stopper`.
+    function t.resultTaker(read, stopper)
+        return function(s)
+            local r, why = read(s)
+            if not r then
+                t.fail(why)
+                return stopper.result(false, m.slot)
+            end
+            if r.round ~= m.round then return t.fail('a result for spin ' .. r.round) end
+            m.server = r
+            t.note('result')
+            stopper.result(r, m.slot)
+        end
+    end
+
     -- The board's first `cells` cells and their wilds priced by the prize table.
     function t.price(prize, grid, wilds, cells)
         local ids, w = engine.array('int', cells), engine.array('int', cells)
@@ -198,6 +237,64 @@ function T.base(m, name, script)
     end
     t.leaving()
     return t
+end
+
+-- A single reel beside the reels (newer or older) whose four views show by
+-- name (`nameOf`) the values 0 to `none` it draws in turn while it spins,
+-- starting on `none`; `what` names it when a view has no name label.
+function T.namedReel(reel, obj, none, nameOf, what)
+    reel.fItemHeight, reel.iShowCount, reel.iGridCount = 60, 1, 4
+    reel.fStartSpd, reel.fNormalSpd, reel.fStopSpd, reel.fRollSpdUp = 200, 1200, 900, 200
+    reel.fRollBounceDistance, reel.fRollBounceSpd = 0.3, 300
+    local drawn = 0
+    reel.onRandItemData = function()
+        drawn = (drawn + 1) % (none + 1)
+        return drawn
+    end
+    reel.onSetItemData = function(item, v)
+        local label = item.transform:Find('name')
+        if label then label.sceneObject:GetComponent('Label').text = nameOf(v) end
+    end
+    reel:init({ none, none })
+    for k = 0, 3 do
+        if not obj.transform:Find('item' .. k .. '/name') then return what .. ' has no name on item ' .. k end
+    end
+end
+
+-- The newer frame's machine in the scene: its reels (`slot`, on the object
+-- `obj`), prize table (`prize`, read from the title's config at `path`) and
+-- win show (`fx`, on the object `view`); nil and why when one is missing.
+function T.newerMachine(path)
+    local slotObj, prizeObj = SceneObject.Find('slot'), SceneObject.Find('prize')
+    local slot = slotObj and slotObj:GetComponent('Slot_Main')
+    local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
+    local view = SceneObject.Find('slot_effect')
+    local fx = view and view:GetComponent('Slot_EffectMain')
+    if not (slot and prize and fx) then return nil, 'no slot machine in the scene' end
+    prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
+    return { obj = slotObj, slot = slot, prize = prize, fx = fx, view = view }
+end
+
+-- The newer frame's reels as the demo titles lay them out: `reels` rollers
+-- of three rows, one a column, each drawing from the `symbols` symbols while
+-- it spins, and their motion; the machine's init follows.
+function T.newerReels(slot, reels, symbols)
+    local pool, shown, sizes, cells, pools, starts, stops = {}, {}, {}, {}, {}, {}, {}
+    for id = 1, symbols do pool[id] = id - 1 end
+    for c = 1, reels do
+        shown[c], sizes[c], pools[c] = 3, 1, pool
+        cells[c] = { 3 * c - 3, 3 * c - 2, 3 * c - 1 }
+        if c < reels then starts[c], stops[c] = 0.1, 0.2 end
+    end
+    slot.rollerCol, slot.rollerRow = reels, 1
+    slot.rollerShowGridCount, slot.gridSize, slot.rollerPos = shown, sizes, cells
+    slot.gridInterval = 100
+    slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
+    slot.iItemIdPools = pools
+    slot.rollStartSpd, slot.rollMoveSpd, slot.rollSpdUp, slot.rollStopSpd = 600, 3000, 600, 3000
+    slot.rollBounceDistance, slot.rollBounceSpd, slot.rollBaseTime = 0.3, 300, 1.0
+    slot.rollStartInterval, slot.rollStopInterval = starts, stops
+    slot.fPreRollStopInterval, slot.rollerDelayAfterStop = 0.2, 0.3
 end
 
 -- The title's rules pages as the player reads them once, after the first
@@ -300,10 +397,11 @@ end
 -- behind the 8-byte head: round i32, cells u8 (n), n items u8 (column by
 -- column, row 0 at the top), n wild multiples u8, line prize i32, scatter
 -- multiple i32, win i32, balance i64, then `extra` bytes of the title's own,
--- read by `read(r, s, at)` (a text says why the result cannot be shown).
+-- read by `read(r, s, at)` (a text says why the result cannot be shown);
+-- n is `cells` (15 unless given).
 -- Gives the result, or nil, why and the round when it could be read.
-function T.readOlderResult(s, extra, read)
-    local HEAD, CELLS, ITEMS = 8, 15, 6
+function T.readOlderResult(s, extra, read, cells)
+    local HEAD, CELLS, ITEMS = 8, cells or 15, 6
     if #s < HEAD + 5 then return nil, 'a result of ' .. #s .. ' bytes' end
     local r = { items = {}, wilds = {} }
     r.round = string.unpack('<i4', s, HEAD + 1)
@@ -564,13 +662,15 @@ function T.olderReels(m, def)
     -- again until the next spin).
     local lineByLine = def.lineByLine
     m.allLineShows, m.singleWins = 0, 0
-    local PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 5, 3, 15, 6, 5, 3
+    -- Five reels and three lines unless `def.reels`, `def.lines` and the board shown first, `def.first`, say otherwise.
+    local REELS, ROWS = def.reels or 5, 3
+    local PER_LINE, LINES, CELLS, ITEMS = 5, def.lines or 3, REELS * ROWS, 6
     local FAST_EVERY, SHOW_SECONDS = 3, 0.3
-    local FIRST = { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
+    local FIRST = def.first or { 0, 1, 2, 2, 0, 1, 1, 2, 0, 0, 1, 2, 2, 0, 1 }
     local listOf, note, fail = T.listOf, t.note, t.fail
     t.PER_LINE, t.LINES, t.CELLS, t.REELS, t.ROWS, t.BET = PER_LINE, LINES, CELLS, REELS, ROWS, PER_LINE * LINES
 
-    local function readResult(s) return T.readOlderResult(s, def.extra, def.read) end
+    local function readResult(s) return T.readOlderResult(s, def.extra, def.read, CELLS) end
 
     local function shownGrid()
         local ids = {}
@@ -617,7 +717,9 @@ function T.olderReels(m, def)
         if listOf(grid, 0, CELLS - 1) ~= listOf(r.items, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
         if line ~= r.line then wrong[#wrong + 1] = 'the line prize differs' end
         if scatter ~= r.scatter then wrong[#wrong + 1] = 'the scatter prize differs' end
-        if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
+        if win ~= r.win then
+            wrong[#wrong + 1] = 'the win differs (the board pays ' .. win .. ', the server paid ' .. r.win .. ')'
+        end
         local later = def.judge and def.judge(r, grid, wrong)
         -- A feature's prize joins the balance once the feature ends.
         m.expect = m.balance + win - PER_LINE * LINES
@@ -716,10 +818,11 @@ function T.olderReels(m, def)
         prize:init(Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path))
         slot.gridInterval = 100
         slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
-        local pool = { 0, 1, 2, 3, 4, 5 }
-        slot.iItemIdPools = { pool, pool, pool, pool, pool }
+        local pool, pools, stops = { 0, 1, 2, 3, 4, 5 }, {}, {}
+        for c = 1, REELS do pools[c], stops[c] = pool, 0.2 end
+        slot.iItemIdPools = pools
         slot.rollStartInterval = 0.1
-        slot.rollStopInterval = { 0.2, 0.2, 0.2, 0.2, 0.2 }
+        slot.rollStopInterval = stops
         slot.rollerDelayAfterStop = 0.3
         slot.rollBaseTime = 1.0
         slot.rollStartSpd = 600
@@ -967,22 +1070,9 @@ function T.jackpotReels(m, def)
         local obj = SceneObject.Find('tier_reel')
         local reel = obj and obj:GetComponent('Slot_SingleRoller')
         if not reel then return 'no tier reel in the scene' end
-        reel.fItemHeight, reel.iShowCount, reel.iGridCount = 60, 1, 4
-        reel.fStartSpd, reel.fNormalSpd, reel.fStopSpd, reel.fRollSpdUp = 200, 1200, 900, 200
-        reel.fRollBounceDistance, reel.fRollBounceSpd, reel.iWaitGridCount = 0.3, 300, 2
-        m.tierDrawn = 0
-        reel.onRandItemData = function()
-            m.tierDrawn = (m.tierDrawn + 1) % (NONE + 1)
-            return m.tierDrawn
-        end
-        reel.onSetItemData = function(item, v)
-            local label = item.transform:Find('name')
-            if label then label.sceneObject:GetComponent('Label').text = tierName(v) end
-        end
-        reel:init({ NONE, NONE })
-        for k = 0, 3 do
-            if not obj.transform:Find('item' .. k .. '/name') then return 'the tier reel has no name on item ' .. k end
-        end
+        reel.iWaitGridCount = 2
+        local missing = T.namedReel(reel, obj, NONE, tierName, 'the tier reel')
+        if missing then return missing end
         m.tierReel = reel
     end
 

@@ -1,0 +1,168 @@
+-- A three-reel demo title against the play server: three reels of three
+-- rows and five lines (the rows, then the diagonals). Each spin starts the
+-- reels, asks the server for the result, stops the reels on it (every
+-- fourth spin fast), evaluates the board by the three-reel lines, shows
+-- each winning line, and compares its win and the balance with the
+-- server's; a sequencer chains the reels and the win, then the next spin
+-- starts, until `spins` spins are played. Each paying line is counted by
+-- how it paid: run through (three of a kind, with wilds, three wilds), any
+-- bars, or cherries. A spin that has not ended in SPIN_SECONDS of game time
+-- ends the play with what it was waiting for.
+-- Request and reply, little-endian behind the 8-byte head:
+--   110 spin   round i32, bet per line i32, lines i32
+--   130 result round i32, 9 items u8 (column by column, row 0 at the top),
+--              9 wild multiples u8, 2 spare, win i32, balance i64
+three_reel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
+                    fast = 0, through = 0, withWilds = 0, threeWilds = 0, bars = 0, cherries = 0, wildOnly = 0 }
+local m = three_reel_demo
+local T = require('slot_title')
+local t = T.base(m, 'three-reel title', 'script_55')
+local show, fail, note, listOf = t.show, t.fail, t.note, t.listOf
+
+local RESULT = 130
+local HEAD, PER_LINE, LINES, CELLS, ITEMS, REELS, ROWS = 8, 5, 5, 9, 6, 3, 3
+local FAST_EVERY, SHOW_SECONDS, SPIN_SECONDS = 4, 0.3, 8
+local PATH = 'game_55'
+local FIRST = { 3, 1, 4, 2, 3, 5, 1, 2, 3 }
+
+-- The server's result as its layout says, or why it cannot be shown.
+local function readResult(s)
+    if #s < HEAD + 36 then return nil, 'a result of ' .. #s .. ' bytes' end
+    local r = { symbols = {}, wilds = {} }
+    r.round = string.unpack('<i4', s, HEAD + 1)
+    for k = 0, CELLS - 1 do
+        r.symbols[k] = string.byte(s, HEAD + 5 + k)
+        r.wilds[k] = string.byte(s, HEAD + 14 + k)
+        if r.symbols[k] >= ITEMS then return nil, 'item ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no item' end
+    end
+    r.win, r.balance = string.unpack('<i4i8', s, HEAD + 25)
+    return r
+end
+
+local function shownGrid() return t.newerGrid(REELS, ROWS) end
+local stopper = t.newerStopper(CELLS, FAST_EVERY)
+
+-- How a paying line paid, by the kind the evaluator gives it: run through
+-- (1 three wilds, 2 three of a kind, 3 with wilds), broken (4 and 5 any
+-- bars, 6 and 7 cherries, 8 the wilds before the break alone).
+local KINDS = { [1] = 'threeWilds', [2] = 'through', [3] = 'withWilds', [4] = 'bars', [5] = 'bars', [6] = 'cherries',
+                [7] = 'cherries', [8] = 'wildOnly' }
+local WILD, CHERRY = 5, 4
+
+-- What a paying line shows by its kind: the cells it lights must hold what paid.
+local function checkLine(it, grid)
+    local kind = KINDS[it.iMixGroup]
+    if not kind then return 'line ' .. it.iRuleId .. ' paid by kind ' .. it.iMixGroup end
+    local lit = {}
+    for p = 0, CELLS - 1 do
+        if it.iPosFlags[p] == 1 then lit[#lit + 1] = grid[p] end
+    end
+    if #lit == 0 then return 'line ' .. it.iRuleId .. ' lights no cell' end
+    for _, id in ipairs(lit) do
+        local ok = (kind == 'threeWilds' and id == WILD) or (kind == 'bars' and (id == WILD or (id >= 1 and id <= 3)))
+            or (kind == 'cherries' and (id == CHERRY or id == WILD)) or (kind == 'wildOnly' and id == WILD)
+            or ((kind == 'through' or kind == 'withWilds') and (id == WILD or id == it.iItemId))
+        if not ok then return 'line ' .. it.iRuleId .. ' (' .. kind .. ') lights item ' .. id end
+    end
+    return nil, kind
+end
+
+-- The board the reels came to rest on, evaluated and compared with the server's.
+local function settle()
+    local r = m.server
+    local grid = shownGrid()
+    m.settled = m.round
+    local res = t.price(m.prize, grid, r.wilds, CELLS)
+    local win = PER_LINE * res.iItemPrize
+    local expected = (m.balance or (r.balance - r.win + PER_LINE * LINES)) - PER_LINE * LINES + win
+    local wrong, items = {}, {}
+    for i = 0, res.iItemPrizeCount - 1 do
+        local it = res.items[i]
+        local why, kind = checkLine(it, grid)
+        if why then wrong[#wrong + 1] = why else
+            m[kind] = m[kind] + 1
+            items[#items + 1] = string.format('line %d %s pays %d', it.iRuleId, kind, it.iPrize)
+        end
+    end
+    if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+    if win ~= r.win then wrong[#wrong + 1] = 'the lines pay ' .. win .. ', the server paid ' .. r.win end
+    if expected ~= r.balance then wrong[#wrong + 1] = 'the balance should be ' .. expected .. ', the server says ' .. r.balance end
+    m.balance = r.balance
+    m.last = grid
+    m.rounds = m.rounds + 1
+    if m.round % FAST_EVERY == 0 then m.fast = m.fast + 1 end
+    if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
+    m.spinText = string.format('spin %d%s: grid %s wilds %s, %s, win %d (server: win %d balance %d)%s', m.round,
+                               m.round % FAST_EVERY == 0 and ' fast' or '', listOf(grid, 0, CELLS - 1),
+                               listOf(r.wilds, 0, CELLS - 1), #items > 0 and table.concat(items, '; ') or 'no prize',
+                               win, r.win, r.balance, #wrong > 0 and ' ' .. table.concat(wrong, ', ') or '')
+    if #wrong > 0 then
+        m.mismatches = m.mismatches + 1
+        fail(table.concat(wrong, ', '))
+        return 0
+    end
+    m.agreed = m.agreed + 1
+    return win
+end
+
+local function waitingFor()
+    if m.server == nil then return 'no result from the play server' end
+    if m.settled ~= m.round then return 'the reels did not stop' end
+    return 'its win did not end'
+end
+
+local function spin()
+    t.sequencedSpin({
+        seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
+        reset = function() m.fx:stopEffect() end,
+        start = function() m.slot:start() end, started = 'reels',
+        settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+        after = function()
+            m.shown = m.shown + 1
+            show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
+            if m.failure then return end
+            if m.rounds < (m.spins or 20) then return spin() end
+            t.dropWatch()
+            m.fx:stopEffect()
+            m.done = true
+        end,
+    })
+end
+
+local onResult = t.resultTaker(readResult, stopper)
+
+local function setUp()
+    local machine, missing = T.newerMachine(PATH)
+    if not machine then return missing end
+    local slotObj, slot, prize, view, fx = machine.obj, machine.slot, machine.prize, machine.view, machine.fx
+    if prize.m_iLineMode ~= 5 or prize.m_iColCount ~= REELS then return 'the prize table is not of three reels' end
+    T.newerReels(slot, REELS, ITEMS)
+    slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
+    local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
+    if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
+    for id = 0, ITEMS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
+    for c = 0, REELS - 1 do slot:SetRollerParams(slot:GetSlotRoller(c, 0), c, 0) end
+    slot:initPos()
+    slot:initGridId(FIRST)
+    m.last = {}
+    for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
+
+    fx:initPos(slot, prize)
+    fx:initRes(PATH .. '/effects/icon_', ITEMS, PATH .. '/effects/remind')
+    fx:initLine(view.transform:Find('lines').sceneObject)
+    fx:showRealLine(-1)
+    fx.onOneComplete = function(i, line) note('line ' .. line) end
+    fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+
+    slot.onRollBaseTime = stopper.baseTime
+    slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end
+    slot.onAllRollOver = function()
+        note('over')
+        if m.failure then return end
+        m.seq:SetTrigger('reels')
+    end
+    m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
+    m.seq = Slot_Sequencer.Get(slotObj)
+end
+
+function main_55(runner, session) t.play(runner, session, setUp, spin, { [RESULT] = onResult }) end
