@@ -29,6 +29,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
@@ -776,7 +777,40 @@ private:
             if (attacked_.emplace(f->m_iMainID, f->m_iFishType).second &&
                 dynamic_cast<QARV_RemoteAttackFish*>(f.get()))
                 ++remoteAttacks_;
+            if (auto* melee = dynamic_cast<QARV_MeleeAttackFish*>(f.get())) watchMelee(*melee);
         }
+    }
+    // A melee attacker swims to his gun: each logic frame of its move that it
+    // was not frozen brings it closer to its aim.
+    struct MeleeMove {
+        int32_t gateFrame = -1;
+        float left = 0;                 // its distance to the aim when last seen
+        size_t steps = 0, stood = 0;    // logic frames it came closer on, and those it did not
+        bool arrived = false;
+    };
+    void watchMelee(QARV_MeleeAttackFish& f) {
+        QARV_FishTollGate* gate = tollGate();
+        engine::Transform* body = f.GetRootNode();
+        if (!gate || !body) return;
+        MeleeMove& m = melee_[f.m_iMainID];
+        using Step = QARV_MeleeAttackFish::MeleeAttackStatus;
+        if (f.m_meleeStatus != Step::ATTACK_MOVE) {
+            m.arrived = m.arrived || f.m_meleeStatus == Step::WAIT || f.m_meleeStatus == Step::ATTACK;
+            m.gateFrame = -1;
+            return;
+        }
+        const float left = (f.m_vecMoveAim - body->position()).magnitude();
+        const int32_t frame = gate->GetNowTollGateFrameIndex();
+        if (m.gateFrame >= 0 && frame != m.gateFrame && f.frozenRemainFrames == 0) ++(left < m.left ? m.steps : m.stood);
+        m.gateFrame = frame;
+        m.left = left;
+    }
+    std::optional<std::string> meleeFailure() const {
+        for (const auto& [mainId, m] : melee_)
+            if (m.stood > m.steps)
+                return fmt::format("the melee attacker {} stood still on {} logic frames of its move to his gun and came "
+                                   "closer on {}", mainId, m.stood, m.steps);
+        return std::nullopt;
     }
     // A play long enough for the whole tour is held to every order.
     std::optional<std::string> attackFailure() const {
@@ -786,6 +820,7 @@ private:
             if (!attacked_.count(int32_t(mainId)))
                 return fmt::format("the table ordered fish {} (type {}) to attack his gun, and it never attacked", mainId,
                                    type);
+        if (auto melee = meleeFailure()) return melee;
         if (table.gunHits < remoteAttacks_)
             return fmt::format("{} fish attacked his gun from afar, and {} of their shots hit it", remoteAttacks_,
                                table.gunHits);
@@ -793,8 +828,13 @@ private:
     }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
-        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun", table.attackOrders,
-                           attacked_.size(), table.gunHits);
+        size_t steps = 0, arrived = 0;
+        for (const auto& [mainId, m] : melee_) {
+            steps += m.steps;
+            arrived += m.arrived ? 1 : 0;
+        }
+        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun, {} melee steps to it, {} arrived",
+                           table.attackOrders, attacked_.size(), table.gunHits, steps, arrived);
     }
 
     // His freeze (skill 101): once the table granted it, the client's toll
@@ -956,6 +996,7 @@ private:
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
     std::map<int32_t, int32_t> attacked_;    // the fish seen attacking: main id to type
     size_t remoteAttacks_ = 0;               // those that attack from afar
+    std::map<int32_t, MeleeMove> melee_;     // the melee attackers' moves, by main id
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;
