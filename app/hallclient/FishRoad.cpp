@@ -833,8 +833,8 @@ private:
             steps += m.steps;
             arrived += m.arrived ? 1 : 0;
         }
-        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun, {} melee steps to it, {} arrived",
-                           table.attackOrders, attacked_.size(), table.gunHits, steps, arrived);
+        return fmt::format("{} melee steps to his gun, {} arrived, {} attack orders, {} fish attacked, {} shots hit his gun",
+                           steps, arrived, table.attackOrders, attacked_.size(), table.gunHits);
     }
 
     // His freeze (skill 101): once the table granted it, the client's toll
