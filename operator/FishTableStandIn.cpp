@@ -106,6 +106,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             done_ = heldUntil_ = held_ = 0;
             killedAt_.clear();
             attacks_.clear();
+            tourOverAt_ = 0;
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -424,11 +425,12 @@ PeerActions FishTableStandIn::tick() {
                 attacks_.push_back({e + plan_.attackAfter, fish.mainId, fish.type});
         }
         orderAttacks(e, out);
-        if (plan_.noticeAt > 0 && e == plan_.noticeAt) {
+        const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
+        if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
             ++counts_.notices;
         }
-        if (plan_.noticeAt > 0 && e == plan_.noticeAt + plan_.noticeGap) {
+        if (noticeAt > 0 && e == noticeAt + plan_.noticeGap) {
             out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
             // The toll gate begins again at its frame 0.
             opened_ = this->now().time_since_epoch().count();
@@ -463,6 +465,12 @@ void FishTableStandIn::orderAttacks(int32_t e, PeerActions& out) {
         else
             ++it;
     }
+}
+
+int32_t FishTableStandIn::tollGateEndsAt(int32_t e) {
+    if (plan_.tollGateAfterTour <= 0 || plan_.tour.empty()) return 0;
+    if (tourOverAt_ == 0 && tourMade_.size() >= plan_.tour.size() && tourLiving_.empty()) tourOverAt_ = e;
+    return tourOverAt_ > 0 ? tourOverAt_ + plan_.tollGateAfterTour : 0;
 }
 
 bool FishTableStandIn::spared(uint32_t mainId) const {
@@ -694,6 +702,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
         plan.attackers = {101, 103};
+        // Once the tour is over its toll gate ends, the fish swim off, and it begins again.
+        plan.tollGateAfterTour = 20;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }
