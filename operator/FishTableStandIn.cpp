@@ -106,7 +106,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             done_ = heldUntil_ = held_ = 0;
             killedAt_.clear();
             attacks_.clear();
-            tourOverAt_ = 0;
+            tourOverAt_ = lastShotAt_ = gateEndsAt_ = 0;
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -122,6 +122,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         ++counts_.shotsEchoed;
         if (shot.lockedMain != 0) ++counts_.lockedShots;
         if (shot.seat == kSeat) counts_.coinsSpent += shot.bet;
+        if (shot.seat == kSeat) lastShotAt_ = done_ - held_;  // counted as the table's moving frames
         return PeerActions{server_.tableMessage(f.payload)};
     });
     // A net's catch is settled: each fish named dies with the plan's chance
@@ -470,7 +471,11 @@ void FishTableStandIn::orderAttacks(int32_t e, PeerActions& out) {
 int32_t FishTableStandIn::tollGateEndsAt(int32_t e) {
     if (plan_.tollGateAfterTour <= 0 || plan_.tour.empty()) return 0;
     if (tourOverAt_ == 0 && tourMade_.size() >= plan_.tour.size() && tourLiving_.empty()) tourOverAt_ = e;
-    return tourOverAt_ > 0 ? tourOverAt_ + plan_.tollGateAfterTour : 0;
+    // The player's shots still in the air would land on fish that are leaving.
+    if (gateEndsAt_ == 0 && tourOverAt_ > 0 && e >= tourOverAt_ + plan_.tollGateAfterTour &&
+        e >= lastShotAt_ + plan_.tollGateAfterTour)
+        gateEndsAt_ = e;
+    return gateEndsAt_;
 }
 
 bool FishTableStandIn::spared(uint32_t mainId) const {

@@ -97,9 +97,9 @@ struct FishTablePlan {
     // many frames after the order.
     std::vector<uint16_t> attackers;
     int32_t attackAfter = 40;
-    // This many frames after the last fish of the whole tour died the toll
-    // gate ends and, noticeGap frames later, begins again (as noticeAt
-    // does); 0: the tour's end changes nothing.
+    // Once the last fish of the whole tour died and the player fired no shot
+    // for this many frames the toll gate ends and, noticeGap frames later,
+    // begins again (as noticeAt does); 0: the tour's end changes nothing.
     int32_t tollGateAfterTour = 0;
 
     // A table that only answers.
@@ -273,6 +273,8 @@ private:
     // The frame since the login the toll gate ends at (0: none due yet).
     int32_t tollGateEndsAt(int32_t e);
     int32_t tourOverAt_ = 0;  // the frame since the login the tour's last fish died at
+    int32_t lastShotAt_ = 0;  // the frames the table moved since the login at the player's last shot
+    int32_t gateEndsAt_ = 0;
     bool spared(uint32_t mainId) const;
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.

@@ -419,14 +419,17 @@ TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttac
     EXPECT_EQ(n.attackersOrdered, (std::map<uint32_t, uint16_t>{{200600, 103}}));
 }
 
-// Once the last fish of the whole tour died the toll gate ends its frames
-// later and begins again after the notices' gap; not while a tour fish lives.
+// Once the last fish of the whole tour died and the player held his fire
+// for its frames the toll gate ends, and begins again after the notices'
+// gap; not while a tour fish lives or shots fly. Frames a freeze held do
+// not count.
 TEST(FishTableStandInTest, TheTollGateEndsAndBeginsAgainOnceTheTourIsOver) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
     localop::FishTablePlan plan = localop::FishTablePlan::quiet();
     plan.firstLoginAt = 100;
     plan.killPercent = 0;
+    plan.freezeFrames = 5;
     plan.tour = {{2, 200700, 60, 1}};
     plan.tollGateAfterTour = 3;
     plan.noticeGap = 2;
@@ -438,27 +441,34 @@ TEST(FishTableStandInTest, TheTollGateEndsAndBeginsAgainOnceTheTourIsOver) {
     between(5000);
     ASSERT_EQ(client.read()[0], 2);
     ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    ASSERT_TRUE(client.write(hexBytes("0C 80 65 02 00000000 00000000")));  // the freeze: frames 1 to 5 held
     ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
     between(5000);
     client.until(5);
-    between(5100);  // frames 1 and 2: the tour's fish at 2
+    between(5350);  // frames 1 to 7: the tour's fish at the second moving one
     EXPECT_EQ(client.read(), FishTableStandIn::specialFish(60, 102, 1, 0, 200700));
-    between(5300);  // frames 3 to 6: it lives, the toll gate stays
+    between(5550);  // it lives, the toll gate stays
     EXPECT_TRUE(client.read(300).empty());
     ASSERT_TRUE(client.write(netReport(7, {localop::packedFish(200700, 0, 60)})));
-    between(5300);
-    EXPECT_EQ(readLe(client.until(6), 2, 2) >> 4, 1u);
-    between(5450);  // frames 7 to 9: the tour is over at 7, the end is due at 10
-    EXPECT_TRUE(client.read(300).empty());
-    between(5500);
-    EXPECT_EQ(client.read(), FishTableStandIn::tollGateNotice(0, trace->tollGate, trace->swatch, trace->lineup));
     between(5550);
+    EXPECT_EQ(readLe(client.until(6), 2, 2) >> 4, 1u);
+    between(5700);  // moving frames 7 to 9: the tour is over at 7, the end is due at 10 ...
     EXPECT_TRUE(client.read(300).empty());
-    between(5600);
+    ASSERT_TRUE(client.write(FishTableStandIn::seatShot(8, 45, 500, FishTableStandIn::kSeat)));
+    between(5700);
+    client.until(5);
+    between(5800);  // ... but a shot at 9 puts it off to 12
+    EXPECT_TRUE(client.read(300).empty());
+    between(5850);
+    EXPECT_EQ(client.read(), FishTableStandIn::tollGateNotice(0, trace->tollGate, trace->swatch, trace->lineup));
+    between(5900);
+    EXPECT_TRUE(client.read(300).empty());
+    between(5950);
     EXPECT_EQ(client.read(), FishTableStandIn::tollGateNotice(1, trace->tollGate, trace->swatch, trace->lineup));
-    between(6000);
+    between(6300);
     EXPECT_TRUE(client.read(300).empty());
     EXPECT_EQ(table.counts().notices, 2u);
+    EXPECT_EQ(table.counts().frozenFrames, 5u);
 }
 
 // The player's own asks: a bet change comes back as asked, a skill comes
