@@ -112,6 +112,23 @@ Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
 
 std::optional<localop::FishSpawnTrace> demoTrace() { return localop::FishSpawnTrace::read(kTracePath); }
 
+// The demo table on a stepped clock; logIn() logs its player in and reads
+// the answer and the room's configuration at the clock's 5000 ms.
+struct SteppedTable {
+    explicit SteppedTable(const localop::FishTablePlan& plan) : table(demoTrace().value(), plan) {
+        table.useSteppedClock();
+    }
+    FishTableStandIn table;
+    TableClient client{table.server().port()};
+    void between(int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); }
+    void logIn() {
+        ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+        between(5000);
+        ASSERT_EQ(client.read()[0], 2);
+        ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    }
+};
+
 TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
@@ -321,21 +338,16 @@ TEST(FishTableStandInTest, OnASteppedClockTheTableSpeaksOnlyBetweenFramesAndByTh
 // in the hold enters only after it, as many frames on as it was due; a lock
 // skill holds nothing.
 TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
-    auto trace = demoTrace();
-    ASSERT_TRUE(trace);
     localop::FishTablePlan plan = localop::FishTablePlan::quiet();
     plan.heartbeatEvery = 2;
     plan.firstLoginAt = 100;
     plan.freezeFrames = 10;
     plan.tour = {{4, 200500, 60, 1}};
-    FishTableStandIn table(*trace, plan);
-    table.useSteppedClock();
-    TableClient client(table.server().port());
-    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
-    const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
-    between(5000);
-    ASSERT_EQ(client.read()[0], 2);
-    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.logIn());
+    FishTableStandIn& table = t.table;
+    TableClient& client = t.client;
+    const auto between = [&](int64_t clockMs) { t.between(clockMs); };
     // The lock skill is granted and holds nothing.
     ASSERT_TRUE(client.write(hexBytes("0C 80 66 02 00000000 00000000")));
     between(5000);
@@ -369,26 +381,21 @@ TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
 // its frames after it came, and no net kills it until the order's shot hit
 // his gun; the hit is taken and counted.
 TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttackIsOver) {
-    auto trace = demoTrace();
-    ASSERT_TRUE(trace);
     localop::FishTablePlan plan = localop::FishTablePlan::quiet();
     plan.firstLoginAt = 100;
     plan.killPercent = 0;
     plan.tour = {{2, 200600, 103, 1}, {3, 200601, 60, 1}};
     plan.attackers = {103};
     plan.attackAfter = 4;
-    FishTableStandIn table(*trace, plan);
-    table.useSteppedClock();
-    TableClient client(table.server().port());
-    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.logIn());
+    FishTableStandIn& table = t.table;
+    TableClient& client = t.client;
     int64_t clock = 5000;
     const auto between = [&](int64_t clockMs) {
         clock = clockMs;
-        table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000));
+        t.between(clockMs);
     };
-    between(5000);
-    ASSERT_EQ(client.read()[0], 2);
-    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
     ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
     between(5000);
     client.until(5);
@@ -424,8 +431,6 @@ TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttac
 // gap; not while a tour fish lives or shots fly. Frames a freeze held do
 // not count.
 TEST(FishTableStandInTest, TheTollGateEndsAndBeginsAgainOnceTheTourIsOver) {
-    auto trace = demoTrace();
-    ASSERT_TRUE(trace);
     localop::FishTablePlan plan = localop::FishTablePlan::quiet();
     plan.firstLoginAt = 100;
     plan.killPercent = 0;
@@ -433,14 +438,12 @@ TEST(FishTableStandInTest, TheTollGateEndsAndBeginsAgainOnceTheTourIsOver) {
     plan.tour = {{2, 200700, 60, 1}};
     plan.tollGateAfterTour = 3;
     plan.noticeGap = 2;
-    FishTableStandIn table(*trace, plan);
-    table.useSteppedClock();
-    TableClient client(table.server().port());
-    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
-    const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
-    between(5000);
-    ASSERT_EQ(client.read()[0], 2);
-    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.logIn());
+    FishTableStandIn& table = t.table;
+    TableClient& client = t.client;
+    const auto between = [&](int64_t clockMs) { t.between(clockMs); };
+    const localop::FishSpawnTrace* trace = &table.trace();
     ASSERT_TRUE(client.write(hexBytes("0C 80 65 02 00000000 00000000")));  // the freeze: frames 1 to 5 held
     ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
     between(5000);
