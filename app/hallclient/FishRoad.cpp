@@ -878,11 +878,12 @@ private:
                 ++gateChange_.stayed;
         gateChange_.onBoard.clear();
     }
-    // The frames of the trace the client's toll gate passed, before its new start too.
+    // The frames of the trace the client's toll gate passed: once its toll
+    // gate ended it makes none of them, whatever its frame.
     int32_t passedFrame() const {
+        if (gateChange_.reached >= 0) return gateChange_.reached;
         QARV_FishTollGate* gate = tollGate();
-        const int32_t now = gate ? gate->GetNowTollGateFrameIndex() : 0;
-        return gateChange_.reached >= 0 ? std::max(now, gateChange_.reached) : now;
+        return gate ? gate->GetNowTollGateFrameIndex() : 0;
     }
     // A play of the whole tour waits, his fire held, for the table's new toll gate.
     bool tollGateChanged() const { return !wholeTour_ || gateChange_.checked; }
