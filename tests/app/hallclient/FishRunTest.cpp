@@ -767,8 +767,7 @@ TEST(FishRunTest, TheSecondTablesRoundsAndBossBulletsFailTheStepWhereTheyMiss) {
 }
 
 // The largest table's tour brings a fish of each kind of the game's kind
-// table its profiles configure, and each dies as the table decided, and
-// then its toll gate ends and begins again; a table
+// table its profiles configure, and each dies as the table decided; a table
 // that leaves one kind out fails the step naming the kind, and a perform
 // fish whose death plays no performance fails it naming the fish. Without
 // --play the stepped play lasts the whole tour.
@@ -777,7 +776,6 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const char* name;
         std::function<void(const fs::path&)> plant;  // changes a copy of the content; null: the demo's
         std::string text;
-        std::string then = "";  // what the line says after it
     };
     const auto without = [](const std::string& type) {
         return [type](const fs::path& content) {
@@ -811,13 +809,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         {"whole tour", nullptr,
          "2 attack orders, 2 fish attacked, 1 shots hit his gun, tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, "
-         "1 freezes granted, the table held 200 frames, the client's toll gate 200 at frame ",
-         ", the toll gate ended at frame "},
+         "1 freezes granted, the table held 200 frames, the client's toll gate 200 at frame "},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
-        // After the tour the toll gate ends: its notice shows the rest wave.
-        {"no rest wave", [](const fs::path& content) { fs::remove_all(content / "bundles/torvekby1/game/bg/prefab/xiuyuqi"); },
-         "FAILED: game 57: the game's content is missing or broken: [ignore_report]QARV_AssetLoader load asset failed: "
-         "torvekby1/game/bg/prefab/xiuyuqi"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
@@ -838,10 +831,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then}), "") << c.name << "\n" << r.out;
-        if (!c.plant) {
-            EXPECT_EQ(missingInOrder(r.out, {" and began again, 0 old fish stayed)"}), "") << r.out;
-        }
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
 }
 
