@@ -886,9 +886,11 @@ private:
         return gate ? gate->GetNowTollGateFrameIndex() : 0;
     }
     // A play of the whole tour waits, his fire held, for the table's new toll gate.
-    bool tollGateChanged() const { return !wholeTour_ || gateChange_.checked; }
+    bool tollGateChanged() const {
+        return !wholeTour_ || !localop::fishTollGateChangesAfterTour() || gateChange_.checked;
+    }
     std::optional<std::string> tollGateFailure() const {
-        if (!wholeTour_) return std::nullopt;
+        if (!wholeTour_ || !localop::fishTollGateChangesAfterTour()) return std::nullopt;
         if (gateChange_.ends == 0 || gateChange_.begins == 0)
             return fmt::format("after the tour the table's toll gate was to end and begin again, and {} of its 2 notices came",
                                gateChange_.ends + gateChange_.begins);
