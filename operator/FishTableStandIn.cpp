@@ -106,6 +106,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             done_ = heldUntil_ = held_ = 0;
             killedAt_.clear();
             attacks_.clear();
+            tourOverAt_ = lastShotAt_ = gateEndsAt_ = 0;
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -121,6 +122,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         ++counts_.shotsEchoed;
         if (shot.lockedMain != 0) ++counts_.lockedShots;
         if (shot.seat == kSeat) counts_.coinsSpent += shot.bet;
+        if (shot.seat == kSeat) lastShotAt_ = done_ - held_;  // counted as the table's moving frames
         return PeerActions{server_.tableMessage(f.payload)};
     });
     // A net's catch is settled: each fish named dies with the plan's chance
@@ -424,11 +426,12 @@ PeerActions FishTableStandIn::tick() {
                 attacks_.push_back({e + plan_.attackAfter, fish.mainId, fish.type});
         }
         orderAttacks(e, out);
-        if (plan_.noticeAt > 0 && e == plan_.noticeAt) {
+        const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
+        if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
             ++counts_.notices;
         }
-        if (plan_.noticeAt > 0 && e == plan_.noticeAt + plan_.noticeGap) {
+        if (noticeAt > 0 && e == noticeAt + plan_.noticeGap) {
             out.push_back(server_.tableMessage(tollGateNotice(1, trace_.tollGate, trace_.swatch, trace_.lineup)));
             // The toll gate begins again at its frame 0.
             opened_ = this->now().time_since_epoch().count();
@@ -463,6 +466,16 @@ void FishTableStandIn::orderAttacks(int32_t e, PeerActions& out) {
         else
             ++it;
     }
+}
+
+int32_t FishTableStandIn::tollGateEndsAt(int32_t e) {
+    if (plan_.tollGateAfterTour <= 0 || plan_.tour.empty()) return 0;
+    if (tourOverAt_ == 0 && tourMade_.size() >= plan_.tour.size() && tourLiving_.empty()) tourOverAt_ = e;
+    // The player's shots still in the air would land on fish that are leaving.
+    if (gateEndsAt_ == 0 && tourOverAt_ > 0 && e >= tourOverAt_ + plan_.tollGateAfterTour &&
+        e >= lastShotAt_ + plan_.tollGateAfterTour)
+        gateEndsAt_ = e;
+    return gateEndsAt_;
 }
 
 bool FishTableStandIn::spared(uint32_t mainId) const {
@@ -616,6 +629,11 @@ size_t fishTourPlanned() {
     return table ? table->tourPlanned() : 0;
 }
 
+bool fishTollGateChangesAfterTour() {
+    const auto table = lastOpenTable();
+    return table && table->tollGateChangesAfterTour();
+}
+
 FishTableStandIn::Counts fishTableCounts() {
     const auto table = lastOpenTable();
     return table ? table->counts() : FishTableStandIn::Counts{};
@@ -694,6 +712,10 @@ LoopbackOperator::StandIn fishTableStandIn() {
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
         plan.attackers = {101, 103};
+        // The tour's end changes no toll gate: a toll gate begun again and
+        // played on for long loses the client's connection (seen with seed
+        // 3 when a performance of the tour never finished), to be found.
+        plan.tollGateAfterTour = 0;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -97,6 +97,10 @@ struct FishTablePlan {
     // many frames after the order.
     std::vector<uint16_t> attackers;
     int32_t attackAfter = 40;
+    // Once the last fish of the whole tour died and the player fired no shot
+    // for this many frames the toll gate ends and, noticeGap frames later,
+    // begins again (as noticeAt does); 0: the tour's end changes nothing.
+    int32_t tollGateAfterTour = 0;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -179,6 +183,7 @@ public:
     // The tour's fish of those, and how many its plan holds.
     std::vector<SpawnRecord> tourMade() const;
     size_t tourPlanned() const { return plan_.tour.size(); }
+    bool tollGateChangesAfterTour() const { return plan_.tollGateAfterTour > 0 && !plan_.tour.empty(); }
 
     // The room's play server leads to this table: the table ports (33) put it
     // on this server's port, the user's extra info (79) asks for the sit-down,
@@ -266,6 +271,11 @@ private:
     };
     std::vector<Attack> attacks_;  // the attackers, until their order and the attack after it are over
     void orderAttacks(int32_t e, PeerActions& out);
+    // The frame since the login the toll gate ends at (0: none due yet).
+    int32_t tollGateEndsAt(int32_t e);
+    int32_t tourOverAt_ = 0;  // the frame since the login the tour's last fish died at
+    int32_t lastShotAt_ = 0;  // the frames the table moved since the login at the player's last shot
+    int32_t gateEndsAt_ = 0;
     bool spared(uint32_t mainId) const;
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.
@@ -284,6 +294,8 @@ std::vector<SpawnRecord> fishSpecialsAnnounced();
 // The tour's fish of those, and how many the table's tour holds.
 std::vector<SpawnRecord> fishTourAnnounced();
 size_t fishTourPlanned();
+// Whether that table ends and begins its toll gate again after its tour.
+bool fishTollGateChangesAfterTour();
 // What the last table opened counted so far; zeros when none is open.
 FishTableStandIn::Counts fishTableCounts();
 // The last table opened, on the client's stepped clock, between two of its

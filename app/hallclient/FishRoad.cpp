@@ -29,6 +29,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
@@ -200,6 +201,7 @@ public:
         watchPerformances();
         watchFreeze();
         watchAttacks();
+        watchTollGateChange();
         aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -231,7 +233,8 @@ public:
         // late bursts) is paid and compared too.
         if (!played) payout_.reopen();
         payout_.frame(shots_, nets_, kills_);
-        return (timeUp && played && payout_.settled()) || freezeBroken() || traceFailure() || contentFailure();
+        return (timeUp && played && payout_.settled() && tollGateChanged()) || freezeBroken() || traceFailure() ||
+               contentFailure();
     }
     std::optional<std::string> playFailure() override {
         payout_.frame(shots_, nets_, kills_);
@@ -258,6 +261,7 @@ public:
         if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
+        if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
         if (tour) return fmt::format("{} ({})", *tour, detail());
         if (unplayed) return fmt::format("{} ({})", *unplayed, detail());
         return std::nullopt;
@@ -361,8 +365,11 @@ private:
         QARV_FishTollGate* gate = tollGate();
         compared_ = 0;
         for (const auto* r : want)
-            if (gate && r->frame < gate->GetNowTollGateFrameIndex()) ++compared_;
-        for (const Made& m : made_) {
+            if (gate && r->frame < passedFrame()) ++compared_;
+        // The toll gate's new start makes the trace's fish over again: its first pass is compared.
+        const size_t firstPass = std::min(made_.size(), gateChange_.madeBefore.value_or(made_.size()));
+        for (size_t i = 0; i < firstPass; ++i) {
+            const Made& m = made_[i];
             if (m.kind == kSpecialKind) continue;
             if (!fresh(m.frame, m.kind, m.mainId) || m.frame > trace_->lastFrame()) continue;
             if (matched_ >= want.size())
@@ -375,7 +382,7 @@ private:
         }
         if (whole)
             if (auto why = specialsFailure()) return why;
-        if (whole && gate && matched_ < want.size() && want[matched_]->frame < gate->GetNowTollGateFrameIndex()) {
+        if (whole && gate && matched_ < want.size() && want[matched_]->frame < passedFrame()) {
             const auto& r = *want[matched_];
             return fmt::format("the spawning trace's fish {} was not made (toll gate at frame {})",
                                Made{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start}.text(),
@@ -504,6 +511,7 @@ private:
         }
         case 8:
             ++tollGates_;
+            seenTollGateNotice(uint32_t(le(b, 1, 1) & 3));
             break;
         case 9:
             // The seat in the top two bits, the bet index below.
@@ -776,7 +784,40 @@ private:
             if (attacked_.emplace(f->m_iMainID, f->m_iFishType).second &&
                 dynamic_cast<QARV_RemoteAttackFish*>(f.get()))
                 ++remoteAttacks_;
+            if (auto* melee = dynamic_cast<QARV_MeleeAttackFish*>(f.get())) watchMelee(*melee);
         }
+    }
+    // A melee attacker swims to his gun: each logic frame of its move that it
+    // was not frozen brings it closer to its aim.
+    struct MeleeMove {
+        int32_t gateFrame = -1;
+        float left = 0;                 // its distance to the aim when last seen
+        size_t steps = 0, stood = 0;    // logic frames it came closer on, and those it did not
+        bool arrived = false;
+    };
+    void watchMelee(QARV_MeleeAttackFish& f) {
+        QARV_FishTollGate* gate = tollGate();
+        engine::Transform* body = f.GetRootNode();
+        if (!gate || !body) return;
+        MeleeMove& m = melee_[f.m_iMainID];
+        using Step = QARV_MeleeAttackFish::MeleeAttackStatus;
+        if (f.m_meleeStatus != Step::ATTACK_MOVE) {
+            m.arrived = m.arrived || f.m_meleeStatus == Step::WAIT || f.m_meleeStatus == Step::ATTACK;
+            m.gateFrame = -1;
+            return;
+        }
+        const float left = (f.m_vecMoveAim - body->position()).magnitude();
+        const int32_t frame = gate->GetNowTollGateFrameIndex();
+        if (m.gateFrame >= 0 && frame != m.gateFrame && f.frozenRemainFrames == 0) ++(left < m.left ? m.steps : m.stood);
+        m.gateFrame = frame;
+        m.left = left;
+    }
+    std::optional<std::string> meleeFailure() const {
+        for (const auto& [mainId, m] : melee_)
+            if (m.stood > m.steps)
+                return fmt::format("the melee attacker {} stood still on {} logic frames of its move to his gun and came "
+                                   "closer on {}", mainId, m.stood, m.steps);
+        return std::nullopt;
     }
     // A play long enough for the whole tour is held to every order.
     std::optional<std::string> attackFailure() const {
@@ -786,15 +827,96 @@ private:
             if (!attacked_.count(int32_t(mainId)))
                 return fmt::format("the table ordered fish {} (type {}) to attack his gun, and it never attacked", mainId,
                                    type);
+        if (auto melee = meleeFailure()) return melee;
         if (table.gunHits < remoteAttacks_)
             return fmt::format("{} fish attacked his gun from afar, and {} of their shots hit it", remoteAttacks_,
                                table.gunHits);
         return std::nullopt;
     }
+    // Once the whole tour is over the table ends its toll gate (8, effect 0)
+    // and begins it again (effect 1): the old gate's fish swim off the board,
+    // those still there when it begins are cleared, and the client's toll
+    // gate starts over from its first frame.
+    struct GateChange {
+        int ends = 0, begins = 0;     // the notices seen
+        bool leaving = false;         // his table turned to all fish leaving after the end
+        int32_t reached = -1;         // the client's toll gate frame at the end
+        std::vector<std::weak_ptr<QARV_FishBase>> onBoard;  // the fish on the board at the new start
+        bool checked = false, restarted = false;
+        std::optional<size_t> madeBefore;  // the fish made before the new start
+        size_t stayed = 0;            // those still swimming after it
+    };
+    void seenTollGateNotice(uint32_t effect) {
+        QARV_FishTollGate* gate = tollGate();
+        if (effect == 0) {
+            ++gateChange_.ends;
+            if (gate && gateChange_.reached < 0) gateChange_.reached = gate->GetNowTollGateFrameIndex();
+        } else if (effect == 1) {
+            ++gateChange_.begins;
+            gateChange_.checked = false;
+            if (!gateChange_.madeBefore) gateChange_.madeBefore = made_.size();
+            gateChange_.onBoard.clear();
+            if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+                for (const auto& f : fish->m_lisFishs) gateChange_.onBoard.push_back(f);
+        }
+    }
+    void watchTollGateChange() {
+        QARV_GameContain* game = contain();
+        QARV_TableItem* table = game && game->fishMainLogic ? game->fishMainLogic->getTableItem() : nullptr;
+        if (gateChange_.ends > gateChange_.begins && table && table->m_screenStatus == QARV_TollGateStatus::ALL_FISH_LEAVE)
+            gateChange_.leaving = true;
+        if (gateChange_.begins == 0 || gateChange_.checked) return;
+        // The notice has been handled by now: the frame after it.
+        gateChange_.checked = true;
+        QARV_FishTollGate* gate = tollGate();
+        gateChange_.restarted = gate && gate->GetNowTollGateFrameIndex() < gateChange_.reached;
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        gateChange_.stayed = 0;
+        for (const auto& old : gateChange_.onBoard)
+            if (auto f = old.lock(); f && fish && f->IsNormalStatus() &&
+                std::find(fish->m_lisFishs.begin(), fish->m_lisFishs.end(), f) != fish->m_lisFishs.end())
+                ++gateChange_.stayed;
+        gateChange_.onBoard.clear();
+    }
+    // The frames of the trace the client's toll gate passed: once its toll
+    // gate ended it makes none of them, whatever its frame.
+    int32_t passedFrame() const {
+        if (gateChange_.reached >= 0) return gateChange_.reached;
+        QARV_FishTollGate* gate = tollGate();
+        return gate ? gate->GetNowTollGateFrameIndex() : 0;
+    }
+    // A play of the whole tour waits, his fire held, for the table's new toll gate.
+    bool tollGateChanged() const {
+        return !wholeTour_ || !localop::fishTollGateChangesAfterTour() || gateChange_.checked;
+    }
+    std::optional<std::string> tollGateFailure() const {
+        if (!wholeTour_ || !localop::fishTollGateChangesAfterTour()) return std::nullopt;
+        if (gateChange_.ends == 0 || gateChange_.begins == 0)
+            return fmt::format("after the tour the table's toll gate was to end and begin again, and {} of its 2 notices came",
+                               gateChange_.ends + gateChange_.begins);
+        if (!gateChange_.leaving) return std::string("the toll gate ended and his table's fish never turned to leave");
+        if (!gateChange_.restarted)
+            return fmt::format("the table's toll gate began again and the client's went on from frame {}",
+                               gateChange_.reached);
+        if (gateChange_.stayed > 0)
+            return fmt::format("the toll gate began again and {} fish of the old one still swam", gateChange_.stayed);
+        return std::nullopt;
+    }
+    std::string tollGateText() const {
+        if (gateChange_.ends == 0) return "";
+        return fmt::format(", the toll gate ended at frame {}{}", gateChange_.reached,
+                           gateChange_.checked ? fmt::format(" and began again, {} old fish stayed", gateChange_.stayed) : "");
+    }
+
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
-        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun", table.attackOrders,
-                           attacked_.size(), table.gunHits);
+        size_t steps = 0, arrived = 0;
+        for (const auto& [mainId, m] : melee_) {
+            steps += m.steps;
+            arrived += m.arrived ? 1 : 0;
+        }
+        return fmt::format("{} melee steps to his gun, {} arrived, {} attack orders, {} fish attacked, {} shots hit his gun",
+                           steps, arrived, table.attackOrders, attacked_.size(), table.gunHits);
     }
 
     // His freeze (skill 101): once the table granted it, the client's toll
@@ -901,12 +1023,12 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), freezeText());
+                           kindsText(), attackText(), tourText(), freezeText(), tollGateText());
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -915,7 +1037,11 @@ private:
     }
     int32_t logicFrames() const {
         QARV_FishTollGate* gate = tollGate();
-        return gate ? gate->GetNowTollGateFrameIndex() - loginFrame_ : 0;
+        if (!gate) return 0;
+        // After the toll gate began again its frames count on from where the old one ended.
+        if (gateChange_.begins > 0 && gateChange_.reached >= 0)
+            return gateChange_.reached - loginFrame_ + gate->GetNowTollGateFrameIndex();
+        return gate->GetNowTollGateFrameIndex() - loginFrame_;
     }
 
     int32_t loginResult_ = -1;
@@ -956,6 +1082,8 @@ private:
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
     std::map<int32_t, int32_t> attacked_;    // the fish seen attacking: main id to type
     size_t remoteAttacks_ = 0;               // those that attack from afar
+    std::map<int32_t, MeleeMove> melee_;     // the melee attackers' moves, by main id
+    GateChange gateChange_;
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;

@@ -112,6 +112,23 @@ Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
 
 std::optional<localop::FishSpawnTrace> demoTrace() { return localop::FishSpawnTrace::read(kTracePath); }
 
+// The demo table on a stepped clock; logIn() logs its player in and reads
+// the answer and the room's configuration at the clock's 5000 ms.
+struct SteppedTable {
+    explicit SteppedTable(const localop::FishTablePlan& plan) : table(demoTrace().value(), plan) {
+        table.useSteppedClock();
+    }
+    FishTableStandIn table;
+    TableClient client{table.server().port()};
+    void between(int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); }
+    void logIn() {
+        ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+        between(5000);
+        ASSERT_EQ(client.read()[0], 2);
+        ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    }
+};
+
 TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
@@ -321,21 +338,16 @@ TEST(FishTableStandInTest, OnASteppedClockTheTableSpeaksOnlyBetweenFramesAndByTh
 // in the hold enters only after it, as many frames on as it was due; a lock
 // skill holds nothing.
 TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
-    auto trace = demoTrace();
-    ASSERT_TRUE(trace);
     localop::FishTablePlan plan = localop::FishTablePlan::quiet();
     plan.heartbeatEvery = 2;
     plan.firstLoginAt = 100;
     plan.freezeFrames = 10;
     plan.tour = {{4, 200500, 60, 1}};
-    FishTableStandIn table(*trace, plan);
-    table.useSteppedClock();
-    TableClient client(table.server().port());
-    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
-    const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
-    between(5000);
-    ASSERT_EQ(client.read()[0], 2);
-    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.logIn());
+    FishTableStandIn& table = t.table;
+    TableClient& client = t.client;
+    const auto between = [&](int64_t clockMs) { t.between(clockMs); };
     // The lock skill is granted and holds nothing.
     ASSERT_TRUE(client.write(hexBytes("0C 80 66 02 00000000 00000000")));
     between(5000);
@@ -369,26 +381,21 @@ TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
 // its frames after it came, and no net kills it until the order's shot hit
 // his gun; the hit is taken and counted.
 TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttackIsOver) {
-    auto trace = demoTrace();
-    ASSERT_TRUE(trace);
     localop::FishTablePlan plan = localop::FishTablePlan::quiet();
     plan.firstLoginAt = 100;
     plan.killPercent = 0;
     plan.tour = {{2, 200600, 103, 1}, {3, 200601, 60, 1}};
     plan.attackers = {103};
     plan.attackAfter = 4;
-    FishTableStandIn table(*trace, plan);
-    table.useSteppedClock();
-    TableClient client(table.server().port());
-    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.logIn());
+    FishTableStandIn& table = t.table;
+    TableClient& client = t.client;
     int64_t clock = 5000;
     const auto between = [&](int64_t clockMs) {
         clock = clockMs;
-        table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000));
+        t.between(clockMs);
     };
-    between(5000);
-    ASSERT_EQ(client.read()[0], 2);
-    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
     ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
     between(5000);
     client.until(5);
@@ -417,6 +424,54 @@ TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttac
     EXPECT_EQ(n.attackOrders, 1u);
     EXPECT_EQ(n.gunHits, 1u);
     EXPECT_EQ(n.attackersOrdered, (std::map<uint32_t, uint16_t>{{200600, 103}}));
+}
+
+// Once the last fish of the whole tour died and the player held his fire
+// for its frames the toll gate ends, and begins again after the notices'
+// gap; not while a tour fish lives or shots fly. Frames a freeze held do
+// not count.
+TEST(FishTableStandInTest, TheTollGateEndsAndBeginsAgainOnceTheTourIsOver) {
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 0;
+    plan.freezeFrames = 5;
+    plan.tour = {{2, 200700, 60, 1}};
+    plan.tollGateAfterTour = 3;
+    plan.noticeGap = 2;
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.logIn());
+    FishTableStandIn& table = t.table;
+    TableClient& client = t.client;
+    const auto between = [&](int64_t clockMs) { t.between(clockMs); };
+    const localop::FishSpawnTrace* trace = &table.trace();
+    ASSERT_TRUE(client.write(hexBytes("0C 80 65 02 00000000 00000000")));  // the freeze: frames 1 to 5 held
+    ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
+    between(5000);
+    client.until(5);
+    between(5350);  // frames 1 to 7: the tour's fish at the second moving one
+    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(60, 102, 1, 0, 200700));
+    between(5550);  // it lives, the toll gate stays
+    EXPECT_TRUE(client.read(300).empty());
+    ASSERT_TRUE(client.write(netReport(7, {localop::packedFish(200700, 0, 60)})));
+    between(5550);
+    EXPECT_EQ(readLe(client.until(6), 2, 2) >> 4, 1u);
+    between(5700);  // moving frames 7 to 9: the tour is over at 7, the end is due at 10 ...
+    EXPECT_TRUE(client.read(300).empty());
+    ASSERT_TRUE(client.write(FishTableStandIn::seatShot(8, 45, 500, FishTableStandIn::kSeat)));
+    between(5700);
+    client.until(5);
+    between(5800);  // ... but a shot at 9 puts it off to 12
+    EXPECT_TRUE(client.read(300).empty());
+    between(5850);
+    EXPECT_EQ(client.read(), FishTableStandIn::tollGateNotice(0, trace->tollGate, trace->swatch, trace->lineup));
+    between(5900);
+    EXPECT_TRUE(client.read(300).empty());
+    between(5950);
+    EXPECT_EQ(client.read(), FishTableStandIn::tollGateNotice(1, trace->tollGate, trace->swatch, trace->lineup));
+    between(6300);
+    EXPECT_TRUE(client.read(300).empty());
+    EXPECT_EQ(table.counts().notices, 2u);
+    EXPECT_EQ(table.counts().frozenFrames, 5u);
 }
 
 // The player's own asks: a bet change comes back as asked, a skill comes

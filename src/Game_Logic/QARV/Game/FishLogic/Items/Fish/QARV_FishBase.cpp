@@ -547,6 +547,10 @@ void QARV_FishBase::UpdateTransform() {
         ApplyOutBoardAcceleratedLeaveAlongTrackAngle(engine::Time::deltaTime());
         return;
     }
+    // An attacking fish is moved by its attack alone: its track cursor holds, and
+    // placing the body at the held track point each drawn frame would undo the
+    // steps a melee fish or an urchin takes towards the gun.
+    if (m_fishStatus == FS::ATTACK_FISH_STATUS) return;
     if (_trackUpdate) _trackUpdate->UpdateTransform(GetCurrentFrame(), GetSpeed());
 }
 

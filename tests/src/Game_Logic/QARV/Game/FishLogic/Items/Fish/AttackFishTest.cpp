@@ -205,6 +205,27 @@ TEST_F(AttackFishTest, MeleeFishSwimsToItsOffsetWaitsAndStrikes) {
     EXPECT_EQ(melee->m_fishStatus, FS::ATTACK_FISH_STATUS);
 }
 
+// Each logic update is followed by drawn frames that place a swimming fish on
+// its track; an attacking one is left where its attack took it.
+TEST_F(AttackFishTest, MeleeFishReachesItsAimBetweenDrawnFrames) {
+    auto melee = makeKind<QARV_MeleeAttackFish>(record(101, 12));
+    melee->Attack(0, 0, 0);
+    int updates = 0;
+    for (; updates < 2000 && melee->m_meleeStatus == QARV_MeleeAttackFish::MeleeAttackStatus::ATTACK_MOVE; ++updates) {
+        melee->Update();
+        melee->UpdateTransform();
+        melee->UpdateTransform();
+    }
+    EXPECT_EQ(melee->m_meleeStatus, QARV_MeleeAttackFish::MeleeAttackStatus::WAIT);
+    EXPECT_EQ(updates, static_cast<int>(std::ceil(melee->m_fDistance / 0.22f)) + 1);
+    EXPECT_EQ(melee->GetRootNode()->position(), melee->m_vecMoveAim);
+    EXPECT_TRUE(QARV_MeleeAttackFish::m_attackFish[12]);
+    // Dizzy, it swims again: its track places it once more.
+    melee->HandleAddDizziness();
+    for (int i = 0; i < 3; ++i) melee->UpdateTransform();
+    EXPECT_NE(melee->GetRootNode()->position(), melee->m_vecMoveAim);
+}
+
 TEST_F(AttackFishTest, MeleeReportsArrivalAtTheOwnGunOnceAndRestartsOnANewOrder) {
     auto melee = makeKind<QARV_MeleeAttackFish>(record(101, 12));
     melee->Attack(0, 0, 0);
