@@ -1044,7 +1044,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     };
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
-         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\n",
+         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n",
          ""},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
@@ -1054,6 +1054,9 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"perform 1595\n", "line 1: \"perform 1595\" is not a pay rule"},
         {"perform-multiplier 1595 0\n", "line 1: \"perform-multiplier 1595 0\" is not a pay rule"},
         {"perform-multiplier 1595 6\n", "line 1: \"perform-multiplier 1595 6\" is not a pay rule"},
+        {"arrival\n", "line 1: \"arrival\" is not a pay rule"},
+        {"arrival 65536\n", "line 1: \"arrival 65536\" is not a pay rule"},
+        {"arrival 186 2\n", "line 1: \"arrival 186 2\" is not a pay rule"},
         {"kill-detail-shift 1000000\n", "line 1: \"kill-detail-shift 1000000\" is not a pay rule"},
         {"kill-percent 101\n", "line 1: \"kill-percent 101\" is not a pay rule"},
         {"kill-percent 40\n8 three\n", "line 2: \"8 three\" is not a pay rule"},
@@ -1076,6 +1079,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->performMultipliers, (std::map<uint32_t, int32_t>{{1595, 3}}));
             EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
             EXPECT_EQ(rules->freezeFrames, 0);
+            EXPECT_EQ(rules->arrivals, (std::set<uint32_t>{186, 1581}));
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

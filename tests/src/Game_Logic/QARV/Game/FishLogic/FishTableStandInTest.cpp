@@ -37,6 +37,9 @@ TEST(FishTableStandInTest, ItsMessagesFollowTheirLayouts) {
     // 21: type 2 at 2, creation frame 300 at 4, track 7 and frame 5 at 8, main id 200001 at 12; 32 bytes.
     EXPECT_EQ(FishTableStandIn::specialFish(2, 300, 7, 5, 200001),
               cat(hexBytes("15 00 0200 2C01 0000 07000500 410D0300"), zeros(16)));
+    // A boss arrival: bits 1 and 3 of the extra info at 20.
+    EXPECT_EQ(FishTableStandIn::specialFish(1581, 300, 7, 0, 200001, FishTableStandIn::kBossArrival),
+              cat(hexBytes("15 00 2D06 2C01 0000 07000000 410D0300 00000000 0A000000"), zeros(8)));
     // 19: bet index 1 in bits 2-7 of byte 1, seat 0 at 4; at 8 the player's data: highest
     // bet index at 2, user id at 8, coins at 16; 168 bytes.
     Bytes enters = cat(hexBytes("13 04 0000 0000 0000 0000 0100 0000 0000 D2070000 00000000 50C3000000000000"),
@@ -417,6 +420,29 @@ TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttac
     EXPECT_EQ(n.attackOrders, 1u);
     EXPECT_EQ(n.gunHits, 1u);
     EXPECT_EQ(n.attackersOrdered, (std::map<uint32_t, uint16_t>{{200600, 103}}));
+}
+
+// A tour fish of an arrival type is announced with the boss-arrival bits
+// and counted; the others of the tour come plain.
+TEST(FishTableStandInTest, ATourBossOfAnArrivalTypeIsAnnouncedAsArriving) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.tour = {{2, 200700, 1581, 1}, {3, 200701, 60, 1}};
+    plan.arrivals = {1581};
+    FishTableStandIn table(*trace, plan);
+    table.useSteppedClock();
+    TableClient client(table.server().port());
+    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+    const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
+    between(5000);
+    ASSERT_EQ(client.read()[0], 2);
+    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    between(5150);
+    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(1581, 102, 1, 0, 200700, FishTableStandIn::kBossArrival));
+    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200701));
+    EXPECT_EQ(table.counts().arrivalsAnnounced, (std::map<uint32_t, uint16_t>{{200700, 1581}}));
 }
 
 // The player's own asks: a bet change comes back as asked, a skill comes
