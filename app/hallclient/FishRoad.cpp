@@ -57,6 +57,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/platform/Platform.h"
@@ -200,6 +201,7 @@ public:
         watchPerformances();
         watchFreeze();
         watchAttacks();
+        watchArrivals();
         aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -256,6 +258,7 @@ public:
         // So did an attack the table ordered that the game never carried out.
         const std::optional<std::string> attack = attackFailure();
         if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
+        if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (tour) return fmt::format("{} ({})", *tour, detail());
@@ -334,6 +337,7 @@ private:
     static constexpr int32_t kSpecialKind = 2;
     static constexpr int32_t kFirstServerMain = 200000;  // the main ids the table gives its own fish
     static constexpr int32_t kCatchUpLag = 20;            // frames behind the table that make the client catch up
+    static constexpr int32_t kArrivalFrames = 50;         // an arriving boss's notice shows this long before it swims in
 
     // The fish the toll gate made after the login, but for those alive at
     // it and the server's special fish, are the trace's fish of those
@@ -397,6 +401,7 @@ private:
         for (const Made& m : made_)
             if (m.kind == kSpecialKind && m.mainId >= kFirstServerMain) got.push_back(m);
         const std::vector<localop::SpawnRecord> told = localop::fishSpecialsAnnounced();
+        const auto arrivals = localop::fishTableCounts().arrivalsAnnounced;
         for (size_t i = 0; i < told.size() || i < got.size(); ++i) {
             // One told in the play's last frames may still wait in the toll
             // gate's list for its frame: it was taken, not lost.
@@ -412,9 +417,13 @@ private:
             // The toll gate makes it at its own frame, which lies less than a
             // catch-up from the table's; one that trails starts the fish at its
             // track's beginning, one ahead of the table as far along its track.
+            // A boss announced as arriving swims in after its notice, at
+            // most a frame into its track.
             Made same = got[i];
-            const bool sameEntry = same.start == r.start || same.frame - same.start == r.frame - r.start;
-            if (std::abs(same.frame - r.frame) < kCatchUpLag && sameEntry) {
+            const int32_t late = arrivals.count(uint32_t(r.mainId)) ? kArrivalFrames : 0;
+            const bool sameEntry = same.start == r.start || same.frame - same.start == r.frame - r.start ||
+                                   (late > 0 && same.start - r.start == 1);
+            if (same.frame - r.frame > -kCatchUpLag && same.frame - r.frame < late + kCatchUpLag && sameEntry) {
                 same.frame = r.frame;
                 same.start = r.start;
             }
@@ -791,10 +800,41 @@ private:
                                table.gunHits);
         return std::nullopt;
     }
+    // A boss the table announced as arriving (21 with the arrival bits) is
+    // shown first: its notice panel comes up with the worth it is played
+    // for, and the fish swims in a little later.
+    void watchArrivals() {
+        for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
+            if (arrivalsShown_.count(type)) continue;
+            engine::SceneObject* notice = engine::SceneObject::find(fmt::format("fishgame_coming{}", type));
+            engine::Transform* bet = notice ? notice->transform()->find("root/info/right/bet_num") : nullptr;
+            engine::Label* label = bet ? bet->sceneObject()->get<engine::Label>() : nullptr;
+            if (label) arrivalsShown_[type] = std::string(label->text());
+        }
+    }
+    // A play long enough for the whole tour is held to every arrival: its
+    // notice showed, telling a worth ("z<worth>b").
+    std::optional<std::string> arrivalFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
+            const auto shown = arrivalsShown_.find(type);
+            if (shown == arrivalsShown_.end())
+                return fmt::format("the table announced the arrival of fish {} (type {}), and no notice showed it",
+                                   mainId, type);
+            const std::string& t = shown->second;
+            const bool worth = t.size() > 2 && t.front() == 'z' && t.back() == 'b' &&
+                               std::all_of(t.begin() + 1, t.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+            if (!worth)
+                return fmt::format("the arrival notice of fish type {} tells \"{}\", not the worth it is played for",
+                                   type, t);
+        }
+        return std::nullopt;
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
-        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun", table.attackOrders,
-                           attacked_.size(), table.gunHits);
+        return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun, {} of {} boss arrivals noticed",
+                           table.attackOrders, attacked_.size(), table.gunHits, arrivalsShown_.size(),
+                           table.arrivalsAnnounced.size());
     }
 
     // His freeze (skill 101): once the table granted it, the client's toll
@@ -956,6 +996,7 @@ private:
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
     std::map<int32_t, int32_t> attacked_;    // the fish seen attacking: main id to type
     size_t remoteAttacks_ = 0;               // those that attack from afar
+    std::map<int32_t, std::string> arrivalsShown_;  // the boss arrivals noticed: type to the worth told
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;
