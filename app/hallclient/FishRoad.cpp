@@ -13,6 +13,7 @@
 // table its profiles configure: the player goes for them first, and each
 // must come and die as the table decided.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <iterator>
@@ -41,6 +42,7 @@
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_FishMetaInfo.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
@@ -692,6 +694,17 @@ private:
     // its multiplier wheel rests and what its score board shows.
     static void lookAt(auto& p) {
         PlayableInstance* show = p.instance.get();
+        // The stretches of its jump order it came to, in turn.
+        if (auto* jumps = show->sceneObject()->getInChildren<Common::Util::Timeline::TimeLineJumpHandler>(true);
+            jumps && jumps->GetJumpDataNum() > 0) {
+            p.planned.clear();
+            for (int32_t i = 0; i < jumps->GetJumpDataNum(); ++i) p.planned.push_back(jumps->GetJumpDataAtIndex(i)->JumpName);
+            const int32_t at = jumps->CurrentIndex;
+            if (at < jumps->GetJumpDataNum() && at != p.jumpAt) {
+                p.jumpAt = at;
+                p.visited.push_back(p.planned[size_t(at)]);
+            }
+        }
         auto* handler = show->sceneObject()->getInChildren<TimelineHandler_4038>(true);
         SimpleNumberScroll* wheel = handler ? handler->numberScroll.get() : nullptr;
         if (!wheel) return;
@@ -712,6 +725,9 @@ private:
             if (p.released)
                 return fmt::format("the performance of fish {} (type {}) was released without its finish", p.mainId,
                                    type);
+            if (!p.planned.empty() && p.visited != p.planned)
+                return fmt::format("the performance of fish {} (type {}) played the stretches {} of its jump order {}",
+                                   p.mainId, type, fmt::join(p.visited, " "), fmt::join(p.planned, " "));
             if (!p.wheel) continue;
             const auto told = performDetails_.find(p.mainId);
             if (told == performDetails_.end())
@@ -733,13 +749,18 @@ private:
         return std::nullopt;
     }
     std::string showText() const {
-        size_t released = 0, wheels = 0, rested = 0;
+        size_t released = 0, wheels = 0, rested = 0, orders = 0, ordersPlayed = 0;
+        std::string jumps;
         for (const Performance& p : performances_) {
+            orders += p.planned.empty() ? 0 : 1;
+            ordersPlayed += !p.planned.empty() && p.visited == p.planned ? 1 : 0;
+            if (!p.visited.empty()) jumps += fmt::format(" ({}: {})", p.mainId, fmt::join(p.visited, " "));
             released += p.released ? 1 : 0;
             wheels += p.wheel ? 1 : 0;
             rested += p.wheel && p.rested ? 1 : 0;
         }
-        return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest", released, rested, wheels);
+        return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest, jump orders {} of {} played{}",
+                           released, rested, wheels, ordersPlayed, orders, jumps);
     }
     std::set<int32_t> tourTypes() const {
         std::set<int32_t> types;
@@ -986,6 +1007,9 @@ private:
         // Its multiplier wheel, when it has one: the image it came to rest on, and its score board.
         bool wheel = false, rested = false;
         std::string restedOn, board;
+        // Its jump order, when its timeline has one, and the stretches it came to.
+        std::vector<std::string> planned, visited;
+        int32_t jumpAt = -1;
     };
     // What the table's perform kill detail told of a fish's death.
     struct PerformDetail {
