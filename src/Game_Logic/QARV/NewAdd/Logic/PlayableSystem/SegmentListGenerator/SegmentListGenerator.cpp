@@ -172,7 +172,7 @@ void SegmentListGenerator::ProgramJumps(const std::vector<JumpStep>& steps, Time
     if (list) {
         list->ClearJumpData();
         for (const JumpStep& step : steps) {
-            if (step.until)
+            if (step.action)
                 list->AddJumpAction(step.name, step.until);
             else
                 list->AddJumpClip(step.name);
@@ -183,7 +183,7 @@ void SegmentListGenerator::ProgramJumps(const std::vector<JumpStep>& steps, Time
     if (!jumps) return;
     jumps->ClearJumpData();
     for (const JumpStep& step : steps) {
-        if (step.until)
+        if (step.action)
             jumps->AddJumpAction(step.name, step.until, {});
         else
             jumps->AddJumpClip(step.name);

@@ -29,9 +29,11 @@ public:
     static bool PopBack(std::deque<int64_t>& bombList, int32_t n);
 
 protected:
-    // One named clip of a jump order, repeated until `until` holds (none: played once).
+    // One named clip of a jump order; an action step repeats until `until`
+    // holds (without one it plays once).
     struct JumpStep {
         std::string name;
+        bool action = false;
         std::function<bool()> until;
     };
     // The order goes to the jump list `list` when one is given, and to the

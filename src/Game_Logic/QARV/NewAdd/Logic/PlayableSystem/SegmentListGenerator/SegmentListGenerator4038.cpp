@@ -46,15 +46,15 @@ void SegmentListGenerator4038::OnPrepareSegment(PlayableInstance& instance) {
     std::function<bool()> idleOver = CheckMultyPerformEnd;
     if (handler)
         idleOver = [h = engine::Ref<TimelineHandler_4038>(handler)] { return !h || h->CheckMultyPerformEnd(); };
-    std::vector<JumpStep> steps{{"Appear", {}}};
+    std::vector<JumpStep> steps{{"Appear", false, {}}};
     if (m >= 2) {
-        steps.push_back({"MultySuccess", {}});
-        steps.push_back({"MultyIdle", idleOver});
-        steps.push_back({hasSpecialMultyPerform ? "MultySpecialPerform" : "MultyIdle", {}});
+        steps.push_back({"MultySuccess", false, {}});
+        steps.push_back({"MultyIdle", true, idleOver});
+        steps.push_back({hasSpecialMultyPerform ? "MultySpecialPerform" : "MultyIdle", false, {}});
     } else {
-        steps.push_back({"MultyFail", {}});
+        steps.push_back({"MultyFail", false, {}});
     }
-    steps.push_back({"Final", {}});
+    steps.push_back({"Final", false, {}});
     ProgramJumps(steps, jumpHandler);
 }
 
