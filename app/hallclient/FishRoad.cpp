@@ -47,6 +47,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
@@ -204,6 +206,7 @@ public:
         watchFreeze();
         watchAttacks();
         watchArrivals();
+        watchOlderShows();
         aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -223,7 +226,7 @@ public:
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
-                            performancesPending().empty() && !attackFailure();
+                            performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0;
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -261,6 +264,7 @@ public:
         const std::optional<std::string> attack = attackFailure();
         if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (tour) return fmt::format("{} ({})", *tour, detail());
@@ -685,10 +689,12 @@ private:
                     performers_.emplace(f->m_iMainID, f->m_iFishType);
         }
     }
-    // A perform kill's detail (kind 5 at 12): the total multiple at 4, the multiplier at 92, the bet at 120.
+    // A perform kill's detail (kind 5 at 12): the total multiple at 4, the bursts at 16, the multiplier at 92,
+    // the bet at 120.
     void seenPerformDetail(const engine::Bytes& b) {
         if (le(b, 12, 4) != 5 || b.size() < 128) return;
-        performDetails_[int32_t(le(b, 8, 4))] = {int64_t(le(b, 4, 4)), int64_t(le(b, 92, 4)), int64_t(le(b, 120, 8))};
+        performDetails_[int32_t(le(b, 8, 4))] = {int64_t(le(b, 4, 4)), int64_t(le(b, 92, 4)), int64_t(le(b, 120, 8)),
+                                                 int32_t(le(b, 16, 4))};
     }
     // The show as it stands: whether its release had to settle it, where
     // its multiplier wheel rests and what its score board shows.
@@ -851,6 +857,64 @@ private:
         }
         return std::nullopt;
     }
+    // The older perform fish (the spear hero's kind) play their death on
+    // their own timeline director, without a performance instance: each
+    // that died must show it, explode the gold bursts the table told, and
+    // put it away.
+    void watchOlderShows() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        std::set<int32_t> performing;
+        if (fish)
+            for (const auto& f : fish->m_lisFishs) {
+                if (auto* effect = dynamic_cast<QARV_DeathEffectFish*>(f.get())) {
+                    int32_t& most = deathEffectBursts_[f->m_iMainID];
+                    most = std::max(most, effect->mCurExplosionTimes);
+                }
+                auto* older = dynamic_cast<QARV_TimeLinePerformFish*>(f.get());
+                if (!older) continue;
+                OlderShow& show = olderShows_[f->m_iMainID];
+                show.type = f->m_iFishType;
+                if (!older->IsPerforming()) continue;
+                performing.insert(f->m_iMainID);
+                show.started = true;
+                show.bursts = std::max(show.bursts, older->mCurExplosionTimes);
+            }
+        for (auto& [mainId, show] : olderShows_)
+            if (show.started && !performing.count(mainId)) show.ended = true;
+    }
+    size_t olderShowsPlaying() const {
+        return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),
+                                    [](const auto& s) { return s.second.started && !s.second.ended; }));
+    }
+    std::optional<std::string> olderShowFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, show] : olderShows_) {
+            const bool died = std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end();
+            if (!died) continue;
+            if (!show.started)
+                return fmt::format("the perform fish {} (type {}) died without its timeline show", mainId, show.type);
+            if (!show.ended) return fmt::format("the timeline show of fish {} (type {}) never ended", mainId, show.type);
+            const auto told = performDetails_.find(mainId);
+            if (told != performDetails_.end() && show.bursts != told->second.bursts)
+                return fmt::format("the timeline show of fish {} (type {}) exploded {} gold bursts, the table told {}",
+                                   mainId, show.type, show.bursts, told->second.bursts);
+        }
+        return std::nullopt;
+    }
+    std::string olderShowText() const {
+        size_t started = 0, ended = 0;
+        for (const auto& [mainId, show] : olderShows_) {
+            started += show.started ? 1 : 0;
+            ended += show.ended ? 1 : 0;
+        }
+        std::string bursts;
+        for (const auto& [mainId, show] : olderShows_)
+            if (show.started) bursts += fmt::format(" ({}: {} bursts)", mainId, show.bursts);
+        std::string effects;
+        for (const auto& [mainId, n] : deathEffectBursts_) effects += fmt::format(" ({}: {} bursts)", mainId, n);
+        return fmt::format("{} timeline shows of older perform fish started, {} ended{}, death effects{}", started, ended,
+                           bursts, effects);
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
         return fmt::format("{} attack orders, {} fish attacked, {} shots hit his gun, {} of {} boss arrivals noticed",
@@ -962,12 +1026,12 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), freezeText());
+                           kindsText(), attackText(), tourText(), olderShowText(), freezeText());
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -1014,7 +1078,15 @@ private:
     // What the table's perform kill detail told of a fish's death.
     struct PerformDetail {
         int64_t total = 0, multiplier = 1, bet = 0;
+        int32_t bursts = 0;
     };
+    struct OlderShow {
+        int32_t type = 0;
+        bool started = false, ended = false;
+        int32_t bursts = 0;  // the most gold bursts it had exploded
+    };
+    std::map<int32_t, OlderShow> olderShows_;  // the older perform fish seen, by main id
+    std::map<int32_t, int32_t> deathEffectBursts_;  // the death-effect fish seen: main id to the bursts exploded
     std::map<int32_t, PerformDetail> performDetails_;  // by main id
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
