@@ -776,6 +776,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const char* name;
         std::function<void(const fs::path&)> plant;  // changes a copy of the content; null: the demo's
         std::string text;
+        std::string then = "";  // further on in the line
     };
     const auto without = [](const std::string& type) {
         return [type](const fs::path& content) {
@@ -805,11 +806,28 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         ASSERT_EQ(components.size() + 1, before) << tpl;
         std::ofstream(tpl, std::ios::trunc) << doc.dump(1);
     };
+    // The hero 1581's arrival notice has no worth to tell.
+    const auto noWorth = [](const fs::path& content) {
+        const fs::path tpl = content / "bundles/torvekby1/newby/game/ui/fishgame_coming1581/fishgame_coming1581.tpl.json";
+        std::ifstream in(tpl);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const size_t at = text.find("\"bet_num\"");
+        ASSERT_NE(at, std::string::npos) << tpl;
+        text.replace(at, 9, "\"bet_gone\"");
+        std::ofstream(tpl, std::ios::trunc) << text;
+    };
     const Case cases[] = {
         {"whole tour", nullptr,
-         "2 attack orders, 2 fish attacked, 1 shots hit his gun, tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
-         "0 released unfinished, multiplier wheels 1 of 1 at rest, "
-         "1 freezes granted, the table held 200 frames, the client's toll gate 200 at frame "},
+         "2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
+         "23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
+         "MultySuccess MultyIdle",
+         " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
+         "0 bursts) (200121: 2 bursts) (200123: 0 bursts), 1 freezes granted, the table held 200 frames, the client's "
+         "toll gate 200 at frame "},
+        {"no worth on an arrival notice", noWorth,
+         "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
@@ -831,7 +849,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then}), "") << c.name << "\n" << r.out;
     }
 }
 
@@ -873,6 +891,17 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
              });
          },
          "FAILED: game 57: the multiplier wheel of fish 200124 (type 1581) rests on \"\", the table's multiplier is 3"},
+        {"no stretch of the wheel's success",
+         [&](const fs::path& content) {
+             rewrite(content / show / "show.asset.json", [](nlohmann::ordered_json& timeline) {
+                 for (auto& track : timeline["tracks"])
+                     for (auto& clip : track["clips"])
+                         if (clip.contains("fields") && clip["fields"].value("JumpName", "") == "MultySuccess")
+                             clip["fields"]["JumpName"] = "Gone";
+             });
+         },
+         "FAILED: game 57: the performance of fish 200124 (type 1581) played the stretches Appear MultySuccess of its "
+         "jump order Appear MultySuccess MultyIdle MultyIdle Final"},
         {"no wheel atlas", [&](const fs::path& content) { fs::remove_all(content / atlas); },
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]QARV_AssetLoader load asset failed: "
          "torvekby1/atlas/fish/1581/fish_1581_atlas"},
