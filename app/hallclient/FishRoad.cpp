@@ -716,10 +716,11 @@ private:
         if (!wheel) return;
         p.wheel = true;
         if (engine::Label* board = handler->txtScore.get()) p.board = board->text();
-        p.rested = !wheel->isPlaying && wheel->finalChooseIndex >= 0 &&
-                   wheel->finalChooseIndex < wheel->GetNumbersLength() && handler->endMultyScrollPerform;
+        // A special stop rests a slot past the multiplier, and the show turns back to it.
+        const int32_t at = handler->hasSpecialMultyPerform ? handler->chooseScrollIndex : wheel->finalChooseIndex;
+        p.rested = !wheel->isPlaying && at >= 0 && at < wheel->GetNumbersLength() && handler->endMultyScrollPerform;
         if (!p.rested) return;
-        const auto sprite = wheel->GetImageSprite(wheel->finalChooseIndex);
+        const auto sprite = wheel->GetImageSprite(at);
         p.restedOn = sprite ? std::string(sprite->name()) : std::string();
     }
     // A show that needed its release to end, a wheel that did not come to
