@@ -922,6 +922,29 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
     }
 }
 
+// A multiplier of 5 always gets the wheel's special stop: the wheel stops a
+// slot past it on a lower value, the show plays its turn-back stretch and
+// rests on the table's multiplier, and the score board shows what it paid.
+TEST(FishRunTest, TheLargestTablesSpecialWheelStopTurnsBackToTheTablesMultiplier) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path pay = content / "operator/fishtables/torvekby1_pay.txt";
+    std::ifstream in(pay);
+    std::string rules((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t at = rules.find("perform-multiplier 1581 3");
+    ASSERT_NE(at, std::string::npos) << rules;
+    rules.replace(at, 25, "perform-multiplier 1581 5");
+    writePayRules(content, "torvekby1", rules);
+    auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error --content " +
+                       content.string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ok", "multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played "
+                                     "(200124: Appear MultySuccess MultyIdle MultySpecialPerform Final)"}),
+              "")
+        << r.out;
+}
+
 // The player's freeze holds the largest table and its fish; a table that
 // grants it and moves on fails the step naming the freeze, whatever else
 // then parts from the trace.
