@@ -75,6 +75,18 @@ void writePayRules(const fs::path& content, const std::string& table, const std:
     std::ofstream(content / ("operator/fishtables/" + table + "_pay.txt"), std::ios::trunc) << rules;
 }
 
+// Replaces the first `from` of a file of a copy of the content by `to`; false when it holds none.
+bool replaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::trunc) << text;
+    return true;
+}
+
 // Writes a table's tour in a copy of the content.
 void writeTour(const fs::path& content, const std::string& table, const std::string& tour) {
     std::ofstream(content / ("operator/fishtables/" + table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
@@ -702,15 +714,7 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
 // content: its first `from` becomes `to`; false when the script has no `from`.
 namespace {
 bool plantInterface(const fs::path& content, const std::string& from, const std::string& to) {
-    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua";
-    std::ifstream in(ui);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    const size_t at = text.find(from);
-    if (at == std::string::npos) return false;
-    text.replace(at, from.size(), to);
-    std::ofstream(ui, std::ios::trunc) << text;
-    return true;
+    return replaceInFile(content / "bundles/rizoda1/uiqv/game/uiqv/by_gameui.lua", from, to);
 }
 }  // namespace
 
@@ -809,13 +813,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     // The hero 1581's arrival notice has no worth to tell.
     const auto noWorth = [](const fs::path& content) {
         const fs::path tpl = content / "bundles/torvekby1/newby/game/ui/fishgame_coming1581/fishgame_coming1581.tpl.json";
-        std::ifstream in(tpl);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        in.close();
-        const size_t at = text.find("\"bet_num\"");
-        ASSERT_NE(at, std::string::npos) << tpl;
-        text.replace(at, 9, "\"bet_gone\"");
-        std::ofstream(tpl, std::ios::trunc) << text;
+        ASSERT_TRUE(replaceInFile(tpl, "\"bet_num\"", "\"bet_gone\"")) << tpl;
     };
     const Case cases[] = {
         {"whole tour", nullptr,
@@ -928,14 +926,8 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
 TEST(FishRunTest, TheLargestTablesSpecialWheelStopTurnsBackToTheTablesMultiplier) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
-    const fs::path pay = content / "operator/fishtables/torvekby1_pay.txt";
-    std::ifstream in(pay);
-    std::string rules((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = rules.find("perform-multiplier 1581 3");
-    ASSERT_NE(at, std::string::npos) << rules;
-    rules.replace(at, 25, "perform-multiplier 1581 5");
-    writePayRules(content, "torvekby1", rules);
+    ASSERT_TRUE(replaceInFile(content / "operator/fishtables/torvekby1_pay.txt", "perform-multiplier 1581 3",
+                              "perform-multiplier 1581 5"));
     auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error --content " +
                        content.string());
     EXPECT_EQ(r.exitCode, 0) << r.out;

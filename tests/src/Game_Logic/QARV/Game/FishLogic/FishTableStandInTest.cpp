@@ -115,6 +115,21 @@ Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
 
 std::optional<localop::FishSpawnTrace> demoTrace() { return localop::FishSpawnTrace::read(kTracePath); }
 
+// A table of `plan` on a stepped clock, its player logged in and the login's answers read.
+struct SteppedTable {
+    explicit SteppedTable(const localop::FishSpawnTrace& trace, const localop::FishTablePlan& plan)
+        : table(trace, plan), client((table.useSteppedClock(), table.server().port())) {}
+    void between(int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); }
+    void open() {
+        ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+        between(5000);
+        ASSERT_EQ(client.read()[0], 2);
+        ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    }
+    FishTableStandIn table;
+    TableClient client;
+};
+
 TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     auto trace = demoTrace();
     ASSERT_TRUE(trace);
@@ -331,14 +346,11 @@ TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
     plan.firstLoginAt = 100;
     plan.freezeFrames = 10;
     plan.tour = {{4, 200500, 60, 1}};
-    FishTableStandIn table(*trace, plan);
-    table.useSteppedClock();
-    TableClient client(table.server().port());
-    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
-    const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
-    between(5000);
-    ASSERT_EQ(client.read()[0], 2);
-    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    SteppedTable stepped(*trace, plan);
+    ASSERT_NO_FATAL_FAILURE(stepped.open());
+    FishTableStandIn& table = stepped.table;
+    TableClient& client = stepped.client;
+    const auto between = [&](int64_t clockMs) { stepped.between(clockMs); };
     // The lock skill is granted and holds nothing.
     ASSERT_TRUE(client.write(hexBytes("0C 80 66 02 00000000 00000000")));
     between(5000);
@@ -431,18 +443,13 @@ TEST(FishTableStandInTest, ATourBossOfAnArrivalTypeIsAnnouncedAsArriving) {
     plan.firstLoginAt = 100;
     plan.tour = {{2, 200700, 1581, 1}, {3, 200701, 60, 1}};
     plan.arrivals = {1581};
-    FishTableStandIn table(*trace, plan);
-    table.useSteppedClock();
-    TableClient client(table.server().port());
-    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
-    const auto between = [&](int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); };
-    between(5000);
-    ASSERT_EQ(client.read()[0], 2);
-    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
-    between(5150);
-    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(1581, 102, 1, 0, 200700, FishTableStandIn::kBossArrival));
-    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200701));
-    EXPECT_EQ(table.counts().arrivalsAnnounced, (std::map<uint32_t, uint16_t>{{200700, 1581}}));
+    SteppedTable stepped(*trace, plan);
+    ASSERT_NO_FATAL_FAILURE(stepped.open());
+    stepped.between(5150);
+    EXPECT_EQ(stepped.client.read(),
+              FishTableStandIn::specialFish(1581, 102, 1, 0, 200700, FishTableStandIn::kBossArrival));
+    EXPECT_EQ(stepped.client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200701));
+    EXPECT_EQ(stepped.table.counts().arrivalsAnnounced, (std::map<uint32_t, uint16_t>{{200700, 1581}}));
 }
 
 // The player's own asks: a bet change comes back as asked, a skill comes
