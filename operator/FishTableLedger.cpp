@@ -68,6 +68,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             ok = bool(fields >> t >> bursts) && t >= 0 && t <= 0x3FFFF && bursts >= 1 &&
                  bursts <= FishPayRules::kMaxBursts;
             if (ok) rules.performs[uint32_t(t)] = int32_t(bursts);
+        } else if (first == "arrival") {
+            int64_t t = -1;
+            ok = bool(fields >> t) && t >= 0 && t <= 0xFFFF;
+            if (ok) rules.arrivals.insert(uint32_t(t));
         } else if (first == "perform-multiplier") {
             int64_t t = -1, m = 0;
             ok = bool(fields >> t >> m) && t >= 0 && t <= 0x3FFFF && m >= 1 && m <= FishPayRules::kMaxMultiplier;

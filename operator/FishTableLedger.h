@@ -35,6 +35,8 @@ std::optional<FishLedger> fishLedger(int32_t gameId);
 // "perform-multiplier TYPE M" multiplies what they pay by M, which the
 // performance's multiplier wheel shows.
 // "freeze-frames N" holds the table N frames for a granted freeze.
+// "arrival TYPE" announces a fish of that type as a boss arrival, which the
+// client shows a notice for before the fish swims in.
 struct FishPayRules {
     int killPercent = 40;
     int64_t payAdjust = 0;
@@ -45,6 +47,7 @@ struct FishPayRules {
     // A planted fault: skills the table refuses whenever the seat asks (result 1).
     std::set<int32_t> refusedSkills;
     std::optional<int32_t> freezeFrames;  // unset: the table's own
+    std::set<uint32_t> arrivals;          // fish types announced as a boss arrival
     // The most bursts a performance's kill detail carries: the worth of
     // each stands in its first value list, the second keeps the multiplier.
     static constexpr int32_t kMaxBursts = 8;

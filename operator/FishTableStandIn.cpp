@@ -416,7 +416,10 @@ PeerActions FishTableStandIn::tick() {
         }
         for (const FishTablePlan::TourFish& fish : plan_.tour) {
             if (fish.at != e) continue;
-            out.push_back(server_.tableMessage(specialFish(fish.type, at, fish.track, 0, fish.mainId)));
+            const bool arrival = plan_.arrivals.count(fish.type) > 0;
+            out.push_back(server_.tableMessage(
+                specialFish(fish.type, at, fish.track, 0, fish.mainId, arrival ? kBossArrival : 0)));
+            if (arrival) counts_.arrivalsAnnounced[fish.mainId] = fish.type;
             const SpawnRecord made{at, 2, fish.type, int32_t(fish.mainId), 0, fish.track, 0};
             specials_.push_back(made);
             tourMade_.push_back(made);
@@ -498,13 +501,14 @@ Bytes FishTableStandIn::tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t
 }
 
 Bytes FishTableStandIn::specialFish(uint16_t type, uint16_t createFrame, uint16_t track, uint16_t trackFrame,
-                                    uint32_t mainId) {
+                                    uint32_t mainId, uint32_t extraInfo) {
     return LeRecord(32)
         .u8(0, 21)
         .u16(2, type)
         .u16(4, createFrame)
         .u32(8, uint32_t(track) | uint32_t(trackFrame) << 16)
         .u32(12, mainId)
+        .u32(20, extraInfo)
         .b;
 }
 
@@ -716,6 +720,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // played on for long loses the client's connection (seen with seed
         // 3 when a performance of the tour never finished), to be found.
         plan.tollGateAfterTour = 0;
+        for (const uint32_t type : rules->arrivals) plan.arrivals.insert(uint16_t(type));
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -101,6 +102,8 @@ struct FishTablePlan {
     // for this many frames the toll gate ends and, noticeGap frames later,
     // begins again (as noticeAt does); 0: the tour's end changes nothing.
     int32_t tollGateAfterTour = 0;
+    // The tour's fish of these types are announced as a boss arrival.
+    std::set<uint16_t> arrivals;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -169,6 +172,7 @@ public:
         // The attack orders sent, and the fish shots that hit the player's gun.
         size_t attackOrders = 0, gunHits = 0;
         std::map<uint32_t, uint16_t> attackersOrdered;  // the fish ordered: main id to type
+        std::map<uint32_t, uint16_t> arrivalsAnnounced;  // the fish announced as a boss arrival: main id to type
         int64_t coinsWon = 0;    // by the logged-in player's kills
         int64_t coinsSpent = 0;  // by his shots
         std::map<uint32_t, size_t> tourKills;  // the tour's fish killed, by fish type
@@ -199,9 +203,11 @@ public:
     static Bytes gameConfig();
     // 8: the effect (0 the toll gate ends, 1 it begins now) with the toll gate in bits 2-7, swatch and line-up.
     static Bytes tollGateNotice(uint8_t effect, uint8_t tollGate, uint8_t swatch, uint8_t lineup);
-    // 21: type at 2, creation frame at 4, track | frame << 16 at 8, main id at 12.
+    // 21: type at 2, creation frame at 4, track | frame << 16 at 8, main id at 12,
+    // the extra info at 20 (kBossArrival: bits 1 and 3).
+    static constexpr uint32_t kBossArrival = 0xA;
     static Bytes specialFish(uint16_t type, uint16_t createFrame, uint16_t track, uint16_t trackFrame,
-                             uint32_t mainId);
+                             uint32_t mainId, uint32_t extraInfo = 0);
     // 19: the bet index in bits 2-7 of byte 1, the seat at 4, the player's data from 8.
     static Bytes playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins);
     // 67, before the settlement of a kill: the seat at 2, sub id at 3, the

@@ -13,6 +13,7 @@
 // table its profiles configure: the player goes for them first, and each
 // must come and die as the table decided.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <iterator>
@@ -42,10 +43,13 @@
 #include "Game_Logic/QARV/Global/Config/Data/QARV_ConfigManager.h"
 #include "Game_Logic/QARV/Global/Config/Data/QARV_FishMetaInfo.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
@@ -58,6 +62,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/platform/Platform.h"
@@ -202,6 +207,8 @@ public:
         watchFreeze();
         watchAttacks();
         watchTollGateChange();
+        watchArrivals();
+        watchOlderShows();
         aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -221,7 +228,7 @@ public:
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
-                            performancesPending().empty() && !attackFailure();
+                            performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0;
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -259,6 +266,8 @@ public:
         // So did an attack the table ordered that the game never carried out.
         const std::optional<std::string> attack = attackFailure();
         if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
+        if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
@@ -338,6 +347,7 @@ private:
     static constexpr int32_t kSpecialKind = 2;
     static constexpr int32_t kFirstServerMain = 200000;  // the main ids the table gives its own fish
     static constexpr int32_t kCatchUpLag = 20;            // frames behind the table that make the client catch up
+    static constexpr int32_t kArrivalFrames = 50;         // an arriving boss's notice shows this long before it swims in
 
     // The fish the toll gate made after the login, but for those alive at
     // it and the server's special fish, are the trace's fish of those
@@ -404,6 +414,7 @@ private:
         for (const Made& m : made_)
             if (m.kind == kSpecialKind && m.mainId >= kFirstServerMain) got.push_back(m);
         const std::vector<localop::SpawnRecord> told = localop::fishSpecialsAnnounced();
+        const auto arrivals = localop::fishTableCounts().arrivalsAnnounced;
         for (size_t i = 0; i < told.size() || i < got.size(); ++i) {
             // One told in the play's last frames may still wait in the toll
             // gate's list for its frame: it was taken, not lost.
@@ -419,9 +430,13 @@ private:
             // The toll gate makes it at its own frame, which lies less than a
             // catch-up from the table's; one that trails starts the fish at its
             // track's beginning, one ahead of the table as far along its track.
+            // A boss announced as arriving swims in after its notice, at
+            // most a frame into its track.
             Made same = got[i];
-            const bool sameEntry = same.start == r.start || same.frame - same.start == r.frame - r.start;
-            if (std::abs(same.frame - r.frame) < kCatchUpLag && sameEntry) {
+            const int32_t late = arrivals.count(uint32_t(r.mainId)) ? kArrivalFrames : 0;
+            const bool sameEntry = same.start == r.start || same.frame - same.start == r.frame - r.start ||
+                                   (late > 0 && same.start - r.start == 1);
+            if (same.frame - r.frame > -kCatchUpLag && same.frame - r.frame < late + kCatchUpLag && sameEntry) {
                 same.frame = r.frame;
                 same.start = r.start;
             }
@@ -682,24 +697,38 @@ private:
                     performers_.emplace(f->m_iMainID, f->m_iFishType);
         }
     }
-    // A perform kill's detail (kind 5 at 12): the total multiple at 4, the multiplier at 92, the bet at 120.
+    // A perform kill's detail (kind 5 at 12): the total multiple at 4, the bursts at 16, the multiplier at 92,
+    // the bet at 120.
     void seenPerformDetail(const engine::Bytes& b) {
         if (le(b, 12, 4) != 5 || b.size() < 128) return;
-        performDetails_[int32_t(le(b, 8, 4))] = {int64_t(le(b, 4, 4)), int64_t(le(b, 92, 4)), int64_t(le(b, 120, 8))};
+        performDetails_[int32_t(le(b, 8, 4))] = {int64_t(le(b, 4, 4)), int64_t(le(b, 92, 4)), int64_t(le(b, 120, 8)),
+                                                 int32_t(le(b, 16, 4))};
     }
     // The show as it stands: whether its release had to settle it, where
     // its multiplier wheel rests and what its score board shows.
     static void lookAt(auto& p) {
         PlayableInstance* show = p.instance.get();
+        // The stretches of its jump order it came to, in turn.
+        if (auto* jumps = show->sceneObject()->getInChildren<Common::Util::Timeline::TimeLineJumpHandler>(true);
+            jumps && jumps->GetJumpDataNum() > 0) {
+            p.planned.clear();
+            for (int32_t i = 0; i < jumps->GetJumpDataNum(); ++i) p.planned.push_back(jumps->GetJumpDataAtIndex(i)->JumpName);
+            const int32_t at = jumps->CurrentIndex;
+            if (at < jumps->GetJumpDataNum() && at != p.jumpAt) {
+                p.jumpAt = at;
+                p.visited.push_back(p.planned[size_t(at)]);
+            }
+        }
         auto* handler = show->sceneObject()->getInChildren<TimelineHandler_4038>(true);
         SimpleNumberScroll* wheel = handler ? handler->numberScroll.get() : nullptr;
         if (!wheel) return;
         p.wheel = true;
         if (engine::Label* board = handler->txtScore.get()) p.board = board->text();
-        p.rested = !wheel->isPlaying && wheel->finalChooseIndex >= 0 &&
-                   wheel->finalChooseIndex < wheel->GetNumbersLength() && handler->endMultyScrollPerform;
+        // A special stop rests a slot past the multiplier, and the show turns back to it.
+        const int32_t at = handler->hasSpecialMultyPerform ? handler->chooseScrollIndex : wheel->finalChooseIndex;
+        p.rested = !wheel->isPlaying && at >= 0 && at < wheel->GetNumbersLength() && handler->endMultyScrollPerform;
         if (!p.rested) return;
-        const auto sprite = wheel->GetImageSprite(wheel->finalChooseIndex);
+        const auto sprite = wheel->GetImageSprite(at);
         p.restedOn = sprite ? std::string(sprite->name()) : std::string();
     }
     // A show that needed its release to end, a wheel that did not come to
@@ -711,6 +740,9 @@ private:
             if (p.released)
                 return fmt::format("the performance of fish {} (type {}) was released without its finish", p.mainId,
                                    type);
+            if (!p.planned.empty() && p.visited != p.planned)
+                return fmt::format("the performance of fish {} (type {}) played the stretches {} of its jump order {}",
+                                   p.mainId, type, fmt::join(p.visited, " "), fmt::join(p.planned, " "));
             if (!p.wheel) continue;
             const auto told = performDetails_.find(p.mainId);
             if (told == performDetails_.end())
@@ -732,13 +764,18 @@ private:
         return std::nullopt;
     }
     std::string showText() const {
-        size_t released = 0, wheels = 0, rested = 0;
+        size_t released = 0, wheels = 0, rested = 0, orders = 0, ordersPlayed = 0;
+        std::string jumps;
         for (const Performance& p : performances_) {
+            orders += p.planned.empty() ? 0 : 1;
+            ordersPlayed += !p.planned.empty() && p.visited == p.planned ? 1 : 0;
+            if (!p.visited.empty()) jumps += fmt::format(" ({}: {})", p.mainId, fmt::join(p.visited, " "));
             released += p.released ? 1 : 0;
             wheels += p.wheel ? 1 : 0;
             rested += p.wheel && p.rested ? 1 : 0;
         }
-        return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest", released, rested, wheels);
+        return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest, jump orders {} of {} played{}",
+                           released, rested, wheels, ordersPlayed, orders, jumps);
     }
     std::set<int32_t> tourTypes() const {
         std::set<int32_t> types;
@@ -908,6 +945,94 @@ private:
                            gateChange_.checked ? fmt::format(" and began again, {} old fish stayed", gateChange_.stayed) : "");
     }
 
+    // A boss the table announced as arriving (21 with the arrival bits) is
+    // shown first: its notice panel comes up with the worth it is played
+    // for, and the fish swims in a little later.
+    void watchArrivals() {
+        for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
+            if (arrivalsShown_.count(type)) continue;
+            engine::SceneObject* notice = engine::SceneObject::find(fmt::format("fishgame_coming{}", type));
+            engine::Transform* bet = notice ? notice->transform()->find("root/info/right/bet_num") : nullptr;
+            engine::Label* label = bet ? bet->sceneObject()->get<engine::Label>() : nullptr;
+            if (label) arrivalsShown_[type] = std::string(label->text());
+        }
+    }
+    // A play long enough for the whole tour is held to every arrival: its
+    // notice showed, telling a worth ("z<worth>b").
+    std::optional<std::string> arrivalFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
+            const auto shown = arrivalsShown_.find(type);
+            if (shown == arrivalsShown_.end())
+                return fmt::format("the table announced the arrival of fish {} (type {}), and no notice showed it",
+                                   mainId, type);
+            const std::string& t = shown->second;
+            const bool worth = t.size() > 2 && t.front() == 'z' && t.back() == 'b' &&
+                               std::all_of(t.begin() + 1, t.end() - 1, [](char c) { return c >= '0' && c <= '9'; });
+            if (!worth)
+                return fmt::format("the arrival notice of fish type {} tells \"{}\", not the worth it is played for",
+                                   type, t);
+        }
+        return std::nullopt;
+    }
+    // The older perform fish (the spear hero's kind) play their death on
+    // their own timeline director, without a performance instance: each
+    // that died must show it, explode the gold bursts the table told, and
+    // put it away.
+    void watchOlderShows() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        std::set<int32_t> performing;
+        if (fish)
+            for (const auto& f : fish->m_lisFishs) {
+                if (auto* effect = dynamic_cast<QARV_DeathEffectFish*>(f.get())) {
+                    int32_t& most = deathEffectBursts_[f->m_iMainID];
+                    most = std::max(most, effect->mCurExplosionTimes);
+                }
+                auto* older = dynamic_cast<QARV_TimeLinePerformFish*>(f.get());
+                if (!older) continue;
+                OlderShow& show = olderShows_[f->m_iMainID];
+                show.type = f->m_iFishType;
+                if (!older->IsPerforming()) continue;
+                performing.insert(f->m_iMainID);
+                show.started = true;
+                show.bursts = std::max(show.bursts, older->mCurExplosionTimes);
+            }
+        for (auto& [mainId, show] : olderShows_)
+            if (show.started && !performing.count(mainId)) show.ended = true;
+    }
+    size_t olderShowsPlaying() const {
+        return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),
+                                    [](const auto& s) { return s.second.started && !s.second.ended; }));
+    }
+    std::optional<std::string> olderShowFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, show] : olderShows_) {
+            const bool died = std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end();
+            if (!died) continue;
+            if (!show.started)
+                return fmt::format("the perform fish {} (type {}) died without its timeline show", mainId, show.type);
+            if (!show.ended) return fmt::format("the timeline show of fish {} (type {}) never ended", mainId, show.type);
+            const auto told = performDetails_.find(mainId);
+            if (told != performDetails_.end() && show.bursts != told->second.bursts)
+                return fmt::format("the timeline show of fish {} (type {}) exploded {} gold bursts, the table told {}",
+                                   mainId, show.type, show.bursts, told->second.bursts);
+        }
+        return std::nullopt;
+    }
+    std::string olderShowText() const {
+        size_t started = 0, ended = 0;
+        for (const auto& [mainId, show] : olderShows_) {
+            started += show.started ? 1 : 0;
+            ended += show.ended ? 1 : 0;
+        }
+        std::string bursts;
+        for (const auto& [mainId, show] : olderShows_)
+            if (show.started) bursts += fmt::format(" ({}: {} bursts)", mainId, show.bursts);
+        std::string effects;
+        for (const auto& [mainId, n] : deathEffectBursts_) effects += fmt::format(" ({}: {} bursts)", mainId, n);
+        return fmt::format("{} timeline shows of older perform fish started, {} ended{}, death effects{}", started, ended,
+                           bursts, effects);
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
         size_t steps = 0, arrived = 0;
@@ -915,8 +1040,10 @@ private:
             steps += m.steps;
             arrived += m.arrived ? 1 : 0;
         }
-        return fmt::format("{} melee steps to his gun, {} arrived, {} attack orders, {} fish attacked, {} shots hit his gun",
-                           steps, arrived, table.attackOrders, attacked_.size(), table.gunHits);
+        return fmt::format("{} melee steps to his gun, {} arrived, {} attack orders, {} fish attacked, "
+                           "{} shots hit his gun, {} of {} boss arrivals noticed",
+                           steps, arrived, table.attackOrders, attacked_.size(), table.gunHits,
+                           arrivalsShown_.size(), table.arrivalsAnnounced.size());
     }
 
     // His freeze (skill 101): once the table granted it, the client's toll
@@ -1023,12 +1150,12 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), freezeText(), tollGateText());
+                           kindsText(), attackText(), tourText(), olderShowText(), freezeText(), tollGateText());
     }
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
@@ -1072,11 +1199,22 @@ private:
         // Its multiplier wheel, when it has one: the image it came to rest on, and its score board.
         bool wheel = false, rested = false;
         std::string restedOn, board;
+        // Its jump order, when its timeline has one, and the stretches it came to.
+        std::vector<std::string> planned, visited;
+        int32_t jumpAt = -1;
     };
     // What the table's perform kill detail told of a fish's death.
     struct PerformDetail {
         int64_t total = 0, multiplier = 1, bet = 0;
+        int32_t bursts = 0;
     };
+    struct OlderShow {
+        int32_t type = 0;
+        bool started = false, ended = false;
+        int32_t bursts = 0;  // the most gold bursts it had exploded
+    };
+    std::map<int32_t, OlderShow> olderShows_;  // the older perform fish seen, by main id
+    std::map<int32_t, int32_t> deathEffectBursts_;  // the death-effect fish seen: main id to the bursts exploded
     std::map<int32_t, PerformDetail> performDetails_;  // by main id
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
@@ -1084,6 +1222,7 @@ private:
     size_t remoteAttacks_ = 0;               // those that attack from afar
     std::map<int32_t, MeleeMove> melee_;     // the melee attackers' moves, by main id
     GateChange gateChange_;
+    std::map<int32_t, std::string> arrivalsShown_;  // the boss arrivals noticed: type to the worth told
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;

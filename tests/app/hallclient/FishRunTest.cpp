@@ -75,6 +75,18 @@ void writePayRules(const fs::path& content, const std::string& table, const std:
     std::ofstream(content / ("operator/fishtables/" + table + "_pay.txt"), std::ios::trunc) << rules;
 }
 
+// Replaces the first `from` of a file of a copy of the content by `to`; false when it holds none.
+bool replaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::trunc) << text;
+    return true;
+}
+
 // Writes a table's tour in a copy of the content.
 void writeTour(const fs::path& content, const std::string& table, const std::string& tour) {
     std::ofstream(content / ("operator/fishtables/" + table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
@@ -719,15 +731,7 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
 namespace {
 bool plantInterface(const fs::path& content, const std::string& from, const std::string& to,
                     const char* script = "by_gameui.lua") {
-    const fs::path ui = content / "bundles/rizoda1/uiqv/game/uiqv" / script;
-    std::ifstream in(ui);
-    std::string text((std::istreambuf_iterator<char>(in)), {});
-    in.close();
-    const size_t at = text.find(from);
-    if (at == std::string::npos) return false;
-    text.replace(at, from.size(), to);
-    std::ofstream(ui, std::ios::trunc) << text;
-    return true;
+    return replaceInFile(content / "bundles/rizoda1/uiqv/game/uiqv" / script, from, to);
 }
 }  // namespace
 
@@ -807,6 +811,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const char* name;
         std::function<void(const fs::path&)> plant;  // changes a copy of the content; null: the demo's
         std::string text;
+        std::string then = "";  // further on in the line
     };
     const auto without = [](const std::string& type) {
         return [type](const fs::path& content) {
@@ -836,11 +841,22 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         ASSERT_EQ(components.size() + 1, before) << tpl;
         std::ofstream(tpl, std::ios::trunc) << doc.dump(1);
     };
+    // The hero 1581's arrival notice has no worth to tell.
+    const auto noWorth = [](const fs::path& content) {
+        const fs::path tpl = content / "bundles/torvekby1/newby/game/ui/fishgame_coming1581/fishgame_coming1581.tpl.json";
+        ASSERT_TRUE(replaceInFile(tpl, "\"bet_num\"", "\"bet_gone\"")) << tpl;
+    };
     const Case cases[] = {
         {"whole tour", nullptr,
-         "2 attack orders, 2 fish attacked, 1 shots hit his gun, tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
-         "0 released unfinished, multiplier wheels 1 of 1 at rest, "
-         "1 freezes granted, the table held 200 frames, the client's toll gate 200 at frame "},
+         "2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
+         "23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
+         "MultySuccess MultyIdle",
+         " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
+         "0 bursts) (200121: 2 bursts) (200123: 0 bursts), 1 freezes granted, the table held 200 frames, the client's "
+         "toll gate 200 at frame "},
+        {"no worth on an arrival notice", noWorth,
+         "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
@@ -862,7 +878,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const Case& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then}), "") << c.name << "\n" << r.out;
     }
 }
 
@@ -904,6 +920,17 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
              });
          },
          "FAILED: game 57: the multiplier wheel of fish 200124 (type 1581) rests on \"\", the table's multiplier is 3"},
+        {"no stretch of the wheel's success",
+         [&](const fs::path& content) {
+             rewrite(content / show / "show.asset.json", [](nlohmann::ordered_json& timeline) {
+                 for (auto& track : timeline["tracks"])
+                     for (auto& clip : track["clips"])
+                         if (clip.contains("fields") && clip["fields"].value("JumpName", "") == "MultySuccess")
+                             clip["fields"]["JumpName"] = "Gone";
+             });
+         },
+         "FAILED: game 57: the performance of fish 200124 (type 1581) played the stretches Appear MultySuccess of its "
+         "jump order Appear MultySuccess MultyIdle MultyIdle Final"},
         {"no wheel atlas", [&](const fs::path& content) { fs::remove_all(content / atlas); },
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]QARV_AssetLoader load asset failed: "
          "torvekby1/atlas/fish/1581/fish_1581_atlas"},
@@ -922,6 +949,23 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
         EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
+}
+
+// A multiplier of 5 always gets the wheel's special stop: the wheel stops a
+// slot past it on a lower value, the show plays its turn-back stretch and
+// rests on the table's multiplier, and the score board shows what it paid.
+TEST(FishRunTest, TheLargestTablesSpecialWheelStopTurnsBackToTheTablesMultiplier) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(replaceInFile(content / "operator/fishtables/torvekby1_pay.txt", "perform-multiplier 1581 3",
+                              "perform-multiplier 1581 5"));
+    auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error --content " +
+                       content.string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ok", "multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played "
+                                     "(200124: Appear MultySuccess MultyIdle MultySpecialPerform Final)"}),
+              "")
+        << r.out;
 }
 
 // The player's freeze holds the largest table and its fish; a table that
@@ -1075,7 +1119,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     };
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
-         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\n",
+         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n",
          ""},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
@@ -1085,6 +1129,9 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"perform 1595\n", "line 1: \"perform 1595\" is not a pay rule"},
         {"perform-multiplier 1595 0\n", "line 1: \"perform-multiplier 1595 0\" is not a pay rule"},
         {"perform-multiplier 1595 6\n", "line 1: \"perform-multiplier 1595 6\" is not a pay rule"},
+        {"arrival\n", "line 1: \"arrival\" is not a pay rule"},
+        {"arrival 65536\n", "line 1: \"arrival 65536\" is not a pay rule"},
+        {"arrival 186 2\n", "line 1: \"arrival 186 2\" is not a pay rule"},
         {"kill-detail-shift 1000000\n", "line 1: \"kill-detail-shift 1000000\" is not a pay rule"},
         {"kill-percent 101\n", "line 1: \"kill-percent 101\" is not a pay rule"},
         {"kill-percent 40\n8 three\n", "line 2: \"8 three\" is not a pay rule"},
@@ -1107,6 +1154,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->performMultipliers, (std::map<uint32_t, int32_t>{{1595, 3}}));
             EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
             EXPECT_EQ(rules->freezeFrames, 0);
+            EXPECT_EQ(rules->arrivals, (std::set<uint32_t>{186, 1581}));
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

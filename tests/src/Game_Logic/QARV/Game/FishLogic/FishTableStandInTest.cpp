@@ -37,6 +37,9 @@ TEST(FishTableStandInTest, ItsMessagesFollowTheirLayouts) {
     // 21: type 2 at 2, creation frame 300 at 4, track 7 and frame 5 at 8, main id 200001 at 12; 32 bytes.
     EXPECT_EQ(FishTableStandIn::specialFish(2, 300, 7, 5, 200001),
               cat(hexBytes("15 00 0200 2C01 0000 07000500 410D0300"), zeros(16)));
+    // A boss arrival: bits 1 and 3 of the extra info at 20.
+    EXPECT_EQ(FishTableStandIn::specialFish(1581, 300, 7, 0, 200001, FishTableStandIn::kBossArrival),
+              cat(hexBytes("15 00 2D06 2C01 0000 07000000 410D0300 00000000 0A000000"), zeros(8)));
     // 19: bet index 1 in bits 2-7 of byte 1, seat 0 at 4; at 8 the player's data: highest
     // bet index at 2, user id at 8, coins at 16; 168 bytes.
     Bytes enters = cat(hexBytes("13 04 0000 0000 0000 0000 0100 0000 0000 D2070000 00000000 50C3000000000000"),
@@ -112,21 +115,20 @@ Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
 
 std::optional<localop::FishSpawnTrace> demoTrace() { return localop::FishSpawnTrace::read(kTracePath); }
 
-// The demo table on a stepped clock; logIn() logs its player in and reads
-// the answer and the room's configuration at the clock's 5000 ms.
+// A table of `plan` on a stepped clock, its player logged in and the login's answers read.
 struct SteppedTable {
-    explicit SteppedTable(const localop::FishTablePlan& plan) : table(demoTrace().value(), plan) {
-        table.useSteppedClock();
-    }
-    FishTableStandIn table;
-    TableClient client{table.server().port()};
+    explicit SteppedTable(const localop::FishSpawnTrace& trace, const localop::FishTablePlan& plan)
+        : table(trace, plan), client((table.useSteppedClock(), table.server().port())) {}
+    explicit SteppedTable(const localop::FishTablePlan& plan) : SteppedTable(demoTrace().value(), plan) {}
     void between(int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); }
-    void logIn() {
+    void open() {
         ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
         between(5000);
         ASSERT_EQ(client.read()[0], 2);
         ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
     }
+    FishTableStandIn table;
+    TableClient client;
 };
 
 TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
@@ -344,7 +346,7 @@ TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
     plan.freezeFrames = 10;
     plan.tour = {{4, 200500, 60, 1}};
     SteppedTable t(plan);
-    ASSERT_NO_FATAL_FAILURE(t.logIn());
+    ASSERT_NO_FATAL_FAILURE(t.open());
     FishTableStandIn& table = t.table;
     TableClient& client = t.client;
     const auto between = [&](int64_t clockMs) { t.between(clockMs); };
@@ -439,7 +441,7 @@ TEST(FishTableStandInTest, TheTollGateEndsAndBeginsAgainOnceTheTourIsOver) {
     plan.tollGateAfterTour = 3;
     plan.noticeGap = 2;
     SteppedTable t(plan);
-    ASSERT_NO_FATAL_FAILURE(t.logIn());
+    ASSERT_NO_FATAL_FAILURE(t.open());
     FishTableStandIn& table = t.table;
     TableClient& client = t.client;
     const auto between = [&](int64_t clockMs) { t.between(clockMs); };
@@ -472,6 +474,24 @@ TEST(FishTableStandInTest, TheTollGateEndsAndBeginsAgainOnceTheTourIsOver) {
     EXPECT_TRUE(client.read(300).empty());
     EXPECT_EQ(table.counts().notices, 2u);
     EXPECT_EQ(table.counts().frozenFrames, 5u);
+}
+
+// A tour fish of an arrival type is announced with the boss-arrival bits
+// and counted; the others of the tour come plain.
+TEST(FishTableStandInTest, ATourBossOfAnArrivalTypeIsAnnouncedAsArriving) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.tour = {{2, 200700, 1581, 1}, {3, 200701, 60, 1}};
+    plan.arrivals = {1581};
+    SteppedTable stepped(*trace, plan);
+    ASSERT_NO_FATAL_FAILURE(stepped.open());
+    stepped.between(5150);
+    EXPECT_EQ(stepped.client.read(),
+              FishTableStandIn::specialFish(1581, 102, 1, 0, 200700, FishTableStandIn::kBossArrival));
+    EXPECT_EQ(stepped.client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200701));
+    EXPECT_EQ(stepped.table.counts().arrivalsAnnounced, (std::map<uint32_t, uint16_t>{{200700, 1581}}));
 }
 
 // The player's own asks: a bet change comes back as asked, a skill comes

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
+#include "Game_Logic/QARV/Shared/PerformSegments.h"
+#include "engine/core/SceneObject.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Numeric.h"
 
@@ -163,4 +166,26 @@ void SegmentListGenerator::AnalyzeComboSegments(PlayableInstance& instance) {
         for (size_t n = 0; n < combos.size(); ++n) passes.push_back(mComboLooper.GetSegment());
     removeAll(instance, mComboLooper.segments);
     if (p >= 0 && !passes.empty()) instance.InsertPlayingSegmentList(p, passes);
+}
+
+void SegmentListGenerator::ProgramJumps(const std::vector<JumpStep>& steps, TimeLineJumpHandler* list) {
+    if (list) {
+        list->ClearJumpData();
+        for (const JumpStep& step : steps) {
+            if (step.action)
+                list->AddJumpAction(step.name, step.until);
+            else
+                list->AddJumpClip(step.name);
+        }
+    }
+    engine::SceneObject* own = sceneObject();
+    auto* jumps = own ? own->getInChildren<Common::Util::Timeline::TimeLineJumpHandler>(true) : nullptr;
+    if (!jumps) return;
+    jumps->ClearJumpData();
+    for (const JumpStep& step : steps) {
+        if (step.action)
+            jumps->AddJumpAction(step.name, step.until, {});
+        else
+            jumps->AddJumpClip(step.name);
+    }
 }

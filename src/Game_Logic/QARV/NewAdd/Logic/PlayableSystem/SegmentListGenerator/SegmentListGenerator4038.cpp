@@ -4,6 +4,8 @@
 #include <string>
 
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
+#include "engine/core/SceneObject.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Numeric.h"
 
@@ -35,17 +37,25 @@ void SegmentListGenerator4038::OnPrepareSegment(PlayableInstance& instance) {
     instance.dataCombo.mDataNumList.push_back(base - used);
     instance.dataScore.mDataNumList.push_back(base - used);
     hasSpecialMultyPerform = GetHasSpecialPerform(m);
-    if (!jumpHandler) return;
-    jumpHandler->ClearJumpData();
-    jumpHandler->AddJumpClip("Appear");
+    // The wheel draws from the same seed: it must know whether its stop is
+    // the special one before it builds its strip.
+    engine::SceneObject* own = sceneObject();
+    TimelineHandler_4038* handler =
+        performHandler ? performHandler.get() : own ? own->getInChildren<TimelineHandler_4038>(true) : nullptr;
+    if (handler) handler->SetHasSpecialPerform(hasSpecialMultyPerform);
+    std::function<bool()> idleOver = CheckMultyPerformEnd;
+    if (handler)
+        idleOver = [h = engine::Ref<TimelineHandler_4038>(handler)] { return !h || h->CheckMultyPerformEnd(); };
+    std::vector<JumpStep> steps{{"Appear", false, {}}};
     if (m >= 2) {
-        jumpHandler->AddJumpClip("MultySuccess");
-        jumpHandler->AddJumpAction("MultyIdle", CheckMultyPerformEnd);
-        jumpHandler->AddJumpClip(hasSpecialMultyPerform ? "MultySpecialPerform" : "MultyIdle");
+        steps.push_back({"MultySuccess", false, {}});
+        steps.push_back({"MultyIdle", true, idleOver});
+        steps.push_back({hasSpecialMultyPerform ? "MultySpecialPerform" : "MultyIdle", false, {}});
     } else {
-        jumpHandler->AddJumpClip("MultyFail");
+        steps.push_back({"MultyFail", false, {}});
     }
-    jumpHandler->AddJumpClip("Final");
+    steps.push_back({"Final", false, {}});
+    ProgramJumps(steps, jumpHandler);
 }
 
 bool SegmentListGenerator4038::GetHasSpecialPerform(int32_t multy) {

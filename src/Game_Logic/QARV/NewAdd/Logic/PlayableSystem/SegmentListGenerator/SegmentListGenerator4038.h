@@ -6,16 +6,23 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentRandom.h"
 #include "Game_Logic/QARV/Shared/PerformSegments.h"
 
+class TimelineHandler_4038;
+
 class SegmentListGenerator4038 : public SegmentListGenerator {
 public:
     std::vector<int32_t> performBetRate;  // percentages
+    // Unset: the jump handler and the 4038 handler of the generator's own
+    // timeline object, found afresh at each preparation.
     TimeLineJumpHandler* jumpHandler = nullptr;
-    // The 4038 handler's side: whether the multiplier gets its special show,
-    // and when its idle loop may end.
+    engine::Ref<TimelineHandler_4038> performHandler;
+    // Whether the multiplier gets its special show (told to the 4038
+    // handler), and, without a handler, when its idle loop may end.
     bool hasSpecialMultyPerform = false;
     std::function<bool()> CheckMultyPerformEnd;
     std::array<int32_t, 3> specialMultyPerformRate{20, 50, 100};

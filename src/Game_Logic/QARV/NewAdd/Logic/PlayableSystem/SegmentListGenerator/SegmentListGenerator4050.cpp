@@ -30,14 +30,13 @@ void SegmentListGenerator4050::OnPrepareSegment(PlayableInstance& instance) {
 }
 
 void SegmentListGenerator4050::AddSegment() {
-    if (!jumpHandler) return;
-    jumpHandler->ClearJumpData();
-    jumpHandler->AddJumpClip("Start");
-    for (int32_t i = 0; i < wave; ++i) jumpHandler->AddJumpClip("Loop");
+    std::vector<JumpStep> steps{{"Start", false, {}}};
+    for (int32_t i = 0; i < wave; ++i) steps.push_back({"Loop", false, {}});
     if (extraScore < 1) {
-        jumpHandler->AddJumpClip("End1");
+        steps.push_back({"End1", false, {}});
     } else {
-        jumpHandler->AddJumpClip("JueXing");
-        jumpHandler->AddJumpClip("End2");
+        steps.push_back({"JueXing", false, {}});
+        steps.push_back({"End2", false, {}});
     }
+    ProgramJumps(steps, jumpHandler);
 }

@@ -24,6 +24,7 @@ void bind4038() {
     reg::Class<H>("TimelineHandler_4038")
         .base<TimeLineEventHandler>()
         .field("numberScroll", &H::numberScroll, reg::serialized)
+        .field("scrollNumsAnim", &H::scrollNumsAnim, reg::serialized)
         .field("txtScore", &H::txtScore, reg::serialized)
         .field("animScoreBoard", &H::animScoreBoard, reg::serialized)
         .field("rollAnim", &H::rollAnim, reg::serialized)

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator4038.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentListGenerator4050.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentListGenerator/SegmentRandom.h"
@@ -152,6 +155,50 @@ TEST_F(Generators, Fish4038SplitsTheBetAndProgramsItsClips) {
     EXPECT_TRUE(gen.GetHasSpecialPerform(4));   // 43 < 50
     EXPECT_FALSE(gen.GetHasSpecialPerform(2));
     EXPECT_EQ(SegmentListGenerator4038::Seed(41, 1000, 3), 123000u);
+}
+
+// On the show's own timeline object the generators program the timeline's
+// jump handler, which plays the order; the 4038 handler there learns whether
+// its wheel stops on the special value, and its wheel's end ends the idle loop.
+TEST_F(Generators, TheOrderGoesToTheJumpHandlerOfTheShowsTimeline) {
+    QARV_GlobalData::iFishGameState = 1;
+    using Jumps = Common::Util::Timeline::TimeLineJumpHandler;
+    const auto order = [](const Jumps& j) {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < j.GetJumpDataNum(); ++i) names.push_back(j.GetJumpDataAtIndex(i)->JumpName);
+        return names;
+    };
+    struct Case {
+        int32_t mainId, multi;
+        std::vector<std::string> clips;
+    };
+    // With a total of 3000 and a shot bet of 3, main id 1 draws 13 first (< 20: the special stop), main id 41 draws 47.
+    const Case cases[] = {{1, 3, {"Appear", "MultySuccess", "MultyIdle", "MultySpecialPerform", "Final"}},
+                          {41, 3, {"Appear", "MultySuccess", "MultyIdle", "MultyIdle", "Final"}},
+                          {41, 1, {"Appear", "MultyFail", "Final"}}};
+    for (const auto& c : cases) {
+        auto* show = buildShow({}, {});
+        show->performFishInfo = record(1000 * uint32_t(c.multi), 3, {}, {0, 0, 0, c.multi});
+        show->m_iMainID = c.mainId;
+        auto* jumps = show->sceneObject()->add<Jumps>();
+        auto* wheel = show->sceneObject()->add<TimelineHandler_4038>();
+        auto* gen = show->sceneObject()->add<SegmentListGenerator4038>();
+        gen->OnPrepareSegment(*show);
+        EXPECT_EQ(order(*jumps), c.clips) << c.mainId << " " << c.multi;
+        EXPECT_EQ(wheel->hasSpecialMultyPerform, c.clips.size() > 3 && c.clips[3] == "MultySpecialPerform") << c.mainId;
+        if (c.multi < 2) continue;
+        const auto& idle = jumps->GetJumpDataAtIndex(2)->Condition;
+        ASSERT_EQ(idle.size(), 1u);
+        EXPECT_FALSE(idle[0]->CheckCondition());
+        wheel->endMultyScrollPerform = true;
+        EXPECT_TRUE(idle[0]->CheckCondition());
+    }
+    auto* show = buildShow({}, {});
+    show->performFishInfo = record(90, 4, {5, 6}, {0, 0, 500});
+    auto* jumps = show->sceneObject()->add<Jumps>();
+    show->sceneObject()->add<SegmentListGenerator4050>()->OnPrepareSegment(*show);
+    EXPECT_EQ(order(*jumps), (std::vector<std::string>{"Start", "Loop", "Loop", "JueXing", "End2"}));
+    QARV_GlobalData::iFishGameState = 0;
 }
 
 TEST_F(Generators, Fish4038PartsAreTruncatedAndTheRestKeepsTheTotal) {
