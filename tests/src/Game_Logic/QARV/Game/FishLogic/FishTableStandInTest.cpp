@@ -484,3 +484,60 @@ TEST(FishTableStandInTest, TheRunsStandInReadsBelowItsContentRoot) {
 }
 
 }  // namespace
+
+// A perform fish the seat beside the player kills: it comes as a special
+// fish at its frame, the player's nets never kill it, and at its kill that
+// seat's shot, the perform detail and the settlement name it at that seat,
+// paid to that seat and not to the player.
+TEST(FishTableStandInTest, ASpectatorsPerformKillIsToldAtItsSeatAndSparedFromThePlayersNets) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 100;  // any other fish a net names dies
+    plan.spectatorKills = {{2, 200700, 1506, 4, 3, 2}};
+    FishTableStandIn table(*trace, plan);
+    table.useSteppedClock();
+    TableClient client(table.server().port());
+    ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
+    int64_t clock = 5000;
+    const auto between = [&](int64_t clockMs) {
+        clock = clockMs;
+        table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000));
+    };
+    between(5000);
+    ASSERT_EQ(client.read()[0], 2);
+    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
+    between(5000);
+    client.until(5);
+    const auto kills = [&](uint32_t mainId, uint32_t type) {
+        EXPECT_TRUE(client.write(netReport(7, {localop::packedFish(mainId, 0, type)})));
+        between(clock);  // no frame passes
+        return size_t(readLe(client.until(6), 2, 2) >> 4);
+    };
+    between(5100);  // frames 1 and 2: the fish comes at 2
+    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(1506, 102, 4, 0, 200700));
+    EXPECT_EQ(kills(200700, 1506), 0u);
+    EXPECT_EQ(kills(12, 3), 1u);  // another fish dies at the first net
+    between(5250);  // frames 3 to 5: the kill at 5
+    // 5 of seat 0: shot 100, angle 0, bet 100 at 8, seat 0 at 19.
+    EXPECT_EQ(client.read(), cat(hexBytes("05 64 0000 00000000 6400000000000000 0000 00 00"), zeros(12)));
+    EXPECT_EQ(client.read(), FishTableStandIn::performDetail(FishTableStandIn::kOtherSeat, 200700, 0, 100, 2,
+                                                             FishTableStandIn::kKillMultiple));
+    const Bytes settled = client.read();
+    ASSERT_EQ(settled.size(), 48u);
+    EXPECT_EQ(settled[0], 6);
+    EXPECT_EQ(settled[1], 100);  // that seat's shot
+    EXPECT_EQ(readLe(settled, 2, 2) >> 4, 1u);  // one fish ...
+    EXPECT_EQ(readLe(settled, 2, 2) & 3, FishTableStandIn::kOtherSeat);  // ... of seat 0
+    EXPECT_EQ(readLe(settled, 16, 8), 100u);  // its bet
+    // Main id 200700, sub 0, type 1506, the multiple of two bursts of 2.
+    EXPECT_EQ(readLe(settled, 32, 8), uint64_t(200700) << 46 | uint64_t(1506) << 18 | 4u);
+    EXPECT_EQ(kills(200700, 1506), 0u);  // dead, it dies no more
+    const auto n = table.counts();
+    EXPECT_EQ(n.spectatorPaid, (std::map<uint32_t, int64_t>{{200700, 400}}));
+    EXPECT_EQ(n.kills, 1u);
+    EXPECT_EQ(n.coinsWon, 500 * FishTableStandIn::kKillMultiple);
+    EXPECT_EQ(table.specialsMade().back().mainId, 200700);
+}
