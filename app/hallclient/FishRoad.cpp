@@ -220,6 +220,7 @@ public:
             const auto told = localop::fishTourAnnounced();
             tourCut_ = told.size();
             wholeTour_ = told.size() >= localop::fishTourPlanned();
+            skip_.due = !localop::fishTableCounts().spectatorPaid.empty();
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
@@ -968,14 +969,14 @@ private:
         }
         return false;
     }
-    // No such kill, or its show skipped and the seat's wheel showed its pay.
+    // No such kill in the play's time, or its show skipped and the seat's wheel showed its pay.
     bool spectatorShowOver() const {
-        if (localop::fishTableCounts().spectatorPaid.empty()) return true;
+        if (!skip_.due) return true;
         return skip_.phase == SpectatorSkip::Phase::Touched && (skip_.ended || skip_.framesSinceTouch > kSkipPatience) &&
                !skip_.shown.empty();
     }
     std::optional<std::string> spectatorShowFailure() const {
-        if (skip_.mainId == 0) return std::nullopt;
+        if (!skip_.due) return std::nullopt;
         const int32_t type = typeOf(skip_.mainId).value_or(0);
         if (!skip_.offered)
             return fmt::format("the show of fish {} (type {}) another seat killed offered no skip", skip_.mainId, type);
@@ -1020,6 +1021,7 @@ private:
         enum class Phase { Looking, Down, Touched } phase = Phase::Looking;
         int32_t mainId = 0;  // the fish the other seat killed; 0: none yet
         int64_t paid = 0;    // what the table paid that seat for it
+        bool due = false;  // the kill came in the play's time: the play waits for its show
         bool offered = false, ended = false;
         int framesSinceTouch = 0;
         std::string shown;  // the digits that seat's wheel showed last
