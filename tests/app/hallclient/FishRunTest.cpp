@@ -75,6 +75,15 @@ void writePayRules(const fs::path& content, const std::string& table, const std:
     std::ofstream(content / ("operator/fishtables/" + table + "_pay.txt"), std::ios::trunc) << rules;
 }
 
+// Changes a JSON file of a copy of the content.
+void rewriteJson(const fs::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
+    std::ifstream in(file);
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in);
+    in.close();
+    change(doc);
+    std::ofstream(file, std::ios::trunc) << doc.dump(1);
+}
+
 // Writes a table's tour in a copy of the content.
 void writeTour(const fs::path& content, const std::string& table, const std::string& tour) {
     std::ofstream(content / ("operator/fishtables/" + table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
@@ -842,13 +851,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
 TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWrong) {
     const fs::path show = "bundles/torvekby1/game/fish/prefab/eff_dead_1581_timeline";
     const fs::path atlas = "bundles/torvekby1/atlas/fish/1581/fish_1581_atlas";
-    const auto rewrite = [](const fs::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
-        std::ifstream in(file);
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in);
-        in.close();
-        change(doc);
-        std::ofstream(file, std::ios::trunc) << doc.dump(1);
-    };
+    const auto& rewrite = rewriteJson;
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> plant;
@@ -889,6 +892,61 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
         const Case& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
+    }
+}
+
+// Early in the tour the seat beside the player kills a nine-ring blade: he
+// touches its show's skip, the show ends at once and that seat's wheel
+// shows what the table paid it. A skip his touch cannot reach and a wheel
+// without its number each fail the step naming the show.
+TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGoesWrong) {
+    const fs::path skip = "bundles/torvekby1/newby/game/ui/fishgame_btnskip/fishgame_btnskip.tpl.json";
+    const fs::path wheel =
+        "bundles/torvekby1/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item/qarv_zhuanpan_item.tpl.json";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> plant;  // null: the demo's content
+        std::string text;
+    };
+    const Case cases[] = {
+        {"skipped", nullptr,
+         "another seat's show of fish 200201: skip offered, ended at his touch, its wheel showing 400 of 400)"},
+        {"out of reach",
+         [&](const fs::path& content) {
+             rewriteJson(content / skip, [](nlohmann::ordered_json& t) {
+                 auto& button = t["root"]["children"][0];
+                 button["components"][0]["raycastTarget"] = false;
+                 button["children"][0]["components"][0]["raycastTarget"] = false;
+             });
+         },
+         "FAILED: game 57: the show of fish 200201 (type 1506) went on after he touched its skip"},
+        {"no number",
+         [&](const fs::path& content) {
+             rewriteJson(content / wheel, [](nlohmann::ordered_json& t) {
+                 auto& parts = t["root"]["children"][0]["children"];
+                 parts.erase(std::remove_if(parts.begin(), parts.end(),
+                                            [](const auto& p) { return p.value("name", "") == "num_scale2"; }),
+                             parts.end());
+             });
+         },
+         "FAILED: game 57: the wheel of the seat that killed fish 200201 (type 1506) shows \"\", the table paid 400"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error";
+        if (c.plant) {
+            const fs::path& content = newContent(contents);
+            c.plant(content);
+            args += " --content " + content.string();
+        }
+        runs.push_back(startClient(args));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const Case& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
     }
 }
