@@ -84,6 +84,35 @@ void rewriteJson(const fs::path& file, const std::function<void(nlohmann::ordere
     std::ofstream(file, std::ios::trunc) << doc.dump(1);
 }
 
+// A whole run of the largest table on a copy of the content that `plant`
+// changed (none: the demo's), and the text its table's step must show.
+struct PlantedRun {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    std::string text;
+};
+// Runs them side by side: each planted one fails, the demo's passes.
+void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const PlantedRun& c : cases) {
+        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                           "--log-level error";
+        if (c.plant) {
+            const fs::path& content = newContent(contents);
+            c.plant(content);
+            args += " --content " + content.string();
+        }
+        runs.push_back(startClient(args));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const PlantedRun& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
+    }
+}
+
 // Writes a table's tour in a copy of the content.
 void writeTour(const fs::path& content, const std::string& table, const std::string& tour) {
     std::ofstream(content / ("operator/fishtables/" + table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
@@ -782,11 +811,6 @@ TEST(FishRunTest, TheSecondTablesRoundsAndBossBulletsFailTheStepWhereTheyMiss) {
 // fish whose death plays no performance fails it naming the fish. Without
 // --play the stepped play lasts the whole tour.
 TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> plant;  // changes a copy of the content; null: the demo's
-        std::string text;
-    };
     const auto without = [](const std::string& type) {
         return [type](const fs::path& content) {
             std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
@@ -815,7 +839,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         ASSERT_EQ(components.size() + 1, before) << tpl;
         std::ofstream(tpl, std::ios::trunc) << doc.dump(1);
     };
-    const Case cases[] = {
+    const std::vector<PlantedRun> cases = {
         {"whole tour", nullptr,
          "2 attack orders, 2 fish attacked, 1 shots hit his gun, tour kinds 23 of 23 seen, 23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, "
@@ -825,24 +849,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
-    for (const Case& c : cases) {
-        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
-                           "--log-level error";
-        if (c.plant) {
-            const fs::path& content = newContent(contents);
-            c.plant(content);
-            args += " --content " + content.string();
-        }
-        runs.push_back(startClient(args));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Case& c = cases[i];
-        auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
-    }
+    expectPlantedRuns(cases);
 }
 
 // Fish 1581's show rolls its multiplier wheel to the table's multiplier and
@@ -905,12 +912,7 @@ TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGo
     const fs::path skip = "bundles/torvekby1/newby/game/ui/fishgame_btnskip/fishgame_btnskip.tpl.json";
     const fs::path wheel =
         "bundles/torvekby1/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item/qarv_zhuanpan_item.tpl.json";
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> plant;  // null: the demo's content
-        std::string text;
-    };
-    const Case cases[] = {
+    const std::vector<PlantedRun> cases = {
         {"skipped", nullptr,
          "another seat's show of fish 200201: skip offered, ended at his touch, its wheel showing 400 of 400)"},
         {"out of reach",
@@ -933,23 +935,7 @@ TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGo
          },
          "FAILED: game 57: the wheel of the seat that killed fish 200201 (type 1506) shows \"\", the table paid 400"},
     };
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
-    for (const Case& c : cases) {
-        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error";
-        if (c.plant) {
-            const fs::path& content = newContent(contents);
-            c.plant(content);
-            args += " --content " + content.string();
-        }
-        runs.push_back(startClient(args));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Case& c = cases[i];
-        auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
-    }
+    expectPlantedRuns(cases);
 }
 
 // The player's freeze holds the largest table and its fish; a table that
