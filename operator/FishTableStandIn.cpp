@@ -107,6 +107,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             killedAt_.clear();
             attacks_.clear();
             tourOverAt_ = lastShotAt_ = gateEndsAt_ = 0;
+            spectatorLiving_.clear();
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -429,6 +430,7 @@ PeerActions FishTableStandIn::tick() {
                 attacks_.push_back({e + plan_.attackAfter, fish.mainId, fish.type});
         }
         orderAttacks(e, out);
+        spectatorKills(e, at, out);
         const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
         if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
@@ -482,7 +484,37 @@ int32_t FishTableStandIn::tollGateEndsAt(int32_t e) {
 }
 
 bool FishTableStandIn::spared(uint32_t mainId) const {
-    return std::any_of(attacks_.begin(), attacks_.end(), [mainId](const Attack& a) { return a.mainId == mainId; });
+    return spectatorLiving_.count(mainId) ||
+           std::any_of(attacks_.begin(), attacks_.end(), [mainId](const Attack& a) { return a.mainId == mainId; });
+}
+
+// The second seat's perform kills: the fish comes at its frame, and later
+// that seat's shot, the kill's detail and its settlement.
+void FishTableStandIn::spectatorKills(int32_t e, uint16_t at, PeerActions& out) {
+    for (const FishTablePlan::SpectatorKill& kill : plan_.spectatorKills) {
+        if (kill.at != e) continue;
+        out.push_back(server_.tableMessage(specialFish(kill.type, at, kill.track, 0, kill.mainId)));
+        specials_.push_back({at, 2, kill.type, int32_t(kill.mainId), 0, kill.track, 0});
+        ++counts_.specials;
+        spectatorLiving_[kill.mainId] = kill;
+    }
+    for (auto it = spectatorLiving_.begin(); it != spectatorLiving_.end();) {
+        const FishTablePlan::SpectatorKill& kill = it->second;
+        if (e != kill.at + kill.killAfter) {
+            ++it;
+            continue;
+        }
+        const auto shotId = uint8_t(100 + counts_.spectatorPaid.size() % 100);
+        const int32_t bursts = std::max(kill.bursts, 1);
+        const auto multiple = uint16_t(kKillMultiple * bursts);
+        out.push_back(server_.tableMessage(seatShot(shotId, 0, kOtherBet, kOtherSeat)));
+        out.push_back(server_.tableMessage(performDetail(kOtherSeat, kill.mainId, 0, kOtherBet, bursts, kKillMultiple)));
+        out.push_back(server_.tableMessage(shotNetMessage(
+            6, shotId, kOtherSeat, kOtherBet, 1, {{packedFish(kill.mainId, 0, kill.type, multiple)}})));
+        counts_.spectatorPaid[kill.mainId] = kOtherBet * multiple;
+        killedAt_[uint64_t(kill.mainId) << 10] = done_;
+        it = spectatorLiving_.erase(it);
+    }
 }
 
 Bytes FishTableStandIn::fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type) {
@@ -721,6 +753,9 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // 3 when a performance of the tour never finished), to be found.
         plan.tollGateAfterTour = 0;
         for (const uint32_t type : rules->arrivals) plan.arrivals.insert(uint16_t(type));
+        // Early in the tour, before any perform fish of his, the seat beside
+        // him kills a nine-ring blade: its show is the player's to skip.
+        plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -104,6 +104,18 @@ struct FishTablePlan {
     int32_t tollGateAfterTour = 0;
     // The tour's fish of these types are announced as a boss arrival.
     std::set<uint16_t> arrivals;
+    // Perform fish another seat kills: each is announced as a special fish
+    // at its frame and killed `killAfter` frames later by the second seat's
+    // bet, with a performance of `bursts` bursts; the player's nets never
+    // kill one. The second seat takes its place with its first shot.
+    struct SpectatorKill {
+        int32_t at = 0;
+        uint32_t mainId = 0;
+        uint16_t type = 0, track = 0;
+        int32_t killAfter = 40;
+        int32_t bursts = 2;
+    };
+    std::vector<SpectatorKill> spectatorKills;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -177,6 +189,8 @@ public:
         int64_t coinsSpent = 0;  // by his shots
         std::map<uint32_t, size_t> tourKills;  // the tour's fish killed, by fish type
         std::map<uint32_t, size_t> performKills;  // those paid as a performance, by fish type
+        // The second seat's perform kills: main id to what they paid it.
+        std::map<uint32_t, int64_t> spectatorPaid;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -282,6 +296,8 @@ private:
     int32_t tourOverAt_ = 0;  // the frame since the login the tour's last fish died at
     int32_t lastShotAt_ = 0;  // the frames the table moved since the login at the player's last shot
     int32_t gateEndsAt_ = 0;
+    void spectatorKills(int32_t e, uint16_t at, PeerActions& out);
+    std::map<uint32_t, FishTablePlan::SpectatorKill> spectatorLiving_;  // announced, not killed yet
     bool spared(uint32_t mainId) const;
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.

@@ -51,6 +51,8 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
@@ -65,6 +67,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/platform/Platform.h"
 #include "operator/FishTableStandIn.h"
 
@@ -209,7 +213,7 @@ public:
         watchTollGateChange();
         watchArrivals();
         watchOlderShows();
-        aimAtAFish();
+        if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
                 if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
@@ -225,10 +229,12 @@ public:
             const auto told = localop::fishTourAnnounced();
             tourCut_ = told.size();
             wholeTour_ = told.size() >= localop::fishTourPlanned();
+            skip_.due = !localop::fishTableCounts().spectatorPaid.empty();
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
-                            performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0;
+                            performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
+                            spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -268,6 +274,7 @@ public:
         if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
@@ -1150,13 +1157,95 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), olderShowText(), freezeText(), tollGateText());
+                           kindsText(), attackText(), tourText(), olderShowText(), freezeText(), spectatorShowText(),
+                           tollGateText());
     }
+    // The seat beside him killed a perform fish (the table tells what it
+    // paid that seat): when its show offers the skip, he touches the
+    // button, one frame down and the next up, as a finger does. The show
+    // must end at once, and that seat's wheel then shows the table's pay.
+    // True while the touch holds his pointer.
+    bool watchSpectatorShow() {
+        engine::Input& input = engine::Platform::current().input;
+        if (skip_.phase == SpectatorSkip::Phase::Down) {
+            input.releaseMouse(0);
+            skip_.phase = SpectatorSkip::Phase::Touched;
+            return true;
+        }
+        if (skip_.mainId == 0) {
+            const auto paid = localop::fishTableCounts().spectatorPaid;
+            if (paid.empty()) return false;
+            skip_.mainId = int32_t(paid.begin()->first);
+            skip_.paid = paid.begin()->second;
+        }
+        engine::SceneObject* root = engine::SceneObject::find("fishgame_btnskip");
+        auto* button = root && root->activeInHierarchy() ? root->getInChildren<engine::Button>() : nullptr;
+        if (skip_.phase == SpectatorSkip::Phase::Looking) {
+            if (!button) return false;
+            skip_.offered = true;
+            const engine::Vector2 at =
+                engine::RectUtil::worldToScreenPoint(QARV_GlobalData::values.uiCamera.get(), button->transform()->position());
+            input.moveMouse(at.x, at.y);
+            input.pressMouse(0);
+            skip_.phase = SpectatorSkip::Phase::Down;
+            return true;
+        }
+        // The show is over once the fish is gone from the board or destroyed.
+        if (!skip_.ended && ++skip_.framesSinceTouch <= kSkipPatience) {
+            bool showing = button != nullptr;
+            if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+                for (const auto& f : fish->m_lisFishs)
+                    if (f && f->m_iMainID == skip_.mainId && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS)
+                        showing = true;
+            skip_.ended = !showing;
+        }
+        // The wheel of the seat that killed it.
+        QARV_FishMainLogic* m = mainLogic();
+        QARV_PlayerNode* seat = m ? m->getPlayerNodeByServerIndex(localop::FishTableStandIn::kOtherSeat) : nullptr;
+        QARV_ZhuanpanPanel* wheels =
+            QARV_EffectManager::HasInstance() && QARV_EffectManager::Instance()->coinDrop
+                ? QARV_EffectManager::Instance()->coinDrop->ZhuanpanPanel()
+                : nullptr;
+        QARV_ZhuanpanPanel::ZhuanPanItem* wheel = seat && wheels ? wheels->Item(seat->displayPos) : nullptr;
+        if (wheel && wheel->Shown() && wheel->txtNum) {
+            std::string digits;
+            const std::string text = wheel->txtNum->text();
+            std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+            if (!digits.empty()) skip_.shown = digits;
+        }
+        return false;
+    }
+    // No such kill in the play's time, or its show skipped and the seat's wheel showed its pay.
+    bool spectatorShowOver() const {
+        if (!skip_.due) return true;
+        return skip_.phase == SpectatorSkip::Phase::Touched && (skip_.ended || skip_.framesSinceTouch > kSkipPatience) &&
+               !skip_.shown.empty();
+    }
+    std::optional<std::string> spectatorShowFailure() const {
+        if (!skip_.due) return std::nullopt;
+        const int32_t type = typeOf(skip_.mainId).value_or(0);
+        if (!skip_.offered)
+            return fmt::format("the show of fish {} (type {}) another seat killed offered no skip", skip_.mainId, type);
+        if (!skip_.ended)
+            return fmt::format("the show of fish {} (type {}) went on after he touched its skip", skip_.mainId, type);
+        if (skip_.shown != std::to_string(skip_.paid))
+            return fmt::format("the wheel of the seat that killed fish {} (type {}) shows \"{}\", the table paid {}",
+                               skip_.mainId, type, skip_.shown, skip_.paid);
+        return std::nullopt;
+    }
+    std::string spectatorShowText() const {
+        if (skip_.mainId == 0) return "no show of another seat";
+        return fmt::format("another seat's show of fish {}: {}, {}, its wheel showing {} of {}", skip_.mainId,
+                           skip_.offered ? "skip offered" : "no skip offered",
+                           skip_.ended ? "ended at his touch" : "not ended at his touch",
+                           skip_.shown.empty() ? std::string("nothing") : skip_.shown, skip_.paid);
+    }
+
     // The far side of the table sees its guns through a camera turned half round.
     static bool gunCameraTurned() {
         engine::SceneObject* eye = engine::SceneObject::find("FishGunCamera");
@@ -1183,6 +1272,18 @@ private:
     bool turnedOff_ = false;   // he turned his auto-fire off
     int firedOn_ = 0;          // frames it was on again after that
     FishPayout payout_;
+    struct SpectatorSkip {
+        enum class Phase { Looking, Down, Touched } phase = Phase::Looking;
+        int32_t mainId = 0;  // the fish the other seat killed; 0: none yet
+        int64_t paid = 0;    // what the table paid that seat for it
+        bool due = false;  // the kill came in the play's time: the play waits for its show
+        bool offered = false, ended = false;
+        int framesSinceTouch = 0;
+        std::string shown;  // the digits that seat's wheel showed last
+    };
+    // Drawn frames the show has, after his touch, to be over.
+    static constexpr int kSkipPatience = 90;
+    SpectatorSkip skip_;
 
     QARV_FishTollGate* watched_ = nullptr;
     int32_t aimed_ = -1;  // the main id of the fish the pointer follows

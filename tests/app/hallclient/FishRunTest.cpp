@@ -87,6 +87,45 @@ bool replaceInFile(const fs::path& file, const std::string& from, const std::str
     return true;
 }
 
+// Changes a JSON file of a copy of the content.
+void rewriteJson(const fs::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
+    std::ifstream in(file);
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in);
+    in.close();
+    change(doc);
+    std::ofstream(file, std::ios::trunc) << doc.dump(1);
+}
+
+// A whole run of the largest table on a copy of the content that `plant`
+// changed (none: the demo's), and the text its table's step must show.
+struct PlantedRun {
+    const char* name;
+    std::function<void(const fs::path&)> plant;
+    std::string text;
+    std::string then = "";  // further on in the line
+};
+// Runs them side by side: each planted one fails, the demo's passes.
+void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const PlantedRun& c : cases) {
+        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                           "--log-level error";
+        if (c.plant) {
+            const fs::path& content = newContent(contents);
+            c.plant(content);
+            args += " --content " + content.string();
+        }
+        runs.push_back(startClient(args));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        const PlantedRun& c = cases[i];
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then}), "") << c.name << "\n" << r.out;
+    }
+}
+
 // Writes a table's tour in a copy of the content.
 void writeTour(const fs::path& content, const std::string& table, const std::string& tour) {
     std::ofstream(content / ("operator/fishtables/" + table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
@@ -181,7 +220,8 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
-    EXPECT_EQ(countBefore(line, "shots of another seat"), 3) << line;
+    // The second seat's three shots, and the one that killed its perform fish.
+    EXPECT_EQ(countBefore(line, "shots of another seat"), 4) << line;
     // The hall's login made the player the user the play server seats: the
     // gun at his seat is his own, and his lock is told to the table.
     std::smatch user;
@@ -807,12 +847,6 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
 // fish whose death plays no performance fails it naming the fish. Without
 // --play the stepped play lasts the whole tour.
 TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> plant;  // changes a copy of the content; null: the demo's
-        std::string text;
-        std::string then = "";  // further on in the line
-    };
     const auto without = [](const std::string& type) {
         return [type](const fs::path& content) {
             std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
@@ -846,7 +880,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const fs::path tpl = content / "bundles/torvekby1/newby/game/ui/fishgame_coming1581/fishgame_coming1581.tpl.json";
         ASSERT_TRUE(replaceInFile(tpl, "\"bet_num\"", "\"bet_gone\"")) << tpl;
     };
-    const Case cases[] = {
+    const std::vector<PlantedRun> cases = {
         {"whole tour", nullptr,
          "2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
          "23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
@@ -862,24 +896,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
-    for (const Case& c : cases) {
-        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
-                           "--log-level error";
-        if (c.plant) {
-            const fs::path& content = newContent(contents);
-            c.plant(content);
-            args += " --content " + content.string();
-        }
-        runs.push_back(startClient(args));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Case& c = cases[i];
-        auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then}), "") << c.name << "\n" << r.out;
-    }
+    expectPlantedRuns(cases);
 }
 
 // Fish 1581's show rolls its multiplier wheel to the table's multiplier and
@@ -889,13 +906,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
 TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWrong) {
     const fs::path show = "bundles/torvekby1/game/fish/prefab/eff_dead_1581_timeline";
     const fs::path atlas = "bundles/torvekby1/atlas/fish/1581/fish_1581_atlas";
-    const auto rewrite = [](const fs::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
-        std::ifstream in(file);
-        nlohmann::ordered_json doc = nlohmann::ordered_json::parse(in);
-        in.close();
-        change(doc);
-        std::ofstream(file, std::ios::trunc) << doc.dump(1);
-    };
+    const auto& rewrite = rewriteJson;
     struct Case {
         const char* name;
         std::function<void(const fs::path&)> plant;
@@ -966,6 +977,40 @@ TEST(FishRunTest, TheLargestTablesSpecialWheelStopTurnsBackToTheTablesMultiplier
                                      "(200124: Appear MultySuccess MultyIdle MultySpecialPerform Final)"}),
               "")
         << r.out;
+}
+
+// Early in the tour the seat beside the player kills a nine-ring blade: he
+// touches its show's skip, the show ends at once and that seat's wheel
+// shows what the table paid it. A skip his touch cannot reach and a wheel
+// without its number each fail the step naming the show.
+TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGoesWrong) {
+    const fs::path skip = "bundles/torvekby1/newby/game/ui/fishgame_btnskip/fishgame_btnskip.tpl.json";
+    const fs::path wheel =
+        "bundles/torvekby1/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item/qarv_zhuanpan_item.tpl.json";
+    const std::vector<PlantedRun> cases = {
+        {"skipped", nullptr,
+         "another seat's show of fish 200201: skip offered, ended at his touch, its wheel showing 400 of 400)"},
+        {"out of reach",
+         [&](const fs::path& content) {
+             rewriteJson(content / skip, [](nlohmann::ordered_json& t) {
+                 auto& button = t["root"]["children"][0];
+                 button["components"][0]["raycastTarget"] = false;
+                 button["children"][0]["components"][0]["raycastTarget"] = false;
+             });
+         },
+         "FAILED: game 57: the show of fish 200201 (type 1506) went on after he touched its skip"},
+        {"no number",
+         [&](const fs::path& content) {
+             rewriteJson(content / wheel, [](nlohmann::ordered_json& t) {
+                 auto& parts = t["root"]["children"][0]["children"];
+                 parts.erase(std::remove_if(parts.begin(), parts.end(),
+                                            [](const auto& p) { return p.value("name", "") == "num_scale2"; }),
+                             parts.end());
+             });
+         },
+         "FAILED: game 57: the wheel of the seat that killed fish 200201 (type 1506) shows \"\", the table paid 400"},
+    };
+    expectPlantedRuns(cases);
 }
 
 // The player's freeze holds the largest table and its fish; a table that

@@ -115,20 +115,38 @@ Bytes netReport(uint8_t shotId, const std::vector<uint64_t>& fish) {
 
 std::optional<localop::FishSpawnTrace> demoTrace() { return localop::FishSpawnTrace::read(kTracePath); }
 
-// A table of `plan` on a stepped clock, its player logged in and the login's answers read.
+// A table of `plan` on a stepped clock: open() logs its player in at 5 s
+// and reads the login's answers; seat() then has one shot of bet 500
+// (id 7) echoed, which his nets name.
 struct SteppedTable {
-    explicit SteppedTable(const localop::FishSpawnTrace& trace, const localop::FishTablePlan& plan)
+    SteppedTable(const localop::FishSpawnTrace& trace, const localop::FishTablePlan& plan)
         : table(trace, plan), client((table.useSteppedClock(), table.server().port())) {}
     explicit SteppedTable(const localop::FishTablePlan& plan) : SteppedTable(demoTrace().value(), plan) {}
-    void between(int64_t clockMs) { table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000)); }
     void open() {
         ASSERT_NO_FATAL_FAILURE(loginOnSteppedClock(table, client));
         between(5000);
         ASSERT_EQ(client.read()[0], 2);
         ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
     }
+    void seat() {
+        ASSERT_NO_FATAL_FAILURE(open());
+        ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
+        between(5000);
+        client.until(5);
+    }
+    void between(int64_t clockMs) {
+        clock = clockMs;
+        table.betweenFrames(clockMs, {}, {}, std::chrono::milliseconds(1000));
+    }
+    // The fish his net kills, no frame passing.
+    size_t kills(uint32_t mainId, uint32_t type) {
+        EXPECT_TRUE(client.write(netReport(7, {localop::packedFish(mainId, 0, type)})));
+        between(clock);
+        return size_t(readLe(client.until(6), 2, 2) >> 4);
+    }
     FishTableStandIn table;
     TableClient client;
+    int64_t clock = 5000;
 };
 
 TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
@@ -390,39 +408,24 @@ TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttac
     plan.attackers = {103};
     plan.attackAfter = 4;
     SteppedTable t(plan);
-    ASSERT_NO_FATAL_FAILURE(t.logIn());
-    FishTableStandIn& table = t.table;
-    TableClient& client = t.client;
-    int64_t clock = 5000;
-    const auto between = [&](int64_t clockMs) {
-        clock = clockMs;
-        t.between(clockMs);
-    };
-    ASSERT_TRUE(client.write(FishTableStandIn::seatShot(7, 45, 500, FishTableStandIn::kSeat)));
-    between(5000);
-    client.until(5);
-    const auto kills = [&](uint32_t mainId, uint32_t type) {
-        EXPECT_TRUE(client.write(netReport(7, {localop::packedFish(mainId, 0, type)})));
-        between(clock);  // no frame passes
-        return size_t(readLe(client.until(6), 2, 2) >> 4);
-    };
-    between(5150);  // frames 1 to 3: the attacker at 2, a fish that does not attack at 3
-    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(103, 102, 1, 0, 200600));
-    EXPECT_EQ(client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200601));
-    EXPECT_EQ(kills(200600, 103), 0u);  // not before its order
-    between(5300);  // frames 4 to 6: the order at 6
+    ASSERT_NO_FATAL_FAILURE(t.seat());
+    t.between(5150);  // frames 1 to 3: the attacker at 2, a fish that does not attack at 3
+    EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(103, 102, 1, 0, 200600));
+    EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200601));
+    EXPECT_EQ(t.kills(200600, 103), 0u);  // not before its order
+    t.between(5300);  // frames 4 to 6: the order at 6
     // 31: seat 2 at 1, the fish shot 1 at 2, skill 0, main id 200600 at 4, type 103 at 8; 12 bytes.
-    EXPECT_EQ(client.read(), hexBytes("1F 02 01 00 980F0300 6700 0000"));
-    EXPECT_EQ(kills(200600, 103), 0u);  // nor while it attacks
-    EXPECT_EQ(kills(200601, 60), 1u);   // the other dies at the first net
-    between(5500);  // frames 7 to 10: its shot is still in the air
-    EXPECT_EQ(kills(200600, 103), 0u);
+    EXPECT_EQ(t.client.read(), hexBytes("1F 02 01 00 980F0300 6700 0000"));
+    EXPECT_EQ(t.kills(200600, 103), 0u);  // nor while it attacks
+    EXPECT_EQ(t.kills(200601, 60), 1u);   // the other dies at the first net
+    t.between(5500);  // frames 7 to 10: its shot is still in the air
+    EXPECT_EQ(t.kills(200600, 103), 0u);
     // 32: the order's shot 1 hit the player's gun; nothing comes back, and the fish may die.
-    ASSERT_TRUE(client.write(hexBytes("20 01 00 00")));
-    between(5500);
-    EXPECT_TRUE(client.read(300).empty());
-    EXPECT_EQ(kills(200600, 103), 1u);
-    const auto n = table.counts();
+    ASSERT_TRUE(t.client.write(hexBytes("20 01 00 00")));
+    t.between(5500);
+    EXPECT_TRUE(t.client.read(300).empty());
+    EXPECT_EQ(t.kills(200600, 103), 1u);
+    const auto n = t.table.counts();
     EXPECT_EQ(n.attackOrders, 1u);
     EXPECT_EQ(n.gunHits, 1u);
     EXPECT_EQ(n.attackersOrdered, (std::map<uint32_t, uint16_t>{{200600, 103}}));
@@ -559,3 +562,42 @@ TEST(FishTableStandInTest, TheRunsStandInReadsBelowItsContentRoot) {
 }
 
 }  // namespace
+
+// A perform fish the seat beside the player kills: it comes as a special
+// fish at its frame, the player's nets never kill it, and at its kill that
+// seat's shot, the perform detail and the settlement name it at that seat,
+// paid to that seat and not to the player.
+TEST(FishTableStandInTest, ASpectatorsPerformKillIsToldAtItsSeatAndSparedFromThePlayersNets) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 100;  // any other fish a net names dies
+    plan.spectatorKills = {{2, 200700, 1506, 4, 3, 2}};
+    SteppedTable t(*trace, plan);
+    ASSERT_NO_FATAL_FAILURE(t.seat());
+    t.between(5100);  // frames 1 and 2: the fish comes at 2
+    EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(1506, 102, 4, 0, 200700));
+    EXPECT_EQ(t.kills(200700, 1506), 0u);
+    EXPECT_EQ(t.kills(12, 3), 1u);  // another fish dies at the first net
+    t.between(5250);  // frames 3 to 5: the kill at 5
+    // 5 of seat 0: shot 100, angle 0, bet 100 at 8, seat 0 at 19.
+    EXPECT_EQ(t.client.read(), cat(hexBytes("05 64 0000 00000000 6400000000000000 0000 00 00"), zeros(12)));
+    EXPECT_EQ(t.client.read(), FishTableStandIn::performDetail(FishTableStandIn::kOtherSeat, 200700, 0, 100, 2,
+                                                             FishTableStandIn::kKillMultiple));
+    const Bytes settled = t.client.read();
+    ASSERT_EQ(settled.size(), 48u);
+    EXPECT_EQ(settled[0], 6);
+    EXPECT_EQ(settled[1], 100);  // that seat's shot
+    EXPECT_EQ(readLe(settled, 2, 2) >> 4, 1u);  // one fish ...
+    EXPECT_EQ(readLe(settled, 2, 2) & 3, FishTableStandIn::kOtherSeat);  // ... of seat 0
+    EXPECT_EQ(readLe(settled, 16, 8), 100u);  // its bet
+    // Main id 200700, sub 0, type 1506, the multiple of two bursts of 2.
+    EXPECT_EQ(readLe(settled, 32, 8), uint64_t(200700) << 46 | uint64_t(1506) << 18 | 4u);
+    EXPECT_EQ(t.kills(200700, 1506), 0u);  // dead, it dies no more
+    const auto n = t.table.counts();
+    EXPECT_EQ(n.spectatorPaid, (std::map<uint32_t, int64_t>{{200700, 400}}));
+    EXPECT_EQ(n.kills, 1u);
+    EXPECT_EQ(n.coinsWon, 500 * FishTableStandIn::kKillMultiple);
+    EXPECT_EQ(t.table.specialsMade().back().mainId, 200700);
+}
