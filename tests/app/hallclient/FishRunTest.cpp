@@ -887,8 +887,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
          "MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 0 bursts), 1 freezes granted, the table held 200 frames, the client's "
-         "toll gate 200 at frame "},
+         "0 bursts) (200121: 2 bursts) (200123: 0 bursts) (200201: 0 bursts), 1 freezes granted, the table held 200 frames, "
+         "the client's toll gate 200 at frame "},
         {"no worth on an arrival notice", noWorth,
          "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
