@@ -265,6 +265,10 @@ protected:
     bool useSkill() override {
         if (!RiZoda1_TableItem::g_pSelfNode || !askTourSkillsBy([this](int32_t skill) { return touchSkill(skill); }))
             return false;
+        // The guide tells its first-catch tip only at the bet a new player
+        // starts with: once it told him of firing he first meets that tip,
+        // however late a slow machine brings his first catch.
+        if (RiZoda1_GuideUI::isShowedFire() && !RiZoda1_GuideUI::isShowedCatchTip()) return false;
         return touchButton(kUnlockButton);
     }
     std::vector<int32_t> tourSkills() const override { return {std::begin(kTourSkills), std::end(kTourSkills)}; }
