@@ -11,6 +11,7 @@
 #include "PexaBase5/BundleDd/BundleChecker.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
 #include "PexaBase5/CMsgBox.h"
+#include "PexaBase5/CNetSocket.h"
 #include "PexaBase5/ZipFileHelper.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Scenes.h"
@@ -32,7 +33,11 @@ bool g_alignPending = false;
 
 }  // namespace
 
-void useSteppedClock(double frameRate) { g_step = frameRate > 0 ? 1.0 / frameRate : 0; }
+void useSteppedClock(double frameRate) {
+    g_step = frameRate > 0 ? 1.0 / frameRate : 0;
+    // Every gate holds its frame until the connects under way have their outcome.
+    CNetSocket::s_bOutcomeOnNextFrame = g_step > 0;
+}
 
 bool steppedClock() { return g_step > 0; }
 

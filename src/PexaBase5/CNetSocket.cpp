@@ -191,14 +191,21 @@ bool CNetSocket::beginCreate(const std::string& strHost, uint16_t port, NetType 
             std::lock_guard ev(st->eventMutex);
             st->signalled = false;
         }
-        if (!wait) m_iPollTenths = 0;
+        if (!wait) {
+            m_iPollTenths = 0;
+            m_iConnectFrame = engine::Time::frameCount();
+        }
         const Tcp::endpoint remote(address, port);
         // A connect under way holds the stepped clock's frame like a transfer:
         // its time-out counts frames, which must not pass while the wall's
-        // time of the connect does.
+        // time of the connect does. It is handed over only once its outcome
+        // is set (after the lock below is let go): a frame let through
+        // between the two would poll no result and take it a frame later.
         engine::net::transferStarted();
         sock->async_connect(remote, [st, gen, wait](const boost::system::error_code& ec) {
-            engine::net::transferHandedOver();
+            struct HandOver {
+                ~HandOver() { engine::net::transferHandedOver(); }
+            } handOver;
             std::lock_guard guard(st->mutex);
             if (!st->owner || st->generation != gen) {
                 st->signal();
@@ -255,6 +262,7 @@ bool CNetSocket::beginCreate(const std::string& strHost, uint16_t port, NetType 
 
 int32_t CNetSocket::AsyncConnectResult() {
     const int32_t tenths = ++m_iPollTenths;
+    if (s_bOutcomeOnNextFrame && engine::Time::frameCount() == m_iConnectFrame) return -1;
     if (m_bTmpConnectOkFlag) {
         m_bCheckSocketRecvCallback = true;
         m_fStartSocketRecvCallbackTime = engine::Time::realtimeSinceStartup();

@@ -44,6 +44,11 @@ public:
     // How long a successful synchronous connect settles before it counts; the
     // servers expect it. Process-wide; tests shorten it.
     static inline std::atomic<int32_t> s_iConnectSettleMs{500};
+    // Frames that hold until every connect under way has its outcome (the
+    // stepped clock's): a background connect's outcome is then taken on the
+    // frame after the one it began in, never on that frame by the wall's luck.
+    // Off, it is taken at the first poll that finds it.
+    static inline std::atomic<bool> s_bOutcomeOnNextFrame{false};
     // The pause before the second try of a failed synchronous connect.
     static inline std::atomic<int32_t> s_iRetryWaitMs{100};
     // Settings: the most packets and payload bytes a socket's receive queues hold.
@@ -138,6 +143,7 @@ private:
 
     std::shared_ptr<State> m_state;
     std::atomic<int32_t> m_iPollTenths{0};
+    int32_t m_iConnectFrame = -1;  // the frame a background connect began in
     int64_t m_iLockQueuedPkgs = 0;   // guarded by m_cAutoEvent
     int64_t m_iLockQueuedBytes = 0;  // guarded by m_cAutoEvent
 };

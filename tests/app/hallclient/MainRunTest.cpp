@@ -719,25 +719,8 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
         EXPECT_NE(a.find(type), std::string::npos) << type << "\n" << a;
     EXPECT_LT(a.find(" 901 recv 227 "), a.find(" 901 recv 209 ")) << a;
     EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 20) << a;
-    // The frame the session's reconnect after the drop lands on still follows the
-    // wall's clock by a frame; what comes after the drop is held to its messages
-    // and their order, not their frames, until that reconnect steps with the clock.
-    const auto afterDropUnframed = [](const std::string& trace) {
-        std::string out;
-        bool dropped = false;
-        size_t at = 0;
-        while (at < trace.size()) {
-            size_t end = trace.find('\n', at);
-            if (end == std::string::npos) end = trace.size();
-            std::string line = trace.substr(at, end - at);
-            if (dropped && line.find(' ') != std::string::npos) line = "-" + line.substr(line.find(' '));
-            if (line.find(" 901 send 50 70696e672033") != std::string::npos) dropped = true;  // "ping 3"
-            out += line + "\n";
-            at = end + 1;
-        }
-        return out;
-    };
-    EXPECT_EQ(runhelpers::traceByGame(afterDropUnframed(a)), runhelpers::traceByGame(afterDropUnframed(b)));
+    // The drop and the way back to the seat included: every message on its frame.
+    EXPECT_EQ(runhelpers::traceByGame(a), runhelpers::traceByGame(b));
 }
 
 // Every game, twice with one seed and once with another, on the stepped clock.

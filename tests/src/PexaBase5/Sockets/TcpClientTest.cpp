@@ -29,6 +29,7 @@
 #include "engine/net/Traffic.h"
 #include "operator/DatagramPeer.h"
 #include "operator/FramedServer.h"
+#include "operator/LocalCentre.h"
 #include "operator/ProxyServers.h"
 #include "operator/Wait.h"
 
@@ -444,6 +445,37 @@ TEST_F(TcpClientTest, AsynchronousConnectGivesUpAtThe61stPollWithoutACompletion)
     // Given up and closed, it holds nothing any more.
     c.DisConnect();
     EXPECT_TRUE(waitFor([&] { return engine::net::transfersInFlight() == before; }, Ms(3000)));
+}
+
+// Frames that hold until the connect's transfer is handed over (the stepped
+// clock's gate) must find its outcome on the next frame, and never on the
+// frame it began in, however quickly the connect completed.
+TEST_F(TcpClientTest, BackgroundConnectOutcomeWaitsForTheNextFrameWhenFramesHoldForConnects) {
+    struct Held {
+        Held() { CNetSocket::s_bOutcomeOnNextFrame = true; }
+        ~Held() { CNetSocket::s_bOutcomeOnNextFrame = false; }
+    } held;
+    // A listener that accepts, and one whose port refuses: success and failure alike.
+    uint16_t refused = 0;
+    const int refusing = localop::refusingSocket(&refused);
+    for (const uint16_t port : {server.port(), refused}) {
+        SCOPED_TRACE(port == refused ? "refused" : "accepted");
+        CTcpClient c;
+        ASSERT_TRUE(c.createReconnect("127.0.0.1", port, CNetSocket::TCP));
+        // What a gate waits for: once handed over, the outcome is already set.
+        ASSERT_TRUE(engine::net::waitUntil([] { return engine::net::transfersInFlight() == 0; }, 15.0));
+        EXPECT_EQ(c.AsyncConnectResult(), -1) << "taken on the frame the connect began in";
+        EXPECT_EQ(c.AsyncConnectResult(), -1);
+        host.step(0.02);
+        EXPECT_EQ(c.AsyncConnectResult(), port == refused ? 1 : 0);
+    }
+    ::close(refusing);
+    // Without the hold, the first poll that finds the outcome takes it.
+    CNetSocket::s_bOutcomeOnNextFrame = false;
+    CTcpClient c;
+    ASSERT_TRUE(c.createReconnect("127.0.0.1", server.port(), CNetSocket::TCP));
+    ASSERT_TRUE(engine::net::waitUntil([] { return engine::net::transfersInFlight() == 0; }, 15.0));
+    EXPECT_EQ(c.AsyncConnectResult(), 0);
 }
 
 TEST_F(TcpClientTest, ConnectProxyAsksForCredentialsThenTunnelsAndKeepsTheBytesAfter200) {
