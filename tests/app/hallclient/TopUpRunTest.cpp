@@ -270,13 +270,22 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"py.m_bUsePy = true", "",
          {"chat reconnect: ok", "chat proxy: FAILED: 0 of 2 chat connections went through the hall's proxy"}},
     };
-    for (const auto& c : cases) {
+    // Four clients at a time: one after another the cases outlast the test's time limit.
+    constexpr size_t kSideBySide = 4;
+    const size_t n = std::size(cases);
+    for (size_t first = 0; first < n; first += kSideBySide) {
         std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-        const fs::path& content = lobbyScriptWith(contents, c.from, c.to);
-        const runhelpers::Run r = runClient("--lobby-only --clock stepped --duration 0.2 --log-level error "
-                                            "--step-timeout 4 --content " + content.string());
-        EXPECT_EQ(r.exitCode, 1) << r.out;
-        EXPECT_EQ(missingInOrder(r.out, c.expected), "") << r.out;
+        std::vector<std::FILE*> runs;
+        for (size_t i = first; i < std::min(n, first + kSideBySide); ++i) {
+            const fs::path& content = lobbyScriptWith(contents, cases[i].from, cases[i].to);
+            runs.push_back(startClient("--lobby-only --clock stepped --duration 0.2 --log-level error "
+                                       "--step-timeout 4 --content " + content.string()));
+        }
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const runhelpers::Run r = finish(runs[k]);
+            EXPECT_EQ(r.exitCode, 1) << r.out;
+            EXPECT_EQ(missingInOrder(r.out, cases[first + k].expected), "") << r.out;
+        }
     }
 }
 
