@@ -24,6 +24,7 @@
 #include "Game_Logic/Utils/GlassBlurImage.h"
 #include "Game_Logic/Utils/GlassBlurManager.h"
 #include "Game_Logic/Utils/GlassBlurPass.h"
+#include "Game_Logic/Utils/MyIconButton.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
 #include "Game_Logic/Utils/UILoopItemView.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
@@ -208,6 +209,37 @@ std::optional<std::string> featuredWrong(engine::EngineHost& host, engine::Scene
     if (slots != std::set<int32_t>{-1, 0, 1, 2, 3}) return "its cards do not fill the ring's slots";
     const std::string pager = view->pagerText ? view->pagerText->text() : "";
     if (pager != fmt::format("{}/{}", view->pageNum, list.GetItemCount())) return "its pager reads \"" + pager + "\"";
+    // The player holds the play button: its icon swaps to the pressed look
+    // and sinks; let go, it is back as it was, and the click picked the
+    // middle card's game.
+    auto* play = below(obj, "play");
+    auto* iconObj = below(obj, "play/icon");
+    const auto* icon = iconObj ? iconObj->get<engine::Image>() : nullptr;
+    if (!play || !icon) return "no play button under the carousel";
+    const auto look = [icon] {
+        const auto* rt = icon->rectTransform();
+        return std::pair{icon->sprite() ? icon->sprite()->name() : std::string(), rt ? rt->anchoredPosition().y : 0.0f};
+    };
+    const auto before = look();
+    const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, play->transform()->position());
+    input.moveMouse(at.x, at.y);
+    input.pressMouse(0);
+    advanceFrame(host);
+    const auto held = look();
+    input.releaseMouse(0);
+    advanceFrame(host);
+    const auto after = look();
+    const std::string middle = gameAt(view->pageNum - 1);
+    const auto* images = play->get<ButtonImage>();
+    const ImageField* field = images && !images->imageFields.empty() ? images->imageFields[0].get() : nullptr;
+    if (!field || !field->pressedSprite || !field->normalSprite) return "the play button has no pressed and normal icon";
+    if (before.first != field->normalSprite->name() || held.first != field->pressedSprite->name() ||
+        held.second >= before.second)
+        return fmt::format("the play button's icon showed \"{}\" at {} while held (\"{}\" at {} before, pressed \"{}\")", held.first,
+                           held.second, before.first, before.second, field->pressedSprite->name());
+    if (after != before) return fmt::format("the play button's icon stayed {} at {} once let go", after.first, after.second);
+    if (const std::string picked = lua.global("lobby_main_logic.hall.featured.picked").toString(); picked != middle)
+        return fmt::format("the play button picked game \"{}\", the middle card's is {}", picked, middle);
     return std::nullopt;
 }
 

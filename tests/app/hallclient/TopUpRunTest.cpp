@@ -211,6 +211,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The featured games' card coming in keeps the middle's game, not the next one.
         {"game(page + (view.direction < 0 and 1 or -1))", "game(page)",
          {"hall widgets: FAILED: the featured games: the card on slot 0 names game 31, the list's is 32"}},
+        // The play button's icon never sinks while held.
+        {"    field.pressedOffsetY = -6\n", "",
+         {"hall widgets: FAILED: the featured games: the play button's icon showed \"ranking_number_2\" at 0 while held"}},
         // The wheel turns to another slot than the hall dealt.
         {"spin.index = index", "spin.index = (index + 1) % WHEEL_SLOTS",
          {"hall widgets: FAILED: 1 of 1 wheel slots as dealt did not match"}},

@@ -780,4 +780,20 @@ function lobby_main_logic.showFeatured()
     end
     view.onPageMoveComplete = function() featured.moved = (featured.moved or 0) + 1 end
     view:init(1)
+
+    -- The play button: its icon takes the pressed look and sinks while held;
+    -- a click picks the middle card's game.
+    local atlas = AssetCache.Instance:GetAssetSync("lobby/atlas/atlas@ranking")
+    local field = ImageField()
+    field.imgIcon = child(root, "play/icon", "Image")
+    field.normalSprite = atlas:GetSprite("ranking_number_1")
+    field.pressedSprite = atlas:GetSprite("ranking_number_2")
+    -- A press also selects the button: it keeps the pressed look.
+    field.selectedSprite = field.pressedSprite
+    field.pressedOffsetY = -6
+    field.imgIcon.sprite = field.normalSprite
+    child(root, "play", "ButtonImage").imageFields = engine.array("ImageField", {field})
+    child(root, "play", "MyIconButton").onClick:AddListener(function()
+        featured.picked = child(view.m_middlePageObj, "Text", "Label").text
+    end)
 end
