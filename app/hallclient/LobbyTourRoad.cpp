@@ -146,6 +146,21 @@ std::optional<std::string> vipBarWrong(const VipProcessor& bar, int64_t from, in
     return std::nullopt;
 }
 
+// The player drags from the object's place 120 pixels to the left, over four frames.
+void dragLeft(engine::EngineHost& host, const engine::SceneObject& obj) {
+    engine::Input& input = engine::Platform::current().input;
+    const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, obj.transform()->position());
+    input.moveMouse(at.x, at.y);
+    input.pressMouse(0);
+    advanceFrame(host);
+    for (int step = 1; step <= 4; ++step) {
+        input.moveMouse(at.x - 30.0f * float(step), at.y);
+        advanceFrame(host);
+    }
+    input.releaseMouse(0);
+    advanceFrame(host);
+}
+
 // The featured games' carousel over the hall's game list: the player drags
 // it four times to the left; each drag steps one page, the ring's cards at
 // rest on the three shown slots and one spare each side, and every shown card
@@ -172,16 +187,7 @@ std::optional<std::string> featuredWrong(engine::EngineHost& host, engine::Scene
     std::string pages = "1";
     engine::Input& input = engine::Platform::current().input;
     for (int drag = 0; drag < kDrags; ++drag) {
-        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, obj->transform()->position());
-        input.moveMouse(at.x, at.y);
-        input.pressMouse(0);
-        advanceFrame(host);
-        for (int step = 1; step <= 4; ++step) {
-            input.moveMouse(at.x - 30.0f * float(step), at.y);
-            advanceFrame(host);
-        }
-        input.releaseMouse(0);
-        advanceFrame(host);
+        dragLeft(host, *obj);
         if (!frameUntil(host, [view] { return view->canClick; }, stepTimeout, frameRate))
             return timedOut(fmt::format("drag {} did not come to rest", drag + 1), stepTimeout);
         pages += "," + std::to_string((drag + 1) % list.GetItemCount() + 1);
@@ -453,18 +459,8 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     auto* newsObj = below(root, "news");
     auto* news = newsObj ? newsObj->get<UIExt::UILoopPageView>() : nullptr;
     if (news) {
-        engine::Input& input = engine::Platform::current().input;
         for (int drag = 0; drag < 3; ++drag) {
-            const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, newsObj->transform()->position());
-            input.moveMouse(at.x, at.y);
-            input.pressMouse(0);
-            advanceFrame(host);
-            for (int step = 1; step <= 4; ++step) {
-                input.moveMouse(at.x - 30.0f * float(step), at.y);
-                advanceFrame(host);
-            }
-            input.releaseMouse(0);
-            advanceFrame(host);
+            dragLeft(host, *newsObj);
             frameUntil(host, [news] { return news->canClick; }, stepTimeout, frameRate);
         }
     }
