@@ -24,7 +24,9 @@
 #include "Game_Logic/Utils/GlassBlurImage.h"
 #include "Game_Logic/Utils/GlassBlurManager.h"
 #include "Game_Logic/Utils/GlassBlurPass.h"
+#include "Game_Logic/Utils/MyIconButton.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
+#include "Game_Logic/Utils/UILoopItemView.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
 #include "PexaBase5/AnimationPlay/NewCoinFly.h"
@@ -141,6 +143,109 @@ std::optional<std::string> vipBarWrong(const VipProcessor& bar, int64_t from, in
         return fmt::format("its badges read {} and {} at level {}", badge(bar.imgFrom), badge(bar.imgTo), level);
     if (!bar.imgProgress || std::abs(bar.imgProgress->fillAmount() - share) > 1e-3f)
         return fmt::format("it is filled to {}, not {}", bar.imgProgress ? bar.imgProgress->fillAmount() : -1.0f, share);
+    return std::nullopt;
+}
+
+// The player drags from the object's place 120 pixels to the left, over four frames.
+void dragLeft(engine::EngineHost& host, const engine::SceneObject& obj) {
+    engine::Input& input = engine::Platform::current().input;
+    const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, obj.transform()->position());
+    input.moveMouse(at.x, at.y);
+    input.pressMouse(0);
+    advanceFrame(host);
+    for (int step = 1; step <= 4; ++step) {
+        input.moveMouse(at.x - 30.0f * float(step), at.y);
+        advanceFrame(host);
+    }
+    input.releaseMouse(0);
+    advanceFrame(host);
+}
+
+// The featured games' carousel over the hall's game list: the player drags
+// it four times to the left; each drag steps one page, the ring's cards at
+// rest on the three shown slots and one spare each side, and every shown card
+// names the list's game of its place (the middle one the page's).
+std::optional<std::string> featuredWrong(engine::EngineHost& host, engine::SceneObject* root, engine::lua::LuaHost& lua,
+                                         const UIExt::UIList& list, double stepTimeout, double frameRate) {
+    try {
+        if (!lua.tryCall("lobby_main_logic.showFeatured")) return "the lobby script has no showFeatured";
+    } catch (const std::exception& e) {
+        return std::string("lobby_main_logic.showFeatured failed: ") + e.what();
+    }
+    if (list.GetItemCount() < 1) return "the game list is empty";
+    auto* obj = below(root, "featured_games");
+    auto* view = obj ? obj->get<UIExt::UILoopItemView>() : nullptr;
+    if (!view) return "no carousel under the hall widgets";
+    const auto gameAt = [&list](int32_t k) {
+        const int32_t n = list.GetItemCount();
+        const auto* cell = n > 0 ? list.GetItemByIndex(((k % n) + n) % n) : nullptr;
+        const auto* text = cell ? cell->transform()->find("Text") : nullptr;
+        const auto* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+        return label ? label->text() : std::string("?");
+    };
+    constexpr int kDrags = 4;
+    std::string pages = "1";
+    engine::Input& input = engine::Platform::current().input;
+    for (int drag = 0; drag < kDrags; ++drag) {
+        dragLeft(host, *obj);
+        if (!frameUntil(host, [view] { return view->canClick; }, stepTimeout, frameRate))
+            return timedOut(fmt::format("drag {} did not come to rest", drag + 1), stepTimeout);
+        pages += "," + std::to_string((drag + 1) % list.GetItemCount() + 1);
+    }
+    const std::string seen = lua.global("lobby_main_logic.hall.featured.pages").toString();
+    if (seen != pages) return fmt::format("it went through pages \"{}\", not \"{}\"", seen, pages);
+    if (view->pageNum != (kDrags % list.GetItemCount()) + 1) return fmt::format("it stands on page {}", view->pageNum);
+    const int32_t width = view->itemWidth;
+    std::set<int32_t> slots;
+    for (const auto& item : view->items) {
+        const auto* rt = item ? dynamic_cast<const engine::RectTransform*>(item->transform()) : nullptr;
+        if (!rt) return "a card of its ring is gone";
+        const float x = rt->anchoredPosition().x;
+        const auto place = static_cast<int32_t>(std::lround(x / float(width)));
+        if (std::abs(x - float(place * width)) > 0.01f) return fmt::format("a card rests off its slot, at {}", x);
+        if (!slots.insert(place).second) return fmt::format("two cards rest on slot {}", place);
+        if (place < 0 || place >= view->showCount) continue;
+        const auto* text = item->transform()->find("Text");
+        const auto* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+        const std::string want = gameAt(view->pageNum - 1 + place - 1);
+        if (!label || label->text() != want)
+            return fmt::format("the card on slot {} names game {}, the list's is {}", place,
+                               label ? label->text() : "none", want);
+    }
+    if (slots != std::set<int32_t>{-1, 0, 1, 2, 3}) return "its cards do not fill the ring's slots";
+    const std::string pager = view->pagerText ? view->pagerText->text() : "";
+    if (pager != fmt::format("{}/{}", view->pageNum, list.GetItemCount())) return "its pager reads \"" + pager + "\"";
+    // The player holds the play button: its icon swaps to the pressed look
+    // and sinks; let go, it is back as it was, and the click picked the
+    // middle card's game.
+    auto* play = below(obj, "play");
+    auto* iconObj = below(obj, "play/icon");
+    const auto* icon = iconObj ? iconObj->get<engine::Image>() : nullptr;
+    if (!play || !icon) return "no play button under the carousel";
+    const auto look = [icon] {
+        const auto* rt = icon->rectTransform();
+        return std::pair{icon->sprite() ? icon->sprite()->name() : std::string(), rt ? rt->anchoredPosition().y : 0.0f};
+    };
+    const auto before = look();
+    const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, play->transform()->position());
+    input.moveMouse(at.x, at.y);
+    input.pressMouse(0);
+    advanceFrame(host);
+    const auto held = look();
+    input.releaseMouse(0);
+    advanceFrame(host);
+    const auto after = look();
+    const std::string middle = gameAt(view->pageNum - 1);
+    const auto* images = play->get<ButtonImage>();
+    const ImageField* field = images && !images->imageFields.empty() ? images->imageFields[0].get() : nullptr;
+    if (!field || !field->pressedSprite || !field->normalSprite) return "the play button has no pressed and normal icon";
+    if (before.first != field->normalSprite->name() || held.first != field->pressedSprite->name() ||
+        held.second >= before.second)
+        return fmt::format("the play button's icon showed \"{}\" at {} while held (\"{}\" at {} before, pressed \"{}\")", held.first,
+                           held.second, before.first, before.second, field->pressedSprite->name());
+    if (after != before) return fmt::format("the play button's icon stayed {} at {} once let go", after.first, after.second);
+    if (const std::string picked = lua.global("lobby_main_logic.hall.featured.picked").toString(); picked != middle)
+        return fmt::format("the play button picked game \"{}\", the middle card's is {}", picked, middle);
     return std::nullopt;
 }
 
@@ -354,21 +459,12 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     auto* newsObj = below(root, "news");
     auto* news = newsObj ? newsObj->get<UIExt::UILoopPageView>() : nullptr;
     if (news) {
-        engine::Input& input = engine::Platform::current().input;
         for (int drag = 0; drag < 3; ++drag) {
-            const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, newsObj->transform()->position());
-            input.moveMouse(at.x, at.y);
-            input.pressMouse(0);
-            advanceFrame(host);
-            for (int step = 1; step <= 4; ++step) {
-                input.moveMouse(at.x - 30.0f * float(step), at.y);
-                advanceFrame(host);
-            }
-            input.releaseMouse(0);
-            advanceFrame(host);
+            dragLeft(host, *newsObj);
             frameUntil(host, [news] { return news->canClick; }, stepTimeout, frameRate);
         }
     }
+    const std::string featuredWhy = featuredWrong(host, root, *lua, *list, stepTimeout, frameRate).value_or("");
     std::string wheelWhy;
     try {
         if (!lua->tryCall("lobby_main_logic.spinWheel")) wheelWhy = "the lobby script has no spinWheel";
@@ -506,6 +602,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         const std::shared_ptr<RankDataPlus> first = board && board->iGetCount > 0 ? board->entryAt(0) : nullptr;
         counts.check("news pages as the board", label && first && label->text() == first->nickName);
     }
+    counts.check("featured games carried round", featuredWhy.empty());
     if (wheelWhy.empty()) {
         const int64_t index = spin("index").asInt(), award = spin("award").asInt();
         if (hall) {
@@ -627,6 +724,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     if (!done) return StepFailure{step, timedOut("the widgets did not settle (" + line + ")", stepTimeout)};
     if (!fastMask) return StepFailure{step, "the carousel has no fast mask"};
     if (!wheelWhy.empty()) return StepFailure{step, wheelWhy + " (" + line + ")"};
+    if (!featuredWhy.empty()) return StepFailure{step, "the featured games: " + featuredWhy + " (" + line + ")"};
     if (!stripWhy.empty()) return StepFailure{step, "the rank strip: " + stripWhy + " (" + line + ")"};
     if (!vipWhy.empty()) return StepFailure{step, "the VIP bar: " + vipWhy + " (" + line + ")"};
     if (!pauseWhy.empty()) return StepFailure{step, "the shop's pause: " + pauseWhy + " (" + line + ")"};

@@ -228,6 +228,8 @@ void MyIconButton::registerType() {
             .method("OnPointerExit", Utilities::pointerHandler<I>(&I::onPointerExit))
             .method("OnSelect", Utilities::pointerHandler<I>(&I::onSelect))
             .method("setInteractable", &I::setInteractable);
+        // Scripts hand a ButtonImage its icons as engine.array("ImageField", {...}).
+        engine::lua::registerArrayType<std::shared_ptr<ImageField>>("ImageField");
         engine::registerComponentType<ButtonImage>("ButtonImage");
         engine::registerComponentType<I>("MyIconButton");
     });

@@ -84,7 +84,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "matched, 4 of 4 button clicks heard matched, "
                                      "1 of 1 sound switches off and on again matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
-                                     "pages as the board matched, 1 of 1 wheel slots as dealt matched, 1 of 1 "
+                                     "pages as the board matched, 1 of 1 featured games carried round matched, "
+                                     "1 of 1 wheel slots as dealt matched, 1 of 1 "
                                      "wheel stops on its slot matched, 1 of 1 prizes shown matched, 1 of 1 purses counted "
                                      "up to the prize matched, 1 of 1 prize wheels "
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
@@ -207,6 +208,12 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         {"child(obj, \"Text\", \"Label\").text = entry and entry.nickName or \"\"",
          "child(obj, \"Text\", \"Label\").text = \"News\"",
          {"hall widgets: FAILED: 1 of 1 news pages as the board did not match"}},
+        // The featured games' card coming in keeps the middle's game, not the next one.
+        {"game(page + (view.direction < 0 and 1 or -1))", "game(page)",
+         {"hall widgets: FAILED: the featured games: the card on slot 0 names game 31, the list's is 32"}},
+        // The play button's icon never sinks while held.
+        {"    field.pressedOffsetY = -6\n", "",
+         {"hall widgets: FAILED: the featured games: the play button's icon showed \"ranking_number_2\" at 0 while held"}},
         // The wheel turns to another slot than the hall dealt.
         {"spin.index = index", "spin.index = (index + 1) % WHEEL_SLOTS",
          {"hall widgets: FAILED: 1 of 1 wheel slots as dealt did not match"}},

@@ -742,3 +742,58 @@ function lobby_main_logic.closeSocket()
     lobby_main_logic.socket.leaving = true
     Bs_GlobalData.current.webSocket:Close()
 end
+
+-- The featured games: a carousel of three cards out of a ring of five over
+-- the hall's game list, in the list's order, the middle card on the page's
+-- game; the player drags it along and the card coming in is refilled with
+-- the game that follows it. lobby_main_logic.hall.featured says what ran.
+function lobby_main_logic.showFeatured()
+    local hall = lobby_main_logic.hall
+    local featured = {pages = "", ids = {}, refills = 0}
+    hall.featured = featured
+    local list = child(hall.root, "games/Content", "UIList")
+    for i = 1, list:GetItemCount() do
+        featured.ids[i] = child(list:GetItemByIndex(i - 1), "Text", "Label").text
+    end
+    if #featured.ids < 1 then error("featured games: the game list is empty") end
+    local root = UIHelper.AddChild(hall.root, UIHelper.LoadGameObject("lobby/ui/featured_games"))
+    if root == nil then error("featured games: the template did not load") end
+    local view = root:GetComponent("UILoopItemView")
+    view.pageMaxNum = #featured.ids
+    local function game(page)
+        return featured.ids[(page - 1) % #featured.ids + 1]
+    end
+    view.onPageInit = function(items)
+        -- Every card of the ring from its slot: the middle one (the second
+        -- slot) holds page 1.
+        for i = 0, view.itemCount - 1 do
+            child(items[i], "Text", "Label").text = game(math.floor(items[i].transform.anchoredPosition.x / view.itemWidth + 0.5))
+        end
+    end
+    view.onPageMoveStart = function(page, incoming, middle)
+        featured.pages = featured.pages .. (featured.pages == "" and "" or ",") .. page
+        if incoming ~= nil then
+            -- The card coming in stands next to the middle, on the side it came in.
+            child(incoming, "Text", "Label").text = game(page + (view.direction < 0 and 1 or -1))
+            featured.refills = featured.refills + 1
+        end
+    end
+    view.onPageMoveComplete = function() featured.moved = (featured.moved or 0) + 1 end
+    view:init(1)
+
+    -- The play button: its icon takes the pressed look and sinks while held;
+    -- a click picks the middle card's game.
+    local atlas = AssetCache.Instance:GetAssetSync("lobby/atlas/atlas@ranking")
+    local field = ImageField()
+    field.imgIcon = child(root, "play/icon", "Image")
+    field.normalSprite = atlas:GetSprite("ranking_number_1")
+    field.pressedSprite = atlas:GetSprite("ranking_number_2")
+    -- A press also selects the button: it keeps the pressed look.
+    field.selectedSprite = field.pressedSprite
+    field.pressedOffsetY = -6
+    field.imgIcon.sprite = field.normalSprite
+    child(root, "play", "ButtonImage").imageFields = engine.array("ImageField", {field})
+    child(root, "play", "MyIconButton").onClick:AddListener(function()
+        featured.picked = child(view.m_middlePageObj, "Text", "Label").text
+    end)
+end
