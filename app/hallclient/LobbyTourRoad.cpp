@@ -4,15 +4,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_SlideText.h"
 #include "Game_Logic/Base/Bs_VipConfig.h"
+#include "Game_Logic/Lobby/Lb_AdScroller.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
 #include "Game_Logic/Lobby/Lb_RankChange.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
@@ -633,6 +636,106 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     if (!switchWhy.empty()) return StepFailure{step, "the hall's sound: " + switchWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
+    report.passed(step, line);
+    return std::nullopt;
+}
+
+}  // namespace road
+
+namespace road {
+
+std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                   Trace* trace) {
+    const char* step = "ad pager";
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{step, "no hall Lua state"};
+    auto* root = engine::SceneObject::find("hall_widgets");
+    auto* obj = below(root, "ad_pager");
+    auto* pager = obj ? obj->get<Lb_AdScroller>() : nullptr;
+    if (!pager) return StepFailure{step, "the hall widgets have no ad pager"};
+    const HallGate gate;
+    try {
+        if (!lua->tryCall("lobby_main_logic.showAdPager")) return StepFailure{step, "the lobby script has no showAdPager"};
+    } catch (const std::exception& e) {
+        return StepFailure{step, std::string("lobby_main_logic.showAdPager failed: ") + e.what()};
+    }
+    const auto state = [lua](const char* what) {
+        return lua->global(std::string("lobby_main_logic.adPager.") + what).toString();
+    };
+    // The pages shown so far, in turn.
+    const auto pages = [&state] {
+        std::vector<int> out;
+        std::string text = state("pages");
+        for (size_t at = 0; at < text.size();) {
+            const size_t comma = std::min(text.find(',', at), text.size());
+            out.push_back(std::atoi(text.substr(at, comma - at).c_str()));
+            at = comma + 1;
+        }
+        return out;
+    };
+    // At rest on page `index`: the strip stands on that page's place.
+    const auto onPlace = [pager](int index) {
+        const engine::RectTransform* list = pager->content.get();
+        return list && pager->preferedWidth > 0 && !(pager->m_pMoveTw && pager->m_pMoveTw->isActive()) &&
+               std::abs(list->anchoredPosition().x + pager->preferedWidth * float(index)) < 0.01f;
+    };
+    CheckCounts counts;
+    const int32_t banners = static_cast<int32_t>(pager->listConfigItems.vec().size());
+    counts.count("banners", banners);
+    // Display order 1, 2, 3; the banner offered twice is kept once.
+    const auto* first = below(root, "ad_pager/list/page_1/Text");
+    const auto* firstLabel = first ? first->get<engine::Label>() : nullptr;
+    counts.check("banners in display order", state("banners") == "ad_wheel,ad_shop,ad_tables" && firstLabel &&
+                                                 firstLabel->text() == "ad_wheel");
+    // By itself: to the last page, back to the first (each end shown as the
+    // pager turns there), and the turn to go on.
+    const std::vector<int> walk{0, 1, 2, 2, 1, 0, 0};
+    int stopsOnPlace = 0;
+    size_t seen = 0;
+    const auto walkedAll = [&] {
+        const std::vector<int> now = pages();
+        for (; seen < now.size() && seen < walk.size(); ++seen)
+            if (onPlace(now[seen])) ++stopsOnPlace;
+        return now.size() >= walk.size();
+    };
+    // The first page shows at once, before the first flip can move it.
+    const bool walked = walkedAll() || framePlayUntil(host, walkedAll, stepTimeout, frameRate);
+    const std::vector<int> flipped = pages();
+    const bool walkRight = walked && std::equal(walk.begin(), walk.end(), flipped.begin(), flipped.end());
+    counts.check("pages flipped to the last and back", walkRight);
+    counts.check("pages at rest on their place", stopsOnPlace, int64_t(walk.size()));
+    // The player swipes the pager leftwards, a few steps a frame, and lets go.
+    std::string swipeWhy;
+    if (walkRight) {
+        engine::Input& input = engine::Platform::current().input;
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, obj->transform()->position());
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        advanceFrame(host);
+        for (int k = 1; k <= 4; ++k) {
+            input.moveMouse(at.x - 20.0f * float(k), at.y);
+            advanceFrame(host);
+        }
+        input.releaseMouse(0);
+        advanceFrame(host);
+        const bool followed = framePlayUntil(host, [&] { return pages().size() > walk.size(); }, stepTimeout, frameRate);
+        const std::vector<int> now = pages();
+        const std::string speeds = state("speeds");
+        const std::string lastSpeed = speeds.substr(speeds.rfind(',') + 1);
+        if (!followed)
+            swipeWhy = timedOut("the pager did not follow the swipe", stepTimeout);
+        else if (now[walk.size()] != 1 || !onPlace(1))
+            swipeWhy = fmt::format("the swipe left it on page {}, not on the next one", now[walk.size()]);
+        else if (lastSpeed != "1500")
+            swipeWhy = fmt::format("the last move ran at {}, not at the swipe's speed", lastSpeed);
+    }
+    if (walkRight) counts.check("swipes followed to the next page", swipeWhy.empty());
+    const std::string line = counts.line() + ", pages " + state("pages");
+    if (trace) trace->note(0, "ads", line);
+    report.gameLine("ads", line);
+    if (!walked) return StepFailure{step, timedOut("the pager did not flip to its last page and back (" + line + ")", stepTimeout)};
+    if (!swipeWhy.empty()) return StepFailure{step, swipeWhy + " (" + line + ")"};
+    if (auto failure = counts.failure({"banners"})) return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);
     return std::nullopt;
 }
