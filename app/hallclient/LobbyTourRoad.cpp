@@ -720,14 +720,12 @@ std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, 
         advanceFrame(host);
         const bool followed = framePlayUntil(host, [&] { return pages().size() > walk.size(); }, stepTimeout, frameRate);
         const std::vector<int> now = pages();
-        const std::string speeds = state("speeds");
-        const std::string lastSpeed = speeds.substr(speeds.rfind(',') + 1);
         if (!followed)
             swipeWhy = timedOut("the pager did not follow the swipe", stepTimeout);
         else if (now[walk.size()] != 1 || !onPlace(1))
             swipeWhy = fmt::format("the swipe left it on page {}, not on the next one", now[walk.size()]);
-        else if (lastSpeed != "1500")
-            swipeWhy = fmt::format("the last move ran at {}, not at the swipe's speed", lastSpeed);
+        else if (pager->velocity != 1500.0f)
+            swipeWhy = fmt::format("the last move ran at {}, not at the swipe's speed", pager->velocity);
     }
     if (walkRight) counts.check("swipes followed to the next page", swipeWhy.empty());
     const std::string line = counts.line() + ", pages " + state("pages");

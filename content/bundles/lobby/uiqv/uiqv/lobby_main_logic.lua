@@ -746,8 +746,8 @@ end
 -- The hall's adverts, one a page, flipping by themselves to the last and back
 -- and following the player's swipe. The pager keeps them in display order
 -- (a banner it already has is not added twice). lobby_main_logic.adPager
--- says what ran: the pages shown in turn ("0,1,2"), each move's speed, the
--- banners in the pager's order.
+-- says what ran: the pages shown in turn ("0,1,2") and the banners in the
+-- pager's order.
 local ADS = {
     {order = 3, name = "ad_tables"},
     {order = 1, name = "ad_wheel"},
@@ -756,7 +756,7 @@ local ADS = {
 }
 
 function lobby_main_logic.showAdPager()
-    local state = {pages = "", speeds = "", moves = 0}
+    local state = {pages = ""}
     lobby_main_logic.adPager = state
     local root = lobby_main_logic.hall.root
     local pager = child(root, "ad_pager", "Lb_AdScroller")
@@ -773,10 +773,6 @@ function lobby_main_logic.showAdPager()
         child(root, "ad_pager/list/page_" .. (i + 1) .. "/Text", "Label").text = items[i].sSpriteName
     end
     state.banners = table.concat(names, ",")
-    pager.onStartMove = function()
-        state.moves = state.moves + 1
-        state.speeds = (state.moves > 1 and state.speeds .. "," or "") .. tostring(math.floor(pager.velocity))
-    end
     pager.onAdIndegd = function(index)
         state.pages = (state.pages ~= "" and state.pages .. "," or "") .. index
     end
