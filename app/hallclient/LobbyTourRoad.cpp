@@ -16,6 +16,7 @@
 #include "Game_Logic/Base/Bs_SlideText.h"
 #include "Game_Logic/Base/Bs_VipConfig.h"
 #include "Game_Logic/Lobby/Lb_AdScroller.h"
+#include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
 #include "Game_Logic/Lobby/Lb_RankChange.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
@@ -734,6 +735,68 @@ std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, 
     if (!walked) return StepFailure{step, timedOut("the pager did not flip to its last page and back (" + line + ")", stepTimeout)};
     if (!swipeWhy.empty()) return StepFailure{step, swipeWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"banners"})) return StepFailure{step, *failure + " (" + line + ")"};
+    report.passed(step, line);
+    return std::nullopt;
+}
+
+std::optional<StepFailure> bulletin(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                    Trace* trace) {
+    const char* step = "bulletin";
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{step, "no hall Lua state"};
+    auto* root = engine::SceneObject::find("hall_widgets");
+    auto* obj = below(root, "bull");
+    auto* bull = obj ? obj->get<Lb_BullHelper>() : nullptr;
+    if (!bull) return StepFailure{step, "the hall widgets have no broadcast banner"};
+    const HallGate gate;
+    try {
+        if (!lua->tryCall("lobby_main_logic.showBulletin")) return StepFailure{step, "the lobby script has no showBulletin"};
+    } catch (const std::exception& e) {
+        return StepFailure{step, std::string("lobby_main_logic.showBulletin failed: ") + e.what()};
+    }
+    // What the banner shows each time it comes up: its text and background,
+    // and whether it paused before the next.
+    struct Showing {
+        std::string text, background;
+        bool pausedAfter = false;
+    };
+    std::vector<Showing> shown;
+    bool wasShowing = false;
+    const auto look = [&] {
+        const bool showing = bull->showStatus == Lb_BullHelper::kShowing;
+        if (showing && (!wasShowing || (bull->txtBull && bull->txtBull->text() != shown.back().text))) {
+            const auto& bg = bull->imgBullBg;
+            shown.push_back({bull->txtBull ? bull->txtBull->text() : std::string(),
+                             bg && bg->sprite() ? bg->sprite()->name() : std::string()});
+        }
+        if (!shown.empty() && bull->showStatus == Lb_BullHelper::kPause) shown.back().pausedAfter = true;
+        wasShowing = showing;
+        return lua->global("lobby_main_logic.bulletin.done").truthy();
+    };
+    const bool done = look() || framePlayUntil(host, look, stepTimeout * 3, frameRate);
+    // The one put first, then the others as they came; the big winner's large.
+    const std::vector<std::pair<std::string, std::string>> want{
+        {"Mira took 12000 at the wheel", "ftop_bull_infobg2"},
+        {"The tables open at nine", "ftop_bull_infobg"},
+        {"Oskar joined the hall", "ftop_bull_infobg"}};
+    CheckCounts counts;
+    counts.count("notices shown", int64_t(shown.size()));
+    int64_t inTurn = 0, paused = 0;
+    for (size_t k = 0; k < want.size() && k < shown.size(); ++k) {
+        if (shown[k].text == want[k].first && shown[k].background == want[k].second) ++inTurn;
+        if (shown[k].pausedAfter) ++paused;
+    }
+    counts.check("notices in turn on their background", inTurn, int64_t(want.size()));
+    counts.check("pauses after a notice", paused, int64_t(want.size()));
+    std::string order;
+    for (const Showing& s : shown) order += (order.empty() ? "" : " | ") + s.text + " on " + s.background;
+    const std::string line = counts.line();
+    if (trace) trace->note(0, "bulletin", line);
+    report.gameLine("bulletin", line);
+    if (!done) return StepFailure{step, timedOut("the banner's queue did not run dry (" + order + ")", stepTimeout * 3)};
+    if (shown.size() != want.size())
+        return StepFailure{step, fmt::format("the banner came up {} times, not {} ({})", shown.size(), want.size(), order)};
+    if (auto failure = counts.failure({"notices shown"})) return StepFailure{step, *failure + " (" + order + ")"};
     report.passed(step, line);
     return std::nullopt;
 }

@@ -37,4 +37,10 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
 std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                    Trace* trace);
 
+// The lobby's broadcast banner (lobby_main_logic.showBulletin): each notice
+// shows in turn with a pause between, the one put first ahead of those
+// waiting, a big winner's on the large background, and the queue runs dry.
+std::optional<StepFailure> bulletin(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                    Trace* trace);
+
 }  // namespace road

@@ -490,6 +490,8 @@ int main(int argc, char** argv) {
         return endRun(failed->step, failed->why);
     if (auto failed = road::adPager(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
+    if (auto failed = road::bulletin(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
     const road::ServicePeers peers{.webSocket = local ? &local->webSocket() : nullptr,
                                    .pictures = local ? local->hall().pictures() : nullptr,
                                    .device = engine::Platform::current().scripted(),

@@ -778,3 +778,23 @@ function lobby_main_logic.showAdPager()
     end
     pager:play()
 end
+
+-- The hall's broadcast banner: notices queue and show one at a time, a big
+-- winner's on the large background, a notice put first going ahead of those
+-- waiting. lobby_main_logic.bulletin says what ran: the notices as they came
+-- up and whether the queue ran dry.
+local NOTICES = {
+    {text = "Mira took 12000 at the wheel", my = 12000},
+    {text = "Oskar joined the hall", my = 100},
+}
+local FIRST_NOTICE = "The tables open at nine"
+
+function lobby_main_logic.showBulletin()
+    local state = {shown = {}, done = false}
+    lobby_main_logic.bulletin = state
+    local bull = child(lobby_main_logic.hall.root, "bull", "Lb_BullHelper")
+    bull.onAddBull = function(data) state.shown[#state.shown + 1] = data.bull end
+    bull.onCompleted = function() state.done = true end
+    for _, notice in ipairs(NOTICES) do bull:addBull(notice.text, nil, notice.my) end
+    bull:insertBull(FIRST_NOTICE, nil, 0)
+end
