@@ -645,6 +645,21 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
 
 namespace road {
 
+namespace {
+
+// Runs the lobby script's `name` (lobby_main_logic.<name>), which puts up one
+// of the hall's widgets; the step fails when it is missing or throws.
+std::optional<StepFailure> showWidget(const char* step, engine::lua::LuaHost& lua, const std::string& name) {
+    try {
+        if (!lua.tryCall("lobby_main_logic." + name)) return StepFailure{step, "the lobby script has no " + name};
+    } catch (const std::exception& e) {
+        return StepFailure{step, "lobby_main_logic." + name + " failed: " + e.what()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                    Trace* trace) {
     const char* step = "ad pager";
@@ -655,11 +670,7 @@ std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, 
     auto* pager = obj ? obj->get<Lb_AdScroller>() : nullptr;
     if (!pager) return StepFailure{step, "the hall widgets have no ad pager"};
     const HallGate gate;
-    try {
-        if (!lua->tryCall("lobby_main_logic.showAdPager")) return StepFailure{step, "the lobby script has no showAdPager"};
-    } catch (const std::exception& e) {
-        return StepFailure{step, std::string("lobby_main_logic.showAdPager failed: ") + e.what()};
-    }
+    if (auto failed = showWidget(step, *lua, "showAdPager")) return failed;
     const auto state = [lua](const char* what) {
         return lua->global(std::string("lobby_main_logic.adPager.") + what).toString();
     };
@@ -749,11 +760,7 @@ std::optional<StepFailure> bulletin(engine::EngineHost& host, RunReport& report,
     auto* bull = obj ? obj->get<Lb_BullHelper>() : nullptr;
     if (!bull) return StepFailure{step, "the hall widgets have no broadcast banner"};
     const HallGate gate;
-    try {
-        if (!lua->tryCall("lobby_main_logic.showBulletin")) return StepFailure{step, "the lobby script has no showBulletin"};
-    } catch (const std::exception& e) {
-        return StepFailure{step, std::string("lobby_main_logic.showBulletin failed: ") + e.what()};
-    }
+    if (auto failed = showWidget(step, *lua, "showBulletin")) return failed;
     // What the banner shows each time it comes up: its text and background,
     // and whether it paused before the next.
     struct Showing {

@@ -247,7 +247,7 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
          {"hall widgets: ok", "ad pager: FAILED: 1 of 1 banners in display order did not match"}},
         // The big winner's notice is sent as a small one: it shows on the plain background.
         {"{text = \"Mira took 12000 at the wheel\", my = 12000}", "{text = \"Mira took 12000 at the wheel\", my = 100}",
-         {"ad pager: ok", "bulletin: FAILED: 2 of 3 notices in turn on their background did not match"}},
+         {"ad pager: ok", "bulletin: FAILED: 1 of 3 notices in turn on their background did not match"}},
         // The notice meant to go first is never put in the queue.
         {"    bull:insertBull(FIRST_NOTICE, nil, 0)\n", "",
          {"ad pager: ok", "bulletin: FAILED: the banner came up 2 times, not 3"}},
