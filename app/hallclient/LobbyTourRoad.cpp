@@ -4,15 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
 #include "Game_Logic/Base/Bs_SlideText.h"
 #include "Game_Logic/Base/Bs_VipConfig.h"
+#include "Game_Logic/Lobby/Lb_AdScroller.h"
+#include "Game_Logic/Lobby/Lb_BullHelper.h"
 #include "Game_Logic/Lobby/Lb_LuckySpin.h"
 #include "Game_Logic/Lobby/Lb_RankChange.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
@@ -731,6 +735,173 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     if (!switchWhy.empty()) return StepFailure{step, "the hall's sound: " + switchWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
+    report.passed(step, line);
+    return std::nullopt;
+}
+
+}  // namespace road
+
+namespace road {
+
+namespace {
+
+// Runs the lobby script's `name` (lobby_main_logic.<name>), which puts up one
+// of the hall's widgets; the step fails when it is missing or throws.
+std::optional<StepFailure> showWidget(const char* step, engine::lua::LuaHost& lua, const std::string& name) {
+    try {
+        if (!lua.tryCall("lobby_main_logic." + name)) return StepFailure{step, "the lobby script has no " + name};
+    } catch (const std::exception& e) {
+        return StepFailure{step, "lobby_main_logic." + name + " failed: " + e.what()};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                   Trace* trace) {
+    const char* step = "ad pager";
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{step, "no hall Lua state"};
+    auto* root = engine::SceneObject::find("hall_widgets");
+    auto* obj = below(root, "ad_pager");
+    auto* pager = obj ? obj->get<Lb_AdScroller>() : nullptr;
+    if (!pager) return StepFailure{step, "the hall widgets have no ad pager"};
+    const HallGate gate;
+    if (auto failed = showWidget(step, *lua, "showAdPager")) return failed;
+    const auto state = [lua](const char* what) {
+        return lua->global(std::string("lobby_main_logic.adPager.") + what).toString();
+    };
+    // The pages shown so far, in turn.
+    const auto pages = [&state] {
+        std::vector<int> out;
+        std::string text = state("pages");
+        for (size_t at = 0; at < text.size();) {
+            const size_t comma = std::min(text.find(',', at), text.size());
+            out.push_back(std::atoi(text.substr(at, comma - at).c_str()));
+            at = comma + 1;
+        }
+        return out;
+    };
+    // At rest on page `index`: the strip stands on that page's place.
+    const auto onPlace = [pager](int index) {
+        const engine::RectTransform* list = pager->content.get();
+        return list && pager->preferedWidth > 0 && !(pager->m_pMoveTw && pager->m_pMoveTw->isActive()) &&
+               std::abs(list->anchoredPosition().x + pager->preferedWidth * float(index)) < 0.01f;
+    };
+    CheckCounts counts;
+    const int32_t banners = static_cast<int32_t>(pager->listConfigItems.vec().size());
+    counts.count("banners", banners);
+    // Display order 1, 2, 3; the banner offered twice is kept once.
+    const auto* first = below(root, "ad_pager/list/page_1/Text");
+    const auto* firstLabel = first ? first->get<engine::Label>() : nullptr;
+    counts.check("banners in display order", state("banners") == "ad_wheel,ad_shop,ad_tables" && firstLabel &&
+                                                 firstLabel->text() == "ad_wheel");
+    // By itself: to the last page, back to the first (each end shown as the
+    // pager turns there), and the turn to go on.
+    const std::vector<int> walk{0, 1, 2, 2, 1, 0, 0};
+    int stopsOnPlace = 0;
+    size_t seen = 0;
+    const auto walkedAll = [&] {
+        const std::vector<int> now = pages();
+        for (; seen < now.size() && seen < walk.size(); ++seen)
+            if (onPlace(now[seen])) ++stopsOnPlace;
+        return now.size() >= walk.size();
+    };
+    // The first page shows at once, before the first flip can move it.
+    const bool walked = walkedAll() || framePlayUntil(host, walkedAll, stepTimeout, frameRate);
+    const std::vector<int> flipped = pages();
+    const bool walkRight = walked && std::equal(walk.begin(), walk.end(), flipped.begin(), flipped.end());
+    counts.check("pages flipped to the last and back", walkRight);
+    counts.check("pages at rest on their place", stopsOnPlace, int64_t(walk.size()));
+    // The player swipes the pager leftwards, a few steps a frame, and lets go.
+    std::string swipeWhy;
+    if (walkRight) {
+        engine::Input& input = engine::Platform::current().input;
+        const engine::Vector2 at = engine::RectUtil::worldToScreenPoint(nullptr, obj->transform()->position());
+        input.moveMouse(at.x, at.y);
+        input.pressMouse(0);
+        advanceFrame(host);
+        for (int k = 1; k <= 4; ++k) {
+            input.moveMouse(at.x - 20.0f * float(k), at.y);
+            advanceFrame(host);
+        }
+        input.releaseMouse(0);
+        advanceFrame(host);
+        const bool followed = framePlayUntil(host, [&] { return pages().size() > walk.size(); }, stepTimeout, frameRate);
+        const std::vector<int> now = pages();
+        if (!followed)
+            swipeWhy = timedOut("the pager did not follow the swipe", stepTimeout);
+        else if (now[walk.size()] != 1 || !onPlace(1))
+            swipeWhy = fmt::format("the swipe left it on page {}, not on the next one", now[walk.size()]);
+        else if (pager->velocity != 1500.0f)
+            swipeWhy = fmt::format("the last move ran at {}, not at the swipe's speed", pager->velocity);
+    }
+    if (walkRight) counts.check("swipes followed to the next page", swipeWhy.empty());
+    const std::string line = counts.line() + ", pages " + state("pages");
+    if (trace) trace->note(0, "ads", line);
+    report.gameLine("ads", line);
+    if (!walked) return StepFailure{step, timedOut("the pager did not flip to its last page and back (" + line + ")", stepTimeout)};
+    if (!swipeWhy.empty()) return StepFailure{step, swipeWhy + " (" + line + ")"};
+    if (auto failure = counts.failure({"banners"})) return StepFailure{step, *failure + " (" + line + ")"};
+    report.passed(step, line);
+    return std::nullopt;
+}
+
+std::optional<StepFailure> bulletin(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                    Trace* trace) {
+    const char* step = "bulletin";
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{step, "no hall Lua state"};
+    auto* root = engine::SceneObject::find("hall_widgets");
+    auto* obj = below(root, "bull");
+    auto* bull = obj ? obj->get<Lb_BullHelper>() : nullptr;
+    if (!bull) return StepFailure{step, "the hall widgets have no broadcast banner"};
+    const HallGate gate;
+    if (auto failed = showWidget(step, *lua, "showBulletin")) return failed;
+    // What the banner shows each time it comes up: its text and background,
+    // and whether it paused before the next.
+    struct Showing {
+        std::string text, background;
+        bool pausedAfter = false;
+    };
+    std::vector<Showing> shown;
+    bool wasShowing = false;
+    const auto look = [&] {
+        const bool showing = bull->showStatus == Lb_BullHelper::kShowing;
+        if (showing && (!wasShowing || (bull->txtBull && bull->txtBull->text() != shown.back().text))) {
+            const auto& bg = bull->imgBullBg;
+            shown.push_back({bull->txtBull ? bull->txtBull->text() : std::string(),
+                             bg && bg->sprite() ? bg->sprite()->name() : std::string()});
+        }
+        if (!shown.empty() && bull->showStatus == Lb_BullHelper::kPause) shown.back().pausedAfter = true;
+        wasShowing = showing;
+        return lua->global("lobby_main_logic.bulletin.done").truthy();
+    };
+    const bool done = look() || framePlayUntil(host, look, stepTimeout * 3, frameRate);
+    // The one put first, then the others as they came; the big winner's large.
+    const std::vector<std::pair<std::string, std::string>> want{
+        {"Mira took 12000 at the wheel", "ftop_bull_infobg2"},
+        {"The tables open at nine", "ftop_bull_infobg"},
+        {"Oskar joined the hall", "ftop_bull_infobg"}};
+    CheckCounts counts;
+    counts.count("notices shown", int64_t(shown.size()));
+    int64_t inTurn = 0, paused = 0;
+    for (size_t k = 0; k < want.size() && k < shown.size(); ++k) {
+        if (shown[k].text == want[k].first && shown[k].background == want[k].second) ++inTurn;
+        if (shown[k].pausedAfter) ++paused;
+    }
+    counts.check("notices in turn on their background", inTurn, int64_t(want.size()));
+    counts.check("pauses after a notice", paused, int64_t(want.size()));
+    std::string order;
+    for (const Showing& s : shown) order += (order.empty() ? "" : " | ") + s.text + " on " + s.background;
+    const std::string line = counts.line();
+    if (trace) trace->note(0, "bulletin", line);
+    report.gameLine("bulletin", line);
+    if (!done) return StepFailure{step, timedOut("the banner's queue did not run dry (" + order + ")", stepTimeout * 3)};
+    if (shown.size() != want.size())
+        return StepFailure{step, fmt::format("the banner came up {} times, not {} ({})", shown.size(), want.size(), order)};
+    if (auto failure = counts.failure({"notices shown"})) return StepFailure{step, *failure + " (" + order + ")"};
     report.passed(step, line);
     return std::nullopt;
 }

@@ -30,4 +30,17 @@ class Trace;
 std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report, double stepTimeout,
                                      double frameRate, Trace* trace, const localop::HallEndpoints* hall = nullptr);
 
+// The lobby's advert pager (lobby_main_logic.showAdPager): the banners stand
+// in display order, one a page; the pager flips by itself to the last page and
+// back, each stop on its page's place, and follows the player's swipe to the
+// next page at the swipe's speed. Its summary line counts what ran.
+std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                   Trace* trace);
+
+// The lobby's broadcast banner (lobby_main_logic.showBulletin): each notice
+// shows in turn with a pause between, the one put first ahead of those
+// waiting, a big winner's on the large background, and the queue runs dry.
+std::optional<StepFailure> bulletin(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                    Trace* trace);
+
 }  // namespace road

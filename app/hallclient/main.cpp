@@ -488,6 +488,10 @@ int main(int argc, char** argv) {
     if (auto failed = road::lobbyTour(host, report, o.stepTimeout, o.frameRate, trace.get(),
                                         local ? &local->hall() : nullptr))
         return endRun(failed->step, failed->why);
+    if (auto failed = road::adPager(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::bulletin(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
     const road::ServicePeers peers{.webSocket = local ? &local->webSocket() : nullptr,
                                    .pictures = local ? local->hall().pictures() : nullptr,
                                    .device = engine::Platform::current().scripted(),

@@ -38,6 +38,9 @@ void installHallDataHooks() {
         return fb ? fb->accessToken : std::string();
     };
     S::localConfigText = [](const std::string& key) {
+        // A whole number (a threshold such as "chat_large_bull_my") reads as its digits.
+        if (const engine::Json* member = Bs_LocalConfig::jsonMember(key); member && member->is_number_integer())
+            return std::to_string(member->get<int64_t>());
         try {
             engine::Value v = Bs_LocalConfig::getJsonData(key, "string");
             return v.isString() ? v.asString() : std::string();

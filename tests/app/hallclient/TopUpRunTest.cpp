@@ -15,13 +15,15 @@ namespace {
 using namespace runhelpers;
 
 // The trace's hall lines: "<frame> 0 topup <channel> <stages> <ending>" per
-// order, "<frame> 0 lobby <what the widgets did>", "<frame> 0 services <what
-// ran>" and "<frame> 0 hall-clock <the hall's seconds since 1970>".
+// order, "<frame> 0 lobby <what the widgets did>", "<frame> 0 ads <what the
+// advert pager did>", "<frame> 0 bulletin <what the banner showed>",
+// "<frame> 0 services <what ran>" and "<frame> 0 hall-clock <the hall's
+// seconds since 1970>".
 std::vector<std::string> hallLines(const fs::path& trace) {
     std::ifstream in(trace);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);)
-        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 services ", " 0 hall-clock ", " -1 chat "})
+        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 ads ", " 0 bulletin ", " 0 services ", " 0 hall-clock ", " -1 chat "})
             if (line.find(way) != std::string::npos) out.push_back(line);
     return out;
 }
@@ -98,6 +100,13 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "matched, 1 of 1 day's numbers rolled to the prize "
                                      // The board ranks the player by the balance the orders raised.
                                      "matched, own rank 2)",
+                                     // To the last page and back by itself, then the player's swipe to the next.
+                                     "ad pager: ok (3 banners, 1 of 1 banners in display order matched, 1 of 1 pages "
+                                     "flipped to the last and back matched, 7 of 7 pages at rest on their place "
+                                     "matched, 1 of 1 swipes followed to the next page matched, pages 0,1,2,2,1,0,0,1)",
+                                     // The notice put first goes ahead of the one waiting.
+                                     "bulletin: ok (3 notices shown, 3 of 3 notices in turn on their background "
+                                     "matched, 3 of 3 pauses after a notice matched)",
                                      "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "social account: ok",
                                      "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
@@ -120,21 +129,23 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
               "")
         << a.out;
     const auto lines = hallLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 22u);
+    ASSERT_EQ(lines.size(), 24u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[7].find(" 0 topup sdk cashier 1:true,3:true finished"), std::string::npos) << lines[7];
     EXPECT_NE(lines[9].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[9];
     EXPECT_NE(lines[10].find(" 0 topup store 1:true left unfinished"), std::string::npos) << lines[10];
     EXPECT_NE(lines[11].find(" 0 topup store leftovers 2:true,2:true,3:true finished"), std::string::npos) << lines[11];
     EXPECT_NE(lines[12].find(" 0 lobby 27 games listed"), std::string::npos) << lines[12];
-    EXPECT_NE(lines[13].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[13];
+    EXPECT_NE(lines[13].find(" 0 ads 3 banners"), std::string::npos) << lines[13];
+    EXPECT_NE(lines[14].find(" 0 bulletin 3 notices shown"), std::string::npos) << lines[14];
+    EXPECT_NE(lines[15].find(" 0 services 2 reminders scheduled"), std::string::npos) << lines[15];
     // The hall keeps the stepped clock (from 2026-01-01 00:00:00 UTC), not the machine's.
-    const long hallSeconds = std::stol(lines[14].substr(lines[14].rfind(' ') + 1));
-    EXPECT_GE(hallSeconds, 1767225600L) << lines[14];
-    EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[14];
+    const long hallSeconds = std::stol(lines[16].substr(lines[16].rfind(' ') + 1));
+    EXPECT_GE(hallSeconds, 1767225600L) << lines[16];
+    EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[16];
     EXPECT_NE(a.out.find("hall clock +0 s"), std::string::npos) << a.out;
     // The chat's lines as said and heard (the masked word never came back), the reconnection between.
-    const std::vector<std::string> chat(lines.begin() + 15, lines.end());
+    const std::vector<std::string> chat(lines.begin() + 17, lines.end());
     EXPECT_EQ(chat, (std::vector<std::string>{"0 -1 chat said hello from the lobby", "0 -1 chat heard hello from the lobby",
                                               "0 -1 chat said no badword here", "0 -1 chat heard no ** here",
                                               "0 -1 chat reconnected 1", "0 -1 chat said back again",
@@ -235,6 +246,18 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The VIP bar stays at its first level-up.
         {"Utilities.TimerHelper.addCallback2(function() bar:next() end, 0.2)", "",
          {"hall widgets: FAILED: the VIP bar: the VIP bar did not come to rest (levels 1) in 4 s"}},
+        // The advert pager is filled but never started: its pages stand still.
+        {"    pager:play()\n", "",
+         {"hall widgets: ok", "ad pager: FAILED: the pager did not flip to its last page and back ("}},
+        // A banner is shown out of its display order.
+        {"{order = 3, name = \"ad_tables\"}", "{order = 0, name = \"ad_tables\"}",
+         {"hall widgets: ok", "ad pager: FAILED: 1 of 1 banners in display order did not match"}},
+        // The big winner's notice is sent as a small one: it shows on the plain background.
+        {"{text = \"Mira took 12000 at the wheel\", my = 12000}", "{text = \"Mira took 12000 at the wheel\", my = 100}",
+         {"ad pager: ok", "bulletin: FAILED: 1 of 3 notices in turn on their background did not match"}},
+        // The notice meant to go first is never put in the queue.
+        {"    bull:insertBull(FIRST_NOTICE, nil, 0)\n", "",
+         {"ad pager: ok", "bulletin: FAILED: the banner came up 2 times, not 3"}},
         // The shop's cashier app sends its orders through the payment-code cashier.
         {"[\"cashier app\"] = {AgYp_g,", "[\"cashier app\"] = {AgYp_ib,",
          {"top-up cashier product 2: ok", "top-up cashier app product 2: FAILED: the cashier's order \"80284|C4|A4\" "

@@ -797,3 +797,59 @@ function lobby_main_logic.showFeatured()
         featured.picked = child(view.m_middlePageObj, "Text", "Label").text
     end)
 end
+
+-- The hall's adverts, one a page, flipping by themselves to the last and back
+-- and following the player's swipe. The pager keeps them in display order
+-- (a banner it already has is not added twice). lobby_main_logic.adPager
+-- says what ran: the pages shown in turn ("0,1,2") and the banners in the
+-- pager's order.
+local ADS = {
+    {order = 3, name = "ad_tables"},
+    {order = 1, name = "ad_wheel"},
+    {order = 2, name = "ad_shop"},
+    {order = 1, name = "ad_wheel"},
+}
+
+function lobby_main_logic.showAdPager()
+    local state = {pages = ""}
+    lobby_main_logic.adPager = state
+    local root = lobby_main_logic.hall.root
+    local pager = child(root, "ad_pager", "Lb_AdScroller")
+    for _, ad in ipairs(ADS) do
+        local item = Bs_AdConfigItem()
+        item.iDisplayOrder = ad.order
+        item.sSpriteName = ad.name
+        pager:insertItem(item)
+    end
+    local names = {}
+    local items = pager.listConfigItems
+    for i = 0, #items - 1 do
+        names[#names + 1] = items[i].sSpriteName
+        child(root, "ad_pager/list/page_" .. (i + 1) .. "/Text", "Label").text = items[i].sSpriteName
+    end
+    state.banners = table.concat(names, ",")
+    pager.onAdIndegd = function(index)
+        state.pages = (state.pages ~= "" and state.pages .. "," or "") .. index
+    end
+    pager:play()
+end
+
+-- The hall's broadcast banner: notices queue and show one at a time, a big
+-- winner's on the large background, a notice put first going ahead of those
+-- waiting. lobby_main_logic.bulletin says what ran: the notices as they came
+-- up and whether the queue ran dry.
+local NOTICES = {
+    {text = "Mira took 12000 at the wheel", my = 12000},
+    {text = "Oskar joined the hall", my = 100},
+}
+local FIRST_NOTICE = "The tables open at nine"
+
+function lobby_main_logic.showBulletin()
+    local state = {shown = {}, done = false}
+    lobby_main_logic.bulletin = state
+    local bull = child(lobby_main_logic.hall.root, "bull", "Lb_BullHelper")
+    bull.onAddBull = function(data) state.shown[#state.shown + 1] = data.bull end
+    bull.onCompleted = function() state.done = true end
+    for _, notice in ipairs(NOTICES) do bull:addBull(notice.text, nil, notice.my) end
+    bull:insertBull(FIRST_NOTICE, nil, 0)
+end

@@ -1,6 +1,8 @@
 #include "DataFixture.h"
 
+#include "Game_Logic/Base/HallDataHooks.h"
 #include "Game_Logic/Base/HallJson.h"
+#include "PexaBase5/HallServices.h"
 #include "Game_Logic/Lobby/Lb_UserInfo.h"
 #include "engine/core/SceneObject.h"
 #include "operator/HttpServer.h"
@@ -65,6 +67,12 @@ TEST_F(LocalConfigTest, FullDocumentIsApplied) {
     // Keys other parts read by name.
     EXPECT_EQ(Bs_LocalConfig::getJsonData("n101", "string"), engine::Value("Game 101"));
     EXPECT_EQ(Bs_LocalConfig::getJsonData("chat_large_bull_my", "INT"), engine::Value(5000));
+    // The hall's text of a key: a whole number as its digits, a text as it stands, a list not at all.
+    installHallDataHooks();
+    EXPECT_EQ(HallServices::localConfigText("chat_large_bull_my"), "5000");
+    EXPECT_EQ(HallServices::localConfigText("n101"), "Game 101");
+    EXPECT_EQ(HallServices::localConfigText("exp"), "");
+    EXPECT_EQ(HallServices::localConfigText("no_such_key"), "");
 }
 
 TEST_F(LocalConfigTest, RequiredKeysFailTheLoadOptionalOnesDoNot) {
