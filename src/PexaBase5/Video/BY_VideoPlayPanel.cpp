@@ -9,7 +9,7 @@ BY_VideoPlayPanel* BY_VideoPlayPanel::GetInstance() {
     if (!_instance) {
         if (!VideoGameHooks::GameRunning() || !VideoGameHooks::getGameObject) return nullptr;
         engine::SceneObject* obj = VideoGameHooks::getGameObject(
-            VideoGameHooks::GamePath() + "/game/fish_panel/special_fish_screen/190/BY_VideoPlayPanel");
+            VideoGameHooks::GamePath() + "/game/fish_panel/qarv_specfish_panel/190/BY_VideoPlayPanel");
         if (!obj) return nullptr;
         obj->setName("BY_VideoPlayPanel");
         BY_VideoPlayPanel* panel = obj->add<BY_VideoPlayPanel>();

@@ -137,7 +137,7 @@ TEST_F(VideoPanel, ThePanelFollowsTheTimelineEvent) {
     uiroot->setLayer(5);
     BY_VideoPlayPanel* panel = BY_VideoPlayPanel::GetInstance();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(keys, (std::vector<std::string>{"fish/game/fish_panel/special_fish_screen/190/BY_VideoPlayPanel"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"fish/game/fish_panel/qarv_specfish_panel/190/BY_VideoPlayPanel"}));
     EXPECT_EQ(panel->sceneObject()->name(), "BY_VideoPlayPanel");
     EXPECT_EQ(panel->transform()->parent(), uiroot->transform());
     EXPECT_EQ(panel->sceneObject()->layer(), 5);

@@ -60,6 +60,10 @@ TEST_F(TimelinePerformFishTest, StepsOfBothFormsFromTheQueueTurn) {
     queue()->onUpdate();
     seconds(4, 0.01);
     EXPECT_NEAR(fresh->at("ui"), 1.2, 0.025);
+    // The show's overlay is the game's special-fish UI of its type, by its fixed key.
+    ASSERT_TRUE(fresh->UIMask);
+    EXPECT_EQ(fresh->UIMask->name(), "BY_ui_1501");
+    EXPECT_EQ(loads.count("torvekby1/game/fish_panel/qarv_specfish_panel/BY_ui_1501"), 1u);
     EXPECT_NEAR(fresh->at("hide"), 1.5, 0.025);
     EXPECT_NEAR(fresh->at("panel"), 1.7, 0.025);
     EXPECT_NEAR(fresh->at("play"), 3.3, 0.025);

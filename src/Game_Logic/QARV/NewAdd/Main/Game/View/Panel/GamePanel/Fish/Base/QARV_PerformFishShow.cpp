@@ -94,7 +94,7 @@ std::shared_ptr<PerformQueueData> QueueDeathShow(const QARV_FishBase& fish, std:
 engine::SceneObject* TakeUIMask(int32_t fishType) {
     const std::string type = std::to_string(fishType);
     QARV_GameContain* game = QARV_GameContain::Instance();
-    const std::string key = QARV_GlobalData::strGamePath + "/game/fish_panel/special_fish_screen/show_backdrop_" + type;
+    const std::string key = QARV_GlobalData::strGamePath + "/game/fish_panel/qarv_specfish_panel/BY_ui_" + type;
     engine::SceneObject* o = game ? game->GetGameObject(key) : nullptr;
     if (!o) return nullptr;
     if (QARV_EffectManager::HasInstance())
