@@ -22,6 +22,12 @@ function(hall_add_program name dir)
     if(TARGET CLI11::CLI11)
       target_link_libraries(${name} PRIVATE CLI11::CLI11)
     endif()
+    # Under the sanitizers their per-check data is hundreds of MB: a position-independent
+    # program relocates it into private memory at every start, which the whole-run tests
+    # pay once per client they start side by side; at a fixed address it stays shared.
+    if(HALL_SANITIZE AND NOT HALL_TSAN)
+      target_link_options(${name} PRIVATE -no-pie)
+    endif()
   endif()
 endfunction()
 
@@ -75,8 +81,7 @@ function(hall_add_test_folders root depth)
     # ctest starts a test program once per test. Under the sanitizers a position-
     # independent program applies tens of millions of relocations at every start
     # (about a second for the largest); linked at a fixed address it applies none.
-    # The client itself stays position-independent, and so do ThreadSanitizer
-    # builds, whose runtime expects a position-independent program.
+    # ThreadSanitizer builds stay position-independent: their runtime expects it.
     if(NOT HALL_TSAN)
       target_link_options(${name} PRIVATE -no-pie)
     endif()

@@ -89,6 +89,20 @@ inline Run finish(std::FILE* p) {
 
 inline Run runClient(const std::string& args) { return finish(startClient(args)); }
 
+// Clients on each of `args`, at most `atOnce` alive at a time (a case table of
+// whole clients all at once starves an 8-core machine past the steps' wall
+// limits); their runs in the order of `args`.
+inline std::vector<Run> runSideBySide(const std::vector<std::string>& args, size_t atOnce = 6) {
+    std::vector<std::FILE*> started;
+    std::vector<Run> runs;
+    for (size_t i = 0; i < args.size() && i < atOnce; ++i) started.push_back(startClient(args[i]));
+    for (size_t i = 0; i < args.size(); ++i) {
+        runs.push_back(finish(started[i]));
+        if (i + atOnce < args.size()) started.push_back(startClient(args[i + atOnce]));
+    }
+    return runs;
+}
+
 // The demo content without the test fixtures, in a folder of its own.
 inline void copyContent(const fs::path& to) {
     const fs::path from = fs::path(HALL_SOURCE_DIR) / "content";

@@ -581,15 +581,16 @@ struct ScenePiece {
 // fails its step as the case says.
 void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
+    std::vector<std::string> args;
     for (const auto& c : cases) {
         const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_scene_piece"));
         runhelpers::copyContentWith(dir.path(), c.file, c.from, c.into);
-        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --content " + dir.path().string()));
+        args.push_back("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --content " + dir.path().string());
     }
+    const auto runs = runhelpers::runSideBySide(args);
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].name);
-        auto r = finish(runs[i]);
+        const auto& r = runs[i];
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
     }
@@ -755,13 +756,14 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         {"58", "bad-result", "table rounds: FAILED: game 58: the client had to reject a result (5 spins", std::regex(),
          "spin 6"},
     };
-    std::vector<std::FILE*> runs;
+    std::vector<std::string> args;
     for (const auto& c : cases)
-        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --operator-fault " +
-                                   std::string(c.fault)));
+        args.push_back("--game " + std::string(c.game) + " " + kRun + "--spins 5 --seed 3 --operator-fault " +
+                       std::string(c.fault));
+    const auto runs = runhelpers::runSideBySide(args);
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(std::string(cases[i].game) + " " + cases[i].fault);
-        auto r = finish(runs[i]);
+        const auto& r = runs[i];
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find(cases[i].after), std::string::npos) << r.out;
@@ -788,13 +790,13 @@ TEST(SlotTitleTourRunTest, AScenarioFeatureTheOperatorNeverDealsFailsTheStep) {
         {"49", "no race was run"},            {"52", "no bingo round was played"},
         {"53", "no animal bonus was played"}, {"54", "no respin round was entered"},
     };
-    std::vector<std::FILE*> runs;
+    std::vector<std::string> args;
     for (const auto& c : cases)
-        runs.push_back(startClient("--game " + std::string(c.game) + " " + kRun +
-                                   "--spins 3 --seed 3 --operator-fault withheld-feature"));
+        args.push_back("--game " + std::string(c.game) + " " + kRun + "--spins 3 --seed 3 --operator-fault withheld-feature");
+    const auto runs = runhelpers::runSideBySide(args);
     for (size_t i = 0; i < runs.size(); ++i) {
         SCOPED_TRACE(cases[i].game);
-        auto r = finish(runs[i]);
+        const auto& r = runs[i];
         EXPECT_EQ(r.exitCode, 1) << r.out;
         EXPECT_NE(r.out.find("table rounds: FAILED: game " + std::string(cases[i].game) + ": spin 3: " +
                              cases[i].missing),
