@@ -335,22 +335,11 @@ local function setUp()
     local slotObj, slot, prize, view, fx = machine.obj, machine.slot, machine.prize, machine.view, machine.fx
     missing = rules.setUp(prize)
     if missing then return missing end
-    T.newerReels(slot, REELS, SYMBOLS)
-    slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
-    local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/atlas')
-    for id = 0, SYMBOLS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
-    for c = 0, REELS - 1 do slot:SetRollerParams(slot:GetSlotRoller(c, 0), c, 0) end
-    slot:initPos()
-    slot:initGridId(FIRST)
-    m.last = {}
-    for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
-
-    fx:initPos(slot, prize)
-    fx:initRes(PATH .. '/effects/icon_', SYMBOLS, PATH .. '/effects/remind')
-    fx:initLine(view.transform:Find('lines').sceneObject)
-    fx:showRealLine(-1)
-    fx.onOneComplete = function(i, line) note('line ' .. line) end
-    fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+    local atlas
+    atlas, missing = T.newerBoard(m, t, machine,
+                                  { reels = REELS, symbols = SYMBOLS, first = FIRST, path = PATH,
+                                    atlas = PATH .. '/atlas' })
+    if not atlas then return missing end
 
     -- The line-by-line show: the drawn lines are the pay lines the board's prize list names.
     local lineView = SceneObject.Find('slot_lines')

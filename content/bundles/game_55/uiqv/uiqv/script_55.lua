@@ -136,23 +136,11 @@ local function setUp()
     if not machine then return missing end
     local slotObj, slot, prize, view, fx = machine.obj, machine.slot, machine.prize, machine.view, machine.fx
     if prize.m_iLineMode ~= 5 or prize.m_iColCount ~= REELS then return 'the prize table is not of three reels' end
-    T.newerReels(slot, REELS, ITEMS)
-    slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
-    local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
-    if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
-    for id = 0, ITEMS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
-    for c = 0, REELS - 1 do slot:SetRollerParams(slot:GetSlotRoller(c, 0), c, 0) end
-    slot:initPos()
-    slot:initGridId(FIRST)
-    m.last = {}
-    for k = 0, CELLS - 1 do m.last[k] = FIRST[k + 1] end
-
-    fx:initPos(slot, prize)
-    fx:initRes(PATH .. '/effects/icon_', ITEMS, PATH .. '/effects/remind')
-    fx:initLine(view.transform:Find('lines').sceneObject)
-    fx:showRealLine(-1)
-    fx.onOneComplete = function(i, line) note('line ' .. line) end
-    fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+    local atlas
+    atlas, missing = T.newerBoard(m, t, machine,
+                                  { reels = REELS, symbols = ITEMS, first = FIRST, path = PATH,
+                                    atlas = PATH .. '/art@atlas' })
+    if not atlas then return missing end
 
     slot.onRollBaseTime = stopper.baseTime
     slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end

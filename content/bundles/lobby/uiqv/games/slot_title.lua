@@ -297,6 +297,34 @@ function T.newerReels(slot, reels, symbols)
     slot.fPreRollStopInterval, slot.rollerDelayAfterStop = 0.2, 0.3
 end
 
+-- The newer frame's board of `def.reels` reels and `def.symbols` symbols,
+-- laid out and shown on `def.first` (one symbol a cell) with the sprites of
+-- the atlas `def.atlas`; its classic win show draws the scene's pay lines,
+-- notes each line and, when all are shown, sets the sequencer's trigger
+-- 'win'. The board shown is kept in m.last. Returns the atlas, or nil and
+-- what is missing.
+function T.newerBoard(m, t, machine, def)
+    local slot, prize, view, fx = machine.slot, machine.prize, machine.view, machine.fx
+    T.newerReels(slot, def.reels, def.symbols)
+    slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
+    local atlas = AssetCache.Instance:GetAssetSync(def.atlas)
+    if not atlas then return nil, 'no atlas ' .. def.atlas end
+    for id = 0, def.symbols - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
+    for c = 0, def.reels - 1 do slot:SetRollerParams(slot:GetSlotRoller(c, 0), c, 0) end
+    slot:initPos()
+    slot:initGridId(def.first)
+    m.last = {}
+    for k = 0, #def.first - 1 do m.last[k] = def.first[k + 1] end
+
+    fx:initPos(slot, prize)
+    fx:initRes(def.path .. '/effects/icon_', def.symbols, def.path .. '/effects/remind')
+    fx:initLine(view.transform:Find('lines').sceneObject)
+    fx:showRealLine(-1)
+    fx.onOneComplete = function(i, line) t.note('line ' .. line) end
+    fx.onAllCompleteFinal = function() t.note('win shown') m.seq:SetTrigger('win') end
+    return atlas
+end
+
 -- The title's rules pages as the player reads them once, after the first
 -- spin's win: the page opens over its backdrop, the player presses its right
 -- button until every page has turned in and the first is back (the carousel
