@@ -53,10 +53,6 @@ public:
     void SetError(std::string error) { m_strError = std::move(error); }
     void ClearRequest() { m_cWebRequest.reset(); }
     bool IsRetry() const { return m_bRetry; }
-    // The base address in use (what log lines name; the message text can carry
-    // passwords and is never logged).
-    const std::string& CurrentBaseUrl() const { return m_bRetry ? m_strURL2 : m_strURL; }
-    const std::shared_ptr<IHttpSocket>& GetFetcher() const { return m_cWebRequest; }
 
     // Fetchers are made by this; none: CSSLHttp for a secure main address,
     // else CSimpleHttp. Tests and other transports install their own.
@@ -82,4 +78,9 @@ public:
     static inline int32_t s_iBackupUrlFailCount = 0;
     static inline int32_t s_iBackupUrlFailThreshold = 2;
     bool m_bFailCounted = false;
+
+private:
+    // The base address in use (what log lines name; the message text can carry
+    // passwords and is never logged).
+    const std::string& CurrentBaseUrl() const { return m_bRetry ? m_strURL2 : m_strURL; }
 };

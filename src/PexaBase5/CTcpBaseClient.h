@@ -77,12 +77,10 @@ public:
     bool HasDeliverable() const;
     // Seconds a sent message may wait for the next complete frame (0: no deadline).
     void SetAnswerDeadline(float seconds) { m_fAnswerDeadline = seconds; }
-    float GetAnswerDeadline() const { return m_fAnswerDeadline; }
     // Decrypted payloads shorter than this are dropped (2: an inner head's
     // version and type; a table whose type byte can stand alone sets 1, the
     // least: an empty packet is the queue's close notice).
     void SetShortestPayload(int32_t bytes) { m_iShortestPayload = std::max(bytes, 1); }
-    int32_t GetShortestPayload() const { return m_iShortestPayload; }
     // On: a frame that does not decrypt closes the connection as a fault
     // instead of being skipped (a peer each of whose answers must be read).
     void SetUnreadableCloses(bool on) { m_bUnreadableCloses = on; }

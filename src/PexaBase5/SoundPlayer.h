@@ -52,9 +52,6 @@ public:
     void OnPlayStop(engine::AudioClip* clip, bool bStopManually) override;
     void onDestroy() override;
 
-    // The play list's next clip after current (none when a list starts).
-    Clip NextClip(engine::AudioClip* current) const;
-
     static inline engine::Ref<SoundPlayer> g_pPlayer;
     static inline std::map<int32_t, Clip> g_mapClips;
     static inline bool m_bSoundOff = false;
@@ -67,6 +64,8 @@ public:
     std::vector<engine::Ref<engine::AudioSource>> m_pFadingAudioClips;
 
 private:
+    // The play list's next clip after current (none when a list starts).
+    Clip NextClip(engine::AudioClip* current) const;
     engine::AudioSource* IdleSource(bool loop);
     bool IsFading(const engine::AudioSource* source) const;
     void StartEffectFade(engine::Task task);

@@ -67,11 +67,10 @@ public:
     // Whether a helper alive is still extracting (main thread).
     static bool anyExtracting();
 
+private:
     // The limits an archive's version files and the caps set, or none (with why)
     // when one of its version files does not read.
     static std::optional<engine::ZipLimits> expectedLimits(engine::ZipArchive& zip, std::string& why);
-
-private:
     engine::Task statusTask();
     // One frame of the watch: reports what the worker reached; true while it goes on.
     bool pollStatus();

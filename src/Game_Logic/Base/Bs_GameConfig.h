@@ -80,6 +80,8 @@ public:
 
     // Where downloaded bundles live: the external storage root + "/assets".
     static std::string assetBundlePath();
+
+private:
     // The order of two version texts; see the source for the rule.
     static int compareVersions(const std::string& a, const std::string& b);
 };

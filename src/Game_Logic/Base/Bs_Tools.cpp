@@ -475,13 +475,14 @@ void Bs_Tools::OpenLogTool() {
 
 // ---- picture capture ----
 
-bool Bs_Tools::isPictureFormat(int32_t format) {
-    // Alpha8, RGB24, RGBA32, ARGB32, RGB565, BGRA32, RGBAHalf, RGBAFloat.
+namespace {
+
+// Uncompressed colour formats a read-back texture can take (the numbering the
+// scripts pass): Alpha8, RGB24, RGBA32, ARGB32, RGB565, BGRA32, RGBAHalf, RGBAFloat.
+bool isPictureFormat(int32_t format) {
     static constexpr int32_t kFormats[] = {1, 3, 4, 5, 7, 14, 17, 20};
     return std::find(std::begin(kFormats), std::end(kFormats), format) != std::end(kFormats);
 }
-
-namespace {
 
 std::string sizeKey(int32_t width, int32_t height) { return std::to_string(width) + "_" + std::to_string(height); }
 
@@ -502,7 +503,7 @@ bool pictureSize(int32_t& width, int32_t& height, const char* what) {
 }
 
 bool pictureFormat(int32_t format, const char* what) {
-    if (Bs_Tools::isPictureFormat(format)) return true;
+    if (isPictureFormat(format)) return true;
     LogManager::getInst()->LogError(std::string(what) + " refused: format " + std::to_string(format));
     return false;
 }

@@ -143,10 +143,6 @@ public:
     // The render-pipeline camera component's base camera, when that component
     // exists (it installs this); otherwise the camera of the object "MainCamera".
     static inline engine::Hook<engine::Camera*()> urpBaseCamera{"Bs_Tools::urpBaseCamera", "hall"};
-    // Uncompressed colour formats a read-back texture can take (the numbering
-    // the scripts pass).
-    static bool isPictureFormat(int32_t format);
-
     // Installs the script error output on the state: every error text holding
     // "traceback" goes out as event log (0, 234, text). Nothing for null.
     static void AddLuaErrorDelegate(engine::lua::LuaHost* state);

@@ -119,9 +119,11 @@ public:
     void onBtnPage1() { onBtnPage(RuleDirection::LEFT, 0); }
     void onBtnPage2() { onBtnPage(RuleDirection::RIGHT, 1); }
     void onBtnPage3() { onBtnPage(RuleDirection::RIGHT, 2); }
-    void selectPage(int32_t page);
     void OnDrag(engine::Vector2) override {}
 
 protected:
     void placePages() override;
+
+private:
+    void selectPage(int32_t page);
 };

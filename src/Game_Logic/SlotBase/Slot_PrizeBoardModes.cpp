@@ -142,16 +142,30 @@ void Slot_PrizeMain::prizeWholeThreeReelLine(ThreeReelLine& t) {
 // A line broken by another symbol: a normal mix of its symbols, else the
 // symbols it holds enough of, each with its own prize.
 void Slot_PrizeMain::prizeBrokenThreeReelLine(ThreeReelLine& t) {
-    const int32_t cols = t.cols, n = t.n;
+    countBrokenThreeReelLine(t);
+    const bool hasWild = t.C.iLineType > 0;
+    const int32_t found = findThreeReelNormalMix(t);
+    if (found >= 0) {
+        t.amount = tableAt(m_iNormalMixMultiple, found, "m_iNormalMixMultiple");
+        t.kind = hasWild ? 5 : 4;
+        if (hasWild) t.amount = mul(t.amount, t.L.iWildMultiple);
+        return;
+    }
+    prizeThreeReelSymbols(t, hasWild);
+}
+
+// The special symbols and wilds of a broken line; the line to match against
+// the mixes has its last wild read as the first symbol.
+void Slot_PrizeMain::countBrokenThreeReelLine(ThreeReelLine& t) {
     PrizeLineInfo &L = t.L, &C = t.C;
     if (t.m6) {
         C.iLineType = 0;
         L.iWildMultiple = 1;
     }
     int32_t wildCol = -1;
-    for (int32_t col = 0; col < cols; ++col) {
+    for (int32_t col = 0; col < t.cols; ++col) {
         const int32_t s = t.syms[col];
-        if (s < 0 || s >= n) continue;
+        if (s < 0 || s >= t.n) continue;
         if (isSpecialNumber(s)) {
             ++t.infos[s].iItemNum;
             t.infos[s].iItemIndex = t.cells[col];
@@ -166,28 +180,32 @@ void Slot_PrizeMain::prizeBrokenThreeReelLine(ThreeReelLine& t) {
     }
     t.line = t.syms;
     if (wildCol >= 0) t.line[wildCol] = t.syms[0];
-    const bool hasWild = C.iLineType > 0;
-    int32_t found = -1;
-    for (int32_t i = 0; i < m_iNormalMixCount && found < 0; ++i) {
+}
+
+// The first normal mix (up to five symbols) holding every plain symbol of the
+// line; -1 when none does.
+int32_t Slot_PrizeMain::findThreeReelNormalMix(const ThreeReelLine& t) const {
+    for (int32_t i = 0; i < m_iNormalMixCount; ++i) {
         const SlotIntArray* mix = rowAt(m_iNormalMix, i, "m_iNormalMix");
         if (!mix) continue;
         bool all = true;
-        for (int32_t col = 0; all && col < cols; ++col) {
+        for (int32_t col = 0; all && col < t.cols; ++col) {
             const int32_t s = t.line[col];
-            if (s < 0 || s >= n || checkIsWild(s) > 0) continue;
+            if (s < 0 || s >= t.n || checkIsWild(s) > 0) continue;
             const auto end = mix->begin() + std::min<std::ptrdiff_t>(5, static_cast<std::ptrdiff_t>(mix->size()));
             all = std::find(mix->begin(), end, s) != end;
         }
-        if (all) found = i;
+        if (all) return i;
     }
-    if (found >= 0) {
-        t.amount = tableAt(m_iNormalMixMultiple, found, "m_iNormalMixMultiple");
-        t.kind = hasWild ? 5 : 4;
-        if (hasWild) t.amount = mul(t.amount, L.iWildMultiple);
-        return;
-    }
+    return -1;
+}
+
+// Each symbol the line holds enough of (a wild adds one to each) pays its
+// own prize; the sum pays from 2, with the wilds' multiple when there are any.
+void Slot_PrizeMain::prizeThreeReelSymbols(ThreeReelLine& t, bool hasWild) {
+    PrizeLineInfo& L = t.L;
     int64_t sum = 0;
-    for (int32_t k = 0; k < n; ++k) {
+    for (int32_t k = 0; k < t.n; ++k) {
         if (!t.present[k]) continue;
         const int32_t count = t.infos[k].iItemNum + (hasWild ? 1 : 0);
         if (count < 1 || count < tableAt(m_iBaseNums, k, "m_iBaseNums")) continue;

@@ -170,6 +170,9 @@ private:
     void readThreeReelCells(const SlotIntArray& rule, ThreeReelLine& t);
     void prizeWholeThreeReelLine(ThreeReelLine& t);
     void prizeBrokenThreeReelLine(ThreeReelLine& t);
+    void countBrokenThreeReelLine(ThreeReelLine& t);
+    int32_t findThreeReelNormalMix(const ThreeReelLine& t) const;
+    void prizeThreeReelSymbols(ThreeReelLine& t, bool hasWild);
     void addThreeReelPrize(int32_t li, const ThreeReelLine& t);
     void evalSpecial(int32_t mode, bool bonus);
     void evalScattersAndBonuses();

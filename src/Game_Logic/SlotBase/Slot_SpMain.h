@@ -195,7 +195,6 @@ public:
     int32_t cellCount() const { return iCol * iRow; }
     int32_t valueAt(const SlotIntArray& a, int32_t pos) const;
     bool holds(int32_t pos) const { return valueAt(iGridValids, pos) != 0; }
-    bool itemHolds(int32_t id) const { return valueAt(iItemValids, id) != 0; }
     bool controlsVisible(int32_t pos) const { return valueAt(iControlVisibles, pos) == 1; }
 
     void setPause(bool value) override;
@@ -203,6 +202,7 @@ public:
     void onDestroy() override;
 
 private:
+    bool itemHolds(int32_t id) const { return valueAt(iItemValids, id) != 0; }
     engine::Task startPass();
     engine::Task preStopPass();
     engine::Task stopPass();

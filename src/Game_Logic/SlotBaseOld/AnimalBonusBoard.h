@@ -111,17 +111,16 @@ public:
     void PlayAnimalIconEffect(int32_t index, const std::string& animation);
     void ForceStopAnimalIconEffect(int32_t index);
 
-    // The icon a grid index's effect sits on: item i of the reel grid; a wild at
-    // (col, row) sits on item row + rows x col.
-    Slot_Icon_Old* cellIcon(int32_t index) const;
-    Slot_Icon_Old* wildIcon(int32_t col, int32_t row) const;
-
 protected:
     // Sets the title's relay callback on the door animator; false when it has none.
     virtual bool hookDoorRelay(engine::StateAnimator& animator, StateEvent onEnter) = 0;
     virtual const char* className() const = 0;
 
 private:
+    // The icon a grid index's effect sits on: item i of the reel grid; a wild at
+    // (col, row) sits on item row + rows x col.
+    Slot_Icon_Old* cellIcon(int32_t index) const;
+    Slot_Icon_Old* wildIcon(int32_t col, int32_t row) const;
     void placeOverIcon(engine::SceneObject* obj, Slot_Icon_Old* icon) const;
     void takeEffectObject(GridData& cell, engine::SceneObject* obj) const;
     GridData* cell(int32_t index) const;

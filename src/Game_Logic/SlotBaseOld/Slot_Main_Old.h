@@ -134,7 +134,6 @@ public:
 
     int32_t iGameType() const { return _iGameType; }
     void setIGameType(int32_t type) { _iGameType = type; }
-    bool useLoopRollGroup() const { return _bUseLoopRollGroup; }
 
     // ---- set-up ----
     void init(Slot_PrizeMain_Old* prizeMain, engine::SceneObject* rollerRes, engine::SceneObject* gridRes);
@@ -186,8 +185,6 @@ public:
     Slot_Roller_Old* roller(int32_t index) const;
     // A row count per full-size id, 1 for others.
     int32_t fullItemRows(int32_t id) const;
-    // The evaluator's row count, else R.
-    int32_t resultRows() const;
 
 private:
     int32_t _iGameType = 0;
@@ -198,4 +195,6 @@ private:
     engine::Task stopRollTask();
     engine::Task takePicture();
     int32_t layerOf(int32_t id) const;
+    // The evaluator's row count, else R.
+    int32_t resultRows() const;
 };

@@ -99,9 +99,6 @@ public:
 
     void onUpdate() override;
 
-    // Rows covered by a registered full-size item (1 otherwise); ids from scripts
-    // and results outside the tables count as normal.
-    int32_t rowsOf(int32_t id) const;
     bool isFullItem(int32_t id) const;
 
 protected:
@@ -109,6 +106,9 @@ protected:
     float gridInterval() const;
 
 private:
+    // Rows covered by a registered full-size item (1 otherwise); ids from scripts
+    // and results outside the tables count as normal.
+    int32_t rowsOf(int32_t id) const;
     void realStartRoll();
     void moveAll(float dy);
     void restackFrom(int32_t order);

@@ -108,7 +108,6 @@ public:
 
     // ---- cells and icons ----
     Slot_SpIcon_Old* getItem(int32_t pos) const;
-    Slot_SpRoller_Old* cellAt(int32_t col, int32_t row) const;
     void setGridId(const SlotIntArray& result);
     void changeGridId(int32_t pos, int32_t id);
     std::shared_ptr<engine::Sprite> getGridSprite(int32_t iconId, bool special) const;
@@ -121,6 +120,7 @@ public:
     int32_t cellCount() const;
 
 private:
+    Slot_SpRoller_Old* cellAt(int32_t col, int32_t row) const;
     std::vector<std::shared_ptr<engine::Sprite>> m_pIconSprites =
         std::vector<std::shared_ptr<engine::Sprite>>(MAX_ICON_COUNT);
     std::vector<std::shared_ptr<engine::Sprite>> m_pIconSpSprites =

@@ -50,8 +50,6 @@ public:
     // One frame of a speed ramp: while count <= steps the speed moves by delta,
     // landing exactly on target at the last step; count grows by 1.
     static float rampStep(float speed, int32_t& count, int32_t steps, float delta, float target);
-    // The frames of a ramp covering `span` by `perFrame` a frame (rounded up).
-    static int32_t rampSteps(float span, float perFrame);
     // The ramps' frame counts at set-up: without a speed-up (-1 frames) the
     // roll starts at full speed; the slow-down's count is set only when asked for.
     static void setUpRamps(float& startSpd, float normalSpd, float stopSpd, float spdUp, bool spdDown,
@@ -70,5 +68,7 @@ public:
     static void finishTween(engine::TweenPtr& tween);
 
 private:
+    // The frames of a ramp covering `span` by `perFrame` a frame (rounded up).
+    static int32_t rampSteps(float span, float perFrame);
     void restack();
 };

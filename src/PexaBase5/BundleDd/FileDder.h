@@ -69,10 +69,9 @@ public:
     std::atomic<bool> ddOk{false};     // the asynchronous download has ended
     std::atomic<int64_t> ddedSize{0};  // bytes written by it so far; never reset
 
+private:
     // Writes the body beside localPath and renames it over; the error text on failure.
     static bool saveFile(const std::string& localPath, std::string_view body, std::string& error);
-
-private:
     // A GET whose body streams to "<localPath>.dd".
     static std::unique_ptr<engine::net::WebRequest> makeGet(const std::string& rtUrl, const std::string& localPath);
     enum class Outcome { Saved, Missing, TooLarge, SaveFailed, Failed };

@@ -109,10 +109,10 @@ public:
                                        const std::string& path);
     // Whether a file name is one of this reference's versioned cache files.
     static bool IsVersionedName(const std::string& fileName, const std::string& safeName, const std::string& ext);
-    // Whether it is a companion file (another clip of the same bundle) of that safe name.
-    static bool IsCompanionName(const std::string& fileName, const std::string& safeName);
 
 private:
+    // Whether it is a companion file (another clip of the same bundle) of that safe name.
+    static bool IsCompanionName(const std::string& fileName, const std::string& safeName);
     static bool IsInsideCacheFolder(const std::string& path);
     static void DeleteStale(const std::string& safeName, const std::string& ext, const std::string& keepPath);
 };

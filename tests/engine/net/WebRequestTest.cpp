@@ -10,6 +10,7 @@
 
 #include "engine/core/EngineHost.h"
 #include "engine/core/MainThread.h"
+#include "engine/net/Traffic.h"
 #include "engine/net/WebRequest.h"
 #include "operator/HttpServer.h"
 #include "operator/TestCertificates.h"
@@ -64,7 +65,7 @@ TEST_F(WebRequestTest, CompletesOnlyWhenTheMainThreadPumps) {
     r->send();
     ASSERT_TRUE(server.waitForRequests(1));
     // The transfer ends on the worker, but nothing shows before a pump.
-    std::this_thread::sleep_for(Ms(100));
+    ASSERT_TRUE(engine::net::waitUntil([] { return engine::net::transfersInFlight() == 0; }, 3.0));
     EXPECT_FALSE(r->isDone());
     EXPECT_EQ(r->responseCode(), 0);
     ASSERT_TRUE(finish(*r));
@@ -398,7 +399,7 @@ TEST_F(WebRequestTest, DestroyingARunningRequestIsSafe) {
         ASSERT_TRUE(server.waitForRequests(1));
     }
     // Whatever the worker still posts finds no request.
-    std::this_thread::sleep_for(Ms(50));
+    ASSERT_TRUE(engine::net::waitUntil([] { return engine::net::transfersInFlight() == 0; }, 3.0));
     engine::MainThread::pump();
     SUCCEED();
 }

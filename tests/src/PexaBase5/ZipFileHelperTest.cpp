@@ -3,13 +3,11 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -21,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
+#include "operator/Wait.h"
 
 namespace fsys = std::filesystem;
 
@@ -86,11 +85,12 @@ protected:
     // Frames until the watch reports the end; the worker runs on real time, so
     // the wait is bounded in real seconds.
     void runFrames() {
-        auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!ended() && std::chrono::steady_clock::now() < limit) {
-            host.step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        localop::waitFor(
+            [&] {
+                host.step(1.0 / 60);
+                return ended();
+            },
+            localop::Ms(10000));
         host.stepFrames(3, 1.0 / 60);  // nothing comes after the end
     }
     std::vector<Call> extract(const fsys::path& archive, const fsys::path& out) {
@@ -177,7 +177,7 @@ TEST_F(ZipFileHelperTest, ACallbackSetLateStillGetsTheRestAndTheEnd) {
     EXPECT_EQ(helper->status(), ZipFileHelper::Created);
     helper->extract((tmp / "out").string());
     // The worker may well be done before anyone listens; the end still reaches the caller.
-    while (helper->status() == ZipFileHelper::Extracting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(localop::waitFor([&] { return helper->status() != ZipFileHelper::Extracting; }, localop::Ms(10000)));
     listen(helper);
     runFrames();
     EXPECT_EQ(calls, (std::vector<Call>{Call(1, 1, ZipFileHelper::Done)}));
@@ -194,9 +194,7 @@ TEST_F(ZipFileHelperTest, AnyExtractingFollowsTheWorkerNotTheFrames) {
     helper->extract((tmp / "out").string());
     EXPECT_TRUE(ZipFileHelper::anyExtracting());
     const auto workerEnds = [] {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (ZipFileHelper::anyExtracting() && std::chrono::steady_clock::now() < limit)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        localop::waitFor([] { return !ZipFileHelper::anyExtracting(); }, localop::Ms(20000));
     };
     workerEnds();
     EXPECT_EQ(helper->status(), ZipFileHelper::Done);
@@ -332,11 +330,12 @@ TEST_F(ZipFileHelperTest, ScriptsExtractAndHearTheEnd) {
                        "  if status >= 2 then ends = ends + 1 end end\n"
                        "z:extract('" + (tmp / "out").string() + "')\n";
     ASSERT_TRUE(lua->doString(code));
-    auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (lua->global("ends").asInt() == 0 && std::chrono::steady_clock::now() < limit) {
-        host.step(1.0 / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    localop::waitFor(
+        [&] {
+            host.step(1.0 / 60);
+            return lua->global("ends").asInt() != 0;
+        },
+        localop::Ms(10000));
     host.stepFrames(2, 1.0 / 60);
     EXPECT_EQ(lua->global("last").asString(), "1/1:2");
     EXPECT_EQ(lua->global("ends").asInt(), 1);

@@ -57,7 +57,6 @@ public:
     void LoadFmodResources(const std::string& fmodResourcePath);
     // Names split at CR, LF, "," and ";", trimmed, repeats dropped; blank clears.
     void SetBgmWhiteListCsvForPath(const std::string& fmodResourcePath, const std::string& bgmNamesCsv);
-    void SetBgmWhiteListForPath(const std::string& fmodResourcePath, const std::vector<std::string>& bgmNames);
     void ClearBgmWhiteListForPath(const std::string& fmodResourcePath);
     // The master banks, then the listed banks, one per frame; onComplete at the end (also when aborted).
     engine::Task LoadFmodAllAsync(std::string fmodResourcePath, std::function<void()> onComplete);
@@ -102,6 +101,7 @@ private:
     void initEngine();
     engine::Task _DoLoadFmodAllAsync(std::string fmodResourcePath);
     void _LoadFmodBankFromAB(const std::string& bytesFolder, const std::string& bankName, TrackList track);
+    void SetBgmWhiteListForPath(const std::string& fmodResourcePath, const std::vector<std::string>& bgmNames);
     void rebuildWhiteList();
     void unloadFolder(const std::string& folder);
     void unloadTrackedBanks(const std::string& folder);

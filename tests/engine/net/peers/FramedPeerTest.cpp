@@ -35,6 +35,8 @@ TEST(FramedPeerTest, ReassemblesFramesSplitAtEveryByte) {
     Bytes frame = outerFrame(message(7, {1, 2, 3, 4}));
     for (size_t split = 0; split <= frame.size(); ++split) {
         ASSERT_TRUE(conn->write(frame.data(), split));
+        // The test plays a slow client: 2 ms between the two pieces, so the
+        // server mostly reads the first one alone (no event says it has).
         std::this_thread::sleep_for(Ms(2));
         ASSERT_TRUE(conn->write(frame.data() + split, frame.size() - split));
     }

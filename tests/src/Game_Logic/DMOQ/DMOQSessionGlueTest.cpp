@@ -1,8 +1,5 @@
 // The animal party's session subclasses (on a loopback play server) and its
 // UI glue: panels, holder, anchor placement.
-#include <chrono>
-#include <thread>
-
 #include "../Base/HallFixture.h"
 #include "Game_Logic/DMOQ/Base/DMOQ_GameInfo.h"
 #include "Game_Logic/DMOQ/Base/DMOQ_GameLogic.h"
@@ -14,7 +11,9 @@
 #include "Game_Logic/DMOQ/UI/DMOQ_GameMainUI.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/net/Traffic.h"
 #include "operator/FramedServer.h"
+#include "operator/Wait.h"
 #include "support/LogCapture.h"
 #include "support/ScriptHost.h"
 
@@ -29,12 +28,12 @@ protected:
     // Connects the play socket to the loopback server (bounded).
     bool connect() {
         session.ConnectServer("127.0.0.1", play.port());
-        for (int i = 0; i < 300 && !session.IsConnect(); ++i) {
+        // The connect's time-out counts frames: none pass while it is under way.
+        return localop::waitFor([&] {
             session.LoopLogic();
-            host.step(0.01);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return session.IsConnect();
+            if (engine::net::transfersInFlight() == 0) host.step(0.01);
+            return session.IsConnect();
+        });
     }
     DMOQ_GroupLogic* group() { return dynamic_cast<DMOQ_GroupLogic*>(session.GetAllStack()); }
 

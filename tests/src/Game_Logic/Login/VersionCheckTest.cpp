@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
@@ -22,6 +20,7 @@
 #include "PexaBase5/RawImageCache.h"
 #include "engine/assets/BuiltinResources.h"
 #include "engine/core/Time.h"
+#include "engine/net/Traffic.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Json.h"
 #include "engine/ui/Bindings.h"
@@ -262,8 +261,11 @@ TEST_F(VersionCheckTest, AHallThatResetsOrNeverAnswersGivesTheRetryBox) {
         Lb_CheckAppVersionHandler::checkAppVersion();
         ASSERT_TRUE(localop::waitFor(
             [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                host.step(0.1);
+                // The clock waits while a fetch is in the network's hands (the
+                // hall has not taken it in yet, or reset it and the client has
+                // not seen the end): no request times out on the engine's clock
+                // before the hall has had its say.
+                if (engine::net::transfersInFlight() <= hall.openCount()) host.step(0.1);
                 return !box.shown.empty() || engine::Time::realtimeSinceStartupAsDouble() - start > c.mostSeconds;
             },
             localop::Ms(20000)));

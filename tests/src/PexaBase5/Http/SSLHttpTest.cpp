@@ -63,7 +63,9 @@ TEST_F(SSLHttpTest, FetchesShareConnectionsWithinThePerHostLimit) {
         int seen = most.load();
         while (now > seen && !most.compare_exchange_weak(seen, now)) {
         }
-        std::this_thread::sleep_for(Ms(100));  // long enough for the others to be waiting
+        // The peer plays a slow server, 100 ms an answer: the others are
+        // waiting meanwhile, and a second connection would show in `most`.
+        std::this_thread::sleep_for(Ms(100));
         --inside;
         return HttpReply::text("held");
     });

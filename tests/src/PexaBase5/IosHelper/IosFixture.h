@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -9,7 +8,6 @@
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "PexaBase5/Bindings.h"
@@ -22,9 +20,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/net/Traffic.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Codec.h"
 #include "operator/HttpServer.h"
+#include "operator/Wait.h"
 
 namespace iostest {
 
@@ -221,13 +221,16 @@ protected:
         CHttpRequest::ResetFailCounts();
         engine::log::setStderrEnabled(true);
     }
-    // Real sockets: frames with short real pauses, bounded.
+    // Real sockets: frames until `done`, bounded in real time. The clock waits
+    // while a fetch is under way, so no request times out on the engine's
+    // clock while the wall time of its fetch passes.
     bool framesUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
-            host.step(0.02);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
+        return localop::waitFor(
+            [&] {
+                if (engine::net::transfersInFlight() == 0) host.step(0.02);
+                return done();
+            },
+            localop::Ms(10000));
     }
     bool heardCount(size_t n) {
         return framesUntil([&] { return heard.heard.size() >= n; });

@@ -1,6 +1,5 @@
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "BundleLoaderFixture.h"
 #include "PexaBase5/Loader/AssetBundleAsyncLoader.h"
@@ -9,6 +8,7 @@
 #include "engine/net/WebRequest.h"
 #include "operator/HttpServer.h"
 #include "operator/TestCertificates.h"
+#include "operator/Wait.h"
 
 namespace loadertest {
 namespace {
@@ -405,13 +405,14 @@ protected:
         engine::net::HttpClient::setExtraCaFile("");
         AsyncLoaderTest::TearDown();
     }
-    // Real sockets: frames with short real pauses, bounded.
-    bool framesUntil(const std::function<bool()>& done, int most = 500) {
-        for (int i = 0; i < most && !done(); ++i) {
-            host.step(0.01);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return done();
+    // Real sockets: frames until `done`, bounded in real time.
+    bool framesUntil(const std::function<bool()>& done, localop::Ms most = localop::Ms(3000)) {
+        return localop::waitFor(
+            [&] {
+                host.step(0.01);
+                return done();
+            },
+            most);
     }
 };
 
@@ -479,7 +480,7 @@ TEST_P(WebLoadTest, AServerThatNeverAnswersEndsAtTheRequestDeadlineWithNothing) 
     engine::log::LogCapture capture;
     loader->LoadAsync(server.url("/silent.asset"), callback("x"));
     // Without a deadline the load would never end; the bound is only a backstop.
-    const bool called = framesUntil([&] { return !calls.empty(); }, 4000);
+    const bool called = framesUntil([&] { return !calls.empty(); }, localop::Ms(20000));
     engine::net::WebRequest::setDefaultDeadlines(shipped);
     ASSERT_TRUE(called);
     ASSERT_EQ(calls.size(), 1u);

@@ -212,10 +212,11 @@ TEST_F(NettyClientTest, NoReconnectAfterDisconnectUntilTheNextConnect) {
     client->Disconnect();
     EXPECT_FALSE(client->IsConnected());
     server.closeAll();
-    for (int i = 0; i < 10; ++i) {
-        host.step(1.0 / 30);
-        std::this_thread::sleep_for(Ms(10));
-    }
+    // The receive thread ended with the disconnect, so nothing but the frames
+    // could start a reconnect once the server has let go of the connection.
+    ASSERT_TRUE(localop::waitFor([&] { return server.openCount() == 0; }, Ms(2000)));
+    host.stepFrames(10, 1.0 / 30);
+    EXPECT_EQ(client->pendingEvents(), 0u);
     EXPECT_TRUE(reconnects.empty());
     EXPECT_EQ(server.acceptedCount(), 1u);
 

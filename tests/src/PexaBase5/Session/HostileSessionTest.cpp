@@ -2,10 +2,10 @@
 // every fault ends in its box, within a bounded time, with the receive queue
 // under its cap and the play connection closed.
 #include <chrono>
-#include <thread>
 
 #include "PexaBase5/CTcpClient.h"
 #include "SessionFixture.h"
+#include "engine/net/Traffic.h"
 #include "operator/LocalCentre.h"
 #include "operator/SessionFaults.h"
 #include "operator/Wait.h"
@@ -27,6 +27,23 @@ protected:
         ServerConnector::s_fCentAnswerSeconds = 10.0f;
         GameLogicBase::s_fPlayAnswerSeconds = 0.0f;
         SessionFixture::TearDown();
+    }
+    // One frame, once no connect is under way and each peer has read and
+    // answered all the session wrote to it: what a peer sends is on its way
+    // before a deadline on the engine's clock can pass. A socket that is down
+    // is not waited for; the bound only covers a peer that closed unread.
+    void stepWhenPeersCaughtUp(LocalCentre& room, TestSession& session) {
+        auto caughtUp = [](localop::FramedServer& peer, const CTcpClient& socket) {
+            return !socket.IsConnect() || (peer.idle() && peer.bytesRead() >= uint64_t(socket.SentBytes()));
+        };
+        localop::waitFor(
+            [&] {
+                return engine::net::transfersInFlight() == 0 &&
+                       caughtUp(room.centre(), session.GetConnector()->CentServerSocket()) &&
+                       caughtUp(room.play(), session.GetConnector()->ServerSocket());
+            },
+            localop::Ms(500));
+        host.step(0.01);
     }
 };
 
@@ -63,9 +80,7 @@ TEST_F(HostileSession, EachBrokenAnswerEndsInItsBoxWithinItsTime) {
         int64_t mostQueued = 0;
         const bool ended = localop::waitFor(
             [&] {
-                // The session's clock never runs ahead of the peer's real time.
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                host.step(0.01);
+                stepWhenPeersCaughtUp(room, session);
                 session.LoopLogic();
                 mostQueued = std::max(mostQueued, session.GetConnector()->ServerSocket().QueuedBytes());
                 return !box.shown.empty();
@@ -115,8 +130,7 @@ TEST_F(HostileSession, AnUnreadableCentreAnswerEndsTheCentreAtOnce) {
         const auto start = std::chrono::steady_clock::now();
         ASSERT_TRUE(localop::waitFor(
             [&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                host.step(0.01);
+                stepWhenPeersCaughtUp(room, session);
                 session.LoopLogic();
                 return !box.shown.empty();
             },
