@@ -552,10 +552,7 @@ void By_FishBase::FishOutBoardUt() {
 }
 
 void By_FishBase::Destory(bool isHide) {
-    if (engine::SceneObject* portal = eff_chuansong.get()) engine::destroy(portal);
-    eff_chuansong = {};
-    chuanSong_state = 0;
-    chuansong_alpha = 1;
+    DropPortal();
     if (m_curSpeakType != FishSpeakType::NONE) {
         if (IBy_EffectManager* effects = effectManager()) effects->RemoveSpeak(this);
         m_curSpeakType = FishSpeakType::NONE;
