@@ -1,5 +1,5 @@
 #pragma once
-// The kinds of fish shots and supports that the fishing games number alike.
+// The kinds of shots, fish shots and supports that the fishing games number alike.
 // Each game takes them under its prefix, so each keeps its own enum types and
 // binds them under its own script names.
 #include <cstdint>
@@ -8,6 +8,19 @@
 
 template <FishRecordPrefix P>
 struct FishCreationKinds {
+    enum class ShotClassType : int32_t {
+        SHOT_NORMAL = 0,
+        SHOT_ICE = 1,
+        SHOT_FREEZE = 2,
+        SHOT_ELECTRIC = 3,
+        SHOT_VAMPIRE = 4,
+        SHOT_SUPER = 5,
+        SHOT_POISON = 6,
+        SHOT_DIZZY = 7,
+        SHOT_PENETRATE = 8,
+        SHOT_THROUGH = 9,
+    };
+
     enum class FishShotClassType : int32_t {
         FISH_SHOT_NORMAL = 0,
         FISH_OCT_THREE_SHOT = 1,

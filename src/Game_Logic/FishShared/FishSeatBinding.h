@@ -4,16 +4,10 @@
 // games' binding files alone.
 #include <cstdint>
 
+#include "Game_Logic/FishShared/FishBindOwn.h"
 #include "engine/lua/Bind.h"
 
 namespace fish_binding {
-
-// A member the bound class inherits, typed as a member of the bound class
-// itself: the binder takes members of the class it registers.
-template <class P, class M, class B>
-constexpr M P::*own(M B::*pm) {
-    return pm;
-}
 
 // The fields every game's seat shares.
 template <class P>

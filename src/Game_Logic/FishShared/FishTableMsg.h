@@ -7,6 +7,7 @@
 // Each game names them with its prefix (By_UdpLoginReqDef =
 // fish_msg::UdpLoginReqDef<"By_">), which also names the record in logs and
 // script errors.
+#include "Game_Logic/FishShared/FishBindOwn.h"
 #include "Game_Logic/FishShared/FishRecordName.h"
 #include "PexaBase5/XConvert.h"
 
@@ -535,5 +536,55 @@ struct UdpFreezeNetReqDef {
     }
 };
 static_assert(XConvert::GetObjectSize<UdpFreezeNetReqDef<"">>() == 4);
+
+// The heads of the shot (5) and shot net (6, 7) records that the first two
+// games lay out alike; each game's record derives from one and lists its own
+// tail after the head's fields (R: the game's record).
+struct UdpShotReqHead {
+    uint8_t cMsgType = 0;
+    uint8_t cShotID = 0;
+    int16_t sAngleValue = 0;  // whole degrees
+    uint8_t cVirtualPos = 0;
+    uint8_t cPos = 0;
+    int64_t usBetValue = 0;
+    uint8_t cSpShotType = 0;  // 0 normal, 1 through-shot
+    template <class R>
+    static constexpr auto headFields() {
+        using fish_binding::own;
+        return std::tuple{field("cMsgType", own<R>(&R::cMsgType)),       field("cShotID", own<R>(&R::cShotID)),
+                          field("sAngleValue", own<R>(&R::sAngleValue)), field("cVirtualPos", own<R>(&R::cVirtualPos)),
+                          field("cPos", own<R>(&R::cPos)),               field("usBetValue", own<R>(&R::usBetValue)),
+                          field("cSpShotType", own<R>(&R::cSpShotType))};
+    }
+};
+
+struct UdpShotNetReqHead {
+    uint8_t cMsgType = 0;
+    uint8_t cShotID = 0;
+    uint16_t iPosAndFishNum = 0;  // seat 0-1, client flag 2, entry count 4-15
+    uint32_t iNowGoldNum = 0;
+    uint32_t iNowDiamond = 0;
+    uint16_t sExpAdd = 0;
+    int64_t usBetValue = 0;
+    uint8_t cNetMark = 0;
+    uint8_t cExtendInfo = 0;
+    uint16_t sPhoneAwardPoolAdd = 0;  // in units of the bet value
+    uint8_t cPhoneAwardFishNumAdd = 0;
+    template <class R>
+    static constexpr auto headFields() {
+        using fish_binding::own;
+        return std::tuple{field("cMsgType", own<R>(&R::cMsgType)),
+                          field("cShotID", own<R>(&R::cShotID)),
+                          field("iPosAndFishNum", own<R>(&R::iPosAndFishNum)),
+                          field("iNowGoldNum", own<R>(&R::iNowGoldNum)),
+                          field("iNowDiamond", own<R>(&R::iNowDiamond)),
+                          field("sExpAdd", own<R>(&R::sExpAdd)),
+                          field("usBetValue", own<R>(&R::usBetValue)),
+                          field("cNetMark", own<R>(&R::cNetMark)),
+                          field("cExtendInfo", own<R>(&R::cExtendInfo)),
+                          field("sPhoneAwardPoolAdd", own<R>(&R::sPhoneAwardPoolAdd)),
+                          field("cPhoneAwardFishNumAdd", own<R>(&R::cPhoneAwardFishNumAdd))};
+    }
+};
 
 }  // namespace fish_msg

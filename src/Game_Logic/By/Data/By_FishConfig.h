@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Game_Logic/By/Net/By_MainSocketMsg.h"
+#include "Game_Logic/FishShared/FishChildServer.h"
 
 class By_GunStatus {
 public:
@@ -23,7 +24,7 @@ public:
     static constexpr int32_t GUNBASE_VIOLENT_TWO_STATUS = 10;
 };
 
-class By_FishConfig {
+class By_FishConfig : public FishChildServer {
 public:
     static constexpr int32_t g_iCuttlefish = 1;
     static constexpr int32_t g_iPufferKing = 5;
@@ -94,22 +95,6 @@ public:
     By_FishConfig();
 
     ServerUdpInfoRes serverUdpInfo;
-    std::string m_strFishChildIp;
-    uint32_t m_iFishChildPort = 0;
-    std::string m_strFishChildKey;
-    int32_t m_iMaxTableForOnePort = 0;
-    int32_t m_iUdpMainPort = 0;
-    bool m_bIsMatchRoom = false;
-    bool m_bIsFastMatchRoom = false;
-    std::string m_strFishChildIntranetIp;
-    uint32_t m_iFishChildIntranetPort = 0;
-    std::map<int32_t, bool> m_dicSmalllFish;
-    std::map<int32_t, int32_t> m_dicSkillMapStatus;
-    std::map<int32_t, int32_t> m_dicStatusMapSkill;
-    std::map<int32_t, bool> m_dicMeleeAttackFishs;
-    int32_t m_iShotMaxNum = 20;
-    int32_t m_iFireSpeed = 330;      // ms
-    int32_t m_iFireSpeedRage = 200;  // ms, while rage runs
     float m_fMoveSpeed = 25.0f;
     float m_fShotMoveMaxSpeed = 50.0f;
     int32_t m_iBuyFrenzySecondMy = 0;
@@ -144,9 +129,6 @@ public:
     bool StatusOverGun(int32_t) const { return false; }
     int32_t ProcessFishAttackMusic(int32_t iFishType) const { return iFishType; }
     int32_t GetGunStatusTurnSpeed(int32_t) const { return -1; }
-
-    void SetFishChildInfo(const std::string& strIp, uint32_t iPort, const std::string& strIntranetIp,
-                          uint32_t iIntranetPort);
 
     // Statics back to their start values (tests, a later table).
     static void reset();

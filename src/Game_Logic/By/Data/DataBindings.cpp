@@ -12,6 +12,7 @@
 #include "Game_Logic/By/Data/By_LevelProfiles.h"
 #include "Game_Logic/By/Data/By_LryProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
+#include "Game_Logic/FishShared/FishBindOwn.h"
 #include "Game_Logic/FishShared/FishProfileBinding.h"
 #include "engine/core/EngineHost.h"
 #include "engine/lua/Bind.h"
@@ -22,6 +23,7 @@ namespace {
 
 using fish_binding::need;
 using fish_binding::orThrow;
+using fish_binding::own;
 using fish_binding::record;
 
 void bindConfig() {
@@ -93,16 +95,16 @@ void bindConfig() {
         .staticProp("iChooseTableNum", [] { return C::iChooseTableNum(); }, [](int32_t v) { C::setIChooseTableNum(v); })
         .staticProp("isMatchRoom", [] { return C::isMatchRoom(); })
         .staticProp("isFastMatchRoom", [] { return C::isFastMatchRoom(); })
-        .field("m_strFishChildIp", &C::m_strFishChildIp)
-        .field("m_iFishChildPort", &C::m_iFishChildPort)
-        .field("m_strFishChildKey", &C::m_strFishChildKey)
-        .field("m_iMaxTableForOnePort", &C::m_iMaxTableForOnePort)
-        .field("m_iUdpMainPort", &C::m_iUdpMainPort)
-        .field("m_bIsMatchRoom", &C::m_bIsMatchRoom)
-        .field("m_bIsFastMatchRoom", &C::m_bIsFastMatchRoom)
-        .field("m_iShotMaxNum", &C::m_iShotMaxNum)
-        .field("m_iFireSpeed", &C::m_iFireSpeed)
-        .field("m_iFireSpeedRage", &C::m_iFireSpeedRage)
+        .field("m_strFishChildIp", own<C>(&C::m_strFishChildIp))
+        .field("m_iFishChildPort", own<C>(&C::m_iFishChildPort))
+        .field("m_strFishChildKey", own<C>(&C::m_strFishChildKey))
+        .field("m_iMaxTableForOnePort", own<C>(&C::m_iMaxTableForOnePort))
+        .field("m_iUdpMainPort", own<C>(&C::m_iUdpMainPort))
+        .field("m_bIsMatchRoom", own<C>(&C::m_bIsMatchRoom))
+        .field("m_bIsFastMatchRoom", own<C>(&C::m_bIsFastMatchRoom))
+        .field("m_iShotMaxNum", own<C>(&C::m_iShotMaxNum))
+        .field("m_iFireSpeed", own<C>(&C::m_iFireSpeed))
+        .field("m_iFireSpeedRage", own<C>(&C::m_iFireSpeedRage))
         .field("m_fMoveSpeed", &C::m_fMoveSpeed)
         .field("m_fShotMoveMaxSpeed", &C::m_fShotMoveMaxSpeed)
         .field("m_iBuyFrenzySecondMy", &C::m_iBuyFrenzySecondMy)
@@ -125,7 +127,7 @@ void bindConfig() {
         .method("StatusOverGun", &C::StatusOverGun)
         .method("ProcessFishAttackMusic", &C::ProcessFishAttackMusic)
         .method("GetGunStatusTurnSpeed", &C::GetGunStatusTurnSpeed)
-        .method("SetFishChildInfo", &C::SetFishChildInfo);
+        .method("SetFishChildInfo", own<C>(&C::SetFishChildInfo));
 
     using G = By_GunStatus;
     reg::Class<G>("By_GunStatus")

@@ -188,6 +188,18 @@ void startTrack(By_FishBase& f, const By_FishGeneralInfo& info) {
     if (f.iGodLamp) f.m_fNormalUtCountNum += static_cast<float>(By_GlobalData::iGodLampUtCount);
 }
 
+// Type 56 glows through a clip of its own.
+void findTypeLight(By_FishBase& f, engine::Transform* tm) {
+    if (f.m_iFishType != 56) return;
+    if (engine::Transform* fx = tm->find("eff_special/56_fx"))
+        f.eff_special_56_Fish_light = engine::Ref<engine::ClipPlayer>(fx->sceneObject()->get<engine::ClipPlayer>());
+}
+
+// Type 27 hides its light between shocks; a pooled body keeps the helper it has.
+void addTypeHelpers(By_FishBase& f, engine::SceneObject* body) {
+    if (f.m_iFishType == 27 && !body->get<By_FishDianManHideAnim>()) body->add<By_FishDianManHideAnim>()->Init(&f);
+}
+
 }  // namespace
 
 bool By_FishBase::SetFishInfo(const By_FishGeneralInfo& info) {
@@ -223,14 +235,9 @@ bool By_FishBase::SetFishInfo(const By_FishGeneralInfo& info) {
     DisplayPassEffect();
     InitShader();
     startTrack(*this, info);
-
-    if (m_iFishType == 56)
-        if (engine::Transform* fx = tm->find("eff_special/56_fx"))
-            eff_special_56_Fish_light = engine::Ref<engine::ClipPlayer>(fx->sceneObject()->get<engine::ClipPlayer>());
-
+    findTypeLight(*this, tm);
     InitAnim();
-
-    if (m_iFishType == 27 && !body->get<By_FishDianManHideAnim>()) body->add<By_FishDianManHideAnim>()->Init(this);
+    addTypeHelpers(*this, body);
 
     if (globalParam->NoNeedAniManageFish(m_iFishType)) {
         if (IBy_FishAnimManage* anim = animManage()) anim->Clear(this);
@@ -552,10 +559,7 @@ void By_FishBase::FishOutBoardUt() {
 }
 
 void By_FishBase::Destory(bool isHide) {
-    if (engine::SceneObject* portal = eff_chuansong.get()) engine::destroy(portal);
-    eff_chuansong = {};
-    chuanSong_state = 0;
-    chuansong_alpha = 1;
+    DropPortal();
     if (m_curSpeakType != FishSpeakType::NONE) {
         if (IBy_EffectManager* effects = effectManager()) effects->RemoveSpeak(this);
         m_curSpeakType = FishSpeakType::NONE;

@@ -17,6 +17,7 @@
 #include "Game_Logic/By/Fish/By_IBumped.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GeneralInfo.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_LogicRecords.h"
+#include "Game_Logic/FishShared/FishPortalLook.h"
 #include "Game_Logic/Utils/FishMainStatus.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -39,7 +40,7 @@ class IBy_FishAnimManage;
 class IBy_EffectManager;
 struct By_FishAnimInfo;
 
-class By_FishBase : public By_IBumped {
+class By_FishBase : public By_IBumped, public FishPortalLook {
 public:
     using FishStatus = FishMainStatus;
     enum class FishSpeakType : int32_t { NONE = 0, NOT_HIT = 1, HIT = 2, NORMAL = 3, DEAD = 4 };
@@ -110,14 +111,6 @@ public:
     engine::Ref<engine::Transform> tm_FishType_2Lv;
     engine::Ref<engine::Transform> tm_eff_show_0;
     engine::Ref<engine::Transform> tm_eff_show_1;
-    // The god-lamp portal the effect manager plays on the fish.
-    engine::Ref<engine::SceneObject> eff_chuansong;
-    float chuansong_alpha = 1;
-    engine::Ref<engine::Component> chuansong_animator;
-    int32_t rememberChuansongChuXian_Frame = 0;
-    int32_t chuansong_Play_xiaosiAnim_Frame = 55;
-    int32_t chuansong_xiaosi_Frame = 120;
-    int32_t chuanSong_state = 0;
     std::shared_ptr<By_FishAttribute> attribute;
     By_TableItem* tableItem = nullptr;
     By_FishConfig* globalParam = nullptr;

@@ -34,57 +34,21 @@ using By_UdpKeepAliveReqDef = fish_msg::UdpKeepAliveReqDef<"By_">;
 using By_UdpFreezeNetReqDef = fish_msg::UdpFreezeNetReqDef<"By_">;
 
 // Shot (5): the client's request and the server's broadcast of every accepted shot.
-struct By_UdpShotReqDef {
+struct By_UdpShotReqDef : fish_msg::UdpShotReqHead {
     static constexpr const char* recordName = "By_UdpShotReqDef";
-    uint8_t cMsgType = 0;
-    uint8_t cShotID = 0;
-    int16_t sAngleValue = 0;  // whole degrees
-    uint8_t cVirtualPos = 0;
-    uint8_t cPos = 0;
-    int64_t usBetValue = 0;
-    uint8_t cSpShotType = 0;  // 0 normal, 1 through-shot
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &By_UdpShotReqDef::cMsgType),
-                          field("cShotID", &By_UdpShotReqDef::cShotID),
-                          field("sAngleValue", &By_UdpShotReqDef::sAngleValue),
-                          field("cVirtualPos", &By_UdpShotReqDef::cVirtualPos),
-                          field("cPos", &By_UdpShotReqDef::cPos),
-                          field("usBetValue", &By_UdpShotReqDef::usBetValue),
-                          field("cSpShotType", &By_UdpShotReqDef::cSpShotType)};
-    }
+    static constexpr auto fields() { return headFields<By_UdpShotReqDef>(); }
 };
 static_assert(XConvert::GetObjectSize<By_UdpShotReqDef>() == 24);
 
 // Shot net (6) both ways and shot box (7) from the server, followed by one
 // dead-fish entry per fish; in a server message an entry with bit 0 of
 // iFishInfo set is followed by its drop record.
-struct By_UdpShotNetReqDef {
+struct By_UdpShotNetReqDef : fish_msg::UdpShotNetReqHead {
     static constexpr const char* recordName = "By_UdpShotNetReqDef";
-    uint8_t cMsgType = 0;
-    uint8_t cShotID = 0;
-    uint16_t iPosAndFishNum = 0;  // seat 0-1, client flag 2, entry count 4-15
-    uint32_t iNowGoldNum = 0;
-    uint32_t iNowDiamond = 0;
-    uint16_t sExpAdd = 0;
-    int64_t usBetValue = 0;
-    uint8_t cNetMark = 0;
-    uint8_t cExtendInfo = 0;
-    uint16_t sPhoneAwardPoolAdd = 0;  // in units of the bet value
-    uint8_t cPhoneAwardFishNumAdd = 0;
     FixedArray<uint8_t, 3> cUnused;
     static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &By_UdpShotNetReqDef::cMsgType),
-                          field("cShotID", &By_UdpShotNetReqDef::cShotID),
-                          field("iPosAndFishNum", &By_UdpShotNetReqDef::iPosAndFishNum),
-                          field("iNowGoldNum", &By_UdpShotNetReqDef::iNowGoldNum),
-                          field("iNowDiamond", &By_UdpShotNetReqDef::iNowDiamond),
-                          field("sExpAdd", &By_UdpShotNetReqDef::sExpAdd),
-                          field("usBetValue", &By_UdpShotNetReqDef::usBetValue),
-                          field("cNetMark", &By_UdpShotNetReqDef::cNetMark),
-                          field("cExtendInfo", &By_UdpShotNetReqDef::cExtendInfo),
-                          field("sPhoneAwardPoolAdd", &By_UdpShotNetReqDef::sPhoneAwardPoolAdd),
-                          field("cPhoneAwardFishNumAdd", &By_UdpShotNetReqDef::cPhoneAwardFishNumAdd),
-                          field("cUnused", &By_UdpShotNetReqDef::cUnused)};
+        return std::tuple_cat(headFields<By_UdpShotNetReqDef>(),
+                              std::tuple{field("cUnused", &By_UdpShotNetReqDef::cUnused)});
     }
 };
 static_assert(XConvert::GetObjectSize<By_UdpShotNetReqDef>() == 32);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_TableHooks.h"
+#include "Game_Logic/FishShared/FishGunParts.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
@@ -27,7 +28,7 @@ class By_SpriteAnim;
 
 enum class By_GunAnimStatus : int32_t { ENTER = 0, NORMAL = 1, CHANGE_GUN = 2, ATTACK = 3, SPLIT = 4, DESTROY = 5 };
 
-class By_GunBase : public engine::Component, public IBy_Gun {
+class By_GunBase : public engine::Component, public IBy_Gun, public FishGunParts {
 public:
     static constexpr const char* TAG = "By_GunBase ";
     static constexpr const char* kCrossGun = "gun_crossgun";
@@ -39,22 +40,9 @@ public:
     int32_t m_iDisplayPos = 0;
     engine::Vector3 m_pLastTargetPosition{-1, -1, 0};
     bool bUseLastTargetPosition = false;
-    engine::Ref<engine::SceneObject> m_parentObj;
-    engine::Ref<engine::SceneObject> m_poolOjb;
-    engine::Ref<engine::SceneObject> objParent;
-    int64_t m_iBetValue = 0;
-    std::string m_gunBaseBodyKey;
-    engine::Ref<engine::SceneObject> gunBody;
-    engine::Ref<engine::SceneObject> gunBaseBody;
-    engine::Ref<engine::SceneObject> gunInfo;
-    engine::Ref<engine::SceneObject> fire;
-    engine::Vector3 m_gunPos;
     By_GunAnimStatus m_status = By_GunAnimStatus::ENTER;
     std::map<int32_t, engine::Ref<engine::SceneObject>> m_dicStatus;
     engine::Vector3 m_gunBaseOffset;
-    engine::Ref<engine::SceneObject> m_weizhiEff;
-    engine::Ref<engine::SceneObject> m_weizhiKbEff;
-    engine::Ref<engine::SceneObject> m_weizhiHyEff;
     engine::Ref<engine::ClipPlayer> m_pAniInfo;
     engine::Ref<engine::SceneObject> m_changeGunEff, m_ruzuoGunEff, m_fireEff, m_effSpare2, m_effSpare3;
     engine::Ref<By_SpriteAnim> m_fireEffAnim;

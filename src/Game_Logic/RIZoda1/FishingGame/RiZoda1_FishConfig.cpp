@@ -43,15 +43,6 @@ const std::map<int32_t, int32_t> RiZoda1_FishConfig::dictNewBonusFishIds =
 
 RiZoda1_FishConfig::RiZoda1_FishConfig() { iRoomType = 1; }
 
-void RiZoda1_FishConfig::SetFishChildInfo(const std::string& strIp, uint32_t iPort, const std::string& strIntranetIp,
-                                          uint32_t iIntranetPort) {
-    m_strFishChildIp = strIp;
-    m_iFishChildPort = iPort;
-    m_strFishChildIntranetIp = strIntranetIp;
-    m_iFishChildIntranetPort = iIntranetPort;
-    m_strFishChildKey = strIp + ":" + std::to_string(iPort);
-}
-
 int32_t RiZoda1_FishConfig::Lookup(const std::map<int32_t, int32_t>& t, int32_t type, int32_t missing) {
     auto it = t.find(type);
     return it == t.end() ? missing : it->second;

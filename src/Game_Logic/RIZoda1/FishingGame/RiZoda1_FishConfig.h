@@ -6,9 +6,10 @@
 #include <map>
 #include <string>
 
+#include "Game_Logic/FishShared/FishChildServer.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_MainSocketMsg.h"
 
-class RiZoda1_FishConfig {
+class RiZoda1_FishConfig : public FishChildServer {
 public:
     RiZoda1_FishConfig();
 
@@ -56,22 +57,6 @@ public:
     static const std::map<int32_t, int32_t> dictNewBonusFishIds;
 
     RiZoda1_ServerUdpInfoRes serverUdpInfo;
-    std::string m_strFishChildIp;
-    uint32_t m_iFishChildPort = 0;
-    std::string m_strFishChildKey;
-    int32_t m_iMaxTableForOnePort = 0;
-    int32_t m_iUdpMainPort = 0;
-    bool m_bIsMatchRoom = false;
-    bool m_bIsFastMatchRoom = false;
-    std::string m_strFishChildIntranetIp;
-    uint32_t m_iFishChildIntranetPort = 0;
-    std::map<int32_t, bool> m_dicSmalllFish;
-    std::map<int32_t, int32_t> m_dicSkillMapStatus;
-    std::map<int32_t, int32_t> m_dicStatusMapSkill;
-    std::map<int32_t, bool> m_dicMeleeAttackFishs;
-    int32_t m_iShotMaxNum = 20;
-    int32_t m_iFireSpeed = 330;  // ms between two shots of a seat
-    int32_t m_iFireSpeedRage = 200;
     int32_t m_iFireSpeedBless1 = 260;
     int32_t m_iFireSpeedBless2 = 220;
     int32_t m_iFireSpeedRageBless1 = 180;
@@ -81,8 +66,6 @@ public:
     int32_t m_iBuyFrenzySecondMy = 0;
     int32_t m_iBuyShoutSecondMy = 0;
 
-    void SetFishChildInfo(const std::string& strIp, uint32_t iPort, const std::string& strIntranetIp,
-                          uint32_t iIntranetPort);
     static bool isMatchRoom() { return iRoomType == 5; }
     static bool isFastMatchRoom() { return iRoomType >= 20 && iRoomType <= 23; }
     static bool IsStoneBoss(int32_t type) { return type >= 124 && type <= 127; }

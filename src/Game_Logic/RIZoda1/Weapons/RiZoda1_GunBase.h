@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "Game_Logic/FishShared/FishGunParts.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_TableHooks.h"
 #include "Game_Logic/RIZoda1/Weapons/RiZoda1_GunAnimStatus.h"
 #include "engine/core/Component.h"
@@ -25,7 +26,7 @@ class RiZoda1_GunContain;
 class RiZoda1_PlayerNode;
 class RiZoda1_SpriteAnim;
 
-class RiZoda1_GunBase : public engine::Component, public IRiZoda1_Gun {
+class RiZoda1_GunBase : public engine::Component, public IRiZoda1_Gun, public FishGunParts {
 public:
     static constexpr const char* TAG = "RiZoda1_GunBase ";
     static constexpr const char* ENTER_FINALY = "enterFinaly";
@@ -41,23 +42,10 @@ public:
     int32_t m_iNowShotMainID = 0;
     engine::Vector3 m_pLastTargetPosition;  // screen point; Init starts it at the screen centre
     bool bUseLastTargetPosition = false;
-    engine::Ref<engine::SceneObject> m_parentObj;
-    engine::Ref<engine::SceneObject> m_poolOjb;
-    engine::Ref<engine::SceneObject> objParent;
-    int64_t m_iBetValue = 0;
-    std::string m_gunBaseBodyKey;
-    engine::Ref<engine::SceneObject> gunBody;
-    engine::Ref<engine::SceneObject> gunBaseBody;
-    engine::Ref<engine::SceneObject> gunInfo;
-    engine::Ref<engine::SceneObject> fire;
-    engine::Vector3 m_gunPos;
     RiZoda1_GunAnimStatus m_status = RiZoda1_GunAnimStatus::ENTER;
     engine::Vector3 m_gunStatusOffset;
     std::map<int32_t, engine::Ref<engine::SceneObject>> m_dicStatus;
     engine::Vector3 m_gunBaseOffset;
-    engine::Ref<engine::SceneObject> m_weizhiEff;
-    engine::Ref<engine::SceneObject> m_weizhiKbEff;
-    engine::Ref<engine::SceneObject> m_weizhiHyEff;
     engine::Ref<engine::SceneObject> m_pressBtn;
     engine::Vector3 m_orignAimCtrolScale;
     engine::Ref<engine::SceneObject> m_selectPanel;

@@ -248,6 +248,17 @@ void showLightning(NetSettlement& s) {
     By_UdpHandlerHooks::ShowLighting(s.numb, points);
 }
 
+// The shot ends: its bullet bursts, and the own gun counts one shot less.
+void endShot(By_FishUdpLogic* udp, int32_t seat, uint8_t shotId, By_PlayerNode* ownSelf) {
+    if (IBy_ShotContain* shots = C::Shots(udp)) shots->Explosion(shotId, seat);
+    if (ownSelf && shotId != 0) --ownSelf->m_iCurExistsShot;
+}
+
+// The prize pool's share of a kill: nine tenths of the win, in single precision.
+int64_t poolShare(int64_t bet, int64_t multiple) {
+    return engine::truncToInt64(double(engine::f32(double(engine::wrapMul64(bet, multiple))) * 0.9f));
+}
+
 }  // namespace
 
 void By_GunMsgHandler::handleUdpShotNetReq(By_FishUdpLogic* udp, int32_t iMsgType, const NetBytes& msg, int32_t) {
@@ -264,10 +275,7 @@ void By_GunMsgHandler::handleUdpShotNetReq(By_FishUdpLogic* udp, int32_t iMsgTyp
     fishNoteLastShot(table, seat, head.cShotID, bet);
     const bool own = C::IsOwnSeat(seat);
     const auto self = By_TableItem::SelfNode();
-    if (iMsgType == By_UdpSocketMsgId::UDP_SHOT_NET_REQ_MSG) {
-        if (IBy_ShotContain* shots = C::Shots(udp)) shots->Explosion(head.cShotID, seat);
-        if (own && head.cShotID != 0 && self) --self->m_iCurExistsShot;
-    }
+    if (iMsgType == By_UdpSocketMsgId::UDP_SHOT_NET_REQ_MSG) endShot(udp, seat, head.cShotID, own ? self.get() : nullptr);
     auto player = C::Player(udp, seat);
     const Value who = By_GameUI::PlayerArg(player.get());
     NetSettlement s;
@@ -276,9 +284,7 @@ void By_GunMsgHandler::handleUdpShotNetReq(By_FishUdpLogic* udp, int32_t iMsgTyp
         const uint32_t type = P::FishTypeOf(word);
         const By_DeadFishExtraInfoDef drops = dead.extra.value_or(By_DeadFishExtraInfoDef{});
         const int64_t multiple = By_FishProfiles::GetFishGoldNum(int32_t(type));
-        const int64_t pool = P::IsPoolShare(word)
-                                 ? engine::truncToInt64(double(engine::f32(double(engine::wrapMul64(bet, multiple))) * 0.9f))
-                                 : 0;
+        const int64_t pool = P::IsPoolShare(word) ? poolShare(bet, multiple) : 0;
         By_FishBase* fish = C::FindFish(udp, type, P::FishMainId(word), P::FishSubId(word));
         if (!fish) {
             s.sum += payMissingFish(player.get(), who, type, bet, multiple, pool);

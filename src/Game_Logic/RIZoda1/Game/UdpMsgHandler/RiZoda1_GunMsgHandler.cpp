@@ -199,6 +199,32 @@ struct KilledFish {
     int32_t kind = -1;  // new-bonus kind, -1 none
 };
 
+// The type, multiple and death delay packed in a result entry's fish type.
+KilledFish killedOf(int32_t packed) {
+    KilledFish k;
+    k.type = P::KilledFishType(packed);
+    k.multiple = P::KilledFishMultiple(packed);
+    k.dieDelay = P::KilledFishDelay(packed);
+    k.dieSeconds = k.dieDelay / 10.0;
+    k.fishGold = RiZoda1_FishProfiles::GetFishGoldNum(k.type);
+    k.kind = newBonusKind(k.type);
+    return k;
+}
+
+// What the container's death handling takes of a killed fish.
+RiZoda1_FishDeadInfo deadInfo(RiZoda1_FishBase* fish, int32_t seat, int64_t bet, int64_t win, int64_t pool,
+                              const KilledFish& k) {
+    RiZoda1_FishDeadInfo info;
+    info.fish = fish;
+    info.userPos = seat;
+    if (fish->m_pFishBodyInfo) info.deadPos = fish->m_pFishBodyInfo->transform()->position();
+    info.poolGet = pool;
+    info.userGet = win;
+    info.betValue = bet;
+    info.iExtraMulti = k.multiple;
+    return info;
+}
+
 // A fish the client no longer has still pays its seat.
 void payMissingFish(RiZoda1_PlayerNode* shooter, int32_t seat, int64_t bet, const KilledFish& k) {
     if (k.kind == 1)
@@ -277,18 +303,12 @@ void RiZoda1_GunMsgHandler::handleUdpShotNetReq(RiZoda1_FishUdpLogic* udpLogic, 
             logs().LogError("udp shot net: bad fish type " + std::to_string(packed));
             continue;
         }
-        KilledFish k;
-        k.type = P::KilledFishType(packed);
-        k.multiple = P::KilledFishMultiple(packed);
-        k.dieDelay = P::KilledFishDelay(packed);
-        k.dieSeconds = k.dieDelay / 10.0;
-        k.fishGold = RiZoda1_FishProfiles::GetFishGoldNum(k.type);
+        const KilledFish k = killedOf(packed);
         const RiZoda1_DeadFishExtraInfoDef drops = entry.extra.value_or(RiZoda1_DeadFishExtraInfoDef{});
         const int64_t pool = P::IsPoolShare(entry.info.iFishInfo) ? PoolShare(k.fishGold, bet) : 0;
         const auto mainId = static_cast<int32_t>(P::FishMainId(entry.info.iFishInfo));
         const auto subId = static_cast<int32_t>(P::FishSubId(entry.info.iFishInfo));
         RiZoda1_FishBase* fish = game ? game->GetFishInfo(k.type, mainId, subId) : nullptr;
-        k.kind = newBonusKind(k.type);
         if (!fish) {
             payMissingFish(shooter, seat, bet, k);
             continue;
@@ -298,15 +318,10 @@ void RiZoda1_GunMsgHandler::handleUdpShotNetReq(RiZoda1_FishUdpLogic* udpLogic, 
         const int64_t win = engine::wrapMul64(gold, bet);
         ui("OnFishDeadGetGold1", {H::player(shooter), Value(k.type), Value(win)});
 
-        RiZoda1_FishDeadInfo info;
-        info.fish = fish;
-        info.userPos = seat;
-        if (fish->m_pFishBodyInfo) info.deadPos = fish->m_pFishBodyInfo->transform()->position();
-        info.poolGet = pool;
-        info.userGet = win;
-        info.betValue = bet;
-        info.iExtraMulti = k.multiple;
-        if (drops.cUnused != 1 && game) game->OnFishDead(info, addFrames(delay, int64_t(k.dieDelay) * 2));
+        if (drops.cUnused != 1 && game) {
+            const RiZoda1_FishDeadInfo info = deadInfo(fish, seat, bet, win, pool, k);
+            game->OnFishDead(info, addFrames(delay, int64_t(k.dieDelay) * 2));
+        }
         if (own && !(H::isShowedCatchTip && H::isShowedCatchTip()) && H::callGuide)
             H::callGuide("showCatchTip", {Value(1), Value(gold)});
     }

@@ -34,25 +34,12 @@ using RiZoda1_UdpKeepAliveReqDef = fish_msg::UdpKeepAliveReqDef<"RiZoda1_">;
 using RiZoda1_UdpFreezeNetReqDef = fish_msg::UdpFreezeNetReqDef<"RiZoda1_">;
 
 // Shot (5): the client's request and the server's broadcast of every accepted shot.
-struct RiZoda1_UdpShotReqDef {
+struct RiZoda1_UdpShotReqDef : fish_msg::UdpShotReqHead {
     static constexpr const char* recordName = "RiZoda1_UdpShotReqDef";
-    uint8_t cMsgType = 0;
-    uint8_t cShotID = 0;
-    int16_t sAngleValue = 0;  // whole degrees
-    uint8_t cVirtualPos = 0;
-    uint8_t cPos = 0;
-    int64_t usBetValue = 0;
-    uint8_t cSpShotType = 0;  // 0 normal, 1 through-shot
     uint8_t cBetMultiply = 0;  // fire buff 0-2: the shot costs bet x (this + 1)
     static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &RiZoda1_UdpShotReqDef::cMsgType),
-                          field("cShotID", &RiZoda1_UdpShotReqDef::cShotID),
-                          field("sAngleValue", &RiZoda1_UdpShotReqDef::sAngleValue),
-                          field("cVirtualPos", &RiZoda1_UdpShotReqDef::cVirtualPos),
-                          field("cPos", &RiZoda1_UdpShotReqDef::cPos),
-                          field("usBetValue", &RiZoda1_UdpShotReqDef::usBetValue),
-                          field("cSpShotType", &RiZoda1_UdpShotReqDef::cSpShotType),
-                          field("cBetMultiply", &RiZoda1_UdpShotReqDef::cBetMultiply)};
+        return std::tuple_cat(headFields<RiZoda1_UdpShotReqDef>(),
+                              std::tuple{field("cBetMultiply", &RiZoda1_UdpShotReqDef::cBetMultiply)});
     }
 };
 static_assert(XConvert::GetObjectSize<RiZoda1_UdpShotReqDef>() == 24);
@@ -60,37 +47,16 @@ static_assert(XConvert::GetObjectSize<RiZoda1_UdpShotReqDef>() == 24);
 // Shot net (6) both ways and shot box (7) from the server, followed by one
 // dead-fish entry per fish; in a server message an entry with bit 0 of
 // iFishInfo set is followed by its drop record.
-struct RiZoda1_UdpShotNetReqDef {
+struct RiZoda1_UdpShotNetReqDef : fish_msg::UdpShotNetReqHead {
     static constexpr const char* recordName = "RiZoda1_UdpShotNetReqDef";
-    uint8_t cMsgType = 0;
-    uint8_t cShotID = 0;
-    uint16_t iPosAndFishNum = 0;  // seat 0-1, client flag 2, entry count 4-15
-    uint32_t iNowGoldNum = 0;
-    uint32_t iNowDiamond = 0;
-    uint16_t sExpAdd = 0;
-    int64_t usBetValue = 0;
-    uint8_t cNetMark = 0;
-    uint8_t cExtendInfo = 0;
-    uint16_t sPhoneAwardPoolAdd = 0;  // in units of the bet value
-    uint8_t cPhoneAwardFishNumAdd = 0;
     uint8_t cUnused0 = 0;  // client request: the net's bet multiple
     uint8_t cUnused1 = 0;
     uint8_t cUnused2 = 0;
     static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &RiZoda1_UdpShotNetReqDef::cMsgType),
-                          field("cShotID", &RiZoda1_UdpShotNetReqDef::cShotID),
-                          field("iPosAndFishNum", &RiZoda1_UdpShotNetReqDef::iPosAndFishNum),
-                          field("iNowGoldNum", &RiZoda1_UdpShotNetReqDef::iNowGoldNum),
-                          field("iNowDiamond", &RiZoda1_UdpShotNetReqDef::iNowDiamond),
-                          field("sExpAdd", &RiZoda1_UdpShotNetReqDef::sExpAdd),
-                          field("usBetValue", &RiZoda1_UdpShotNetReqDef::usBetValue),
-                          field("cNetMark", &RiZoda1_UdpShotNetReqDef::cNetMark),
-                          field("cExtendInfo", &RiZoda1_UdpShotNetReqDef::cExtendInfo),
-                          field("sPhoneAwardPoolAdd", &RiZoda1_UdpShotNetReqDef::sPhoneAwardPoolAdd),
-                          field("cPhoneAwardFishNumAdd", &RiZoda1_UdpShotNetReqDef::cPhoneAwardFishNumAdd),
-                          field("cUnused0", &RiZoda1_UdpShotNetReqDef::cUnused0),
-                          field("cUnused1", &RiZoda1_UdpShotNetReqDef::cUnused1),
-                          field("cUnused2", &RiZoda1_UdpShotNetReqDef::cUnused2)};
+        return std::tuple_cat(headFields<RiZoda1_UdpShotNetReqDef>(),
+                              std::tuple{field("cUnused0", &RiZoda1_UdpShotNetReqDef::cUnused0),
+                                         field("cUnused1", &RiZoda1_UdpShotNetReqDef::cUnused1),
+                                         field("cUnused2", &RiZoda1_UdpShotNetReqDef::cUnused2)});
     }
 };
 static_assert(XConvert::GetObjectSize<RiZoda1_UdpShotNetReqDef>() == 32);

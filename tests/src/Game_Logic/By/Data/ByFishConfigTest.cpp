@@ -81,10 +81,6 @@ TEST_F(ByDataTest, RoomTypesGiveTheMatchFlags) {
         EXPECT_EQ(By_FishConfig::isMatchRoom(), c.match) << c.room;
         EXPECT_EQ(By_FishConfig::isFastMatchRoom(), c.fast) << c.room;
     }
-    By_FishConfig cfg;
-    cfg.SetFishChildInfo("10.0.0.7", 4100, "192.168.1.2", 4200);
-    EXPECT_EQ(cfg.m_strFishChildKey, "10.0.0.7:4100");
-    EXPECT_EQ(cfg.m_iFishChildIntranetPort, 4200u);
 }
 
 TEST_F(ByDataTest, BetLookupsGiveNeutralValuesOutsideTheTable) {

@@ -115,9 +115,6 @@ TEST(RiZoda1FishConfig, TheRoomTypeReadsOneAfterConstructionAndTheRoomFlags) {
         EXPECT_EQ(RiZoda1_FishConfig::isFastMatchRoom(), fast) << r;
     }
     RiZoda1_FishConfig::iRoomType = 0;
-    config.SetFishChildInfo("10.0.0.2", 9001, "192.168.0.2", 9101);
-    EXPECT_EQ(config.m_strFishChildKey, "10.0.0.2:9001");
-    EXPECT_EQ(config.m_iFishChildIntranetPort, 9101u);
 }
 
 TEST(RiZoda1FishAnimManage, TheStartUpTaskEndsInItsFirstStepAndEmptiesTheAnimationFolder) {

@@ -11,18 +11,7 @@
 #include "Game_Logic/Utils/CreationQueue.h"
 #include "engine/core/Vector.h"
 
-enum class By_ShotClassType : int32_t {
-    SHOT_NORMAL = 0,
-    SHOT_ICE = 1,
-    SHOT_FREEZE = 2,
-    SHOT_ELECTRIC = 3,
-    SHOT_VAMPIRE = 4,
-    SHOT_SUPER = 5,
-    SHOT_POISON = 6,
-    SHOT_DIZZY = 7,
-    SHOT_PENETRATE = 8,
-    SHOT_THROUGH = 9,
-};
+using By_ShotClassType = FishCreationKinds<"By_">::ShotClassType;
 
 // A burst's net kind has its shot's number; 8 is the other seats' virtual net.
 using By_NetClassType = int32_t;

@@ -8,18 +8,7 @@
 #include "Game_Logic/FishShared/FishCreationKinds.h"
 #include "engine/core/Vector.h"
 
-enum class RiZoda1_ShotClassType : int32_t {
-    SHOT_NORMAL = 0,
-    SHOT_ICE = 1,
-    SHOT_FREEZE = 2,
-    SHOT_ELECTRIC = 3,
-    SHOT_VAMPIRE = 4,
-    SHOT_SUPER = 5,
-    SHOT_POISON = 6,
-    SHOT_DIZZY = 7,
-    SHOT_PENETRATE = 8,
-    SHOT_THROUGH = 9,
-};
+using RiZoda1_ShotClassType = FishCreationKinds<"RiZoda1_">::ShotClassType;
 
 enum class RiZoda1_NetClassType : int32_t {
     NET_NORMAL = 0,

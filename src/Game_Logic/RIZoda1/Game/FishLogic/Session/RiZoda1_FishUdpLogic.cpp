@@ -422,6 +422,22 @@ void takeFishAlive(RiZoda1_TableItem& table, const RiZoda1_UdpLoginResMsg& whole
     table.m_iTollGateStartTime = localMs - static_cast<int64_t>(whole.res.iTGNowFrameIndex) * 50;
 }
 
+// The stage's background: a boss stage shows its own with its music and lets
+// the buff shots fire (a reconnect into a running boss).
+void showStageBackground(IRiZoda1_FishTollGate* gate, int32_t bossState) {
+    const auto call = [](const std::string& name, std::vector<engine::Value> args) {
+        if (RiZoda1_FishUdpLogic::s_services.callGameUI) RiZoda1_FishUdpLogic::s_services.callGameUI(name, args);
+    };
+    if (bossState == 1) {
+        call("ChangeBg", {engine::Value(1), engine::Value(0)});
+        call("ShowBossComeBgm", {});
+        if (gate) gate->m_bCanShootBuff = gate->m_bReconnect = true;
+    } else {
+        call("ChangeBg", {engine::Value(0), engine::Value(0)});
+        if (gate) gate->m_bCanShootBuff = false;
+    }
+}
+
 void startTollGate(RiZoda1_GameContain* game, IRiZoda1_FishTollGate* gate, RiZoda1_TableItem& table,
                    int32_t bossState) {
     if (RiZoda1_GlobalData::GAME_ID == 56 && gate) gate->m_iTollGateBossState = bossState;
@@ -476,14 +492,7 @@ void RiZoda1_FishUdpLogic::handleUdpLoginRes(const NetBytes& msg, int32_t len) {
 
     IRiZoda1_FishTollGate* gate = gameContainer ? gameContainer->m_fishTollGate.get() : nullptr;
     startTollGate(gameContainer, gate, *table, bossState);
-    if (bossState == 1) {
-        callGameUI("ChangeBg", {engine::Value(1), engine::Value(0)});
-        callGameUI("ShowBossComeBgm", {});
-        if (gate) gate->m_bCanShootBuff = gate->m_bReconnect = true;
-    } else {
-        callGameUI("ChangeBg", {engine::Value(0), engine::Value(0)});
-        if (gate) gate->m_bCanShootBuff = false;
-    }
+    showStageBackground(gate, bossState);
     onPlayerEnter(RiZoda1_TableItem::g_iServerPos);
     callGameUI("UtUnlockBet", {nodeValue(self)});
     callGameUI("OnLoginRes", {nodeValue(self)});

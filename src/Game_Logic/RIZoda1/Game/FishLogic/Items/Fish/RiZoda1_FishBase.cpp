@@ -1132,10 +1132,7 @@ void RiZoda1_FishBase::DelayDestroy() {
 }
 
 void RiZoda1_FishBase::Destory(bool isHide) {
-    if (engine::SceneObject* portal = eff_chuansong.get()) engine::destroy(portal);
-    eff_chuansong = {};
-    chuanSong_state = 0;
-    chuansong_alpha = 1;
+    DropPortal();
     ClearSpeech();
     if (engine::SceneObject* body = m_pFishBodyInfo.get()) {
         if (auto* fade = body->get<RiZoda1_FishFadeOut>()) engine::destroy(fade);

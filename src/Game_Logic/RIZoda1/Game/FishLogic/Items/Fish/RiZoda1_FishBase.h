@@ -20,6 +20,7 @@
 #include "Game_Logic/RIZoda1/Game/FishLogic/FishTrack/RiZoda1_TrackControler.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameFishData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_ProfileRecords.h"
+#include "Game_Logic/FishShared/FishPortalLook.h"
 #include "Game_Logic/Utils/FishMainStatus.h"
 #include "Game_Logic/Utils/ScreenProjection.h"
 #include "engine/core/Component.h"
@@ -44,7 +45,10 @@ class IRiZoda1_FishTollGate;
 struct RiZoda1_FishGeneralInfo;
 struct RiZoda1_FishShotGeneralInfo;
 
-class RiZoda1_FishBase : public engine::Component, public RiZoda1_IBumped, public RiZoda1_FishAnimSlots {
+class RiZoda1_FishBase : public engine::Component,
+                         public RiZoda1_IBumped,
+                         public RiZoda1_FishAnimSlots,
+                         public FishPortalLook {
 public:
     using FishStatus = FishMainStatus;
     enum class FishSpeakType : int32_t { NONE = 0, NOT_HIT = 1, HIT = 2, NORMAL = 3, DEAD = 4 };
@@ -148,14 +152,6 @@ public:
     engine::Ref<engine::Transform> tm_eff_show_0, tm_eff_show_1, tm_eff_show_2, tm_eff_show_3, tm_eff_show_4,
         tm_eff_show_5, tm_eff_show_6;
     int32_t m_iRandomActCounter = 0;
-    // The god-lamp portal the effect manager plays on the fish.
-    engine::Ref<engine::SceneObject> eff_chuansong;
-    float chuansong_alpha = 1;
-    engine::Ref<engine::Component> chuansong_animator;
-    int32_t rememberChuansongChuXian_Frame = 0;
-    int32_t chuansong_Play_xiaosiAnim_Frame = 55;
-    int32_t chuansong_xiaosi_Frame = 120;
-    int32_t chuanSong_state = 0;
     engine::Ref<engine::SceneObject> eff_coins;
     std::shared_ptr<RiZoda1_FishAttribute> attribute;
     RiZoda1_TableItem* tableItem = nullptr;
