@@ -853,3 +853,70 @@ function lobby_main_logic.showBulletin()
     for _, notice in ipairs(NOTICES) do bull:addBull(notice.text, nil, notice.my) end
     bull:insertBull(FIRST_NOTICE, nil, 0)
 end
+
+-- The settings panel: the music and effect volumes on two sliders, the chat's
+-- message sound on a toggle (its muted sign shows while it is off), the
+-- player's name in a field that keeps emoji out, laid out in a column; the
+-- save button keeps the name and closes the panel. The panel's elements come
+-- by name from its table. lobby_main_logic.settings says what ran.
+local SETTINGS_NAME_KEY = "settings_nick_name"
+lobby_main_logic.SETTINGS_NAME_KEY = SETTINGS_NAME_KEY
+
+function lobby_main_logic.showSettings()
+    local state = {volumes = 0, effects = 0, chatSound = "", names = 0, saves = 0}
+    lobby_main_logic.settings = state
+    local root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/settings"))
+    if root == nil then error("settings: the template did not load") end
+    state.root = root
+    local comps = root:GetComponent("UICompTable")
+    local function comp(name)
+        local c = comps:GetCompByName(name)
+        if c == nil then error("settings: no " .. name) end
+        return c
+    end
+    local user = Bs_GlobalData.current.userInfo
+    local title = comp("title")
+    title.text = user.sNickName
+
+    local music = comp("music")
+    music:SetValueWithoutNotify(SoundManager.volume)
+    music.onValueChanged:AddListener(function(v)
+        SoundManager.volume = v
+        state.volumes = state.volumes + 1
+    end)
+    local effects = comp("effects")
+    effects:SetValueWithoutNotify(SoundManager.volumeEffect)
+    effects.onValueChanged:AddListener(function(v)
+        SoundManager.volumeEffect = v
+        state.effects = state.effects + 1
+    end)
+
+    local chatSound = child(root, "rows/chat_sound", "UIData")
+    chatSound:SetToggleOn(SoundManager.vol_msg > 0)
+    chatSound:RegListener(EventTriggerType.ToggleValueChanged, function(data)
+        local on = data:GetToggleOn()
+        SoundManager.vol_msg = on and 1 or 0
+        state.chatSound = state.chatSound .. (state.chatSound == "" and "" or ",") .. (on and "on" or "off")
+    end)
+
+    local name = child(root, "rows/name", "UIData")
+    name:SetText(user.sNickName)
+    name:RegListener(EventTriggerType.InputValueChanged, function(data)
+        state.typed = data:GetText()
+        state.names = state.names + 1
+        title.text = state.typed
+    end)
+
+    local save = child(root, "rows/save", "UIData")
+    save:RegListener(EventTriggerType.ButtonClick, function()
+        state.saves = state.saves + 1
+        if state.typed ~= nil and state.typed ~= "" then
+            user.sNickName = state.typed
+            Utilities.KeySaver.set(SETTINGS_NAME_KEY, state.typed)
+            Utilities.KeySaver.flush()
+        end
+        SceneObject.Destroy(root)
+        state.root = nil
+        state.closed = true
+    end)
+end
