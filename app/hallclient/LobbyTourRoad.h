@@ -57,3 +57,15 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
                                     Trace* trace);
 
 }  // namespace road
+
+namespace road {
+
+// The lobby's game row (lobby_main_logic.showGameRow): an endless row of game
+// tiles in the lobby's scroll view over the hall's game list. The player
+// drags it along to the left and back; at rest each time, the tiles stand
+// one tile width apart over the whole view, each naming and showing the icon
+// of the listed game of its place, and the script heard every drag.
+std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                   Trace* trace);
+
+}  // namespace road

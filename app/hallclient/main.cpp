@@ -505,6 +505,8 @@ int main(int argc, char** argv) {
     // Last, so that the volumes the player sets there meet none of the checks above.
     if (auto failed = road::settings(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
+    if (auto failed = road::gameRow(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");

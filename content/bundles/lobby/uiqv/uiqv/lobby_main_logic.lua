@@ -920,3 +920,45 @@ function lobby_main_logic.showSettings()
         state.closed = true
     end)
 end
+
+-- The game row: the hall's games of venue 1 as an endless row of tiles in
+-- the lobby's scroll view; as the player drags it, the tile leaving one end
+-- comes in at the other and shows the game of its new place, with the game's
+-- icon through the tiles' shared icon cache. lobby_main_logic.gameRow says
+-- what ran: the tiles filled, the drags the view reported.
+function lobby_main_logic.showGameRow()
+    local row = {fills = 0, drags = 0, dragEnds = 0}
+    lobby_main_logic.gameRow = row
+    local config = Bs_GlobalData.current.gameInfo
+    config:reloadGameList(0, 0, false)
+    local list = config:getGameListByVenue(1)
+    local games = {}
+    for i = 0, #list - 1 do games[i + 1] = {id = list[i].iGameId, icon = list[i].sIconName} end
+    if #games < 1 then error("game row: the game list is empty") end
+    local root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/game_row"))
+    if root == nil then error("game row: the template did not load") end
+    row.root = root
+    local cells = child(root, "frame/view/cells")
+    local loop = cells:GetComponent("ScrollLoop")
+    loop.count = #games
+    -- A tile shows the game of the place it stands on, one tile width a place.
+    loop.onShow = function(_, index)
+        local tile = cells.transform:GetChild(index).sceneObject
+        local place = math.floor(tile.transform.anchoredPosition.x / loop.ceilWidth)
+        local game = games[place % #games + 1]
+        child(tile, "Text", "Label").text = tostring(game.id)
+        tile:GetComponent("Lb_GameIcon"):getIconAsync(game.icon)
+        row.fills = row.fills + 1
+    end
+    local view = child(root, "frame/view", "Lb_ScrollRect")
+    view.onBeginDragFunc = function() row.drags = row.drags + 1 end
+    view.onEndDragFunc = function() row.dragEnds = row.dragEnds + 1 end
+end
+
+function lobby_main_logic.closeGameRow()
+    local row = lobby_main_logic.gameRow
+    if row and row.root then
+        SceneObject.Destroy(row.root)
+        row.root = nil
+    end
+end

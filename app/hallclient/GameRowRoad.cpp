@@ -1,0 +1,174 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Game_Logic/Base/Bs_GameConfig.h"
+#include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Lobby/Lb_GameIcon.h"
+#include "Game_Logic/Lobby/Lb_ScrollRect.h"
+#include "Game_Logic/Utils/ScrollLoop.h"
+#include "LobbyTourRoad.h"
+#include "Road.h"
+#include "RunReport.h"
+#include "Trace.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/lua/LuaHost.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+
+namespace road {
+
+namespace {
+
+engine::SceneObject* below(engine::SceneObject* root, const char* path) {
+    engine::Transform* t = root ? root->transform()->find(path) : nullptr;
+    return t ? t->sceneObject() : nullptr;
+}
+
+// The player drags the row by `dx` pixels, in four frames, and lets go.
+void drag(engine::EngineHost& host, const engine::SceneObject& view, float dx) {
+    engine::Input& input = engine::Platform::current().input;
+    const auto* rect = static_cast<const engine::RectTransform*>(view.transform());
+    const auto corners = rect->worldCorners();
+    const engine::Vector2 a = engine::RectUtil::worldToScreenPoint(nullptr, corners[0]);
+    const engine::Vector2 b = engine::RectUtil::worldToScreenPoint(nullptr, corners[2]);
+    const engine::Vector2 at{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    input.moveMouse(at.x, at.y);
+    input.pressMouse(0);
+    advanceFrame(host);
+    for (int step = 1; step <= 4; ++step) {
+        input.moveMouse(at.x + dx * float(step) / 4.0f, at.y);
+        advanceFrame(host);
+    }
+    input.releaseMouse(0);
+    advanceFrame(host);
+}
+
+// What is wrong with the row at rest, if anything: the tiles one tile width
+// apart from the view's left edge to its right, each naming the listed game
+// of its place and showing that game's icon.
+using Games = std::vector<std::shared_ptr<Bs_GameInfoItem>>;
+
+std::optional<std::string> rowWrong(const ScrollLoop& loop, const Lb_ScrollRect& view, const Games& games) {
+    const auto* content = view.content();
+    const auto* viewRect = dynamic_cast<const engine::RectTransform*>(view.transform());
+    if (!content || !viewRect) return "the view has no content";
+    struct Tile {
+        float x;
+        std::string shown, icon;
+    };
+    std::vector<Tile> tiles;
+    for (engine::Transform* t : loop.transform()->children()) {
+        const auto* cell = dynamic_cast<const engine::RectTransform*>(t);
+        const engine::Transform* text = t->find("Text");
+        const auto* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+        const auto* icon = t->sceneObject()->get<Lb_GameIcon>();
+        const auto sprite = icon && icon->imgBg ? icon->imgBg->sprite() : nullptr;
+        tiles.push_back({cell ? cell->anchoredPosition().x : 0.0f, label ? label->text() : std::string(),
+                         sprite ? sprite->name() : std::string()});
+    }
+    std::sort(tiles.begin(), tiles.end(), [](const Tile& a, const Tile& b) { return a.x < b.x; });
+    const float width = float(loop.ceilWidth);
+    for (size_t k = 1; k < tiles.size(); ++k)
+        if (std::abs(tiles[k].x - tiles[k - 1].x - width) > 0.01f)
+            return fmt::format("tiles stand at {} and {}, not one tile width apart", tiles[k - 1].x, tiles[k].x);
+    // The row keeps a margin at each end, beyond its places.
+    const int32_t n = static_cast<int32_t>(games.size());
+    const float margin = (content->rect().width - width * float(n)) / 2;
+    const float left = std::max(-content->anchoredPosition().x, margin);
+    const float right = std::min(-content->anchoredPosition().x + viewRect->rect().width, margin + width * float(n));
+    if (tiles.empty() || tiles.front().x - width / 2 > left + 0.01f || tiles.back().x + width / 2 < right - 0.01f)
+        return fmt::format("the tiles from {} to {} leave part of the view ({} to {}) empty",
+                           tiles.empty() ? 0.0f : tiles.front().x, tiles.empty() ? 0.0f : tiles.back().x, left, right);
+    for (const Tile& tile : tiles) {
+        const int32_t place = static_cast<int32_t>(std::lround((tile.x - margin) / width - 0.5f));
+        const auto& game = place >= 0 && place < n ? games[place] : nullptr;
+        if (!game || std::abs(tile.x - margin - width * (float(place) + 0.5f)) > 0.01f)
+            return fmt::format("a tile stands at {}, on no game's place", tile.x);
+        if (tile.shown != std::to_string(game->iGameId) || tile.icon != game->sIconName)
+            return fmt::format("the tile at {} shows game \"{}\" with icon \"{}\", the list's {} has \"{}\"", tile.x,
+                               tile.shown, tile.icon, game->iGameId, game->sIconName);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                   Trace* trace) {
+    const char* step = "game row";
+    engine::lua::LuaHost* lua = hallState();
+    Bs_GlobalData* g = Bs_GlobalData::current();
+    if (!lua || !g) return StepFailure{step, "no hall Lua state"};
+    const HallGate gate;
+    try {
+        if (!lua->tryCall("lobby_main_logic.showGameRow")) return StepFailure{step, "the lobby script has no showGameRow"};
+    } catch (const std::exception& e) {
+        return StepFailure{step, std::string("lobby_main_logic.showGameRow failed: ") + e.what()};
+    }
+    auto* root = engine::SceneObject::find("game_row");
+    auto* viewObj = below(root, "frame/view");
+    auto* view = viewObj ? viewObj->get<Lb_ScrollRect>() : nullptr;
+    auto* cells = below(root, "frame/view/cells");
+    auto* loop = cells ? cells->get<ScrollLoop>() : nullptr;
+    if (!view || !loop) return StepFailure{step, "the game row has no lobby scroll view or endless row"};
+    // A copy: the hall's list of a venue is refilled on its next read.
+    const GameInfoList listed = g->gameInfo()->getGameListByVenue(1);
+    const Games games(listed.vec().begin(), listed.vec().end());
+    const auto fills = [lua] { return lua->global("lobby_main_logic.gameRow.fills").toString(); };
+    // At rest: the view stands still and every tile's icon has come.
+    const auto atRest = [&] {
+        return view->velocity().x == 0.0f && !view->dragging() && !rowWrong(*loop, *view, games).has_value();
+    };
+    CheckCounts counts;
+    std::string why;
+    const bool laidOut = framePlayUntil(host, atRest, stepTimeout, frameRate);
+    counts.check("rows laid out", laidOut);
+    if (!laidOut) why = *rowWrong(*loop, *view, games);
+    // Along to the left, three long drags, then two back to the right.
+    const float drags[] = {-320, -320, -320, 260, 260};
+    int64_t restsRight = 0, movedLeft = 0, movedRight = 0;
+    for (float dx : drags) {
+        if (!why.empty()) break;
+        const int32_t before = loop->firstCeilPosOf();
+        drag(host, *viewObj, dx);
+        if (!framePlayUntil(host, atRest, stepTimeout, frameRate)) {
+            const auto wrong = rowWrong(*loop, *view, games);
+            why = wrong ? *wrong : timedOut(fmt::format("the row did not come to rest after a drag of {}", dx), stepTimeout);
+            break;
+        }
+        ++restsRight;
+        if (dx < 0 && loop->firstCeilPosOf() > before) ++movedLeft;
+        if (dx > 0 && loop->firstCeilPosOf() < before) ++movedRight;
+    }
+    counts.check("drags come to rest with their games", restsRight, int64_t(std::size(drags)));
+    counts.check("drags left that brought tiles round", movedLeft, 3);
+    counts.check("drags right that brought tiles back", movedRight, 2);
+    const std::string heard = lua->global("lobby_main_logic.gameRow.drags").toString() + "/" +
+                              lua->global("lobby_main_logic.gameRow.dragEnds").toString();
+    counts.check("drags the script heard", heard == fmt::format("{0}/{0}", std::size(drags)));
+    counts.count("tiles filled", std::atoll(fills().c_str()));
+    try {
+        lua->tryCall("lobby_main_logic.closeGameRow");
+    } catch (const std::exception& e) {
+        if (why.empty()) why = std::string("lobby_main_logic.closeGameRow failed: ") + e.what();
+    }
+    const std::string line = counts.line();
+    if (trace) trace->note(0, "game-row", line);
+    report.gameLine("game row", line);
+    if (!why.empty()) return StepFailure{step, why + " (" + line + ")"};
+    if (auto failure = counts.failure({"tiles filled"})) return StepFailure{step, *failure + " (" + line + ")"};
+    report.passed(step, line);
+    return std::nullopt;
+}
+
+}  // namespace road
