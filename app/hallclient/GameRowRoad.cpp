@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "Game_Logic/Lobby/Lb_GameIcon.h"
 #include "Game_Logic/Lobby/Lb_ScrollRect.h"
 #include "Game_Logic/Utils/ScrollLoop.h"
+#include "Game_Logic/Utils/UIExt/UIList.h"
 #include "LobbyTourRoad.h"
 #include "Road.h"
 #include "RunReport.h"
@@ -167,6 +169,102 @@ std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, 
     report.gameLine("game row", line);
     if (!why.empty()) return StepFailure{step, why + " (" + line + ")"};
     if (auto failure = counts.failure({"tiles filled"})) return StepFailure{step, *failure + " (" + line + ")"};
+    report.passed(step, line);
+    return std::nullopt;
+}
+
+namespace {
+
+// The template a venue shows a game's cell with, as the lobby's list has
+// them: the wide one for icon type 1, else the plain one.
+std::string templateFor(const Bs_GameInfoItem& game, int32_t venue) {
+    const auto order = game.dicItemOrder.find(venue);
+    return order != game.dicItemOrder.end() && order->second.iIconType == 1 ? "CellWide" : "Cell";
+}
+
+// What is wrong with the list for `venue`, if anything: its cells name the
+// venue's games in order, each from its template, each right after the one before.
+std::optional<std::string> venueWrong(const UIExt::UIList& list, int32_t venue) {
+    Bs_GlobalData* g = Bs_GlobalData::current();
+    if (!g) return "no hall data";
+    const GameInfoList listed = g->gameInfo()->getGameListByVenue(venue);
+    const Games games(listed.vec().begin(), listed.vec().end());
+    if (int32_t(games.size()) != list.GetItemCount())
+        return fmt::format("the list holds {} cells, venue {} has {} games", list.GetItemCount(), venue, games.size());
+    float x = 0;
+    for (int32_t k = 0; k < list.GetItemCount(); ++k) {
+        const engine::SceneObject* cell = list.GetItemByIndex(k);
+        const engine::Transform* text = cell ? cell->transform()->find("Text") : nullptr;
+        const auto* label = text ? text->sceneObject()->get<engine::Label>() : nullptr;
+        const auto* rect = cell ? dynamic_cast<const engine::RectTransform*>(cell->transform()) : nullptr;
+        if (!label || !rect) return fmt::format("cell {} has no label", k);
+        const std::string want = templateFor(*games[size_t(k)], venue);
+        const std::string made = UIExt::UIList::GetRecycledItemTemplateName(cell->name());
+        if (label->text() != std::to_string(games[size_t(k)]->iGameId) || made != want)
+            return fmt::format("cell {} shows game \"{}\" from template {}, venue {}'s game there is {} ({})", k,
+                               label->text(), made, venue, games[size_t(k)]->iGameId, want);
+        if (std::abs(rect->anchoredPosition().x - x) > 0.01f)
+            return fmt::format("cell {} stands at {}, not right after the one before ({})", k, rect->anchoredPosition().x, x);
+        x += rect->rect().width + float(list.SpaceWidth);
+    }
+    return std::nullopt;
+}
+
+void tapButton(engine::EngineHost& host, const engine::SceneObject& button) {
+    const auto corners = static_cast<const engine::RectTransform*>(button.transform())->worldCorners();
+    const engine::Vector2 a = engine::RectUtil::worldToScreenPoint(nullptr, corners[0]);
+    const engine::Vector2 b = engine::RectUtil::worldToScreenPoint(nullptr, corners[2]);
+    engine::Input& input = engine::Platform::current().input;
+    input.moveMouse((a.x + b.x) / 2, (a.y + b.y) / 2);
+    input.pressMouse(0);
+    advanceFrame(host);
+    input.releaseMouse(0);
+    advanceFrame(host);
+}
+
+}  // namespace
+
+std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                     Trace* trace) {
+    const char* step = "venue tabs";
+    engine::lua::LuaHost* lua = hallState();
+    if (!lua) return StepFailure{step, "no hall Lua state"};
+    auto* root = engine::SceneObject::find("hall_widgets");
+    auto* listObj = below(root, "games/Content");
+    auto* list = listObj ? listObj->get<UIExt::UIList>() : nullptr;
+    auto* all = below(root, "venue_tabs/all");
+    auto* tables = below(root, "venue_tabs/tables");
+    if (!list || !all || !tables) return StepFailure{step, "the hall widgets have no game list or venue tabs"};
+    const HallGate gate;
+    CheckCounts counts;
+    std::string why;
+    int64_t kept = 0;
+    for (const auto& [tab, venue] : {std::pair{tables, 2}, std::pair{all, 1}}) {
+        std::set<int64_t> before;
+        for (int32_t k = 0; k < list->GetItemCount(); ++k)
+            if (const auto* cell = list->GetItemByIndex(k)) before.insert(cell->instanceId());
+        tapButton(host, *tab);
+        const int32_t v = venue;
+        const bool shown = framePlayUntil(
+            host, [&] { return lua->global("lobby_main_logic.hall.venue").toString() == std::to_string(v) &&
+                               !venueWrong(*list, v); },
+            stepTimeout, frameRate);
+        counts.check("venues shown", shown);
+        if (!shown) {
+            const auto wrong = venueWrong(*list, venue);
+            why = fmt::format("venue {}: ", venue) + (wrong ? *wrong : timedOut("the tab did not switch", stepTimeout));
+            break;
+        }
+        for (int32_t k = 0; k < list->GetItemCount(); ++k)
+            if (const auto* cell = list->GetItemByIndex(k); cell && before.count(cell->instanceId())) ++kept;
+        counts.count(fmt::format("games of venue {}", venue), list->GetItemCount());
+    }
+    counts.count("cells kept", kept);
+    const std::string line = counts.line();
+    if (trace) trace->note(0, "venues", line);
+    report.gameLine("venues", line);
+    if (!why.empty()) return StepFailure{step, why + " (" + line + ")"};
+    if (auto failure = counts.failure({"cells kept"})) return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);
     return std::nullopt;
 }

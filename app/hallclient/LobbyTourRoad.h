@@ -69,3 +69,15 @@ std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, 
                                    Trace* trace);
 
 }  // namespace road
+
+namespace road {
+
+// The game list's venue tabs (lobby_main_logic.showVenue): the player taps
+// "Tables" and the list shows the tables' venue's games in its order, then
+// "All" and it shows every game again; each time every cell names its game,
+// is built from the template of the game's icon type there, and stands right
+// after the one before; the rebuild keeps cells where their template fits.
+std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                     Trace* trace);
+
+}  // namespace road

@@ -234,6 +234,31 @@ local function soundSwitch(hall)
     end)
 end
 
+-- A game's cell in the list: the wide one for a game the venue shows with a
+-- wide icon (icon type 1), else the plain one.
+local CELL_TEMPLATES = {[0] = "Cell", [1] = "CellWide"}
+
+local function cellTemplate(game, venue)
+    local order = game:GetItemOrder(venue)
+    return CELL_TEMPLATES[order and order.iIconType or 0] or CELL_TEMPLATES[0]
+end
+
+-- The venue tabs: the game list rebuilt in place with the venue's games, in
+-- the venue's order; a cell that already stands with the next game's
+-- template is kept and renamed, the others come new, and the rest go.
+-- lobby_main_logic.hall.venue is the venue shown.
+function lobby_main_logic.showVenue(venue)
+    local hall = lobby_main_logic.hall
+    local list = child(hall.root, "games/Content", "UIList")
+    local games = Bs_GlobalData.current.gameInfo:getGameListByVenue(venue)
+    for i = 0, #games - 1 do
+        local item = list:TryAddMultiItem(cellTemplate(games[i], venue))
+        child(item, "Text", "Label").text = tostring(games[i].iGameId)
+    end
+    list:EndTryAddUIListItem()
+    hall.venue = venue
+end
+
 local TICKER_NEWS = "Tonight in the hall: the daily wheel pays every player, the richest climb the board, every table is open."
 
 function lobby_main_logic.showHall()
@@ -249,11 +274,14 @@ function lobby_main_logic.showHall()
     config:reloadGameList(0, 0, false)
     local games = config:getGameListByVenue(1)
     for i = 0, #games - 1 do
-        local item = list:AddUIListItem()
+        local item = list:AddMultiItem(cellTemplate(games[i], 1))
         child(item, "Text", "Label").text = tostring(games[i].iGameId)
         hall.games = hall.games + 1
     end
     list:FlyIn("", "", 0.05)
+    hall.venue = 1
+    child(hall.root, "venue_tabs/all", "Button").onClick:AddListener(function() lobby_main_logic.showVenue(1) end)
+    child(hall.root, "venue_tabs/tables", "Button").onClick:AddListener(function() lobby_main_logic.showVenue(2) end)
 
     local ads = child(hall.root, "ads/Content", "UIList")
     ads:RegListener(EventTriggerType.LoopSetData, function(_, item, index)
