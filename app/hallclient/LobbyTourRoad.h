@@ -47,12 +47,14 @@ std::optional<StepFailure> bulletin(engine::EngineHost& host, RunReport& report,
 
 namespace road {
 
-// The lobby's settings panel (lobby_main_logic.showSettings): its rows stand
-// in the column its layout gives them; the player drags the music and effect
-// sliders (the hall's volumes, the music playing and the stored settings
-// follow), turns the chat's message sound off and on (the toggle's mark and
-// muted sign follow), types a new name with an emoji in it (kept out), and
-// saves: the name is the player's and is kept, and the panel closes.
+// The lobby's settings panel (lobby_main_logic.showSettings): it fades in
+// while its column rises into place, and its rows stand in the column its
+// layout gives them; the player drags the music and effect sliders (the
+// hall's volumes, the music playing and the stored settings follow), turns
+// the chat's message sound off and on (the toggle's mark and muted sign
+// follow), types a new name with an emoji in it (kept out), and double-taps
+// save: the name is the player's and is kept once, and the panel fades out
+// and closes.
 std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                     Trace* trace);
 

@@ -23,6 +23,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
@@ -123,9 +124,22 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
     auto* title = titleObj ? titleObj->get<engine::Label>() : nullptr;
     if (!musicSlider || !effectSlider || !toggle || !field || !save || !title)
         return StepFailure{step, "the settings panel lacks its sliders, toggle, name field, save button or title"};
-    // The canvas lays the column out at the frame's end.
-    advanceFrame(host);
     CheckCounts counts;
+    // The panel fades in while its column rises from below into its place.
+    auto* group = root->get<engine::UiGroup>();
+    auto* column = static_cast<engine::RectTransform*>(rows->transform());
+    const double rise = lua->global("lobby_main_logic.SETTINGS_RISE").asDouble();
+    float lowest = column->anchoredPosition().y, lowestAlpha = group ? group->alpha : -1.0f;
+    const bool opened = framePlayUntil(
+        host,
+        [&] {
+            lowest = std::min(lowest, column->anchoredPosition().y);
+            if (group) lowestAlpha = std::min(lowestAlpha, group->alpha);
+            return lua->global("lobby_main_logic.settings.opened").truthy();
+        },
+        stepTimeout, frameRate);
+    counts.check("panels opened", opened && group && lowestAlpha == 0.0f && group->alpha == 1.0f &&
+                                      near(column->anchoredPosition().y - lowest, float(rise), 0.01f));
 
     // Top to bottom in the column's order, each its own height and the
     // spacing below the one before, all on the column's left padding.
@@ -207,16 +221,25 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
     counts.check("names typed and shown", focused && erased && !field->isFocused() && field->text() == kKept &&
                                               typed == kKept && title->text() == kKept);
 
-    // Saved: the name is the player's and kept, and the panel goes.
+    // Saved, with a double tap (the second one too soon to count): the name is
+    // the player's and kept, and the panel fades out before it goes.
     const engine::Ref<engine::SceneObject> panel(root);
     tap(host, *save);
+    tap(host, *save);
+    bool faded = false;
+    const bool gone = framePlayUntil(
+        host,
+        [&] {
+            if (panel && group && group->alpha < 1.0f) faded = true;
+            return !panel;
+        },
+        stepTimeout, frameRate);
     Bs_GlobalData* g = Bs_GlobalData::current();
     const std::string nick = g && g->userInfo ? g->userInfo->sNickName : std::string();
     const std::string key = lua->global("lobby_main_logic.SETTINGS_NAME_KEY").toString();
-    counts.check("names saved", nick == kKept && Utilities::KeySaver::get(key).value_or("") == kKept && !panel &&
+    counts.check("names saved", nick == kKept && Utilities::KeySaver::get(key).value_or("") == kKept &&
                                     lua->global("lobby_main_logic.settings.saves").toString() == "1");
-    (void)stepTimeout;
-    (void)frameRate;
+    counts.check("panels faded out", gone && faded && lua->global("lobby_main_logic.settings.closed").truthy());
 
     const std::string line = counts.line();
     if (trace) trace->note(0, "settings", line);

@@ -886,7 +886,10 @@ end
 -- message sound on a toggle (its muted sign shows while it is off), the
 -- player's name in a field that keeps emoji out, laid out in a column; the
 -- save button keeps the name and closes the panel. The panel's elements come
--- by name from its table. lobby_main_logic.settings says what ran.
+-- by name from its table. It fades in while its column rises into place, and
+-- fades out shrinking before it goes. lobby_main_logic.settings says what ran.
+local SETTINGS_RISE, SETTINGS_IN, SETTINGS_OUT = 60, 0.3, 0.25
+lobby_main_logic.SETTINGS_RISE = SETTINGS_RISE
 local SETTINGS_NAME_KEY = "settings_nick_name"
 lobby_main_logic.SETTINGS_NAME_KEY = SETTINGS_NAME_KEY
 
@@ -902,6 +905,15 @@ function lobby_main_logic.showSettings()
         if c == nil then error("settings: no " .. name) end
         return c
     end
+    local group = root:GetComponent("UiGroup")
+    group.alpha = 0
+    local column = child(root, "rows", "RectTransform")
+    local opening = Tweens.Sequence()
+    DoTweenHelper.Append(opening, DoTweenHelper.DOFade(group, 1, SETTINGS_IN))
+    DoTweenHelper.Join(opening, DoTweenHelper.SetEase(
+        DoTweenHelper.From2(DoTweenHelper.DOAnchorPos(column, Vector2(0, -SETTINGS_RISE), SETTINGS_IN), true), Ease.OutBack))
+    DoTweenHelper.AppendCallback(opening, function() state.opened = true end)
+
     local user = Bs_GlobalData.current.userInfo
     local title = comp("title")
     title.text = user.sNickName
@@ -943,9 +955,14 @@ function lobby_main_logic.showSettings()
             Utilities.KeySaver.set(SETTINGS_NAME_KEY, state.typed)
             Utilities.KeySaver.flush()
         end
-        SceneObject.Destroy(root)
-        state.root = nil
-        state.closed = true
+        local closing = Tweens.Sequence()
+        DoTweenHelper.Append(closing, DoTweenHelper.DOFade(group, 0, SETTINGS_OUT))
+        DoTweenHelper.Join(closing, DoTweenHelper.DOScale(child(root, "rows", "RectTransform"), 0.8, SETTINGS_OUT))
+        DoTweenHelper.AppendCallback(closing, function()
+            SceneObject.Destroy(root)
+            state.root = nil
+            state.closed = true
+        end)
     end)
 end
 
