@@ -1007,3 +1007,34 @@ function lobby_main_logic.closeGameRow()
         row.root = nil
     end
 end
+
+-- The player links the LINE account: the LINE app's login, then the lobby
+-- checks the token the app keeps (its profile read again with it). Unlinking
+-- logs out; no token is kept then. lobby_main_logic.line says what ran; the
+-- token itself is never kept here.
+local LINE_SCOPES = {"profile", "openid"}
+
+function lobby_main_logic.linkLine()
+    local line = {}
+    lobby_main_logic.line = line
+    LineHelper.LineLogin(LINE_SCOPES, function(result)
+        if result == nil then
+            line.failed = "no profile came"
+            return
+        end
+        line.name, line.userId = result.userProfile.displayName, result.userProfile.userId
+        LineHelper.VerifyAccessToken(function(token, expires, profile)
+            line.expires = expires
+            line.kept = token ~= nil and profile ~= nil and profile.userId == line.userId
+        end)
+    end)
+end
+
+function lobby_main_logic.unlinkLine()
+    local line = lobby_main_logic.line
+    LineHelper.LineLogout()
+    LineHelper.VerifyAccessToken(function(token)
+        line.keptAfter = token ~= nil
+        line.unlinked = true
+    end)
+end
