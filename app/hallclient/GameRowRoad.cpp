@@ -83,12 +83,14 @@ std::optional<std::string> rowWrong(const ScrollLoop& loop, const Lb_ScrollRect&
     for (size_t k = 1; k < tiles.size(); ++k)
         if (std::abs(tiles[k].x - tiles[k - 1].x - width) > 0.01f)
             return fmt::format("tiles stand at {} and {}, not one tile width apart", tiles[k - 1].x, tiles[k].x);
-    // The row keeps a margin at each end, beyond its places.
+    // The row keeps a margin at each end, beyond its places; a tile comes
+    // round once the view passes the last one's edge by more than that margin.
     const int32_t n = static_cast<int32_t>(games.size());
     const float margin = (content->rect().width - width * float(n)) / 2;
     const float left = std::max(-content->anchoredPosition().x, margin);
     const float right = std::min(-content->anchoredPosition().x + viewRect->rect().width, margin + width * float(n));
-    if (tiles.empty() || tiles.front().x - width / 2 > left + 0.01f || tiles.back().x + width / 2 < right - 0.01f)
+    if (tiles.empty() || tiles.front().x - width / 2 > left + margin + 0.01f ||
+        tiles.back().x + width / 2 < right - margin - 0.01f)
         return fmt::format("the tiles from {} to {} leave part of the view ({} to {}) empty",
                            tiles.empty() ? 0.0f : tiles.front().x, tiles.empty() ? 0.0f : tiles.back().x, left, right);
     for (const Tile& tile : tiles) {

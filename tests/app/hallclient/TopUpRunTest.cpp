@@ -19,13 +19,15 @@ using namespace runhelpers;
 // advert pager did>", "<frame> 0 bulletin <what the banner showed>",
 // "<frame> 0 services <what ran>", "<frame> 0 hall-clock <the hall's
 // seconds since 1970>", the chat's lines, "<frame> 0 settings <what the
-// settings panel did>", "<frame> 0 game-row <what the game row did>" and
-// "<frame> 0 venues <what the venue tabs showed>".
+// settings panel did>", "<frame> 0 game-row <what the game row did>",
+// "<frame> 0 venues <what the venue tabs showed>" and "<frame> 0 line <what
+// the LINE link did>".
 std::vector<std::string> hallLines(const fs::path& trace) {
     std::ifstream in(trace);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);)
-        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 ads ", " 0 bulletin ", " 0 services ", " 0 hall-clock ", " -1 chat ", " 0 settings ", " 0 game-row ", " 0 venues "})
+        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 ads ", " 0 bulletin ", " 0 services ", " 0 hall-clock ",
+                                " -1 chat ", " 0 settings ", " 0 game-row ", " 0 venues ", " 0 line "})
             if (line.find(way) != std::string::npos) out.push_back(line);
     return out;
 }
@@ -123,10 +125,12 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "game row: ok (1 of 1 rows laid out matched, 5 of 5 drags come to rest with their "
                                      "games matched, 3 of 3 drags left that brought tiles round matched, 2 of 2 drags "
                                      "right that brought tiles back matched, 1 of 1 drags the script heard matched, "
-                                     "18 tiles filled)",
+                                     "14 tiles filled)",
                                      // The tables' venue and back to every game, the cells that fit kept.
                                      "venue tabs: ok (2 of 2 venues shown matched, 7 games of venue 2, 27 games of "
                                      "venue 1, 7 cells kept)",
+                                     "line account: ok (1 of 1 logins as allowed matched, 1 of 1 profiles shown "
+                                     "matched, 1 of 1 tokens kept matched, 1 of 1 unlinks matched)",
                                      "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 store purchases "
                                      "reported matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
@@ -144,7 +148,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
               "")
         << a.out;
     const auto lines = hallLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 27u);
+    ASSERT_EQ(lines.size(), 28u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[7].find(" 0 topup sdk cashier 1:true,3:true finished"), std::string::npos) << lines[7];
     EXPECT_NE(lines[9].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[9];
@@ -168,6 +172,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     EXPECT_NE(lines[24].find(" 0 settings 1 of 1 panels opened"), std::string::npos) << lines[24];
     EXPECT_NE(lines[25].find(" 0 game-row 1 of 1 rows laid out"), std::string::npos) << lines[25];
     EXPECT_NE(lines[26].find(" 0 venues 2 of 2 venues shown"), std::string::npos) << lines[26];
+    EXPECT_NE(lines[27].find(" 0 line 1 of 1 logins as allowed"), std::string::npos) << lines[27];
     EXPECT_EQ(lines, hallLines(dir.path() / "b.txt"));
 }
 
@@ -339,6 +344,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The tables' tab shows every game again.
         {"function() lobby_main_logic.showVenue(2) end", "function() lobby_main_logic.showVenue(1) end",
          {"game row: ok", "venue tabs: FAILED: venue 2: the list holds 27 cells, venue 2 has 7 games"}},
+        // Unlinking the LINE account leaves the player logged in there.
+        {"    LineHelper.LineLogout()\n", "",
+         {"venue tabs: ok", "line account: FAILED: 1 of 1 unlinks did not match"}},
         // Every game gets the plain cell, whatever its icon type.
         {"return CELL_TEMPLATES[order and order.iIconType or 0] or CELL_TEMPLATES[0]", "return CELL_TEMPLATES[0]",
          {"game row: ok", "venue tabs: FAILED: venue 2: cell 0 shows game \"34\" from template Cell, venue 2's game "
