@@ -52,9 +52,10 @@ namespace road {
 // layout gives them; the player drags the music and effect sliders (the
 // hall's volumes, the music playing and the stored settings follow), turns
 // the chat's message sound off and on (the toggle's mark and muted sign
-// follow), types a new name with an emoji in it (kept out), and double-taps
-// save: the name is the player's and is kept once, and the panel fades out
-// and closes.
+// follow), types a new name with an emoji in it (kept out), reads the app's
+// facts as the phone gives them, rates the app (its store page opens on the
+// phone) and double-taps save: the name is the player's and is kept once, and
+// the panel fades out and closes.
 std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                     Trace* trace);
 

@@ -22,6 +22,7 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformSide.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -220,6 +221,29 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
     const std::string typed = lua->global("lobby_main_logic.settings.typed").toString();
     counts.check("names typed and shown", focused && erased && !field->isFocused() && field->text() == kKept &&
                                               typed == kKept && title->text() == kKept);
+
+    // The app's facts as the phone gives them; the rate button opens the
+    // app's page in the phone's store, once.
+    const engine::App& app = engine::Platform::current().app;
+    const auto* aboutObj = below(root, "about");
+    const auto* about = aboutObj ? aboutObj->get<engine::Label>() : nullptr;
+    const std::string aboutText = about ? about->text() : std::string();
+    counts.check("app facts shown", about && aboutText.find("v" + app.version + " android ") == 0 &&
+                                        aboutText.find(" en-US UTC") != std::string::npos);
+    if (auto* rate = below(root, "rate")) {
+        engine::ScriptedPlatformSide* device = engine::Platform::current().scripted();
+        const size_t before = device ? device->calls().size() : 0;
+        tap(host, *rate);
+        int64_t opened = 0;
+        for (size_t k = before; device && k < device->calls().size(); ++k) {
+            const engine::DeviceCall& c = device->calls()[k];
+            const auto* package = c.args.empty() ? nullptr : std::get_if<std::string>(&c.args[0]);
+            if (c.member == "OpenGP" && package && *package == app.packageName) ++opened;
+        }
+        counts.check("store pages opened", device && opened == 1 && lua->global("lobby_main_logic.settings.rated").toString() == "1");
+    } else {
+        counts.check("store pages opened", false);
+    }
 
     // Saved, with a double tap (the second one too soon to count): the name is
     // the player's and kept, and the panel fades out before it goes.

@@ -886,7 +886,8 @@ end
 -- message sound on a toggle (its muted sign shows while it is off), the
 -- player's name in a field that keeps emoji out, laid out in a column; the
 -- save button keeps the name and closes the panel. The panel's elements come
--- by name from its table. It fades in while its column rises into place, and
+-- by name from its table, with the app's facts from the phone and a button
+-- to rate it in the store. It fades in while its column rises into place, and
 -- fades out shrinking before it goes. lobby_main_logic.settings says what ran.
 local SETTINGS_RISE, SETTINGS_IN, SETTINGS_OUT = 60, 0.3, 0.25
 lobby_main_logic.SETTINGS_RISE = SETTINGS_RISE
@@ -945,6 +946,17 @@ function lobby_main_logic.showSettings()
         state.typed = data:GetText()
         state.names = state.names + 1
         title.text = state.typed
+    end)
+
+    -- About the app, as the phone tells it; the rate button opens the app's
+    -- page in the phone's store.
+    comp("about").text = string.format("v%s %s %s %s-%s UTC%+d %s", PlatformAPI.GetSelfAppVersion(),
+        PlatformAPI.GetOsName(), PlatformAPI.GetOsVersion(), PlatformAPI.getDeviceLanguage(),
+        PlatformAPI.getCountryCode(), PlatformAPI.getTimeZone(), PlatformAPI.GetNetMode())
+    state.rated = 0
+    child(root, "rate", "UIData"):RegListener(EventTriggerType.ButtonClick, function()
+        PlatformAPI.openAppStore(PlatformAPI.getSelfPackageName())
+        state.rated = state.rated + 1
     end)
 
     local save = child(root, "rows/save", "UIData")
