@@ -31,19 +31,11 @@ namespace road {
 
 namespace {
 
-engine::SceneObject* below(engine::SceneObject* root, const char* path) {
-    engine::Transform* t = root ? root->transform()->find(path) : nullptr;
-    return t ? t->sceneObject() : nullptr;
-}
-
 // The player drags the row by `dx` pixels, in four frames, and lets go.
 void drag(engine::EngineHost& host, const engine::SceneObject& view, float dx) {
     engine::Input& input = engine::Platform::current().input;
-    const auto* rect = static_cast<const engine::RectTransform*>(view.transform());
-    const auto corners = rect->worldCorners();
-    const engine::Vector2 a = engine::RectUtil::worldToScreenPoint(nullptr, corners[0]);
-    const engine::Vector2 b = engine::RectUtil::worldToScreenPoint(nullptr, corners[2]);
-    const engine::Vector2 at{(a.x + b.x) / 2, (a.y + b.y) / 2};
+    const auto r = screenRect(view);
+    const engine::Vector2 at{(r[0] + r[2]) / 2, (r[1] + r[3]) / 2};
     input.moveMouse(at.x, at.y);
     input.pressMouse(0);
     advanceFrame(host);
@@ -114,11 +106,7 @@ std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, 
     Bs_GlobalData* g = Bs_GlobalData::current();
     if (!lua || !g) return StepFailure{step, "no hall Lua state"};
     const HallGate gate;
-    try {
-        if (!lua->tryCall("lobby_main_logic.showGameRow")) return StepFailure{step, "the lobby script has no showGameRow"};
-    } catch (const std::exception& e) {
-        return StepFailure{step, std::string("lobby_main_logic.showGameRow failed: ") + e.what()};
-    }
+    if (auto failed = showWidget(step, *lua, "showGameRow")) return failed;
     auto* root = engine::SceneObject::find("game_row");
     auto* viewObj = below(root, "frame/view");
     auto* view = viewObj ? viewObj->get<Lb_ScrollRect>() : nullptr;
@@ -161,18 +149,8 @@ std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, 
                               lua->global("lobby_main_logic.gameRow.dragEnds").toString();
     counts.check("drags the script heard", heard == fmt::format("{0}/{0}", std::size(drags)));
     counts.count("tiles filled", std::atoll(fills().c_str()));
-    try {
-        lua->tryCall("lobby_main_logic.closeGameRow");
-    } catch (const std::exception& e) {
-        if (why.empty()) why = std::string("lobby_main_logic.closeGameRow failed: ") + e.what();
-    }
-    const std::string line = counts.line();
-    if (trace) trace->note(0, "game-row", line);
-    report.gameLine("game row", line);
-    if (!why.empty()) return StepFailure{step, why + " (" + line + ")"};
-    if (auto failure = counts.failure({"tiles filled"})) return StepFailure{step, *failure + " (" + line + ")"};
-    report.passed(step, line);
-    return std::nullopt;
+    if (auto closed = showWidget(step, *lua, "closeGameRow"); closed && why.empty()) why = closed->why;
+    return endWidgetStep(step, "game-row", "game row", report, trace, counts, why, {"tiles filled"});
 }
 
 namespace {
@@ -212,18 +190,6 @@ std::optional<std::string> venueWrong(const UIExt::UIList& list, int32_t venue) 
     return std::nullopt;
 }
 
-void tapButton(engine::EngineHost& host, const engine::SceneObject& button) {
-    const auto corners = static_cast<const engine::RectTransform*>(button.transform())->worldCorners();
-    const engine::Vector2 a = engine::RectUtil::worldToScreenPoint(nullptr, corners[0]);
-    const engine::Vector2 b = engine::RectUtil::worldToScreenPoint(nullptr, corners[2]);
-    engine::Input& input = engine::Platform::current().input;
-    input.moveMouse((a.x + b.x) / 2, (a.y + b.y) / 2);
-    input.pressMouse(0);
-    advanceFrame(host);
-    input.releaseMouse(0);
-    advanceFrame(host);
-}
-
 }  // namespace
 
 std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
@@ -245,7 +211,7 @@ std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report
         std::set<int64_t> before;
         for (int32_t k = 0; k < list->GetItemCount(); ++k)
             if (const auto* cell = list->GetItemByIndex(k)) before.insert(cell->instanceId());
-        tapButton(host, *tab);
+        tap(host, *tab);
         const int32_t v = venue;
         const bool shown = framePlayUntil(
             host, [&] { return lua->global("lobby_main_logic.hall.venue").toString() == std::to_string(v) &&
@@ -262,13 +228,7 @@ std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report
         counts.count(fmt::format("games of venue {}", venue), list->GetItemCount());
     }
     counts.count("cells kept", kept);
-    const std::string line = counts.line();
-    if (trace) trace->note(0, "venues", line);
-    report.gameLine("venues", line);
-    if (!why.empty()) return StepFailure{step, why + " (" + line + ")"};
-    if (auto failure = counts.failure({"cells kept"})) return StepFailure{step, *failure + " (" + line + ")"};
-    report.passed(step, line);
-    return std::nullopt;
+    return endWidgetStep(step, "venues", "venues", report, trace, counts, why, {"cells kept"});
 }
 
 }  // namespace road

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "PexaBase5/LineKit.h"
+#include "LobbyTourRoad.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "ServicesRoad.h"
@@ -72,16 +73,8 @@ std::optional<StepFailure> lineAccount(engine::EngineHost& host, RunReport& repo
         ~Uninstall() { setLineKit(nullptr); }
     } uninstall;
     const auto line = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.line.") + what); };
-    const auto call = [lua](const char* fn) -> std::optional<std::string> {
-        try {
-            if (!lua->tryCall(fn)) return std::string("the lobby script has no ") + fn;
-        } catch (const std::exception& e) {
-            return std::string(fn) + " failed: " + e.what();
-        }
-        return std::nullopt;
-    };
     CheckCounts counts;
-    if (auto why = call("lobby_main_logic.linkLine")) return StepFailure{step, *why};
+    if (auto failed = showWidget(step, *lua, "linkLine")) return failed;
     if (!frameUntil(host, [&] { return !line("kept").isNil() || !line("failed").isNil(); }, stepTimeout, frameRate))
         return StepFailure{step, timedOut("the lobby never heard the login", stepTimeout)};
     if (!line("failed").isNil()) return StepFailure{step, "the login failed: " + line("failed").toString()};
@@ -89,16 +82,11 @@ std::optional<StepFailure> lineAccount(engine::EngineHost& host, RunReport& repo
     counts.check("profiles shown", line("name").toString() == DesktopLineKit::kName &&
                                        line("userId").toString() == DesktopLineKit::kUserId);
     counts.check("tokens kept", line("kept").truthy() && line("expires").toString() == std::to_string(DesktopLineKit::kExpiresIn));
-    if (auto why = call("lobby_main_logic.unlinkLine")) return StepFailure{step, *why};
+    if (auto failed = showWidget(step, *lua, "unlinkLine")) return failed;
     if (!frameUntil(host, [&] { return line("unlinked").truthy(); }, stepTimeout, frameRate))
         return StepFailure{step, timedOut("the lobby never heard the unlink", stepTimeout)};
     counts.check("unlinks", kit->logouts == 1 && !line("keptAfter").truthy());
-    const std::string text = counts.line();
-    if (trace) trace->note(0, "line", text);
-    report.gameLine("line", text);
-    if (auto failure = counts.failure()) return StepFailure{step, *failure + " (" + text + ")"};
-    report.passed(step, text);
-    return std::nullopt;
+    return endWidgetStep(step, "line", "line", report, trace, counts, {});
 }
 
 }  // namespace road

@@ -8,14 +8,22 @@
 // the shop button answered the player's press, the daily wheel stopped on
 // the slot the hall dealt and the prize's coins flew to the purse. The
 // lobby's summary line counts what ran.
+#include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "GameRoad.h"
 
+class CheckCounts;
 class RunReport;
 
 namespace engine {
 class EngineHost;
+class SceneObject;
+namespace lua {
+class LuaHost;
+}
 }
 
 namespace localop {
@@ -25,6 +33,23 @@ class HallEndpoints;
 namespace road {
 
 class Trace;
+
+// Helpers the lobby's widget steps share.
+// The object at `path` under `root` (none when either is missing).
+engine::SceneObject* below(engine::SceneObject* root, const char* path);
+// Runs the lobby script's `name` (lobby_main_logic.<name>); the step fails
+// when it is missing or throws.
+std::optional<StepFailure> showWidget(const char* step, engine::lua::LuaHost& lua, const std::string& name);
+// Left, bottom, right and top of an object's rect on the screen.
+std::array<float, 4> screenRect(const engine::SceneObject& obj);
+// The player taps the middle of an object's rect.
+void tap(engine::EngineHost& host, const engine::SceneObject& obj);
+// A widget step's end: its summary line (and trace line under `tag`), failing
+// with `why` when set, else with the first check that did not match or a
+// `required` count that is 0.
+std::optional<StepFailure> endWidgetStep(const char* step, const char* tag, const char* label, RunReport& report,
+                                         Trace* trace, const CheckCounts& counts, const std::string& why,
+                                         const std::vector<std::string>& required = {});
 
 // `hall` (the embedded operator's) checks the wheel against what it dealt.
 std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report, double stepTimeout,

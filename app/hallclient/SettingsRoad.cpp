@@ -40,35 +40,6 @@ constexpr float kPadTop = 10, kPadLeft = 10, kSpacing = 12;
 constexpr const char* kTyped = "Ace\xF0\x9F\x98\x80Lu\xE2\x9C\x82na";
 constexpr const char* kKept = "AceLuna";
 
-engine::SceneObject* below(engine::SceneObject* root, const char* path) {
-    engine::Transform* t = root ? root->transform()->find(path) : nullptr;
-    return t ? t->sceneObject() : nullptr;
-}
-
-// Left, bottom, right and top of an object's rect on the screen.
-std::array<float, 4> screenRect(const engine::SceneObject& obj) {
-    std::array<float, 4> r{1e9f, 1e9f, -1e9f, -1e9f};
-    for (const engine::Vector3& c : static_cast<engine::RectTransform*>(obj.transform())->worldCorners()) {
-        const engine::Vector2 p = engine::RectUtil::worldToScreenPoint(nullptr, c);
-        r = {std::min(r[0], p.x), std::min(r[1], p.y), std::max(r[2], p.x), std::max(r[3], p.y)};
-    }
-    return r;
-}
-
-void tapAt(engine::EngineHost& host, engine::Vector2 at) {
-    engine::Input& input = engine::Platform::current().input;
-    input.moveMouse(at.x, at.y);
-    input.pressMouse(0);
-    advanceFrame(host);
-    input.releaseMouse(0);
-    advanceFrame(host);
-}
-
-void tap(engine::EngineHost& host, const engine::SceneObject& obj) {
-    const auto r = screenRect(obj);
-    tapAt(host, {(r[0] + r[2]) / 2, (r[1] + r[3]) / 2});
-}
-
 // The player presses the slider at `from` of its width and drags to `to`
 // (beyond its ends is allowed), over three frames.
 void slide(engine::EngineHost& host, const engine::SceneObject& slider, float from, float to) {
@@ -105,11 +76,7 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
     engine::lua::LuaHost* lua = hallState();
     if (!lua) return StepFailure{step, "no hall Lua state"};
     const HallGate gate;
-    try {
-        if (!lua->tryCall("lobby_main_logic.showSettings")) return StepFailure{step, "the lobby script has no showSettings"};
-    } catch (const std::exception& e) {
-        return StepFailure{step, std::string("lobby_main_logic.showSettings failed: ") + e.what()};
-    }
+    if (auto failed = showWidget(step, *lua, "showSettings")) return failed;
     auto* root = engine::SceneObject::find("settings");
     auto* rows = below(root, "rows");
     auto* music = below(rows, "music");
@@ -265,13 +232,7 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
                                     lua->global("lobby_main_logic.settings.saves").toString() == "1");
     counts.check("panels faded out", gone && faded && lua->global("lobby_main_logic.settings.closed").truthy());
 
-    const std::string line = counts.line();
-    if (trace) trace->note(0, "settings", line);
-    report.gameLine("settings", line);
-    if (!slidWhy.empty()) return StepFailure{step, slidWhy + " (" + line + ")"};
-    if (auto failure = counts.failure()) return StepFailure{step, *failure + " (" + line + ")"};
-    report.passed(step, line);
-    return std::nullopt;
+    return endWidgetStep(step, "settings", "settings", report, trace, counts, slidWhy);
 }
 
 }  // namespace road

@@ -682,12 +682,16 @@ function lobby_main_logic.openHeadPhoto()
     photo.root:GetComponent("UIDepthExtention"):SetDepth(photo.depth)
 end
 
-function lobby_main_logic.closeHeadPhoto()
-    local photo = lobby_main_logic.photo
-    if photo and photo.root then
-        SceneObject.Destroy(photo.root)
-        photo.root = nil
+-- Takes down what a job put up (its state's root) and forgets it.
+local function dropRoot(state)
+    if state and state.root then
+        SceneObject.Destroy(state.root)
+        state.root = nil
     end
+end
+
+function lobby_main_logic.closeHeadPhoto()
+    dropRoot(lobby_main_logic.photo)
 end
 
 -- The player links a social account: the kit's login, then the profile
@@ -971,8 +975,7 @@ function lobby_main_logic.showSettings()
         DoTweenHelper.Append(closing, DoTweenHelper.DOFade(group, 0, SETTINGS_OUT))
         DoTweenHelper.Join(closing, DoTweenHelper.DOScale(child(root, "rows", "RectTransform"), 0.8, SETTINGS_OUT))
         DoTweenHelper.AppendCallback(closing, function()
-            SceneObject.Destroy(root)
-            state.root = nil
+            dropRoot(state)
             state.closed = true
         end)
     end)
@@ -1013,11 +1016,7 @@ function lobby_main_logic.showGameRow()
 end
 
 function lobby_main_logic.closeGameRow()
-    local row = lobby_main_logic.gameRow
-    if row and row.root then
-        SceneObject.Destroy(row.root)
-        row.root = nil
-    end
+    dropRoot(lobby_main_logic.gameRow)
 end
 
 -- The player links the LINE account: the LINE app's login, then the lobby
