@@ -192,8 +192,11 @@ std::optional<std::string> venueWrong(const UIExt::UIList& list, int32_t venue) 
 
 }  // namespace
 
-std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
-                                     Trace* trace) {
+// Frames the list is given to show a venue after the tap.
+constexpr int kSettleFrames = 3;
+
+std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double /*stepTimeout*/,
+                                     double /*frameRate*/, Trace* trace) {
     const char* step = "venue tabs";
     engine::lua::LuaHost* lua = hallState();
     if (!lua) return StepFailure{step, "no hall Lua state"};
@@ -212,15 +215,14 @@ std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report
         for (int32_t k = 0; k < list->GetItemCount(); ++k)
             if (const auto* cell = list->GetItemByIndex(k)) before.insert(cell->instanceId());
         tap(host, *tab);
-        const int32_t v = venue;
-        const bool shown = framePlayUntil(
-            host, [&] { return lua->global("lobby_main_logic.hall.venue").toString() == std::to_string(v) &&
-                               !venueWrong(*list, v); },
-            stepTimeout, frameRate);
-        counts.check("venues shown", shown);
-        if (!shown) {
-            const auto wrong = venueWrong(*list, venue);
-            why = fmt::format("venue {}: ", venue) + (wrong ? *wrong : timedOut("the tab did not switch", stepTimeout));
+        // The list is rebuilt on the tap and laid out by the next frames; a
+        // fixed few keep the run's frames the same whenever the layout lands.
+        for (int k = 0; k < kSettleFrames; ++k) advanceFrame(host);
+        const bool switched = lua->global("lobby_main_logic.hall.venue").toString() == std::to_string(venue);
+        const auto wrong = venueWrong(*list, venue);
+        counts.check("venues shown", switched && !wrong);
+        if (!switched || wrong) {
+            why = fmt::format("venue {}: ", venue) + (wrong ? *wrong : std::string("the tab did not switch"));
             break;
         }
         for (int32_t k = 0; k < list->GetItemCount(); ++k)
