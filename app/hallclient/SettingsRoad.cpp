@@ -215,16 +215,14 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
     // Saved, with a double tap (the second one too soon to count): the name is
     // the player's and kept, and the panel fades out before it goes.
     const engine::Ref<engine::SceneObject> panel(root);
+    const engine::Ref<engine::SceneObject> saveButton(save);
     tap(host, *save);
-    tap(host, *save);
-    bool faded = false;
-    const bool gone = framePlayUntil(
-        host,
-        [&] {
-            if (panel && group && group->alpha < 1.0f) faded = true;
-            return !panel;
-        },
-        stepTimeout, frameRate);
+    // The second tap lands while the panel is still up (on a slow real clock it may be gone by then).
+    if (saveButton) tap(host, *saveButton);
+    const bool gone = !panel || framePlayUntil(host, [&panel] { return !panel; }, stepTimeout, frameRate);
+    // Faded all the way out before it went.
+    const engine::Value closedAlpha = lua->global("lobby_main_logic.settings.closedAlpha");
+    const bool faded = !closedAlpha.isNil() && closedAlpha.asDouble() == 0.0;
     Bs_GlobalData* g = Bs_GlobalData::current();
     const std::string nick = g && g->userInfo ? g->userInfo->sNickName : std::string();
     const std::string key = lua->global("lobby_main_logic.SETTINGS_NAME_KEY").toString();

@@ -975,6 +975,7 @@ function lobby_main_logic.showSettings()
         DoTweenHelper.Append(closing, DoTweenHelper.DOFade(group, 0, SETTINGS_OUT))
         DoTweenHelper.Join(closing, DoTweenHelper.DOScale(child(root, "rows", "RectTransform"), 0.8, SETTINGS_OUT))
         DoTweenHelper.AppendCallback(closing, function()
+            state.closedAlpha = group.alpha
             dropRoot(state)
             state.closed = true
         end)
