@@ -154,6 +154,8 @@ std::string HallTopUp::answerOrder(const std::string& body) {
     reply["o_id"] = order.oId;
     if (payType == kFormCashierPayType)
         reply["auth_code"] = Json{{"MerchantID", "MS" + n}, {"TradeSha", "S" + n}, {"TradeInfo", "T" + n}, {"Version", "2.0"}};
+    else if (payType == kAppCashierPayType)
+        reply["auth_code"] = Json{{"app", "cashier"}, {"token", "A" + n}}.dump();
     else
         reply["auth_code"] = "A" + n;
     reply["p_id"] = order.productId;

@@ -30,6 +30,8 @@ public:
     static constexpr int32_t kCardPayType = 80185;
     // The cashier page whose auth code is the page's form fields, not one text.
     static constexpr int32_t kFormCashierPayType = 80222;
+    // The cashier app whose auth code is its launch data: a JSON text in one string.
+    static constexpr int32_t kAppCashierPayType = 80227;
     static bool isCashier(int32_t payType);
     // A user's balance before any top-up: what the hall's login hands out.
     static constexpr int64_t kStartBalance = 100000;

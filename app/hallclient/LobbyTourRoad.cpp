@@ -62,12 +62,52 @@
 
 namespace road {
 
-namespace {
-
 engine::SceneObject* below(engine::SceneObject* root, const char* path) {
     engine::Transform* t = root ? root->transform()->find(path) : nullptr;
     return t ? t->sceneObject() : nullptr;
 }
+
+std::optional<StepFailure> showWidget(const char* step, engine::lua::LuaHost& lua, const std::string& name) {
+    try {
+        if (!lua.tryCall("lobby_main_logic." + name)) return StepFailure{step, "the lobby script has no " + name};
+    } catch (const std::exception& e) {
+        return StepFailure{step, "lobby_main_logic." + name + " failed: " + e.what()};
+    }
+    return std::nullopt;
+}
+
+std::array<float, 4> screenRect(const engine::SceneObject& obj) {
+    std::array<float, 4> r{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const engine::Vector3& c : static_cast<engine::RectTransform*>(obj.transform())->worldCorners()) {
+        const engine::Vector2 p = engine::RectUtil::worldToScreenPoint(nullptr, c);
+        r = {std::min(r[0], p.x), std::min(r[1], p.y), std::max(r[2], p.x), std::max(r[3], p.y)};
+    }
+    return r;
+}
+
+void tap(engine::EngineHost& host, const engine::SceneObject& obj) {
+    const auto r = screenRect(obj);
+    engine::Input& input = engine::Platform::current().input;
+    input.moveMouse((r[0] + r[2]) / 2, (r[1] + r[3]) / 2);
+    input.pressMouse(0);
+    advanceFrame(host);
+    input.releaseMouse(0);
+    advanceFrame(host);
+}
+
+std::optional<StepFailure> endWidgetStep(const char* step, const char* tag, const char* label, RunReport& report,
+                                         Trace* trace, const CheckCounts& counts, const std::string& why,
+                                         const std::vector<std::string>& required) {
+    const std::string line = counts.line();
+    if (trace) trace->note(0, tag, line);
+    report.gameLine(label, line);
+    if (!why.empty()) return StepFailure{step, why + " (" + line + ")"};
+    if (auto failure = counts.failure(required)) return StepFailure{step, *failure + " (" + line + ")"};
+    report.passed(step, line);
+    return std::nullopt;
+}
+
+namespace {
 
 engine::Vector2 placeOf(const RankItem& item) {
     return item.transform ? item.transform->anchoredPosition() : engine::Vector2{};
@@ -743,20 +783,6 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
 
 namespace road {
 
-namespace {
-
-// Runs the lobby script's `name` (lobby_main_logic.<name>), which puts up one
-// of the hall's widgets; the step fails when it is missing or throws.
-std::optional<StepFailure> showWidget(const char* step, engine::lua::LuaHost& lua, const std::string& name) {
-    try {
-        if (!lua.tryCall("lobby_main_logic." + name)) return StepFailure{step, "the lobby script has no " + name};
-    } catch (const std::exception& e) {
-        return StepFailure{step, "lobby_main_logic." + name + " failed: " + e.what()};
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                    Trace* trace) {

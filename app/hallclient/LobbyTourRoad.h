@@ -8,14 +8,22 @@
 // the shop button answered the player's press, the daily wheel stopped on
 // the slot the hall dealt and the prize's coins flew to the purse. The
 // lobby's summary line counts what ran.
+#include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "GameRoad.h"
 
+class CheckCounts;
 class RunReport;
 
 namespace engine {
 class EngineHost;
+class SceneObject;
+namespace lua {
+class LuaHost;
+}
 }
 
 namespace localop {
@@ -25,6 +33,23 @@ class HallEndpoints;
 namespace road {
 
 class Trace;
+
+// Helpers the lobby's widget steps share.
+// The object at `path` under `root` (none when either is missing).
+engine::SceneObject* below(engine::SceneObject* root, const char* path);
+// Runs the lobby script's `name` (lobby_main_logic.<name>); the step fails
+// when it is missing or throws.
+std::optional<StepFailure> showWidget(const char* step, engine::lua::LuaHost& lua, const std::string& name);
+// Left, bottom, right and top of an object's rect on the screen.
+std::array<float, 4> screenRect(const engine::SceneObject& obj);
+// The player taps the middle of an object's rect.
+void tap(engine::EngineHost& host, const engine::SceneObject& obj);
+// A widget step's end: its summary line (and trace line under `tag`), failing
+// with `why` when set, else with the first check that did not match or a
+// `required` count that is 0.
+std::optional<StepFailure> endWidgetStep(const char* step, const char* tag, const char* label, RunReport& report,
+                                         Trace* trace, const CheckCounts& counts, const std::string& why,
+                                         const std::vector<std::string>& required = {});
 
 // `hall` (the embedded operator's) checks the wheel against what it dealt.
 std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report, double stepTimeout,
@@ -42,5 +67,45 @@ std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, 
 // waiting, a big winner's on the large background, and the queue runs dry.
 std::optional<StepFailure> bulletin(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                     Trace* trace);
+
+}  // namespace road
+
+namespace road {
+
+// The lobby's settings panel (lobby_main_logic.showSettings): it fades in
+// while its column rises into place, and its rows stand in the column its
+// layout gives them; the player drags the music and effect sliders (the
+// hall's volumes, the music playing and the stored settings follow), turns
+// the chat's message sound off and on (the toggle's mark and muted sign
+// follow), types a new name with an emoji in it (kept out), reads the app's
+// facts as the phone gives them, rates the app (its store page opens on the
+// phone) and double-taps save: the name is the player's and is kept once, and
+// the panel fades out and closes.
+std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                    Trace* trace);
+
+}  // namespace road
+
+namespace road {
+
+// The lobby's game row (lobby_main_logic.showGameRow): an endless row of game
+// tiles in the lobby's scroll view over the hall's game list. The player
+// drags it along to the left and back; at rest each time, the tiles stand
+// one tile width apart over the whole view, each naming and showing the icon
+// of the listed game of its place, and the script heard every drag.
+std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                   Trace* trace);
+
+}  // namespace road
+
+namespace road {
+
+// The game list's venue tabs (lobby_main_logic.showVenue): the player taps
+// "Tables" and the list shows the tables' venue's games in its order, then
+// "All" and it shows every game again; each time every cell names its game,
+// is built from the template of the game's icon type there, and stands right
+// after the one before; the rebuild keeps cells where their template fits.
+std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                     Trace* trace);
 
 }  // namespace road

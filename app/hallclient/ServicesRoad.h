@@ -48,3 +48,14 @@ std::optional<StepFailure> servicesTour(engine::EngineHost& host, RunReport& rep
                                         double stepTimeout, double frameRate, Trace* trace);
 
 }  // namespace road
+
+namespace road {
+
+// The player links the LINE account in the lobby (lobby_main_logic.linkLine):
+// the phone's LINE app allows the login with the scopes the lobby asks, the
+// lobby shows the profile and finds the token kept (its profile the same);
+// unlinking (lobby_main_logic.unlinkLine) logs out, and no token is kept then.
+std::optional<StepFailure> lineAccount(engine::EngineHost& host, RunReport& report, double stepTimeout,
+                                       double frameRate, Trace* trace);
+
+}  // namespace road

@@ -160,7 +160,8 @@ std::vector<TopUpOrder> demoTopUps() {
         {"card", 0, 1, "8800-0001", "4321", "finished", {}},
         // The cashiers: "agid|order|auth code", the app's "agid|auth code", the form page's fields.
         {"cashier", 2, 1, {}, {}, "finished", {}, 80206, 2},
-        {"cashier app", 2, 1, {}, {}, "finished", {}, 80227, 1},
+        // The cashier app's launch data comes as a JSON text inside the auth code.
+        {"cashier app", 2, 1, {}, {}, "finished", {}, 80227, 1, R"({"app":"cashier","token":"A)"},
         {"payment code", 1, 1, {}, {}, "finished", {}, 80284, 2},
         {"cashier page", 2, 1, {}, {}, "finished", {}, 80222, 5},
         {"lwin", 1, 1, {}, {}, "finished", {}, 80224, 2},
@@ -260,6 +261,8 @@ std::optional<StepFailure> topUps(engine::EngineHost& host, RunReport& report, H
             const std::string text = lua->global("lobby_main_logic.topup.cashier").toString();
             if (auto why = cashierTextWrong(text, order.cashierAgent, order.cashierFields))
                 return StepFailure{step, fmt::format("the cashier's order \"{}\" {}", text, *why)};
+            if (text.find(order.cashierHolds) == std::string::npos)
+                return StepFailure{step, fmt::format("the cashier's order \"{}\" does not hold {}", text, order.cashierHolds)};
         }
         if (ending == "finished") {
             const int64_t credited = lua->global("lobby_main_logic.topup.credited").asInt();

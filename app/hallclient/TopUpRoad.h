@@ -52,6 +52,8 @@ struct TopUpOrder {
     // more fields, none empty.
     int32_t cashierAgent = 0;
     size_t cashierFields = 0;
+    // What the cashier's order must hold as the hall sent it, escapes undone.
+    std::string cashierHolds = {};
 };
 // The demo lobby's orders: the store, the card and each cashier finished, a
 // product the hall refuses, a declined payment, a store payment whose answer

@@ -502,6 +502,15 @@ int main(int argc, char** argv) {
     if (auto failed = road::chatTour(host, report, local ? &local->chat() : nullptr,
                                      local ? local->hall().proxy() : nullptr, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
+    // Last, so that the volumes the player sets there meet none of the checks above.
+    if (auto failed = road::settings(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::gameRow(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::venueTabs(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::lineAccount(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");

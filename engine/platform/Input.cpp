@@ -1,6 +1,7 @@
 #include "engine/platform/Input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -52,6 +53,8 @@ void Input::snapshot() {
         }
     }
     keyEvents_.clear();
+    inputString_ = std::move(typed_);
+    typed_.clear();
 
     // Touches that ended last frame are gone; the others rest unless moved.
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });

@@ -36,6 +36,8 @@ public:
     void endTouch(int fingerId, bool canceled = false);
     void pressKey(const std::string& key);  // names such as "Escape", "Return", "A"
     void releaseKey(const std::string& key);
+    // Characters typed on the keyboard ("\n" for the return key).
+    void typeText(const std::string& text) { typed_ += text; }
     Vector3f acceleration;
     DeviceOrientation deviceOrientation = DeviceOrientation::LandscapeLeft;
     std::vector<std::string> cameraDevices;  // none unless a test adds some
@@ -52,6 +54,8 @@ public:
     bool keyDown(const std::string& key) const { return keysDown_.count(key) > 0; }
     bool keyHeld(const std::string& key) const { return keysHeld_.count(key) > 0; }
     bool keyUp(const std::string& key) const { return keysUp_.count(key) > 0; }
+    // What was typed since the last frame.
+    const std::string& inputString() const { return inputString_; }
     bool anyKeyDown() const { return !keysDown_.empty() || down_[0] || down_[1] || down_[2]; }
 
     // Recorded, nothing vibrates.
@@ -85,6 +89,7 @@ private:
     float mouseX_ = 0, mouseY_ = 0;
     std::vector<Touch> touches_;
     std::set<std::string> keysDown_, keysHeld_, keysUp_;
+    std::string typed_, inputString_;
     int vibrations_ = 0;
 };
 

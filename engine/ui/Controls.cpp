@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MathUtil.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/Platform.h"
 #include "engine/text/Utf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -551,6 +552,13 @@ void TextInput::backspace() {
 
 void TextInput::onPointerClick(PointerEvent& e) {
     if (canAct(e)) activateInputField();
+}
+
+void TextInput::onUpdateSelected(PointerEvent&) {
+    if (!focused_) return;
+    const Input& keyboard = Platform::current().input;
+    if (keyboard.keyDown("Backspace")) backspace();
+    if (!keyboard.inputString().empty()) appendText(keyboard.inputString());
 }
 
 void TextInput::onDeselect(PointerEvent& e) {

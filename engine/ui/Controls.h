@@ -17,7 +17,8 @@
 //   TextInput    text with a character limit and a content type; typed text
 //                (appendText, backspace) passes the validator hook, then the
 //                content type's filter; value-changed on every change, end-edit
-//                when editing ends; the label shows the text (masked for
+//                when editing ends; while focused and selected it takes
+//                what the keyboard typed each frame; the label shows the text (masked for
 //                passwords and pins), the placeholder only while it is empty.
 // Setters "WithoutNotify" change the value without firing the event.
 #include <string>
@@ -243,7 +244,9 @@ public:
     int characterCountOfText() const;
 
     void onPointerClick(PointerEvent& e) override;
-    void onUpdateSelected(PointerEvent&) override {}
+    // While focused, the keyboard's typing of the frame goes in (the
+    // "Backspace" key takes one character back).
+    void onUpdateSelected(PointerEvent&) override;
     void onDeselect(PointerEvent& e) override;
     void onEnable() override { refreshLabel(); }
 

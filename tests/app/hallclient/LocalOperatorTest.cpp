@@ -1416,10 +1416,13 @@ TEST(LocalOperatorTest, TheTopUpDeskCreditsPaidOrdersOnceToTheirUser) {
     EXPECT_EQ(bytesOf(desk.answerMoney(poll)), moneyBytes(1, 30000, 160000, 1, "C1"));
     EXPECT_EQ(desk.tally().credited, 3);
 
-    // The form cashier's auth code holds its page's fields; the others' is one text.
+    // The form cashier's auth code holds its page's fields, the cashier app's
+    // its launch data as a JSON text in one string; the others' is one text.
     EXPECT_EQ(nlohmann::json::parse(desk.answerOrder(order(80222, 1, "2")))["auth_code"],
               (nlohmann::json{{"MerchantID", "MS4"}, {"TradeSha", "S4"}, {"TradeInfo", "T4"}, {"Version", "2.0"}}));
-    EXPECT_EQ(nlohmann::json::parse(desk.answerOrder(order(80227, 1, "2")))["auth_code"], "A5");
+    EXPECT_EQ(nlohmann::json::parse(desk.answerOrder(order(80227, 1, "2")))["auth_code"],
+              R"({"app":"cashier","token":"A5"})");
+    EXPECT_EQ(nlohmann::json::parse(desk.answerOrder(order(80284, 1, "2")))["auth_code"], "A6");
 }
 
 // The hall's proxy list, byte for byte: result, fetch count, entry count, then

@@ -17,13 +17,17 @@ using namespace runhelpers;
 // The trace's hall lines: "<frame> 0 topup <channel> <stages> <ending>" per
 // order, "<frame> 0 lobby <what the widgets did>", "<frame> 0 ads <what the
 // advert pager did>", "<frame> 0 bulletin <what the banner showed>",
-// "<frame> 0 services <what ran>" and "<frame> 0 hall-clock <the hall's
-// seconds since 1970>".
+// "<frame> 0 services <what ran>", "<frame> 0 hall-clock <the hall's
+// seconds since 1970>", the chat's lines, "<frame> 0 settings <what the
+// settings panel did>", "<frame> 0 game-row <what the game row did>",
+// "<frame> 0 venues <what the venue tabs showed>" and "<frame> 0 line <what
+// the LINE link did>".
 std::vector<std::string> hallLines(const fs::path& trace) {
     std::ifstream in(trace);
     std::vector<std::string> out;
     for (std::string line; std::getline(in, line);)
-        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 ads ", " 0 bulletin ", " 0 services ", " 0 hall-clock ", " -1 chat "})
+        for (const char* way : {" 0 topup ", " 0 lobby ", " 0 ads ", " 0 bulletin ", " 0 services ", " 0 hall-clock ",
+                                " -1 chat ", " 0 settings ", " 0 game-row ", " 0 venues ", " 0 line "})
             if (line.find(way) != std::string::npos) out.push_back(line);
     return out;
 }
@@ -112,6 +116,22 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
                                      "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
+                                     // The player's slides, taps and typing, each as the panel's widgets took them.
+                                     "settings: ok (1 of 1 panels opened matched, 5 of 5 rows in their column's places "
+                                     "matched, 4 of 4 slides the hall's volume followed matched, 2 of 2 chat sound "
+                                     "turns matched, 1 of 1 names typed and shown matched, 1 of 1 app facts shown "
+                                     "matched, 1 of 1 store pages opened matched, 1 of 1 names saved matched, 1 of 1 "
+                                     "panels faded out matched)",
+                                     // Three drags along to the left and two back, each bringing tiles round.
+                                     "game row: ok (1 of 1 rows laid out matched, 5 of 5 drags come to rest with their "
+                                     "games matched, 3 of 3 drags left that brought tiles round matched, 2 of 2 drags "
+                                     "right that brought tiles back matched, 1 of 1 drags the script heard matched, "
+                                     "14 tiles filled)",
+                                     // The tables' venue and back to every game, the cells that fit kept.
+                                     "venue tabs: ok (2 of 2 venues shown matched, 7 games of venue 2, 27 games of "
+                                     "venue 1, 7 cells kept)",
+                                     "line account: ok (1 of 1 logins as allowed matched, 1 of 1 profiles shown "
+                                     "matched, 1 of 1 tokens kept matched, 1 of 1 unlinks matched)",
                                      "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 store purchases "
                                      "reported matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
@@ -129,7 +149,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
               "")
         << a.out;
     const auto lines = hallLines(dir.path() / "a.txt");
-    ASSERT_EQ(lines.size(), 24u);
+    ASSERT_EQ(lines.size(), 28u);
     EXPECT_NE(lines[0].find(" 0 topup store 1:true,2:true,3:true finished"), std::string::npos) << lines[0];
     EXPECT_NE(lines[7].find(" 0 topup sdk cashier 1:true,3:true finished"), std::string::npos) << lines[7];
     EXPECT_NE(lines[9].find(" 0 topup store 1:true,2:false failed"), std::string::npos) << lines[9];
@@ -145,11 +165,15 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     EXPECT_LT(hallSeconds, 1767225600L + 60) << lines[16];
     EXPECT_NE(a.out.find("hall clock +0 s"), std::string::npos) << a.out;
     // The chat's lines as said and heard (the masked word never came back), the reconnection between.
-    const std::vector<std::string> chat(lines.begin() + 17, lines.end());
+    const std::vector<std::string> chat(lines.begin() + 17, lines.begin() + 24);
     EXPECT_EQ(chat, (std::vector<std::string>{"0 -1 chat said hello from the lobby", "0 -1 chat heard hello from the lobby",
                                               "0 -1 chat said no badword here", "0 -1 chat heard no ** here",
                                               "0 -1 chat reconnected 1", "0 -1 chat said back again",
                                               "0 -1 chat heard back again"}));
+    EXPECT_NE(lines[24].find(" 0 settings 1 of 1 panels opened"), std::string::npos) << lines[24];
+    EXPECT_NE(lines[25].find(" 0 game-row 1 of 1 rows laid out"), std::string::npos) << lines[25];
+    EXPECT_NE(lines[26].find(" 0 venues 2 of 2 venues shown"), std::string::npos) << lines[26];
+    EXPECT_NE(lines[27].find(" 0 line 1 of 1 logins as allowed"), std::string::npos) << lines[27];
     EXPECT_EQ(lines, hallLines(dir.path() / "b.txt"));
 }
 
@@ -299,6 +323,35 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The chat goes straight to its server, not through the hall's proxy.
         {"py.m_bUsePy = true", "",
          {"chat reconnect: ok", "chat proxy: FAILED: 0 of 2 chat connections went through the hall's proxy"}},
+        // The music slider moves, but the hall's volume stays where it was.
+        {"        SoundManager.volume = v\n", "",
+         {"chat proxy: ok", "settings: FAILED: the music slider stands at 0.33", ", the hall's volume at 1"}},
+        // The name field's end of typing is never heard: the new name is neither shown nor kept.
+        {"name:RegListener(EventTriggerType.InputValueChanged,", "name:RegListener(EventTriggerType.ButtonClick,",
+         {"chat proxy: ok", "settings: FAILED: 1 of 1 names typed and shown did not match"}},
+        // The chat sound's toggle turns, but the message sound stays on.
+        {"        SoundManager.vol_msg = on and 1 or 0\n", "",
+         {"chat proxy: ok", "settings: FAILED: 1 of 2 chat sound turns did not match"}},
+        // The save button takes the player's second tap too: the name is saved twice.
+        {"    local save = child(root, \"rows/save\", \"UIData\")\n",
+         "    local save = child(root, \"rows/save\", \"UIData\")\n    save.EventRepeatAvoid = false\n",
+         {"chat proxy: ok", "settings: FAILED: 1 of 1 names saved did not match"}},
+        // The game row's tiles name the game after the one of their place.
+        {"local game = games[place % #games + 1]", "local game = games[(place + 1) % #games + 1]",
+         {"settings: ok", "game row: FAILED: the tile at 115 shows game \"", "the list's "}},
+        // The tiles never ask for their game's icon.
+        {"        tile:GetComponent(\"Lb_GameIcon\"):getIconAsync(game.icon)\n", "",
+         {"settings: ok", "game row: FAILED: the tile at 115 shows game ", " with icon \"\", the list's "}},
+        // The tables' tab shows every game again.
+        {"function() lobby_main_logic.showVenue(2) end", "function() lobby_main_logic.showVenue(1) end",
+         {"game row: ok", "venue tabs: FAILED: venue 2: the list holds 27 cells, venue 2 has 7 games"}},
+        // Unlinking the LINE account leaves the player logged in there.
+        {"    LineHelper.LineLogout()\n", "",
+         {"venue tabs: ok", "line account: FAILED: 1 of 1 unlinks did not match"}},
+        // Every game gets the plain cell, whatever its icon type.
+        {"return CELL_TEMPLATES[order and order.iIconType or 0] or CELL_TEMPLATES[0]", "return CELL_TEMPLATES[0]",
+         {"game row: ok", "venue tabs: FAILED: venue 2: cell 0 shows game \"34\" from template Cell, venue 2's game "
+                          "there is 34 (CellWide)"}},
     };
     // Four clients at a time: one after another the cases outlast the test's time limit.
     constexpr size_t kSideBySide = 4;

@@ -287,6 +287,46 @@ TEST_F(PointerInput, MeshTextInputSelectsAndPlacesTheCaretUnderAClick) {
     EXPECT_EQ(in->selectionFocusPosition(), 0);
 }
 
+
+// The keyboard types into the field the player tapped, and only while it is
+// focused: the frame's typing goes in as one, a backspace takes one
+// character back, return ends the edit (and later typing goes nowhere).
+TEST_F(PointerInput, TheKeyboardTypesIntoTheFocusedField) {
+    RectTransform* field = rect("field", {200, 30});
+    field->sceneObject()->add<Image>();
+    auto* in = field->sceneObject()->add<TextInput>();
+    std::vector<std::string> ended;
+    in->onEndEdit.add([&ended](std::string t) { ended.push_back(t); });
+    Input& keys = Platform::current().input;
+    keys.typeText("lost");
+    frame();
+    EXPECT_EQ(in->text(), "");
+
+    mouseTo(400, 300);
+    press();
+    frame();
+    release();
+    frame();
+    ASSERT_TRUE(in->isFocused());
+    keys.typeText("ab");
+    keys.typeText("c");
+    frame();
+    EXPECT_EQ(in->text(), "abc");
+    keys.pressKey("Backspace");
+    frame();
+    keys.releaseKey("Backspace");
+    frame();
+    EXPECT_EQ(in->text(), "ab");
+    keys.typeText("d\nx");
+    frame();
+    EXPECT_EQ(in->text(), "abd");
+    EXPECT_FALSE(in->isFocused());
+    EXPECT_EQ(ended, std::vector<std::string>{"abd"});
+    keys.typeText("y");
+    frame();
+    EXPECT_EQ(in->text(), "abd");
+}
+
 }  // namespace
 
 namespace {

@@ -234,6 +234,31 @@ local function soundSwitch(hall)
     end)
 end
 
+-- A game's cell in the list: the wide one for a game the venue shows with a
+-- wide icon (icon type 1), else the plain one.
+local CELL_TEMPLATES = {[0] = "Cell", [1] = "CellWide"}
+
+local function cellTemplate(game, venue)
+    local order = game:GetItemOrder(venue)
+    return CELL_TEMPLATES[order and order.iIconType or 0] or CELL_TEMPLATES[0]
+end
+
+-- The venue tabs: the game list rebuilt in place with the venue's games, in
+-- the venue's order; a cell that already stands with the next game's
+-- template is kept and renamed, the others come new, and the rest go.
+-- lobby_main_logic.hall.venue is the venue shown.
+function lobby_main_logic.showVenue(venue)
+    local hall = lobby_main_logic.hall
+    local list = child(hall.root, "games/Content", "UIList")
+    local games = Bs_GlobalData.current.gameInfo:getGameListByVenue(venue)
+    for i = 0, #games - 1 do
+        local item = list:TryAddMultiItem(cellTemplate(games[i], venue))
+        child(item, "Text", "Label").text = tostring(games[i].iGameId)
+    end
+    list:EndTryAddUIListItem()
+    hall.venue = venue
+end
+
 local TICKER_NEWS = "Tonight in the hall: the daily wheel pays every player, the richest climb the board, every table is open."
 
 function lobby_main_logic.showHall()
@@ -249,11 +274,14 @@ function lobby_main_logic.showHall()
     config:reloadGameList(0, 0, false)
     local games = config:getGameListByVenue(1)
     for i = 0, #games - 1 do
-        local item = list:AddUIListItem()
+        local item = list:AddMultiItem(cellTemplate(games[i], 1))
         child(item, "Text", "Label").text = tostring(games[i].iGameId)
         hall.games = hall.games + 1
     end
     list:FlyIn("", "", 0.05)
+    hall.venue = 1
+    child(hall.root, "venue_tabs/all", "Button").onClick:AddListener(function() lobby_main_logic.showVenue(1) end)
+    child(hall.root, "venue_tabs/tables", "Button").onClick:AddListener(function() lobby_main_logic.showVenue(2) end)
 
     local ads = child(hall.root, "ads/Content", "UIList")
     ads:RegListener(EventTriggerType.LoopSetData, function(_, item, index)
@@ -654,12 +682,16 @@ function lobby_main_logic.openHeadPhoto()
     photo.root:GetComponent("UIDepthExtention"):SetDepth(photo.depth)
 end
 
-function lobby_main_logic.closeHeadPhoto()
-    local photo = lobby_main_logic.photo
-    if photo and photo.root then
-        SceneObject.Destroy(photo.root)
-        photo.root = nil
+-- Takes down what a job put up (its state's root) and forgets it.
+local function dropRoot(state)
+    if state and state.root then
+        SceneObject.Destroy(state.root)
+        state.root = nil
     end
+end
+
+function lobby_main_logic.closeHeadPhoto()
+    dropRoot(lobby_main_logic.photo)
 end
 
 -- The player links a social account: the kit's login, then the profile
@@ -852,4 +884,169 @@ function lobby_main_logic.showBulletin()
     bull.onCompleted = function() state.done = true end
     for _, notice in ipairs(NOTICES) do bull:addBull(notice.text, nil, notice.my) end
     bull:insertBull(FIRST_NOTICE, nil, 0)
+end
+
+-- The settings panel: the music and effect volumes on two sliders, the chat's
+-- message sound on a toggle (its muted sign shows while it is off), the
+-- player's name in a field that keeps emoji out, laid out in a column; the
+-- save button keeps the name and closes the panel. The panel's elements come
+-- by name from its table, with the app's facts from the phone and a button
+-- to rate it in the store. It fades in while its column rises into place, and
+-- fades out shrinking before it goes. lobby_main_logic.settings says what ran.
+local SETTINGS_RISE, SETTINGS_IN, SETTINGS_OUT = 60, 0.3, 0.25
+lobby_main_logic.SETTINGS_RISE = SETTINGS_RISE
+local SETTINGS_NAME_KEY = "settings_nick_name"
+lobby_main_logic.SETTINGS_NAME_KEY = SETTINGS_NAME_KEY
+
+function lobby_main_logic.showSettings()
+    local state = {volumes = 0, effects = 0, chatSound = "", names = 0, saves = 0}
+    lobby_main_logic.settings = state
+    local root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/settings"))
+    if root == nil then error("settings: the template did not load") end
+    state.root = root
+    local comps = root:GetComponent("UICompTable")
+    local function comp(name)
+        local c = comps:GetCompByName(name)
+        if c == nil then error("settings: no " .. name) end
+        return c
+    end
+    local group = root:GetComponent("UiGroup")
+    group.alpha = 0
+    local column = child(root, "rows", "RectTransform")
+    local opening = Tweens.Sequence()
+    DoTweenHelper.Append(opening, DoTweenHelper.DOFade(group, 1, SETTINGS_IN))
+    DoTweenHelper.Join(opening, DoTweenHelper.SetEase(
+        DoTweenHelper.From2(DoTweenHelper.DOAnchorPos(column, Vector2(0, -SETTINGS_RISE), SETTINGS_IN), true), Ease.OutBack))
+    DoTweenHelper.AppendCallback(opening, function() state.opened = true end)
+
+    local user = Bs_GlobalData.current.userInfo
+    local title = comp("title")
+    title.text = user.sNickName
+
+    local music = comp("music")
+    music:SetValueWithoutNotify(SoundManager.volume)
+    music.onValueChanged:AddListener(function(v)
+        SoundManager.volume = v
+        state.volumes = state.volumes + 1
+    end)
+    local effects = comp("effects")
+    effects:SetValueWithoutNotify(SoundManager.volumeEffect)
+    effects.onValueChanged:AddListener(function(v)
+        SoundManager.volumeEffect = v
+        state.effects = state.effects + 1
+    end)
+
+    local chatSound = child(root, "rows/chat_sound", "UIData")
+    chatSound:SetToggleOn(SoundManager.vol_msg > 0)
+    chatSound:RegListener(EventTriggerType.ToggleValueChanged, function(data)
+        local on = data:GetToggleOn()
+        SoundManager.vol_msg = on and 1 or 0
+        state.chatSound = state.chatSound .. (state.chatSound == "" and "" or ",") .. (on and "on" or "off")
+    end)
+
+    local name = child(root, "rows/name", "UIData")
+    name:SetText(user.sNickName)
+    name:RegListener(EventTriggerType.InputValueChanged, function(data)
+        state.typed = data:GetText()
+        state.names = state.names + 1
+        title.text = state.typed
+    end)
+
+    -- About the app, as the phone tells it; the rate button opens the app's
+    -- page in the phone's store.
+    comp("about").text = string.format("v%s %s %s %s-%s UTC%+d %s", PlatformAPI.GetSelfAppVersion(),
+        PlatformAPI.GetOsName(), PlatformAPI.GetOsVersion(), PlatformAPI.getDeviceLanguage(),
+        PlatformAPI.getCountryCode(), PlatformAPI.getTimeZone(), PlatformAPI.GetNetMode())
+    state.rated = 0
+    child(root, "rate", "UIData"):RegListener(EventTriggerType.ButtonClick, function()
+        PlatformAPI.openAppStore(PlatformAPI.getSelfPackageName())
+        state.rated = state.rated + 1
+    end)
+
+    local save = child(root, "rows/save", "UIData")
+    save:RegListener(EventTriggerType.ButtonClick, function()
+        state.saves = state.saves + 1
+        if state.typed ~= nil and state.typed ~= "" then
+            user.sNickName = state.typed
+            Utilities.KeySaver.set(SETTINGS_NAME_KEY, state.typed)
+            Utilities.KeySaver.flush()
+        end
+        local closing = Tweens.Sequence()
+        DoTweenHelper.Append(closing, DoTweenHelper.DOFade(group, 0, SETTINGS_OUT))
+        DoTweenHelper.Join(closing, DoTweenHelper.DOScale(child(root, "rows", "RectTransform"), 0.8, SETTINGS_OUT))
+        DoTweenHelper.AppendCallback(closing, function()
+            state.closedAlpha = group.alpha
+            dropRoot(state)
+            state.closed = true
+        end)
+    end)
+end
+
+-- The game row: the hall's games of venue 1 as an endless row of tiles in
+-- the lobby's scroll view; as the player drags it, the tile leaving one end
+-- comes in at the other and shows the game of its new place, with the game's
+-- icon through the tiles' shared icon cache. lobby_main_logic.gameRow says
+-- what ran: the tiles filled, the drags the view reported.
+function lobby_main_logic.showGameRow()
+    local row = {fills = 0, drags = 0, dragEnds = 0}
+    lobby_main_logic.gameRow = row
+    local config = Bs_GlobalData.current.gameInfo
+    config:reloadGameList(0, 0, false)
+    local list = config:getGameListByVenue(1)
+    local games = {}
+    for i = 0, #list - 1 do games[i + 1] = {id = list[i].iGameId, icon = list[i].sIconName} end
+    if #games < 1 then error("game row: the game list is empty") end
+    local root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/game_row"))
+    if root == nil then error("game row: the template did not load") end
+    row.root = root
+    local cells = child(root, "frame/view/cells")
+    local loop = cells:GetComponent("ScrollLoop")
+    loop.count = #games
+    -- A tile shows the game of the place it stands on, one tile width a place.
+    loop.onShow = function(_, index)
+        local tile = cells.transform:GetChild(index).sceneObject
+        local place = math.floor(tile.transform.anchoredPosition.x / loop.ceilWidth)
+        local game = games[place % #games + 1]
+        child(tile, "Text", "Label").text = tostring(game.id)
+        tile:GetComponent("Lb_GameIcon"):getIconAsync(game.icon)
+        row.fills = row.fills + 1
+    end
+    local view = child(root, "frame/view", "Lb_ScrollRect")
+    view.onBeginDragFunc = function() row.drags = row.drags + 1 end
+    view.onEndDragFunc = function() row.dragEnds = row.dragEnds + 1 end
+end
+
+function lobby_main_logic.closeGameRow()
+    dropRoot(lobby_main_logic.gameRow)
+end
+
+-- The player links the LINE account: the LINE app's login, then the lobby
+-- checks the token the app keeps (its profile read again with it). Unlinking
+-- logs out; no token is kept then. lobby_main_logic.line says what ran; the
+-- token itself is never kept here.
+local LINE_SCOPES = {"profile", "openid"}
+
+function lobby_main_logic.linkLine()
+    local line = {}
+    lobby_main_logic.line = line
+    LineHelper.LineLogin(LINE_SCOPES, function(result)
+        if result == nil then
+            line.failed = "no profile came"
+            return
+        end
+        line.name, line.userId = result.userProfile.displayName, result.userProfile.userId
+        LineHelper.VerifyAccessToken(function(token, expires, profile)
+            line.expires = expires
+            line.kept = token ~= nil and profile ~= nil and profile.userId == line.userId
+        end)
+    end)
+end
+
+function lobby_main_logic.unlinkLine()
+    local line = lobby_main_logic.line
+    LineHelper.LineLogout()
+    LineHelper.VerifyAccessToken(function(token)
+        line.keptAfter = token ~= nil
+        line.unlinked = true
+    end)
 end
