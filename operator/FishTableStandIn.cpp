@@ -751,10 +751,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // The melee one swims the whole way to his gun (some 90 units at 0.22
         // a frame, about 415 frames) before a net may take it.
         plan.attackSpared = 450;
-        // The tour's end changes no toll gate: a toll gate begun again and
-        // played on for long loses the client's connection (seen with seed
-        // 3 when a performance of the tour never finished), to be found.
-        plan.tollGateAfterTour = 0;
+        // Once the tour is over and he held his fire, the toll gate ends and begins again.
+        plan.tollGateAfterTour = 20;
         for (const uint32_t type : rules->arrivals) plan.arrivals.insert(uint16_t(type));
         // Early in the tour, before any perform fish of his, the seat beside
         // him kills a nine-ring blade: its show is the player's to skip.
