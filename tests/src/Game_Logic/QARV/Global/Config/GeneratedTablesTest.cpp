@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,23 @@ nlohmann::json source() {
     std::ifstream in(kSource);
     return nlohmann::json::parse(in);
 }
+
+// What the generator writes from the source, read by the game's own reader.
+struct Generated {
+    std::string error;
+    std::map<std::string, configtables::Bytes> written;
+    std::unique_ptr<QmzCfg::Tables> tables;
+    Generated() {
+        for (auto& f : configtables::generate(source(), error)) written[f.path] = f.bytes;
+        auto loader = [this](const char* kind) {
+            return [this, kind](const std::string& name) {
+                return QmzCfg::ConfigBuffer(written["torvekby1/game/game_config/" + std::string(kind) + "/" + name +
+                                                    "/" + name + ".bytes"]);
+            };
+        };
+        tables = std::make_unique<QmzCfg::Tables>(loader("byteindex"), loader("bytes"));
+    }
+};
 
 TEST(GeneratedTablesTest, ValuesAreLaidOutAsTheReaderTakesThem) {
     struct Case {
@@ -71,17 +89,9 @@ TEST(GeneratedTablesTest, TheCommittedFilesAreWhatTheGeneratorWrites) {
 
 TEST(GeneratedTablesTest, TheGamesReaderReadsTheSourcesRows) {
     testsupport::LogCapture log;
-    std::string error;
-    std::map<std::string, configtables::Bytes> written;
-    for (auto& f : configtables::generate(source(), error)) written[f.path] = f.bytes;
-    ASSERT_EQ(error, "");
-    auto loader = [&](const char* kind) {
-        return [&written, kind](const std::string& name) {
-            return QmzCfg::ConfigBuffer(written["torvekby1/game/game_config/" + std::string(kind) + "/" + name + "/" +
-                                                name + ".bytes"]);
-        };
-    };
-    QmzCfg::Tables tables(loader("byteindex"), loader("bytes"));
+    const Generated generated;
+    ASSERT_EQ(generated.error, "");
+    QmzCfg::Tables& tables = *generated.tables;
     const nlohmann::json src = source();
     const nlohmann::json& fish = src["tables"][0]["rows"];
     ASSERT_EQ(tables.TbFishBaseConfig()->DataList().size(), fish.size());
@@ -112,17 +122,9 @@ TEST(GeneratedTablesTest, TheGamesReaderReadsTheSourcesRows) {
 // (the shows that block the bullets, and the bomb crab) is of the perform
 // kind: the kill's coin drop pays nothing for it, or the seat is paid twice.
 TEST(GeneratedTablesTest, FishThatTheirShowsPanelPaysAreOfThePerformKind) {
-    std::string error;
-    std::map<std::string, configtables::Bytes> written;
-    for (auto& f : configtables::generate(source(), error)) written[f.path] = f.bytes;
-    ASSERT_EQ(error, "");
-    auto loader = [&](const char* kind) {
-        return [&written, kind](const std::string& name) {
-            return QmzCfg::ConfigBuffer(written["torvekby1/game/game_config/" + std::string(kind) + "/" + name + "/" +
-                                                name + ".bytes"]);
-        };
-    };
-    QmzCfg::Tables tables(loader("byteindex"), loader("bytes"));
+    const Generated generated;
+    ASSERT_EQ(generated.error, "");
+    QmzCfg::Tables& tables = *generated.tables;
     std::vector<int32_t> panelPaid{1595};
     const nlohmann::json src = source();
     for (const auto& row : src["tables"][0]["rows"])
