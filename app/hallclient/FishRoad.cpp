@@ -267,13 +267,15 @@ public:
         // played, kept the player firing to the end: coins still in flight
         // then, where the seat agreed with the table before, are no fault of
         // the table's pay.
+        // So did an attack the table ordered that the game never carried
+        // out; the table spares the fish meanwhile, so its kind may never
+        // die either: the attack is named first.
+        const std::optional<std::string> attack = attackFailure();
+        if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         const std::optional<std::string> tour = tourFailure();
         if (tour && payout_.agreedOnce()) return fmt::format("{} ({})", *tour, detail());
         const std::optional<std::string> unplayed = performanceFailure();
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
-        // So did an attack the table ordered that the game never carried out.
-        const std::optional<std::string> attack = attackFailure();
-        if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
@@ -661,15 +663,17 @@ private:
     }
     std::string tourText() const {
         const auto kinds = tourKinds();
-        size_t seen = 0, died = 0;
+        size_t seen = 0, died = 0, attacking = 0;
         for (const auto& [kind, types] : kinds) {
             seen += tourSeen(types) ? 1 : 0;
             died += tourDeaths(types).first > 0 ? 1 : 0;
+            attacking += stillAttacking(types) ? 1 : 0;
         }
         const auto [performers, performed] = performedDeaths();
-        return fmt::format("tour kinds {} of {} seen, {} of {} died, {} performances started, {} finished, "
+        const std::string stillThere = attacking > 0 ? fmt::format(" ({} still attacking his gun)", attacking) : "";
+        return fmt::format("tour kinds {} of {} seen, {} of {} died{}, {} performances started, {} finished, "
                            "{} of {} perform deaths performed, {}",
-                           seen, kinds.size(), died, kinds.size(), performances_.size(),
+                           seen, kinds.size(), died, kinds.size() - attacking, stillThere, performances_.size(),
                            performances_.size() - performing(), performed, performers, showText());
     }
 

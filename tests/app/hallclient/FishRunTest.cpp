@@ -204,14 +204,16 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // The table's special fish and the tour's fish it brought so far.
     EXPECT_GT(countBefore(line, "special"), 1) << line;
     EXPECT_NE(line.find("login result 1, "), std::string::npos) << line;
-    // Each kind the tour brought in the play's time appeared and died as the table decided.
+    // Each kind the tour brought in the play's time appeared and died as the
+    // table decided, but for the melee attacker still on its way to his gun.
     std::smatch tour;
-    ASSERT_TRUE(std::regex_search(line, tour, std::regex("tour kinds ([0-9]+) of ([0-9]+) seen, ([0-9]+) of ([0-9]+) died")))
+    ASSERT_TRUE(std::regex_search(line, tour, std::regex("tour kinds ([0-9]+) of ([0-9]+) seen, ([0-9]+) of ([0-9]+) "
+                                                         "died \\(1 still attacking his gun\\)")))
         << line;
     EXPECT_GT(std::stoi(tour[2]), 0) << line;
     EXPECT_EQ(tour[1], tour[2]) << line;
     EXPECT_EQ(tour[3], tour[4]) << line;
-    EXPECT_EQ(tour[1], tour[3]) << line;
+    EXPECT_EQ(std::stoi(tour[1]), std::stoi(tour[3]) + 1) << line;
     // Each perform fish that died played its performance, and each performance started finished.
     std::smatch shows;
     ASSERT_TRUE(std::regex_search(line, shows, std::regex("([0-9]+) performances started, ([0-9]+) finished, ([0-9]+) of "
