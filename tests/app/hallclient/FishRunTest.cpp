@@ -1011,7 +1011,8 @@ TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGo
         "bundles/torvekby1/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item/qarv_zhuanpan_item.tpl.json";
     const std::vector<PlantedRun> cases = {
         {"skipped", nullptr,
-         "another seat's show of fish 200201: skip offered, ended at his touch, its wheel showing 400 of 400)"},
+         "another seat's show of fish 200201: skip offered, ended at his touch, its wheel showing 400 of 400, "
+         "the toll gate ended at frame "},
         {"out of reach",
          [&](const fs::path& content) {
              rewriteJson(content / skip, [](nlohmann::ordered_json& t) {
