@@ -466,7 +466,7 @@ void FishTableStandIn::orderAttacks(int32_t e, PeerActions& out) {
             counts_.attackersOrdered[it->mainId] = it->type;
             out.push_back(server_.tableMessage(fishAttack(kSeat, it->shotId, it->mainId, it->type)));
         }
-        if (it->ordered && e >= it->at + 3 * plan_.attackAfter)
+        if (it->ordered && e >= it->at + plan_.attackSpared)
             it = attacks_.erase(it);
         else
             ++it;
@@ -748,10 +748,11 @@ LoopbackOperator::StandIn fishTableStandIn() {
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
         plan.attackers = {101, 103};
-        // The tour's end changes no toll gate: a toll gate begun again and
-        // played on for long loses the client's connection (seen with seed
-        // 3 when a performance of the tour never finished), to be found.
-        plan.tollGateAfterTour = 0;
+        // The melee one swims the whole way to his gun (some 90 units at 0.22
+        // a frame, about 415 frames) before a net may take it.
+        plan.attackSpared = 450;
+        // Once the tour is over and he held his fire, the toll gate ends and begins again.
+        plan.tollGateAfterTour = 20;
         for (const uint32_t type : rules->arrivals) plan.arrivals.insert(uint16_t(type));
         // Early in the tour, before any perform fish of his, the seat beside
         // him kills a nine-ring blade: its show is the player's to skip.

@@ -94,10 +94,11 @@ struct FishTablePlan {
     int32_t freezeFrames = 200;
     // The tour's fish of these types are ordered (31) to attack the player's
     // seat this many frames after they came, and no net kills them until
-    // their shot hit his gun (32 naming the order's shot) or three times as
-    // many frames after the order.
+    // their shot hit his gun (32 naming the order's shot) or attackSpared
+    // frames after the order.
     std::vector<uint16_t> attackers;
     int32_t attackAfter = 40;
+    int32_t attackSpared = 120;
     // Once the last fish of the whole tour died and the player fired no shot
     // for this many frames the toll gate ends and, noticeGap frames later,
     // begins again (as noticeAt does); 0: the tour's end changes nothing.

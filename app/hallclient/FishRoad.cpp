@@ -99,7 +99,9 @@ public:
     explicit FishTable(const RoadContext& c)
         : payout_(kGameId, []() -> std::optional<int64_t> {
               QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
-              return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
+              // Coins still flying to his seat would make a kill paid twice
+              // look like one paid once: his gold counts once they landed.
+              return self && self->flyMy == 0 ? std::optional<int64_t>(self->iMy) : std::nullopt;
           }),
           messages_(c.trace),
           self_(std::make_shared<FishTable*>(this)) {
@@ -265,13 +267,15 @@ public:
         // played, kept the player firing to the end: coins still in flight
         // then, where the seat agreed with the table before, are no fault of
         // the table's pay.
+        // So did an attack the table ordered that the game never carried
+        // out; the table spares the fish meanwhile, so its kind may never
+        // die either: the attack is named first.
+        const std::optional<std::string> attack = attackFailure();
+        if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         const std::optional<std::string> tour = tourFailure();
         if (tour && payout_.agreedOnce()) return fmt::format("{} ({})", *tour, detail());
         const std::optional<std::string> unplayed = performanceFailure();
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
-        // So did an attack the table ordered that the game never carried out.
-        const std::optional<std::string> attack = attackFailure();
-        if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
@@ -622,8 +626,17 @@ private:
     std::set<int32_t> tourPending() const {
         std::set<int32_t> pending;
         for (const auto& [kind, types] : tourKinds())
-            if (tourDeaths(types).first == 0) pending.insert(types.begin(), types.end());
+            if (tourDeaths(types).first == 0 && !stillAttacking(types)) pending.insert(types.begin(), types.end());
         return pending;
+    }
+    // A play cut short of the whole tour ends while an attacker the table
+    // ordered still carries out its order (the table spares it until then):
+    // its kind is not held to die.
+    bool stillAttacking(const std::set<int32_t>& types) const {
+        if (wholeTour_) return false;
+        return std::any_of(attackingNow_.begin(), attackingNow_.end(),
+                           [&](const auto& fish) { return types.count(fish.second) > 0; }) &&
+               tourDeaths(types).second == 0;
     }
     // A kind that never came, one that never died, or one whose deaths
     // the client saw fewer of than the table decided.
@@ -631,6 +644,7 @@ private:
         for (const auto& [kind, types] : tourKinds())
             if (!tourSeen(types)) return fmt::format("the tour's kind {} did not appear", kind);
         for (const auto& [kind, types] : tourKinds()) {
+            if (stillAttacking(types)) continue;
             const auto [dead, told] = tourDeaths(types);
             if (dead == 0 || dead < told)
                 return fmt::format("the tour's kind {} did not die as the table decided: the client saw {} of {} deaths",
@@ -649,15 +663,17 @@ private:
     }
     std::string tourText() const {
         const auto kinds = tourKinds();
-        size_t seen = 0, died = 0;
+        size_t seen = 0, died = 0, attacking = 0;
         for (const auto& [kind, types] : kinds) {
             seen += tourSeen(types) ? 1 : 0;
             died += tourDeaths(types).first > 0 ? 1 : 0;
+            attacking += stillAttacking(types) ? 1 : 0;
         }
         const auto [performers, performed] = performedDeaths();
-        return fmt::format("tour kinds {} of {} seen, {} of {} died, {} performances started, {} finished, "
+        const std::string stillThere = attacking > 0 ? fmt::format(" ({} still attacking his gun)", attacking) : "";
+        return fmt::format("tour kinds {} of {} seen, {} of {} died{}, {} performances started, {} finished, "
                            "{} of {} perform deaths performed, {}",
-                           seen, kinds.size(), died, kinds.size(), performances_.size(),
+                           seen, kinds.size(), died, kinds.size() - attacking, stillThere, performances_.size(),
                            performances_.size() - performing(), performed, performers, showText());
     }
 
@@ -823,8 +839,11 @@ private:
     void watchAttacks() {
         QARV_FishContain* fish = QARV_FishContain::m_instance;
         if (!fish) return;
+        attackingNow_.clear();
+        const auto ordered = localop::fishTableCounts().attackersOrdered;
         for (const auto& f : fish->m_lisFishs) {
             if (!f || f->m_fishStatus != FishStatus::ATTACK_FISH_STATUS) continue;
+            if (ordered.count(uint32_t(f->m_iMainID))) attackingNow_.emplace(f->m_iMainID, f->m_iFishType);
             if (attacked_.emplace(f->m_iMainID, f->m_iFishType).second &&
                 dynamic_cast<QARV_RemoteAttackFish*>(f.get()))
                 ++remoteAttacks_;
@@ -838,7 +857,11 @@ private:
         float left = 0;                 // its distance to the aim when last seen
         size_t steps = 0, stood = 0;    // logic frames it came closer on, and those it did not
         bool arrived = false;
+        float from = 0;                 // its distance to the aim at the order
+        float fromGun = -1;             // where it stopped: its distance to the attacked seat's gun
+        bool reported = false;          // it told his seat it struck
     };
+    static constexpr float kMeleeReach = 2.0f;
     void watchMelee(QARV_MeleeAttackFish& f) {
         QARV_FishTollGate* gate = tollGate();
         engine::Transform* body = f.GetRootNode();
@@ -846,13 +869,20 @@ private:
         MeleeMove& m = melee_[f.m_iMainID];
         using Step = QARV_MeleeAttackFish::MeleeAttackStatus;
         if (f.m_meleeStatus != Step::ATTACK_MOVE) {
-            m.arrived = m.arrived || f.m_meleeStatus == Step::WAIT || f.m_meleeStatus == Step::ATTACK;
+            if (!m.arrived && (f.m_meleeStatus == Step::WAIT || f.m_meleeStatus == Step::ATTACK)) {
+                m.arrived = true;
+                // The gun where his table placed it in its scene.
+                if (QARV_GunContain* guns = QARV_GunContain::Current())
+                    m.fromGun = (body->position() - guns->GetGunPosition(f.m_iAttackPos)).magnitude();
+                m.reported = f.m_iAttackPos == ownGunSeat_ && f.m_lastAttackReport.sMainID == uint32_t(f.m_iMainID);
+            }
             m.gateFrame = -1;
             return;
         }
         const float left = (f.m_vecMoveAim - body->position()).magnitude();
         const int32_t frame = gate->GetNowTollGateFrameIndex();
         if (m.gateFrame >= 0 && frame != m.gateFrame && f.frozenRemainFrames == 0) ++(left < m.left ? m.steps : m.stood);
+        m.from = f.m_fDistance;
         m.gateFrame = frame;
         m.left = left;
     }
@@ -861,6 +891,15 @@ private:
             if (m.stood > m.steps)
                 return fmt::format("the melee attacker {} stood still on {} logic frames of its move to his gun and came "
                                    "closer on {}", mainId, m.stood, m.steps);
+        // Its approach offsets keep it within a step and a half of the gun.
+        for (const auto& [mainId, m] : melee_)
+            if (!m.arrived)
+                return fmt::format("the melee attacker {} moved {} logic frames toward his gun and never arrived "
+                                   "({:.1f} of {:.1f} units left)", mainId, m.steps, m.left, m.from);
+            else if (m.fromGun < 0 || m.fromGun > kMeleeReach)
+                return fmt::format("the melee attacker {} stopped {:.1f} units from his gun", mainId, m.fromGun);
+            else if (!m.reported)
+                return fmt::format("the melee attacker {} reached his gun and never told his seat it struck", mainId);
         return std::nullopt;
     }
     // A play long enough for the whole tour is held to every order.
@@ -1320,6 +1359,7 @@ private:
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
     std::map<int32_t, int32_t> attacked_;    // the fish seen attacking: main id to type
+    std::map<int32_t, int32_t> attackingNow_;  // those the table ordered that attack on this frame
     size_t remoteAttacks_ = 0;               // those that attack from afar
     std::map<int32_t, MeleeMove> melee_;     // the melee attackers' moves, by main id
     GateChange gateChange_;

@@ -24,6 +24,7 @@
 #include "RunHelpers.h"
 #include "operator/FishTableLedger.h"
 #include "operator/FishTableStandIn.h"
+#include "scripts/config_tables/ConfigTables.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -103,6 +104,7 @@ struct PlantedRun {
     std::function<void(const fs::path&)> plant;
     std::string text;
     std::string then = "";  // further on in the line
+    std::string after = "";  // and further on still
 };
 // Runs them side by side: each planted one fails, the demo's passes.
 void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
@@ -122,7 +124,7 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
         const PlantedRun& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then}), "") << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then, c.after}), "") << c.name << "\n" << r.out;
     }
 }
 
@@ -202,14 +204,16 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // The table's special fish and the tour's fish it brought so far.
     EXPECT_GT(countBefore(line, "special"), 1) << line;
     EXPECT_NE(line.find("login result 1, "), std::string::npos) << line;
-    // Each kind the tour brought in the play's time appeared and died as the table decided.
+    // Each kind the tour brought in the play's time appeared and died as the
+    // table decided, but for the melee attacker still on its way to his gun.
     std::smatch tour;
-    ASSERT_TRUE(std::regex_search(line, tour, std::regex("tour kinds ([0-9]+) of ([0-9]+) seen, ([0-9]+) of ([0-9]+) died")))
+    ASSERT_TRUE(std::regex_search(line, tour, std::regex("tour kinds ([0-9]+) of ([0-9]+) seen, ([0-9]+) of ([0-9]+) "
+                                                         "died \\(1 still attacking his gun\\)")))
         << line;
     EXPECT_GT(std::stoi(tour[2]), 0) << line;
     EXPECT_EQ(tour[1], tour[2]) << line;
     EXPECT_EQ(tour[3], tour[4]) << line;
-    EXPECT_EQ(tour[1], tour[3]) << line;
+    EXPECT_EQ(std::stoi(tour[1]), std::stoi(tour[3]) + 1) << line;
     // Each perform fish that died played its performance, and each performance started finished.
     std::smatch shows;
     ASSERT_TRUE(std::regex_search(line, shows, std::regex("([0-9]+) performances started, ([0-9]+) finished, ([0-9]+) of "
@@ -880,18 +884,36 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const fs::path tpl = content / "bundles/torvekby1/newby/game/ui/fishgame_coming1581/fishgame_coming1581.tpl.json";
         ASSERT_TRUE(replaceInFile(tpl, "\"bet_num\"", "\"bet_gone\"")) << tpl;
     };
+    // Fish 186's row of the game's fish table makes it a golden fish: its
+    // kill's coin drop pays the seat, and so does its show's panel.
+    const auto paidTwice = [](const fs::path& content) {
+        std::ifstream in(fs::path(HALL_SOURCE_DIR) / "content/torvekby1/config_tables.json");
+        nlohmann::json source = nlohmann::json::parse(in);
+        for (auto& row : source["tables"][0]["rows"])
+            if (row["ID"] == 186) row["FishKind"] = 1;
+        std::string error;
+        for (const auto& f : configtables::generate(source, error)) {
+            std::ofstream out(content / "bundles" / f.path, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));
+        }
+        ASSERT_EQ(error, "");
+    };
     const std::vector<PlantedRun> cases = {
+        // The melee attacker reaches his gun; after the tour the toll gate
+        // ends, and begins again with none of the old fish left.
         {"whole tour", nullptr,
-         "2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
+         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
          "23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
          "MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 0 bursts) (200201: 0 bursts), 1 freezes granted, the table held 200 frames, "
-         "the client's toll gate 200 at frame "},
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 freezes granted, the table held 200 frames, "
+         "the client's toll gate 200 at frame ",
+         " and began again, 0 old fish stayed)"},
         {"no worth on an arrival notice", noWorth,
          "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
+        {"a show's kill paid twice", paidTwice, "FAILED: game 57: the seat's gold ", " (600 coins apart; "},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
@@ -989,7 +1011,8 @@ TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGo
         "bundles/torvekby1/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item/qarv_zhuanpan_item.tpl.json";
     const std::vector<PlantedRun> cases = {
         {"skipped", nullptr,
-         "another seat's show of fish 200201: skip offered, ended at his touch, its wheel showing 400 of 400)"},
+         "another seat's show of fish 200201: skip offered, ended at his touch, its wheel showing 400 of 400, "
+         "the toll gate ended at frame "},
         {"out of reach",
          [&](const fs::path& content) {
              rewriteJson(content / skip, [](nlohmann::ordered_json& t) {

@@ -23,7 +23,7 @@ using namespace qarv_seat;
 
 namespace {
 // The container that answers the attacking fish; the newest one made.
-const QARV_GunContain* s_kindHooksGuns = nullptr;
+QARV_GunContain* s_kindHooksGuns = nullptr;
 }  // namespace
 
 namespace {
@@ -101,6 +101,10 @@ QARV_PlayerNode* QARV_GunContain::GetSelfPlayer() {
 IQARV_SeatGun* QARV_GunContain::Gun(int32_t seat) { return seatOk(seat) ? m_arrGun[size_t(seat)].get() : nullptr; }
 
 IQARV_SeatGun* QARV_GunContain::OwnGun() { return Gun(QARV_TableItem::g_iServerPos); }
+
+engine::Vector3 QARV_GunContain::GetAttackedPos(int32_t seat) {
+    return s_kindHooksGuns ? s_kindHooksGuns->GetGunPosition(seat) : engine::Vector3{};
+}
 
 engine::Vector3 QARV_GunContain::GetGunPosition(int32_t iPos) {
     return seatOk(iPos) ? m_arrGunPos[size_t(iPos)] : engine::Vector3{};

@@ -44,8 +44,10 @@ public:
     QARV_PlayerNode* GetSelfPlayer();
     IQARV_SeatGun* OwnGun();
     IQARV_SeatGun* Gun(int32_t seat);
-    // Where the fish that attack a seat aim: the same point for every seat.
-    static engine::Vector3 GetAttackedPos(int32_t) { return {}; }
+    // Where the fish that attack a seat aim: that seat's gun, as the newest
+    // container placed it (their approach offsets are taken from the gun);
+    // zero with no container.
+    static engine::Vector3 GetAttackedPos(int32_t seat);
 
     void AddGun(int64_t betValue, int32_t serverSeat, int32_t displaySeat);
     void RemoveGun(int32_t seat);

@@ -431,6 +431,27 @@ TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttac
     EXPECT_EQ(n.attackersOrdered, (std::map<uint32_t, uint16_t>{{200600, 103}}));
 }
 
+// An attacker whose shot never hits his gun (the melee one swims up to it)
+// is spared for the plan's frames after its order, then dies at a net.
+TEST(FishTableStandInTest, AnAttackerWithoutAShotIsSparedForItsFramesAfterTheOrder) {
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 0;
+    plan.tour = {{2, 200600, 101, 1}};
+    plan.attackers = {101};
+    plan.attackAfter = 4;
+    plan.attackSpared = 6;
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.seat());
+    t.between(5300);  // frames 1 to 6: the fish at 2, its order at 6
+    EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(101, 102, 1, 0, 200600));
+    EXPECT_EQ(t.client.read(), FishTableStandIn::fishAttack(2, 1, 200600, 101));
+    t.between(5550);  // frames 7 to 11
+    EXPECT_EQ(t.kills(200600, 101), 0u);
+    t.between(5600);  // frame 12: six frames after the order
+    EXPECT_EQ(t.kills(200600, 101), 1u);
+}
+
 // Once the last fish of the whole tour died and the player held his fire
 // for its frames the toll gate ends, and begins again after the notices'
 // gap; not while a tour fish lives or shots fly. Frames a freeze held do

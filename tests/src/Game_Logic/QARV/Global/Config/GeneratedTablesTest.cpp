@@ -9,8 +9,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "Game_Logic/QARV/Global/Config/Tables.h"
 #include "scripts/config_tables/ConfigTables.h"
 #include "support/LogCapture.h"
@@ -30,6 +33,23 @@ nlohmann::json source() {
     std::ifstream in(kSource);
     return nlohmann::json::parse(in);
 }
+
+// What the generator writes from the source, read by the game's own reader.
+struct Generated {
+    std::string error;
+    std::map<std::string, configtables::Bytes> written;
+    std::unique_ptr<QmzCfg::Tables> tables;
+    Generated() {
+        for (auto& f : configtables::generate(source(), error)) written[f.path] = f.bytes;
+        auto loader = [this](const char* kind) {
+            return [this, kind](const std::string& name) {
+                return QmzCfg::ConfigBuffer(written["torvekby1/game/game_config/" + std::string(kind) + "/" + name +
+                                                    "/" + name + ".bytes"]);
+            };
+        };
+        tables = std::make_unique<QmzCfg::Tables>(loader("byteindex"), loader("bytes"));
+    }
+};
 
 TEST(GeneratedTablesTest, ValuesAreLaidOutAsTheReaderTakesThem) {
     struct Case {
@@ -69,17 +89,9 @@ TEST(GeneratedTablesTest, TheCommittedFilesAreWhatTheGeneratorWrites) {
 
 TEST(GeneratedTablesTest, TheGamesReaderReadsTheSourcesRows) {
     testsupport::LogCapture log;
-    std::string error;
-    std::map<std::string, configtables::Bytes> written;
-    for (auto& f : configtables::generate(source(), error)) written[f.path] = f.bytes;
-    ASSERT_EQ(error, "");
-    auto loader = [&](const char* kind) {
-        return [&written, kind](const std::string& name) {
-            return QmzCfg::ConfigBuffer(written["torvekby1/game/game_config/" + std::string(kind) + "/" + name + "/" +
-                                                name + ".bytes"]);
-        };
-    };
-    QmzCfg::Tables tables(loader("byteindex"), loader("bytes"));
+    const Generated generated;
+    ASSERT_EQ(generated.error, "");
+    QmzCfg::Tables& tables = *generated.tables;
     const nlohmann::json src = source();
     const nlohmann::json& fish = src["tables"][0]["rows"];
     ASSERT_EQ(tables.TbFishBaseConfig()->DataList().size(), fish.size());
@@ -104,6 +116,24 @@ TEST(GeneratedTablesTest, TheGamesReaderReadsTheSourcesRows) {
         EXPECT_EQ(got->Level, row["Level"].get<int32_t>());
     }
     EXPECT_EQ(log.count("config table"), 0);
+}
+
+// A fish whose death show pays its kill on the show's own settlement panel
+// (the shows that block the bullets, and the bomb crab) is of the perform
+// kind: the kill's coin drop pays nothing for it, or the seat is paid twice.
+TEST(GeneratedTablesTest, FishThatTheirShowsPanelPaysAreOfThePerformKind) {
+    const Generated generated;
+    ASSERT_EQ(generated.error, "");
+    QmzCfg::Tables& tables = *generated.tables;
+    std::vector<int32_t> panelPaid{1595};
+    const nlohmann::json src = source();
+    for (const auto& row : src["tables"][0]["rows"])
+        if (QARV_GameGlobalParam::IsBlockBullFish(row["ID"].get<int32_t>())) panelPaid.push_back(row["ID"].get<int32_t>());
+    // Fish 186 and the nine-ring blade (1506) among them.
+    EXPECT_GE(panelPaid.size(), 5u);
+    for (const int32_t type : panelPaid)
+        EXPECT_EQ(tables.TbFishBaseConfig()->GetFishKindEnum(type), QmzCfg::FishConfig::FishKindEnum::PERFORM)
+            << "fish " << type;
 }
 
 TEST(GeneratedTablesTest, ASourceThatDoesNotDescribeItsTablesIsRefusedNamingThePlace) {

@@ -60,18 +60,27 @@ TEST_F(KindTableRecordsTest, AnOlderTableGoingLeavesTheNewerOnesRecords) {
     EXPECT_EQ(QARV_FishKindHooks::LastBossStoryId(), 0);
 }
 
-TEST_F(KindTableRecordsTest, AttackersAimAtTheGunContainersAttackedPosition) {
+// An attacker goes for the attacked seat's gun where the container placed
+// it, not for the scene's origin; its approach offset is taken from there.
+TEST_F(KindTableRecordsTest, AttackersAimAtTheAttackedSeatsGun) {
     seatPlayers();
     QARV_FishKindHooks::attackedPos = [](int32_t) { return engine::Vector3{9, 9, 9}; };  // a stale answer
     auto guns = std::make_unique<QARV_GunContain>(nullptr, nullptr, nullptr);
+    guns->m_arrGunPos = {engine::Vector3{-40, -97.5f, 3}, engine::Vector3{40, -97.5f, 3}, engine::Vector3{40, -97.5f, 60},
+                         engine::Vector3{-40, -97.5f, 60}};
     auto r = record(101, 9);
     r.iSubID = 7;
     auto melee = makeKind<QARV_MeleeAttackFish>(r);
     melee->Attack(1, 0, 0);
+    EXPECT_EQ(melee->m_vecAttack, (engine::Vector3{40, -97.5f, 3}));
     EXPECT_EQ(melee->m_vecAttack, QARV_GunContain::GetAttackedPos(1));
-    EXPECT_EQ(melee->m_vecAttack, (engine::Vector3{}));
+    // Sub id 7 of six offsets below: the second, (-0.3, 0, 1).
+    EXPECT_EQ(melee->m_vecMoveAim, (engine::Vector3{39.7f, -97.5f, 4}));
+    EXPECT_EQ(QARV_GunContain::GetAttackedPos(0), (engine::Vector3{-40, -97.5f, 3}));
+    EXPECT_EQ(QARV_GunContain::GetAttackedPos(4), (engine::Vector3{}));  // no such seat
     guns.reset();
     EXPECT_FALSE(QARV_FishKindHooks::attackedPos);
+    EXPECT_EQ(QARV_GunContain::GetAttackedPos(1), (engine::Vector3{}));
 }
 
 }  // namespace
