@@ -16,6 +16,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <cstdlib>
 #include <map>
@@ -214,6 +215,7 @@ public:
         watchAttacks();
         watchTollGateChange();
         watchArrivals();
+        watchArrivalClocks();
         watchOlderShows();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
@@ -359,6 +361,8 @@ private:
     static constexpr int32_t kFirstServerMain = 200000;  // the main ids the table gives its own fish
     static constexpr int32_t kCatchUpLag = 20;            // frames behind the table that make the client catch up
     static constexpr int32_t kArrivalFrames = 50;         // an arriving boss's notice shows this long before it swims in
+    static constexpr double kArrivalSeconds = 2.5;        // those frames in the game's time
+    static constexpr double kTableFrameSeconds = 0.05;
 
     // The fish the toll gate made after the login, but for those alive at
     // it and the server's special fish, are the trace's fish of those
@@ -444,7 +448,7 @@ private:
             // A boss announced as arriving swims in after its notice, at
             // most a frame into its track.
             Made same = got[i];
-            const int32_t late = arrivals.count(uint32_t(r.mainId)) ? kArrivalFrames : 0;
+            const int32_t late = arrivals.count(uint32_t(r.mainId)) ? arrivalFrames(r.mainId) : 0;
             const bool sameEntry = same.start == r.start || same.frame - same.start == r.frame - r.start ||
                                    (late > 0 && same.start - r.start == 1);
             if (same.frame - r.frame > -kCatchUpLag && same.frame - r.frame < late + kCatchUpLag && sameEntry) {
@@ -455,6 +459,32 @@ private:
                 return fmt::format("special fish {} differs from the table's {}", got[i].text(), expected.text());
         }
         return std::nullopt;
+    }
+
+    // An arriving boss swims in after its notice's seconds of the game's
+    // time. The table counts its frames by its own clock, the wall's (on the
+    // stepped clock the game's time, which it is given): while a robot's
+    // death slows the game's time, those seconds cover more of its frames.
+    struct ArrivalClock {
+        double noticeGame = 0, noticeTable = 0;  // when its notice was read
+        std::optional<int32_t> frames;           // the table's frames until the game's seconds passed
+    };
+    static double tableClock() {
+        return steppedClock() ? engine::Time::timeAsDouble() : engine::Time::realtimeSinceStartupAsDouble();
+    }
+    void seenArrival(const engine::Bytes& b) {
+        if ((le(b, 20, 4) & localop::FishTableStandIn::kBossArrival) != localop::FishTableStandIn::kBossArrival) return;
+        arrivalClocks_[int32_t(le(b, 12, 4))] = {engine::Time::timeAsDouble(), tableClock(), std::nullopt};
+    }
+    void watchArrivalClocks() {
+        for (auto& [mainId, clock] : arrivalClocks_)
+            if (!clock.frames && engine::Time::timeAsDouble() - clock.noticeGame >= kArrivalSeconds)
+                clock.frames = int32_t(std::ceil((tableClock() - clock.noticeTable) / kTableFrameSeconds));
+    }
+    int32_t arrivalFrames(int32_t mainId) const {
+        const auto it = arrivalClocks_.find(mainId);
+        return it != arrivalClocks_.end() && it->second.frames ? std::max(kArrivalFrames, *it->second.frames)
+                                                               : kArrivalFrames;
     }
 
     // The client's toll gate tells each fish it asks for; the table's
@@ -551,6 +581,7 @@ private:
             break;
         case 21:
             ++specials_;
+            seenArrival(b);
             break;
         case 67:
             if (int32_t(le(b, 2, 1)) == seat) {
@@ -1364,6 +1395,7 @@ private:
     std::map<int32_t, MeleeMove> melee_;     // the melee attackers' moves, by main id
     GateChange gateChange_;
     std::map<int32_t, std::string> arrivalsShown_;  // the boss arrivals noticed: type to the worth told
+    std::map<int32_t, ArrivalClock> arrivalClocks_;  // by main id
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;
