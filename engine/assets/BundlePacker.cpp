@@ -77,6 +77,22 @@ std::optional<BundleDir> readMarker(const fs::path& dir, const std::string& path
             b.dependencies.push_back(std::move(dep));
         }
     }
+    // The path the bundle is packed and asked for under, when the folder keeping
+    // it is named otherwise (a game's fixed key read better as another folder name).
+    if (auto at = j.find("path"); at != j.end()) {
+        std::string p = at->is_string() ? at->get<std::string>() : std::string();
+        if (p.size() > 3 && p.ends_with(".ab")) p.resize(p.size() - 3);
+        const fs::path given(p);
+        const bool inside = !p.empty() && given.is_relative() && p.find('\\') == std::string::npos &&
+                            std::none_of(given.begin(), given.end(), [](const fs::path& part) {
+                                return part == ".." || part == "." || part.empty();
+                            });
+        if (!inside) {
+            error = where + ": path: not a bundle path within the folder";
+            return std::nullopt;
+        }
+        b.path = given.generic_string();
+    }
     const std::string c = j.value("compression", "lz4");
     if (c == "lz4") b.compression = container::Compression::Lz4;
     else if (c == "lz4hc") b.compression = container::Compression::Lz4Hc;
@@ -102,9 +118,14 @@ bool findBundles(const fs::path& root, std::vector<BundleDir>& out, std::string&
         return false;
     }
     std::sort(dirs.begin(), dirs.end());
+    std::map<std::string, fs::path> taken;  // packed path -> the folder packing it
     for (const auto& d : dirs) {
         auto b = readMarker(d, slashed(fs::relative(d, root)), error);
         if (!b) return false;
+        if (auto [at, fresh] = taken.emplace(b->path, d); !fresh) {
+            error = (d / kMarker).string() + ": bundle '" + b->path + "' is packed by " + at->second.string() + " too";
+            return false;
+        }
         out.push_back(std::move(*b));
     }
     return true;

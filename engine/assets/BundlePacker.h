@@ -5,7 +5,9 @@
 // files (sub-folders included, except those holding their own bundle.json) are
 // its assets, named and typed as AssetKinds.h says. bundle.json:
 //   { "dependencies": ["common/atlas", ...],     bundle paths within the folder
-//     "compression": "lz4" | "lz4hc" | "none" }  default "lz4"
+//     "compression": "lz4" | "lz4hc" | "none",   default "lz4"
+//     "path": "game/panel/name" }                the bundle's own path within the
+//                                                 folder; default the folder's path
 // Output: <out>/<folder>/<bundle>.ab (filler head + container), the head-less
 // manifest bundle <out>/<folder>/assets, and <out>/<folder>/version.txt:
 //   "ver:<n>", then per file "path TAB md5 TAB size" (the whole file, head

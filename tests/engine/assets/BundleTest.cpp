@@ -171,6 +171,9 @@ TEST_F(BundleTest, PackerRefusesBadSources) {
         {"bad template", "lobby/game/bad.tpl.json", R"({"format": "template/1", "root": {"name": 3}})",
          "root.name"},
         {"two assets of one name", "lobby/common/hello.bytes", "x", "hello"},
+        {"a path leaving the folder", "lobby/ui/main/bundle.json", R"({"path": "../elsewhere"})", "path"},
+        {"a path that is no text", "lobby/ui/main/bundle.json", R"({"path": 3})", "path"},
+        {"two bundles of one path", "lobby/ui/main/bundle.json", R"({"path": "game.ab"})", "'game' is packed by"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,6 +184,22 @@ TEST_F(BundleTest, PackerRefusesBadSources) {
         EXPECT_FALSE(pack::packFolder(s.str(), "lobby", o.str(), options, error));
         EXPECT_NE(error.find(c.mention), std::string::npos) << error;
     }
+}
+
+// A bundle's folder may be named otherwise than the path it is asked for by:
+// it is packed, listed and depended on under its own path.
+TEST_F(BundleTest, ABundleGivenItsPathIsPackedUnderIt) {
+    src.write("lobby/ui/main/bundle.json", R"({"dependencies": ["game"], "compression": "none", "path": "ui/panel/main"})");
+    auto main = packAndOpen("ui/panel/main.ab");
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->load<TextAsset>("readme")->bytes().copy(), (std::vector<uint8_t>{0, 1, 2}));
+    EXPECT_FALSE(std::filesystem::exists(out.path / "lobby/ui/main.ab"));
+    auto manifest = Bundle::openFile(out.str() + "/lobby/assets")->manifest();
+    ASSERT_TRUE(manifest);
+    EXPECT_EQ(manifest->allDependencies("lobby/ui/panel/main.ab"),
+              (std::vector<std::string>{"lobby/common.ab", "lobby/game.ab"}));
+    const auto version = out.read("lobby/version.txt");
+    EXPECT_NE(std::string(version.begin(), version.end()).find("\nui/panel/main.ab\t"), std::string::npos);
 }
 
 TEST_F(BundleTest, LoadIdentityAndUnload) {
