@@ -68,10 +68,6 @@ std::optional<StepFailure> adPager(engine::EngineHost& host, RunReport& report, 
 std::optional<StepFailure> bulletin(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                     Trace* trace);
 
-}  // namespace road
-
-namespace road {
-
 // The lobby's settings panel (lobby_main_logic.showSettings): it fades in
 // while its column rises into place, and its rows stand in the column its
 // layout gives them; the player drags the music and effect sliders (the
@@ -84,10 +80,6 @@ namespace road {
 std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                     Trace* trace);
 
-}  // namespace road
-
-namespace road {
-
 // The lobby's game row (lobby_main_logic.showGameRow): an endless row of game
 // tiles in the lobby's scroll view over the hall's game list. The player
 // drags it along to the left and back; at rest each time, the tiles stand
@@ -95,10 +87,6 @@ namespace road {
 // of the listed game of its place, and the script heard every drag.
 std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                    Trace* trace);
-
-}  // namespace road
-
-namespace road {
 
 // The game list's venue tabs (lobby_main_logic.showVenue): the player taps
 // "Tables" and the list shows the tables' venue's games in its order, then

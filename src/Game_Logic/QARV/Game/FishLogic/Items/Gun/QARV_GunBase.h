@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "Game_Logic/FishShared/FishGunParts.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_SeatGun.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector.h"
@@ -35,7 +36,7 @@ struct QARV_GunStatus {
                              GUNBASE_VIOLENT_TWO_STATUS = 10;
 };
 
-class QARV_GunBase : public IQARV_SeatGun {
+class QARV_GunBase : public IQARV_SeatGun, public FishGunParts {
 public:
     // m_status values: set up, shown, fired while shown, hidden for a special
     // gun (Show brings it back), destroyed (Show refuses).
@@ -147,23 +148,11 @@ public:
     int32_t m_iLockTargetChangeCooldown = 0;
     int32_t m_iNonLaserCheckCount = 0;
     int32_t m_iIdleAnimTimer = 0;
-    engine::Ref<engine::SceneObject> m_parentObj;
-    engine::Ref<engine::SceneObject> m_poolOjb;
-    engine::Ref<engine::SceneObject> objParent;
-    int64_t m_iBetValue = 0;
-    std::string m_gunBaseBodyKey;
-    engine::Ref<engine::SceneObject> gunBody;
-    engine::Ref<engine::SceneObject> gunBaseBody;
-    engine::Ref<engine::SceneObject> gunInfo;
     int32_t m_curGunType = 0;
-    engine::Ref<engine::SceneObject> fire;
-    engine::Vector3 m_gunPos;
     engine::Vector3 m_gunPosBias;
     int32_t m_status = kStatusInit;
     std::map<int32_t, engine::Ref<engine::SceneObject>> m_dicStatus;
     engine::Vector3 m_gunBaseOffset;
-    engine::Ref<engine::SceneObject> m_weizhiEff;
-    engine::Ref<engine::SceneObject> m_weizhiKbEff, m_weizhiHyEff;
     engine::Ref<engine::ClipPlayer> m_pAniInfo;
     engine::Ref<engine::SkeletonPlayer> m_specialGunAnimation;
     engine::Ref<engine::StateAnimator> m_cgGunAnimator;  // none is assigned by the gun itself
