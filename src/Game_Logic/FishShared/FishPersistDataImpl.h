@@ -1,16 +1,15 @@
 #pragma once
-// The stored form of a fishing game's profile data, shared by the games
-// whose data holds the same lists (the fish rows, props, shop articles,
-// levels, lottery, bets, skills and first packages). A game's own
-// <Game>_PersistData defines its members with these, in its .cpp alone.
-// The data type names itself with kKind ("By_PersistData"): an asset of
-// another kind is refused by that name.
+// The members of FishPersistData, defined once for the games whose data holds
+// the same lists; included by the one file of each game that instantiates its
+// data (the game's Self must be complete there). An asset of another kind than
+// Self::kKind ("By_PersistData") is refused by that name.
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "Game_Logic/FishShared/FishPersistData.h"
 #include "PexaBase5/RecordJson.h"
 #include "engine/assets/Asset.h"
 #include "engine/text/Json.h"
@@ -79,3 +78,28 @@ std::shared_ptr<engine::DataAsset> toAsset(const D& d, std::string name) {
 }
 
 }  // namespace fish_persist
+
+template <class Game, class Self>
+void FishPersistData<Game, Self>::Clear() {
+    fish_persist::clear(*this);
+}
+
+template <class Game, class Self>
+std::string FishPersistData<Game, Self>::ToJson() const {
+    return fish_persist::toJson(*this);
+}
+
+template <class Game, class Self>
+engine::Result<std::shared_ptr<Self>> FishPersistData<Game, Self>::FromJson(std::string_view json) {
+    return fish_persist::fromJson<Self>(json);
+}
+
+template <class Game, class Self>
+engine::Result<std::shared_ptr<Self>> FishPersistData<Game, Self>::FromAsset(const engine::AssetPtr& asset) {
+    return fish_persist::fromAsset<Self>(asset);
+}
+
+template <class Game, class Self>
+std::shared_ptr<engine::DataAsset> FishPersistData<Game, Self>::ToAsset(std::string name) const {
+    return fish_persist::toAsset(static_cast<const Self&>(*this), std::move(name));
+}

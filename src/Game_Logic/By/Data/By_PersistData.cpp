@@ -2,21 +2,7 @@
 
 #include "Game_Logic/FishShared/FishPersistDataImpl.h"
 
-void By_PersistData::Clear() { fish_persist::clear(*this); }
-
-std::string By_PersistData::ToJson() const { return fish_persist::toJson(*this); }
-
-engine::Result<std::shared_ptr<By_PersistData>> By_PersistData::FromJson(std::string_view json) {
-    return fish_persist::fromJson<By_PersistData>(json);
-}
-
-engine::Result<std::shared_ptr<By_PersistData>> By_PersistData::FromAsset(const engine::AssetPtr& asset) {
-    return fish_persist::fromAsset<By_PersistData>(asset);
-}
-
-std::shared_ptr<engine::DataAsset> By_PersistData::ToAsset(std::string name) const {
-    return fish_persist::toAsset(*this, std::move(name));
-}
+template class FishPersistData<By_ProfileGame, By_PersistData>;
 
 engine::Result<std::shared_ptr<By_PersistData>> By_PersistData::Shared(const engine::DataAsset& asset) {
     static const engine::DataAsset* s_asset = nullptr;
