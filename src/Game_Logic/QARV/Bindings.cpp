@@ -213,8 +213,8 @@ void bindGlobalMethod() {
 }
 
 void bindSessionClasses() {
-    // QARV_PlayerNode is registered with the seats (SeatBindings.cpp).
-    reg::Class<QARV_TableItem>("QARV_TableItem").base<TableItemBase>().ctor<>();
+    // QARV_PlayerNode is registered with the seats (SeatBindings.cpp),
+    // QARV_TableItem with the room flow (RoomFlowBindings.cpp).
     using F = QARV_FactoryGlobalParams;
     reg::Class<F>("QARV_FactoryGlobalParams")
         .ctor<>()

@@ -107,6 +107,8 @@ void bindRoomFlow() {
 
     using T = QARV_TableItem;
     reg::Class<T>("QARV_TableItem")
+        .base<TableItemBase>()
+        .ctor<>()
         .method("IsAwardFish", &T::IsAwardFish)
         .method("AddNetExplosionGold", &T::AddNetExplosionGold)
         .method("ReduceNetExplosionGold", &T::ReduceNetExplosionGold)
