@@ -140,7 +140,15 @@ bool FramedServer::deliver(Connection* c, int connection, const PeerActions& act
 
 bool FramedServer::idle() {
     std::lock_guard lock(mutex_);
-    if (busy_ > 0) return false;
+    return busy_ == 0 && drainedLocked();
+}
+
+bool FramedServer::drained() {
+    std::lock_guard lock(mutex_);
+    return drainedLocked();
+}
+
+bool FramedServer::drainedLocked() {
     bool unread = false;
     forEachOpen([&](Connection& c) {
         int n = 0;

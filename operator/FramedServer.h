@@ -88,6 +88,9 @@ public:
     // Nothing read is waiting to be answered: no frame half-read or being
     // scripted, no unread bytes on any connection.
     bool idle();
+    // No connection has bytes waiting to be read (a frame may be half-read):
+    // a test playing a slow client waits for it between the pieces it writes.
+    bool drained();
     // Writes the first held action (with the pauses before it); false when
     // none is held or its connection is gone.
     bool releaseOne();
@@ -110,6 +113,8 @@ private:
     };
     // Writes now, or keeps the actions for release().
     bool deliver(Connection* c, int connection, const PeerActions& actions);
+    // drained() with the lock held.
+    bool drainedLocked();
 
     mutable std::mutex mutex_;
     std::map<uint8_t, Script> scripts_;

@@ -32,12 +32,13 @@ TEST(FramedPeerTest, ReassemblesFramesSplitAtEveryByte) {
     FramedServer server;
     auto conn = connectLoopback(server.port());
     ASSERT_TRUE(conn);
+    // Counted open, its unread bytes are seen.
+    ASSERT_TRUE(waitFor([&] { return server.openCount() == 1; }));
     Bytes frame = outerFrame(message(7, {1, 2, 3, 4}));
     for (size_t split = 0; split <= frame.size(); ++split) {
         ASSERT_TRUE(conn->write(frame.data(), split));
-        // The test plays a slow client: 2 ms between the two pieces, so the
-        // server mostly reads the first one alone (no event says it has).
-        std::this_thread::sleep_for(Ms(2));
+        // The server reads the first piece alone before the second is written.
+        ASSERT_TRUE(waitFor([&] { return server.drained(); })) << split;
         ASSERT_TRUE(conn->write(frame.data() + split, frame.size() - split));
     }
     ASSERT_TRUE(server.waitForFrames(frame.size() + 1));
