@@ -37,6 +37,24 @@ protected:
 using Games = ::testing::Types<FirstGame, SecondGame>;
 TYPED_TEST_SUITE(FishLowerPackerTest, Games);
 
+TYPED_TEST(FishLowerPackerTest, EverySplitOfTwoFramesGivesBothInOrder) {
+    const Bytes a = frameOf(24, 1);
+    for (size_t second : {1, 9}) {
+        const Bytes b = frameOf(second, 100);
+        const Bytes stream = concat({a, b});
+        for (size_t k = 1; k < stream.size(); ++k) {
+            SCOPED_TRACE(std::to_string(second) + " / " + std::to_string(k));
+            typename TestFixture::Lower packer;
+            EXPECT_EQ(this->feed(packer, cut(stream, {k})), (std::vector<Bytes>{payloadOf(a), payloadOf(b)}));
+            EXPECT_EQ(packer.held(), 0);
+        }
+        typename TestFixture::Lower one;
+        EXPECT_EQ(this->feed(one, {stream}).size(), 2u) << "two frames in one read, one per call";
+    }
+    typename TestFixture::Lower three;
+    EXPECT_EQ(this->feed(three, cut(a, {1, 3})), std::vector<Bytes>{payloadOf(a)}) << "one frame over three reads";
+}
+
 TYPED_TEST(FishLowerPackerTest, FramesAcrossTheRingsEnd) {
     struct Case {
         int32_t start;

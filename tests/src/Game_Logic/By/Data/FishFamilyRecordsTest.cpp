@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "Game_Logic/By/Data/By_PersistData.h"
 #include "Game_Logic/By/Data/By_ProfileRecords.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_PersistData.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_ProfileRecords.h"
@@ -153,6 +154,57 @@ TYPED_TEST(FishFamilyProps, APropIdGivenTwiceFailsOrKeepsTheFirstAsTheGameSays) 
     EXPECT_EQ(M::m_bPropPromptInit, !TypeParam::kTwinFails);
 }
 
+TYPED_TEST(FishFamilyProps, ClassificationsById) {
+    using P = typename TypeParam::Manage;
+    const struct {
+        int32_t id, fuzhi, jd;
+    } cases[] = {{20, -1, 0},  {21, 10, 0},  {24, 50, 0},    {25, 100, 0},  {28, 500, 0},
+                 {29, -1, 0},  {403, -1, 0}, {404, -1, 1000}, {405, -1, 600}, {406, -1, 300},
+                 {407, -1, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(P::GetFuzhiCdAmount(c.id), c.fuzhi) << c.id;
+        EXPECT_EQ(P::GetJdCdValue(c.id), c.jd) << c.id;
+    }
+    EXPECT_TRUE(P::CheckPropIfGunBase(606) && P::CheckPropIfGunBase(609));
+    EXPECT_FALSE(P::CheckPropIfGunBase(605) || P::CheckPropIfGunBase(610));
+    EXPECT_TRUE(P::IsForgeMaterial(350) && P::IsForgeMaterial(354) && !P::IsForgeMaterial(355));
+    EXPECT_TRUE(P::IsPhoneFuzhiCd(401) && !P::IsPhoneFuzhiCd(404));
+    EXPECT_TRUE(P::IsJdCd(404) && !P::IsJdCd(403));
+}
+
+TYPED_TEST(FishFamilyProps, LookUpsDefaultsAndSharedDescriptions) {
+    using P = typename TypeParam::Manage;
+    using Type = decltype(TypeParam::Prop::iPropType);
+    typename TypeParam::Data data;
+    auto cd = this->prop(700, "prop700");
+    cd->iPropType = Type::Type_FishCd;
+    cd->iMaxNum = 7;
+    auto box = this->prop(600, "prop600");
+    box->iconName = "box";
+    box->strPropDepict[1] = " opens";
+    box->iMaxNum = 3;
+    data.m_lisPropConfData.push_back(cd);
+    data.m_lisPropConfData.push_back(box);
+    ASSERT_TRUE(P::ParseConfig(data));
+    EXPECT_EQ(P::GetPropType(700), 5);
+    EXPECT_EQ(P::GetPropIconName(600), "box");
+    EXPECT_EQ(P::GetPropName(600), "prop600");
+    EXPECT_EQ(P::GetPropMaxNum(700), 7);
+    EXPECT_EQ(P::GetPropMaxNum(600), 3);
+    // An id without description.
+    EXPECT_EQ(P::GetPropType(9), -1);
+    EXPECT_EQ(P::GetPropMaxNum(9), 0);
+    EXPECT_EQ(P::GetPropIconName(9), "");
+    EXPECT_FALSE(P::CheckPropIfInPack(9));
+    EXPECT_FALSE(P::CheckPropIfCanPresent(600));
+    P::SetPropCanPresent(600);
+    EXPECT_TRUE(P::CheckPropIfCanPresent(600));
+    EXPECT_EQ(data.m_lisPropConfData[1]->iCanPrecent, 1);  // the profile data's own record
+    P::SetPropCanPresent(9);
+    // The last description added, not the highest id.
+    EXPECT_EQ(P::GetPropManageUseAllText(), "prop600 opens");
+}
+
 TYPED_TEST(FishFamilyProps, EachGameKeepsItsOwnTable) {
     typename TypeParam::Data data;
     data.m_lisPropConfData.push_back(this->prop(601, "mine"));
@@ -162,6 +214,32 @@ TYPED_TEST(FishFamilyProps, EachGameKeepsItsOwnTable) {
         EXPECT_EQ(RiZoda1_PropManage::GetPropName(601), "");
     else
         EXPECT_EQ(QARV_PropManage::GetPropName(601), "");
+}
+
+// The profile data of each game is the family's data under the game's kind:
+// a game reads its own data back and refuses another game's by that name.
+template <class D>
+class FishFamilyData : public ::testing::Test {};
+using DataGames = ::testing::Types<By_PersistData, QARV_PersistData, RiZoda1_PersistData>;
+TYPED_TEST_SUITE(FishFamilyData, DataGames);
+
+TYPED_TEST(FishFamilyData, ReadsItsOwnKindBackAndRefusesAnotherGames) {
+    using D = TypeParam;
+    D data;
+    data.m_lisReliefTimes.push_back(4);
+    data.m_tLryLevelAttri->m_iFishNumNeedMin = 6;
+    auto asset = data.ToAsset("profiles");
+    EXPECT_EQ(asset->kind(), D::kKind);
+    auto back = D::FromAsset(asset);
+    ASSERT_TRUE(back) << back.error();
+    static_assert(std::is_same_v<std::remove_cvref_t<decltype(*back)>, std::shared_ptr<D>>);
+    EXPECT_EQ((*back)->m_lisReliefTimes.size(), 1u);
+    EXPECT_EQ((*back)->m_tLryLevelAttri->m_iFishNumNeedMin, 6);
+
+    using Other = std::conditional_t<std::is_same_v<D, QARV_PersistData>, By_PersistData, QARV_PersistData>;
+    auto foreign = D::FromAsset(Other().ToAsset("profiles"));
+    ASSERT_FALSE(foreign);
+    EXPECT_NE(foreign.error().find(std::string("not ") + D::kKind), std::string::npos) << foreign.error();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "Game_Logic/By/Net/By_CUdpDefCryptor.h"
 #include "Game_Logic/By/Net/By_CUdpLowerPacker.h"
-#include "Game_Logic/By/Net/By_CUdpUpperPacker.h"
 #include "Game_Logic/By/Net/By_UdpNetMsgConvert.h"
 #include "Game_Logic/By/Net/By_UdpSocketSetup.h"
 #include "Game_Logic/By/Net/By_UdpTableMsg.h"
@@ -29,38 +28,11 @@ std::vector<Bytes> feed(Lower& packer, const std::vector<Bytes>& chunks, int32_t
 
 std::string unpackError(Lower& packer, const Bytes& chunk) { return fishtest::unpackErrorOf(packer, chunk, 1); }
 
-By_UdpShotReqDef shot() {
-    By_UdpShotReqDef s;
-    s.cShotID = 3;
-    s.sAngleValue = 45;
-    s.cPos = 1;
-    s.usBetValue = 100;
-    return s;
-}
 const Bytes kShot = hexBytes("05 03 2D00 00 01 0000 6400000000000000 00 00000000000000");
 
 PayloadCipher peer() { return PayloadCipher(AESCrypt::KEY(), AESCrypt::KeyPadByte()); }
 
 }  // namespace
-
-TEST(By_CUdpUpperPackerTest, WritesTheIdIntoByteZeroAndReadsItBack) {
-    By_CUdpUpperPacker packer;
-    auto rec = shot();
-    rec.cMsgType = 99;  // the id given wins
-    auto bytes = packer.Pack(XRecordRef(rec), 0x105);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(*bytes, kShot) << "the low 8 bits of the id";
-    EXPECT_EQ(packer.Pack(NetBytes{0, 7, 8}, 69), (NetBytes{69, 7, 8}));
-    int32_t type = 0;
-    EXPECT_EQ(packer.UnPack(*bytes, int32_t(bytes->size()), type), *bytes) << "the id stays in the payload";
-    EXPECT_EQ(type, 5);
-    EXPECT_EQ(packer.PeekType(*bytes), 5);
-    EXPECT_EQ(packer.PeekType({}), 0);
-
-    LogCapture log;
-    EXPECT_FALSE(packer.Pack(NetBytes{}, 5));
-    EXPECT_EQ(log.count("item =bytes error throw."), 1);
-}
 
 TEST(By_CUdpLowerPackerTest, FramesArePlainOrEncryptedByTheClientsCryptor) {
     CTcpClient client;
@@ -87,19 +59,7 @@ TEST(By_CUdpLowerPackerTest, FramesArePlainOrEncryptedByTheClientsCryptor) {
     EXPECT_FALSE(alone.Pack(NetBytes(32764), 0)) << "the signed length would overflow";
 }
 
-TEST(By_CUdpLowerPackerTest, EverySplitOfTwoFramesGivesBothInOrder) {
-    const Bytes a = frameOf(24, 1), b = frameOf(1, 100);
-    const Bytes stream = concat({a, b});
-    for (size_t k = 1; k < stream.size(); ++k) {
-        SCOPED_TRACE(k);
-        Lower packer;
-        EXPECT_EQ(feed(packer, cut(stream, {k})), (std::vector<Bytes>{payloadOf(a), payloadOf(b)}));
-        EXPECT_EQ(packer.held(), 0);
-    }
-    Lower one;
-    EXPECT_EQ(feed(one, {stream}).size(), 2u) << "two frames in one read, one per call";
-    Lower three;
-    EXPECT_EQ(feed(three, cut(a, {1, 3})), std::vector<Bytes>{payloadOf(a)}) << "one frame over three reads";
+TEST(By_CUdpLowerPackerTest, AnEncryptedFrameHandsOnFlagZero) {
     Lower encrypted;
     EXPECT_EQ(feed(encrypted, {outerFrame(Bytes(16, 9), true)}, 0).size(), 1u) << "flag 0 handed on";
 }

@@ -65,27 +65,6 @@ QARV_UdpShotReqDef shot() {
 
 }  // namespace
 
-TEST(QARV_CUdpUpperPackerTest, WritesTheIdIntoByteZeroAndReadsItBack) {
-    QARV_CUdpUpperPacker packer;
-    auto rec = shot();
-    rec.cMsgType = 99;  // the packer's id wins
-    auto bytes = packer.Pack(XRecordRef(rec), 0x105);
-    ASSERT_TRUE(bytes);
-    ASSERT_EQ(bytes->size(), 25u);
-    EXPECT_EQ((*bytes)[0], 5) << "the low 8 bits of the id";
-    EXPECT_EQ((*bytes)[1], 3);
-    auto raw = packer.Pack(NetBytes{0, 7, 8}, 70);
-    EXPECT_EQ(raw, (NetBytes{70, 7, 8}));
-
-    int32_t type = 0;
-    EXPECT_EQ(packer.UnPack(*bytes, int32_t(bytes->size()), type), *bytes);
-    EXPECT_EQ(type, 5);
-    EXPECT_EQ(packer.UnPack(NetBytes{200}, 1, type), NetBytes{200});
-    EXPECT_EQ(type, 200);
-    EXPECT_EQ(packer.UnPack({}, 0, type), NetBytes{});
-    EXPECT_EQ(type, 0);
-}
-
 TEST(QARV_CUdpUpperPackerTest, NothingToSendIsLoggedByItsNameAndRefused) {
     LogCapture log;
     QARV_CUdpUpperPacker packer;

@@ -39,45 +39,6 @@ protected:
     engine::EngineHost host;
 };
 
-TEST_F(PropManageTest, ClassificationsById) {
-    const struct {
-        int32_t id, fuzhi, jd;
-    } cases[] = {{20, -1, 0}, {21, 10, 0}, {25, 100, 0}, {28, 500, 0}, {29, -1, 0},
-                 {403, -1, 0}, {404, -1, 1000}, {405, -1, 600}, {406, -1, 300}, {407, -1, 0}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(P::GetFuzhiCdAmount(c.id), c.fuzhi) << c.id;
-        EXPECT_EQ(P::GetJdCdValue(c.id), c.jd) << c.id;
-    }
-    EXPECT_TRUE(P::CheckPropIfGunBase(606) && P::CheckPropIfGunBase(609));
-    EXPECT_FALSE(P::CheckPropIfGunBase(605) || P::CheckPropIfGunBase(610));
-    EXPECT_TRUE(P::IsForgeMaterial(350) && P::IsForgeMaterial(354) && !P::IsForgeMaterial(355));
-    EXPECT_TRUE(P::IsPhoneFuzhiCd(401) && !P::IsPhoneFuzhiCd(404));
-    EXPECT_TRUE(P::IsJdCd(404) && !P::IsJdCd(403));
-}
-
-TEST_F(PropManageTest, LookUpsAndSharedDescriptions) {
-    QARV_PersistData data;
-    data.m_lisPropConfData.push_back(prop(700, "", QARV_PropType::Type_FishCd));
-    data.m_lisPropConfData.push_back(prop(600, "first box"));
-    data.m_lisPropConfData[1]->iconName = "box";
-    data.m_lisPropConfData[1]->strPropDepict[1] = " opens";
-    ASSERT_TRUE(P::ParseConfig(data));
-    EXPECT_EQ(P::GetPropType(700), 5);
-    EXPECT_EQ(P::GetPropType(1), -1);
-    EXPECT_EQ(P::GetPropIconName(1), "");
-    EXPECT_EQ(P::GetPropIconName(600), "box");
-    EXPECT_EQ(P::GetPropName(600), "prop600");
-    EXPECT_EQ(P::GetPropMaxNum(700), 700);
-    EXPECT_EQ(P::GetPropMaxNum(1), 0);
-    EXPECT_FALSE(P::CheckPropIfCanPresent(600));
-    P::SetPropCanPresent(600);
-    EXPECT_TRUE(P::CheckPropIfCanPresent(600));
-    EXPECT_EQ(data.m_lisPropConfData[1]->iCanPrecent, 1);  // the profile data's own record
-    P::SetPropCanPresent(1);
-    // The last description added, not the highest id.
-    EXPECT_EQ(P::GetPropManageUseAllText(), "prop600 opens");
-}
-
 TEST_F(PropManageTest, PromptGivenOncePerUser) {
     QARV_PersistData data;
     data.m_lisPropConfData.push_back(prop(600, "first box"));

@@ -58,37 +58,6 @@ protected:
     engine::EngineHost host;  // its end resets the table
 };
 
-TEST_F(RiZoda1PropManage, ClassificationsById) {
-    const struct {
-        int32_t id, fuzhi;
-    } fuzhi[] = {{21, 10}, {28, 500}, {20, -1}, {29, -1}, {24, 50}};
-    for (const auto& c : fuzhi) EXPECT_EQ(P::GetFuzhiCdAmount(c.id), c.fuzhi) << c.id;
-    EXPECT_TRUE(P::CheckPropIfGunBase(606));
-    EXPECT_FALSE(P::CheckPropIfGunBase(610));
-    EXPECT_TRUE(P::IsForgeMaterial(354));
-    EXPECT_TRUE(P::IsPhoneFuzhiCd(401));
-    EXPECT_FALSE(P::IsJdCd(403));
-    EXPECT_EQ(P::GetJdCdValue(405), 600);
-    EXPECT_EQ(P::GetJdCdValue(407), 0);
-}
-
-TEST_F(RiZoda1PropManage, LookUpsAndDefaults) {
-    RiZoda1_PersistData data;
-    data.m_lisPropConfData.push_back(prop(50, "", 7));
-    data.m_lisPropConfData.push_back(prop(2, "", 3));
-    ASSERT_TRUE(P::ParseConfig(data));
-    EXPECT_EQ(P::GetPropMaxNum(50), 7);
-    EXPECT_EQ(P::GetPropName(2), "name2");
-    EXPECT_EQ(P::GetPropManageUseAllText(), "name2abcd");  // the last one added
-    EXPECT_FALSE(P::CheckPropIfCanPresent(50));
-    P::SetPropCanPresent(50);
-    EXPECT_TRUE(data.m_lisPropConfData[0]->iCanPrecent == 1);
-    EXPECT_EQ(P::GetPropType(9), -1);
-    EXPECT_EQ(P::GetPropMaxNum(9), 0);
-    EXPECT_EQ(P::GetPropIconName(9), "");
-    EXPECT_FALSE(P::CheckPropIfInPack(9));
-}
-
 TEST_F(RiZoda1PropManage, PromptGivenOnceAndKeptAcrossARestart) {
     RiZoda1_PersistData data;
     data.m_lisPropConfData.push_back(prop(600, "first box"));

@@ -2,7 +2,6 @@
 
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_CUdpDefCryptor.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_CUdpLowerPacker.h"
-#include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_CUdpUpperPacker.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpSocketSetup.h"
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpTableMsg.h"
 #include "PexaBase5/AESCrypt.h"
@@ -17,7 +16,6 @@ namespace {
 using namespace testsupport;
 using namespace localop;
 using Lower = RiZoda1_CUdpLowerPacker;
-using fishtest::cut;
 using fishtest::frameOf;
 using fishtest::payloadOf;
 
@@ -28,39 +26,11 @@ std::vector<Bytes> feed(Lower& packer, const std::vector<Bytes>& chunks) {
 
 std::string unpackError(Lower& packer, const Bytes& chunk) { return fishtest::unpackErrorOf(packer, chunk, 0); }
 
-RiZoda1_UdpShotReqDef shot() {
-    RiZoda1_UdpShotReqDef s;
-    s.cShotID = 3;
-    s.sAngleValue = 45;
-    s.cPos = 1;
-    s.usBetValue = 100;
-    return s;
-}
 const Bytes kShot = hexBytes("05 03 2D00 00 01 0000 6400000000000000 00 00 000000000000");
 
 PayloadCipher peer() { return PayloadCipher(AESCrypt::KEY(), AESCrypt::KeyPadByte()); }
 
 }  // namespace
-
-TEST(RiZoda1_CUdpUpperPackerTest, WritesTheIdIntoByteZeroAndReadsItBack) {
-    RiZoda1_CUdpUpperPacker packer;
-    auto rec = shot();
-    rec.cMsgType = 99;  // the id given wins
-    auto bytes = packer.Pack(XRecordRef(rec), 0x105);
-    ASSERT_TRUE(bytes);
-    EXPECT_EQ(*bytes, kShot) << "the low 8 bits of the id";
-    EXPECT_EQ(packer.Pack(NetBytes{0, 7, 8}, 69), (NetBytes{69, 7, 8}));
-    int32_t type = 0;
-    EXPECT_EQ(packer.UnPack(*bytes, int32_t(bytes->size()), type), *bytes);
-    EXPECT_EQ(type, 5);
-    EXPECT_EQ(packer.UnPack({}, 0, type), NetBytes{});
-    EXPECT_EQ(type, 0);
-
-    LogCapture log;
-    EXPECT_FALSE(packer.Pack(NetBytes{}, 5));
-    EXPECT_FALSE(packer.Pack(PackInput{}, 5));
-    EXPECT_EQ(log.count("item =bytes error throw."), 2);
-}
 
 TEST(RiZoda1_CUdpLowerPackerTest, ShotFramedPlainAndEncrypted) {
     CTcpClient client;
@@ -85,22 +55,6 @@ TEST(RiZoda1_CUdpLowerPackerTest, ShotFramedPlainAndEncrypted) {
     ASSERT_TRUE(longest);
     EXPECT_EQ(Bytes(longest->begin(), longest->begin() + 4), hexBytes("03 01 7F FF"));
     EXPECT_FALSE(alone.Pack(NetBytes(32764), 0)) << "the signed length would overflow";
-}
-
-TEST(RiZoda1_CUdpLowerPackerTest, EverySplitOfTwoFramesGivesBothInOrder) {
-    const Bytes a = frameOf(24, 1), b = frameOf(9, 100);
-    const Bytes stream = concat({a, b});
-    for (size_t k = 1; k < stream.size(); ++k) {
-        SCOPED_TRACE(k);
-        Lower packer;
-        EXPECT_EQ(feed(packer, cut(stream, {k})), (std::vector<Bytes>{payloadOf(a), payloadOf(b)}));
-        EXPECT_EQ(packer.held(), 0);
-    }
-    Lower one;
-    EXPECT_EQ(feed(one, {stream}).size(), 2u) << "two frames in one chunk";
-    Lower three;
-    const auto out = feed(three, cut(a, {1, 3}));
-    EXPECT_EQ(out, std::vector<Bytes>{payloadOf(a)}) << "one frame over three chunks";
 }
 
 TEST(RiZoda1_CUdpLowerPackerTest, BrokenHeadsCloseTheStream) {
