@@ -9,15 +9,6 @@
 
 class By_Tools;
 
-using By_ProfileRow = FishProfileRow;
-
-template <class C, class M>
-using By_Field = FishField<C, M>;
-template <class C, class M>
-constexpr By_Field<C, M> byField(const char* name, M C::*member) {
-    return {name, member};
-}
-
 struct By_ProfileGame {
     using Tools = By_Tools;
     using FishText = std::string;

@@ -9,15 +9,6 @@
 
 class RiZoda1_Tools;
 
-using RiZoda1_ProfileRow = FishProfileRow;
-
-template <class C, class M>
-using RiZoda1_Field = FishField<C, M>;
-template <class C, class M>
-constexpr RiZoda1_Field<C, M> rizField(const char* name, M C::*member) {
-    return {name, member};
-}
-
 struct RiZoda1_ProfileGame {
     using Tools = RiZoda1_Tools;
     using FishText = std::optional<std::string>;
