@@ -587,7 +587,6 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
     engine::Camera* cam = mainCamera();
     if (!cam) return;
     const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
-    PrefetchOutline();
     if (m_lisCollisionPoint.size() == n && OutlineUnchanged(projection)) return;
     if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
     // The bones mostly share one parent, whose world matrix is worked out
