@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 
@@ -50,10 +51,22 @@ int32_t truncPixel(float v) {
     return engine::truncToInt32(v);
 }
 
+bool allFinite(const engine::Matrix4x4& m) {
+    bool finite = true;
+    for (int col = 0; col < 4; ++col)
+        for (int row = 0; row < 4; ++row) finite = finite && std::isfinite(m(row, col));
+    return finite;
+}
+
 // Transform::localToWorldMatrix of `t`, with the same products in the same
 // order, but a link that only moves (no turn, no scale) adds its offset to
 // the last column instead of a whole matrix product: the models' inner links
 // mostly only move, and the sums are the product's own, so the bits agree.
+// A link that moves and scales without turning (a kind's size) scales the
+// first three columns besides: each entry of the product is then that
+// column's entry times the scale plus zeros, which with finite values add
+// nothing but a zero's sign (+ 0.0f gives the sum's); anything not finite
+// takes the whole product.
 engine::Matrix4x4 chainToWorld(const engine::Transform& t) {
     std::array<const engine::Transform*, 16> chain;
     size_t n = 0;
@@ -67,7 +80,9 @@ engine::Matrix4x4 chainToWorld(const engine::Transform& t) {
         const engine::Transform& link = *chain[i];
         const engine::Quaternion q = link.localRotation();
         const engine::Vector3 s = link.localScale(), p = link.localPosition();
-        if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1 && s.x == 1 && s.y == 1 && s.z == 1) {
+        const bool turns = !(q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1);
+        const bool scales = !(s.x == 1 && s.y == 1 && s.z == 1);
+        if (!turns && (!scales || (std::isfinite(s.x) && std::isfinite(s.y) && std::isfinite(s.z) && allFinite(m)))) {
             for (int row = 0; row < 4; ++row) {
                 float sum = 0;
                 sum += m(row, 0) * p.x;
@@ -75,6 +90,11 @@ engine::Matrix4x4 chainToWorld(const engine::Transform& t) {
                 sum += m(row, 2) * p.z;
                 sum += m(row, 3) * 1.0f;
                 m(row, 3) = sum;
+                if (scales) {
+                    m(row, 0) = m(row, 0) * s.x + 0.0f;
+                    m(row, 1) = m(row, 1) * s.y + 0.0f;
+                    m(row, 2) = m(row, 2) * s.z + 0.0f;
+                }
             }
         } else {
             m = m * engine::Matrix4x4::trs(p, q, s);
@@ -567,7 +587,6 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
     engine::Camera* cam = mainCamera();
     if (!cam) return;
     const ScreenProjection projection = ScreenProjection::Snapshot(*cam);
-    PrefetchOutline();
     if (m_lisCollisionPoint.size() == n && OutlineUnchanged(projection)) return;
     if (m_lisCollisionPoint.size() != n) m_lisCollisionPoint.assign(n, {});
     // The bones mostly share one parent, whose world matrix is worked out

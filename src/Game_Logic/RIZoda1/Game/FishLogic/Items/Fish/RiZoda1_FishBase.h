@@ -82,20 +82,44 @@ public:
     RiZoda1_FishBase& operator=(const RiZoda1_FishBase&) = delete;
 
     // ---- data ----
-    int32_t m_iAppearTimes = 0;
-    int32_t m_iTrackID = 0;
+    // What the fixed step and the logic frame read of every fish, side by side:
+    // a frame runs through a thousand fish, and each line they share is one
+    // memory wait fewer.
+    FishStatus m_fishStatus = FishStatus::NORMAL_FISH_STATUS;
+    int32_t m_iFishType = -1;
     int32_t m_iMainID = 0;
     int32_t m_iSubID = 0;
+    int32_t m_iExistFrames = 0;
+    float m_fNormalUtCountNum = 0;
+    bool m_bCycle = false;
+    int32_t frozenRemainFrames = 0;
+    int32_t showRemainFrames = 0;
+    int32_t iHitColorTime = -1;
+    int32_t m_iLastHitTime = 0;
+    const int32_t m_iHitEffTime = 0;
+    int32_t m_iLastHitFlashTime = 10;
+    const int32_t m_iHitFlashTime = 10;
+    FishSpeakType m_curSpeakType = FishSpeakType::NONE;
+    int32_t m_iSpeakTime = 0;
+    bool m_bGroupSubFish = false;
+    RiZoda1_TableItem* tableItem = nullptr;
+    RiZoda1_FishContain* fishContain = nullptr;
+    engine::Vector3 trackPosition{0, 0, 0};
+    engine::Vector3 lastPosition{0, 0, 0};
+    engine::Ref<engine::SceneObject> m_pFishBodyInfo;
+    RiZoda1_Outline m_lisCollisionPoint;  // screen pixels
+    std::vector<engine::Ref<engine::Transform>> m_lisCollsion3dPoint;
+    RiZoda1_TrackControler m_fishTrackControler;
+
+    int32_t m_iAppearTimes = 0;
+    int32_t m_iTrackID = 0;
     float m_iXMov = 0;
     float m_iYMov = 0;
-    int32_t m_iFishType = -1;
     float m_iX = 0;
     float m_iY = 0;
     int32_t m_iLastX = 0;
     int32_t m_iLastY = 0;
     float m_fFishDepth = -98;
-    int32_t m_iExistFrames = 0;
-    float m_fNormalUtCountNum = 0;
     int32_t m_iDeadPos = -1;
     uint32_t m_iDeadWithProInfo = 0;
     uint32_t m_iDeadWithProWeapon = 0;
@@ -112,35 +136,22 @@ public:
     int32_t m_iExtraInfo = 0;
     bool m_bBigFish = false;
     RiZoda1_FishTrack m_trackFish;
-    RiZoda1_TrackControler m_fishTrackControler;
     std::queue<std::shared_ptr<RiZoda1_FishShotGeneralInfo>> m_queFishShotGenerals;
-    FishStatus m_fishStatus = FishStatus::NORMAL_FISH_STATUS;
     std::map<RiZoda1_FishSpeStatus, engine::Ref<engine::SceneObject>> m_dicSpeStatus;
     std::string m_key;
-    engine::Ref<engine::SceneObject> m_pFishBodyInfo;
     engine::Ref<engine::SceneObject> m_pAutoFirePos;
     engine::Ref<engine::SceneObject> m_pRealyAutoFirePos;
     engine::Ref<engine::Transform> m_pFishBodyChild;
     engine::Ref<engine::Transform> m_pFishBodyDieScale;
     bool m_bGlobalStop = false;
-    RiZoda1_Outline m_lisCollisionPoint;  // screen pixels
-    std::vector<engine::Ref<engine::Transform>> m_lisCollsion3dPoint;
     int32_t m_iCurDeadTime = 0;
     int32_t m_iCurHitTime = 0;
     int32_t m_iCurAppearTime = 0;
-    bool m_bCycle = false;
     engine::Ref<engine::Renderer> m_fishRender;
     std::shared_ptr<engine::Material> m_orginMaterial;
     std::string m_orginShader;
-    bool m_bGroupSubFish = false;
-    FishSpeakType m_curSpeakType = FishSpeakType::NONE;
-    int32_t m_iSpeakTime = 0;
     std::string m_freezeBeforeAnimName;
     engine::Ref<engine::SceneObject> eff_jiansu;
-    int32_t m_iLastHitTime = 0;
-    const int32_t m_iHitEffTime = 0;
-    int32_t m_iLastHitFlashTime = 10;
-    const int32_t m_iHitFlashTime = 10;
     int32_t m_iDeadDelay = 0;
     bool m_bMan = true;
     int64_t m_iExtraMy = 0;
@@ -154,18 +165,11 @@ public:
     int32_t m_iRandomActCounter = 0;
     engine::Ref<engine::SceneObject> eff_coins;
     std::shared_ptr<RiZoda1_FishAttribute> attribute;
-    RiZoda1_TableItem* tableItem = nullptr;
     RiZoda1_FishConfig* globalParam = nullptr;
-    RiZoda1_FishContain* fishContain = nullptr;
     engine::Vector3 m_vecDiffPos{0, 0, 0};
     engine::Vector3 m_vecCameraPos{0, 0, 0};
-    engine::Vector3 trackPosition{0, 0, 0};
-    engine::Vector3 lastPosition{0, 0, 0};
-    int32_t iHitColorTime = -1;
     bool m_bLeave = false;
     engine::Ref<engine::ClipPlayer> m_pAnimActEffect;
-    int32_t frozenRemainFrames = 0;
-    int32_t showRemainFrames = 0;
 
     RiZoda1_FishContain* fishContainer() const { return fishContain; }
     virtual bool IsBoss() const { return (m_iExtraInfo & kBossBits) == kBossBits; }

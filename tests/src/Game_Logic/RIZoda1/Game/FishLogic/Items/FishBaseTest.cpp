@@ -279,6 +279,12 @@ TEST_F(RiZoda1FishBaseTest, AnOutlineAgainFollowsEveryChangeSinceTheLast) {
         {"the body swam", [](BodyFish& f) { f.m_pFishBodyInfo->transform()->setLocalPosition({1.2f, -0.4f, 2.0f}); }},
         {"the model turned", [&](BodyFish& f) { model(f)->setLocalRotation(engine::Quaternion::euler(0, 0, 25)); }},
         {"the model grew", [&](BodyFish& f) { model(f)->setLocalScale({1.5f, 1.5f, 1}); }},
+        {"the model flipped and stretched, moved but not turned",
+         [&](BodyFish& f) {
+             model(f)->setLocalScale({-1.25f, 2.5f, 0.75f});
+             model(f)->setLocalPosition({0.4f, -0.3f, 0.2f});
+         }},
+        {"the model shrank to nothing", [&](BodyFish& f) { model(f)->setLocalScale({0, 0, 0}); }},
         {"the body changed parent",
          [](BodyFish& f) {
              auto* holder = engine::SceneObject::create("holder");
