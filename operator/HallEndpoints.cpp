@@ -47,6 +47,14 @@ void HallEndpoints::setFlag(int32_t flag, const std::string& message) {
     message_ = message;
 }
 
+void HallEndpoints::offerUpdate(const UpdateOffer& offer) {
+    std::lock_guard lock(mutex_);
+    flag_ = kOptionalUpdateFlag;
+    message_ = offer.message;
+    utUrl_ = offer.url;
+    utAward_ = offer.award;
+}
+
 void HallEndpoints::setClock(Clock clock) {
     std::lock_guard lock(mutex_);
     clock_ = std::move(clock);
@@ -180,6 +188,8 @@ std::string HallEndpoints::versionReply() const {
     j["assets_url"] = assetsUrl_;
     j["flag"] = flag_;
     if (!message_.empty()) j["message"] = message_;
+    if (!utUrl_.empty()) j["ut_url"] = utUrl_;
+    if (utAward_ > 0) j["ut_award"] = std::to_string(utAward_);
     j["service_cg"] = "0";
     j["gt_my_min"] = "0";
     j["gt_my_keep"] = "0";

@@ -305,6 +305,8 @@ int main(int argc, char** argv) {
                 return fail("local operator", "cannot plant " + o.operatorFault + ": " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         local->hall().setUser(localop::LocalCentre::kUserId, localop::fishUserToken());
+        // A newer app is out; the player opens its page and takes it later.
+        local->hall().offerUpdate({road::kUpdateUrl, road::kUpdateMessage, road::kUpdateAward});
         local->hall().servePictures();
         local->hall().serveProxy();
         try {
@@ -444,7 +446,7 @@ int main(int argc, char** argv) {
     report.passed("app install", hallUrl);
 
     if (auto failure = road::toLobby(host, report, box, o.stepTimeout, o.frameRate,
-                                         local ? local->bundles() : nullptr))
+                                         local ? local->bundles() : nullptr, local != nullptr))
         return endRun(failure->step, failure->why);
     report.reached("to the lobby");
     if (local) {

@@ -83,6 +83,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "agent configuration: ok (agent 10001)", "advertising id: ok",
                            "packed resources: ok (res.zip extracted, lobby 0)",
                            "version check: ok (assets at http://127.0.0.1:", "/assets, hall clock ",
+                           "update offer: ok (version offered with a +25k badge, its page opened, taken later)",
                            "hall Lua state: ok",
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1, progress shown up to 100%)",
