@@ -96,4 +96,11 @@ std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, 
 std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                      Trace* trace);
 
+// The lobby's lucky card (lobby_main_logic.showPaintCard): the player paints
+// over it row by row; each half shows what lies under it once more than half
+// of it is painted, and only once; the paint stays where the finger went, its
+// brush stamps drawn once and pooled; then the player collects and the card goes.
+std::optional<StepFailure> paintCard(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                     Trace* trace);
+
 }  // namespace road

@@ -1050,3 +1050,50 @@ function lobby_main_logic.unlinkLine()
         line.unlinked = true
     end)
 end
+
+-- The lucky card: two halves under paint. The player paints over the card
+-- with a finger; a half that is mostly painted shows what lies under it (the
+-- day's lucky game above, its bonus below), and once both show the player
+-- collects and the card goes. lobby_main_logic.paintCard says what ran: the
+-- strokes begun and ended, and the halves in the order they showed.
+local PAINT_TEXTURE = {w = 100, h = 60}
+local PAINT_BONUS = "x2"
+lobby_main_logic.PAINT_BONUS = PAINT_BONUS
+
+function lobby_main_logic.showPaintCard()
+    local state = {starts = 0, ends = 0, moves = 0, shown = "", collected = 0}
+    lobby_main_logic.paintCard = state
+    local config = Bs_GlobalData.current.gameInfo
+    config:reloadGameList(0, 0, false)
+    local games = config:getGameListByVenue(1)
+    if #games < 1 then error("paint card: the game list is empty") end
+    -- The hall refills its venue list on the next read: the game is taken now.
+    local luckyGame = games[0].iGameId
+    local root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/paint_card"))
+    if root == nil then error("paint card: the template did not load") end
+    state.root = root
+    local painter = child(root, "painter", "DrawMask")
+    local atlas = AssetCache.Instance:GetAssetSync("lobby/atlas/atlas@paint")
+    child(root, "painter/brush", "SpriteRenderer").sprite = atlas:GetSprite("brush")
+    child(root, "card/paint", "TextureImage").renderTarget = painter:setCameraTexture(PAINT_TEXTURE.w, PAINT_TEXTURE.h)
+    local collect = child(root, "collect")
+    local function show(half, text)
+        local label = child(root, "card/" .. half, "Label")
+        label.text = text
+        label.sceneObject:SetActive(true)
+        state.shown = state.shown .. (state.shown == "" and "" or ",") .. half
+        if child(root, "card/top_prize").activeSelf and child(root, "card/bottom_prize").activeSelf then
+            collect:SetActive(true)
+        end
+    end
+    painter.onStartDraw = function() state.starts = state.starts + 1 end
+    painter.drawing = function() state.moves = state.moves + 1 end
+    painter.onEndDraw = function() state.ends = state.ends + 1 end
+    painter.onOneOverDraw = function() show("top_prize", "Game " .. luckyGame) end
+    painter.onAnotherOverDraw = function() show("bottom_prize", PAINT_BONUS) end
+    collect:GetComponent("Button").onClick:AddListener(function()
+        state.collected = state.collected + 1
+        dropRoot(state)
+        state.closed = true
+    end)
+end
