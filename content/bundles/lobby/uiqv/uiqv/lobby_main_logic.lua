@@ -1072,26 +1072,30 @@ function lobby_main_logic.showPaintCard()
     local root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/paint_card"))
     if root == nil then error("paint card: the template did not load") end
     state.root = root
+    -- The card's parts by name from its table.
+    local parts = root:GetComponent("PrefabProperty")
+    local KIND = PrefabProperty.PropertyType
     local painter = child(root, "painter", "DrawMask")
     local atlas = AssetCache.Instance:GetAssetSync("lobby/atlas/atlas@paint")
-    child(root, "painter/brush", "SpriteRenderer").sprite = atlas:GetSprite("brush")
-    child(root, "card/paint", "TextureImage").renderTarget = painter:setCameraTexture(PAINT_TEXTURE.w, PAINT_TEXTURE.h)
-    local collect = child(root, "collect")
+    parts:GetGameObject("brush"):GetComponent("SpriteRenderer").sprite = atlas:GetSprite("brush")
+    parts:GetComponent("paint", KIND.RawImage).renderTarget = painter:setCameraTexture(PAINT_TEXTURE.w, PAINT_TEXTURE.h)
+    local collect = parts:GetGameObject("collect")
+    local TOP, BOTTOM = 0, 1
     local function show(half, text)
-        local label = child(root, "card/" .. half, "Label")
+        local label = parts:GetArrayComponent("halves", half, KIND.Text)
         label.text = text
-        label.sceneObject:SetActive(true)
-        state.shown = state.shown .. (state.shown == "" and "" or ",") .. half
-        if child(root, "card/top_prize").activeSelf and child(root, "card/bottom_prize").activeSelf then
+        parts:GetArrayGameObject("halves", half):SetActive(true)
+        state.shown = state.shown .. (state.shown == "" and "" or ",") .. (half == TOP and "top_prize" or "bottom_prize")
+        if parts:GetArrayGameObject("halves", TOP).activeSelf and parts:GetArrayGameObject("halves", BOTTOM).activeSelf then
             collect:SetActive(true)
         end
     end
     painter.onStartDraw = function() state.starts = state.starts + 1 end
     painter.drawing = function() state.moves = state.moves + 1 end
     painter.onEndDraw = function() state.ends = state.ends + 1 end
-    painter.onOneOverDraw = function() show("top_prize", "Game " .. luckyGame) end
-    painter.onAnotherOverDraw = function() show("bottom_prize", PAINT_BONUS) end
-    collect:GetComponent("Button").onClick:AddListener(function()
+    painter.onOneOverDraw = function() show(TOP, "Game " .. luckyGame) end
+    painter.onAnotherOverDraw = function() show(BOTTOM, PAINT_BONUS) end
+    parts:GetComponent("collect", KIND.Button).onClick:AddListener(function()
         state.collected = state.collected + 1
         dropRoot(state)
         state.closed = true
