@@ -96,6 +96,14 @@ std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, 
 std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                      Trace* trace);
 
+// The hall's news (the loop scroll view over a list of the lobby's widgets):
+// the player flings it far past its last news and far back past its first;
+// each time it comes to rest sprung back to that end's news, aligned with
+// the view, the cells top down in the news' order, a handful of cells reused
+// and refilled by the script as they come.
+std::optional<StepFailure> newsCarousel(engine::EngineHost& host, RunReport& report, double stepTimeout,
+                                        double frameRate, Trace* trace);
+
 // The lobby's lucky card (lobby_main_logic.showPaintCard): the player paints
 // over it row by row; each half shows what lies under it once more than half
 // of it is painted, and only once; the paint stays where the finger went, its

@@ -515,6 +515,8 @@ int main(int argc, char** argv) {
         return endRun(failed->step, failed->why);
     if (auto failed = road::paintCard(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
+    if (auto failed = road::newsCarousel(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");
