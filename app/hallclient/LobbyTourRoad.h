@@ -9,6 +9,7 @@
 // the slot the hall dealt and the prize's coins flew to the purse. The
 // lobby's summary line counts what ran.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class RunReport;
 namespace engine {
 class EngineHost;
 class SceneObject;
+class ScriptedPlatformSide;
 namespace lua {
 class LuaHost;
 }
@@ -110,5 +112,15 @@ std::optional<StepFailure> newsCarousel(engine::EngineHost& host, RunReport& rep
 // brush stamps drawn once and pooled; then the player collects and the card goes.
 std::optional<StepFailure> paintCard(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                      Trace* trace);
+
+// The desktop phone's location for the lobby: a rough fix while it still
+// locates, then a settled one, and the place it names for that.
+void installDesktopLocation(engine::ScriptedPlatformSide& side);
+// The lobby shares the player's place (lobby_main_logic.shareLocation): the
+// phone is asked until it has settled and no further, the settled position is
+// named, and the hall (`hall`, the embedded operator's) gets that position and
+// place once, for the player `userId`.
+std::optional<StepFailure> shareLocation(engine::EngineHost& host, RunReport& report, const localop::HallEndpoints* hall,
+                                         int32_t userId, double stepTimeout, double frameRate, Trace* trace);
 
 }  // namespace road

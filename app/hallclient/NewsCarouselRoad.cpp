@@ -88,6 +88,7 @@ std::optional<StepFailure> newsCarousel(engine::EngineHost& host, RunReport& rep
     const char* step = "news carousel";
     engine::lua::LuaHost* lua = hallState();
     if (!lua) return StepFailure{step, "no hall Lua state"};
+    const HallGate gate;
     auto* root = engine::SceneObject::find("hall_widgets");
     auto* adsObj = below(root, "ads");
     auto* contentObj = below(adsObj, "Content");

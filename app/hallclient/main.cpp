@@ -386,6 +386,7 @@ int main(int argc, char** argv) {
     if (auto* side = engine::Platform::current().scripted()) {
         installDesktopPlatformSide(*side);
         road::installDesktopStore(*side);
+        road::installDesktopLocation(*side);
         // Nothing in the run reads the side's record of calls: it would only grow.
         engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.deviceCalls",
                                          [side] { side->clearCalls(); });
@@ -516,6 +517,9 @@ int main(int argc, char** argv) {
     if (auto failed = road::paintCard(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
     if (auto failed = road::newsCarousel(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::shareLocation(host, report, local ? &local->hall() : nullptr, localop::LocalCentre::kUserId,
+                                          o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);

@@ -1101,3 +1101,28 @@ function lobby_main_logic.showPaintCard()
         state.closed = true
     end)
 end
+
+-- The player's place, shared with the hall: the phone locates the player and
+-- refines its fix while it says it is still locating (the hall's helper asks
+-- it again every two seconds); once it has settled the lobby has the place
+-- named and sends both to the hall. lobby_main_logic.location says what ran.
+local LOCATION_CHECK = 0.5
+
+function lobby_main_logic.shareLocation()
+    local state = {checks = 0}
+    lobby_main_logic.location = state
+    local helper = LocationHelper.Instance()
+    helper:getLocationInfo(true)
+    local function check()
+        state.checks = state.checks + 1
+        if LocationHelper.checkTimes > 0 and LocationHelper.state <= 0 then
+            helper:getLocationInfo2()
+            state.place = LocationHelper.getLocation()
+            helper:sendUtUserLocationReq()
+            state.shared = true
+        else
+            Utilities.TimerHelper.addCallback2(check, LOCATION_CHECK)
+        end
+    end
+    Utilities.TimerHelper.addCallback2(check, LOCATION_CHECK)
+end
