@@ -26,6 +26,8 @@ HallEndpoints::HallEndpoints(HttpServer& http, std::string filesRoot) : http_(ht
         j["icons"] = http_.url("/files/operator/bag_icon/");
         return j.dump();
     });
+    // The hall takes every ad-campaign report of an install.
+    peer_.setReplyFor(kAdCampaignType, R"({"ret":0})");
     // Built as it is asked for, so that "server_time" is the hall's time of the answer.
     peer_.answerFor(kVersionCheckType, [this](const HallMessage&) { return versionReply(); });
 }

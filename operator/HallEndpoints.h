@@ -35,6 +35,8 @@ public:
     static constexpr int32_t kUserLoginType = 40978;
     static constexpr int32_t kProxyListType = 41217;
     static constexpr int32_t kDailyAwardType = 40980;
+    // An install's ad-campaign report, answered {"ret":0}.
+    static constexpr int32_t kAdCampaignType = 41540;
     // The daily lucky wheel: 8 slots, each a prize in coins. The hall answers
     // a spin with {"ret":0,"index":slot,"award":coins,"item":name,"icons":address},
     // the slots in turn from a fixed start, so that every run deals the same

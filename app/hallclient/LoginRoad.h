@@ -14,6 +14,7 @@
 
 namespace localop {
 class BundleServer;
+class HallEndpoints;
 }
 
 namespace road {
@@ -61,5 +62,13 @@ void registerScenes();
 std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
                                    double frameRate, const localop::BundleServer* bundles = nullptr,
                                    bool updateOffered = false);
+
+// The desktop app's attribution kit: this install's id and, once started,
+// the campaign the install came from.
+void installDesktopAttribution();
+// After start-up, against the embedded operator's hall: the install's
+// campaign went to the hall once, with the install's id, and is kept with the
+// hall's confirmation; the version check carried it.
+std::optional<StepFailure> installAttribution(RunReport& report, const localop::HallEndpoints& hall);
 
 }  // namespace road

@@ -391,6 +391,7 @@ int main(int argc, char** argv) {
         engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.deviceCalls",
                                          [side] { side->clearCalls(); });
     }
+    road::installDesktopAttribution();
     // The hall's hooks are the login scene's to install (the road enters it as a player would).
     // The hall's script surface, the relay scene "scene_reflect" and the
     // scenes of the road.
@@ -458,6 +459,7 @@ int main(int argc, char** argv) {
                                   hall.countOf(MacEventLog::MSG_TYPE), hall.countOf(Lb_HttpMsgId::LOBBY_EVENT_LOG_MSG),
                                   hall.countOf(Lb_HttpMsgId::FOREST_MAC_GAME_STATE),
                                   hall.countOf(Lb_HttpMsgId::GAME_EVENT_INFO_MSG)));
+        if (auto failure = road::installAttribution(report, hall)) return endRun(failure->step, failure->why);
     }
 
     if (!o.lobbyOnly) {

@@ -89,6 +89,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "lobby update: ok (lobby 0 -> 1, progress shown up to 100%)",
                            "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
+                           "install attribution: ok (campaign \"spring_tables\" reported once and confirmed)",
                            "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 550, 901)",
                            "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 6 of 6",

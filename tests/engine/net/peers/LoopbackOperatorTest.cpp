@@ -101,6 +101,8 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
     EXPECT_EQ(op.hall().countOf(0xA016), 1u);
     EXPECT_EQ(op.hall().countOf(0xA003), 3u);
     EXPECT_EQ(op.hall().messages().messages().at(3).body, "{\"event_type\":0}");
+    // 41540 (0xA244): an install's ad-campaign report, confirmed.
+    EXPECT_EQ(unhexText(get(hall + hallQuery(0xA244, "{\"compaignInfo\":\"{}\"}")).body), "{\"ret\":0}");
 
     // The configuration sits where the client looks for it: three folders up
     // from the asset address; the version list names the lobby and every game folder.
