@@ -123,4 +123,14 @@ void installDesktopLocation(engine::ScriptedPlatformSide& side);
 std::optional<StepFailure> shareLocation(engine::EngineHost& host, RunReport& report, const localop::HallEndpoints* hall,
                                          int32_t userId, double stepTimeout, double frameRate, Trace* trace);
 
+// The desktop app's push kit: always there, a token once the app listens,
+// topic calls taken in order, and the hall's push messages.
+void installDesktopPush();
+// The lobby's push topics and a pushed gift (lobby_main_logic.followPush):
+// the other VIP levels' topics dropped and the player's level and channel
+// followed, the push token known; a gift the hall pushes is shown once by
+// its code and let go, the message's parts without a key or value not kept.
+std::optional<StepFailure> followPush(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                      Trace* trace);
+
 }  // namespace road

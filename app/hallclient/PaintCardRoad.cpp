@@ -50,8 +50,9 @@ std::string textOf(const engine::SceneObject* obj) {
 
 }  // namespace
 
-std::optional<StepFailure> paintCard(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
-                                     Trace* trace) {
+// The card answers each frame of the finger at once: the step waits for nothing.
+std::optional<StepFailure> paintCard(engine::EngineHost& host, RunReport& report, double /*stepTimeout*/,
+                                     double /*frameRate*/, Trace* trace) {
     const char* step = "paint card";
     engine::lua::LuaHost* lua = hallState();
     Bs_GlobalData* g = Bs_GlobalData::current();
@@ -106,10 +107,10 @@ std::optional<StepFailure> paintCard(engine::EngineHost& host, RunReport& report
     counts.check("brushes pooled", mask->activeBrushCount() == 0 && mask->pooledBrushes() >= 1 &&
                                        mask->pooledBrushes() <= DrawMask::kMaxPooledBrushes);
 
-    // Both halves shown: the player collects, and the card goes.
+    // Both halves shown: the player collects, and the card goes with the tap.
     const bool offered = collect->activeSelf();
     if (offered) tap(host, *collect);
-    const bool gone = offered && framePlayUntil(host, [&root] { return !root; }, stepTimeout, frameRate);
+    const bool gone = offered && !root;
     counts.check("cards collected", gone && lua->global("lobby_main_logic.paintCard.collected").toString() == "1");
 
     const std::string why = inTurn == 6 ? std::string()

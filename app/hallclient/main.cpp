@@ -392,6 +392,7 @@ int main(int argc, char** argv) {
                                          [side] { side->clearCalls(); });
     }
     road::installDesktopAttribution();
+    road::installDesktopPush();
     // The hall's hooks are the login scene's to install (the road enters it as a player would).
     // The hall's script surface, the relay scene "scene_reflect" and the
     // scenes of the road.
@@ -522,6 +523,8 @@ int main(int argc, char** argv) {
         return endRun(failed->step, failed->why);
     if (auto failed = road::shareLocation(host, report, local ? &local->hall() : nullptr, localop::LocalCentre::kUserId,
                                           o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::followPush(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);

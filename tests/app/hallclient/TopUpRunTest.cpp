@@ -143,6 +143,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      // A rough fix, then the settled one, which alone is named and shared.
                                      "location: ok (1 of 1 places settled matched, 1 of 1 places named matched, 1 of 1 "
                                      "places shared with the hall matched, 2 fixes)",
+                                     "push messages: ok (1 of 1 topics as the player's matched, 1 of 1 push tokens "
+                                     "known matched, 1 of 1 gifts shown from a push matched)",
                                      "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 store purchases "
                                      "reported matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
@@ -370,6 +372,10 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The lobby shares the first, rough fix without waiting for the phone to settle.
         {"if LocationHelper.checkTimes > 0 and LocationHelper.state <= 0 then", "if LocationHelper.checkTimes > 0 then",
          {"news carousel: ok", "location: FAILED: 1 of 1 places settled did not match"}},
+        // The lobby drops its own level's topic with the others'.
+        {"push:AddMultiSubscribeList(\"vip_\", 0, PUSH_LEVELS, level, false)",
+         "push:AddMultiSubscribeList(\"vip_\", 0, PUSH_LEVELS, -1, false)",
+         {"location: ok", "push messages: FAILED: 1 of 1 topics as the player's did not match"}},
         // Every game gets the plain cell, whatever its icon type.
         {"return CELL_TEMPLATES[order and order.iIconType or 0] or CELL_TEMPLATES[0]", "return CELL_TEMPLATES[0]",
          {"game row: ok", "venue tabs: FAILED: venue 2: cell 0 shows game \"34\" from template Cell, venue 2's game "

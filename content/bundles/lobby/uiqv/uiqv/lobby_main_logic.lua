@@ -1126,3 +1126,35 @@ function lobby_main_logic.shareLocation()
     end
     Utilities.TimerHelper.addCallback2(check, LOCATION_CHECK)
 end
+
+-- The hall's push messages: the lobby follows the topics of the player's VIP
+-- level and channel and drops the other levels' topics; a gift the hall
+-- pushes is shown by its code once and the message let go.
+-- lobby_main_logic.push says what ran.
+local PUSH_LEVELS = 6
+lobby_main_logic.PUSH_LEVELS = PUSH_LEVELS
+local PUSH_CHECK = 0.5
+
+function lobby_main_logic.followPush()
+    local state = {}
+    lobby_main_logic.push = state
+    local push = FirebaseHelper.Instance
+    local level = Bs_GlobalData.current.userInfo.iVipLevel
+    push:ClearSubscribeList(true)
+    push:ClearSubscribeList(false)
+    push:AddMultiSubscribeList("vip_", 0, PUSH_LEVELS, level, false)
+    push:AddSubscribeList("agent_" .. AppInfo.iAgentId, true)
+    push:AddSubscribeList("vip_" .. level, true)
+    push:UtSubscribe()
+    state.token = push:GetPushToken()
+    local function check()
+        local gift = push:GetPushData("gift")
+        if gift ~= "" then
+            state.gift = gift
+            push:DelPushData("gift")
+        else
+            Utilities.TimerHelper.addCallback2(check, PUSH_CHECK)
+        end
+    end
+    Utilities.TimerHelper.addCallback2(check, PUSH_CHECK)
+end
