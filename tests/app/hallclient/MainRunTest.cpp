@@ -270,6 +270,18 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     const Case cases[] = {
         {"no game script", [](const fs::path& b) { fs::remove(b / "game_901/uiqv/uiqv/script_901.lua"); },
          "room list: ok", "enter game: FAILED: game 901: main_901 did not run in 8 s"},
+        // An update dialog without its later button: the optional update can only be taken.
+        {"update dialog without its later button",
+         [](const fs::path& b) {
+             const fs::path dialog = b.parent_path() / "resources/lobby/ui/ut_ui.tpl.json";
+             std::string text = readFile(dialog);
+             const std::string later = "\"name\": \"later\"";
+             const size_t at = text.find(later);
+             ASSERT_NE(at, std::string::npos);
+             text.replace(at, later.size(), "\"name\": \"gone\"");
+             std::ofstream(dialog) << text;
+         },
+         "version check: ok", "update offer: FAILED: the update dialog has no later button: the app must be updated first"},
         // A table that does not come back when the server drops it ends with the drop's box.
         {"demo table that does not come back",
          [](const fs::path& b) {
