@@ -26,6 +26,8 @@ HallEndpoints::HallEndpoints(HttpServer& http, std::string filesRoot) : http_(ht
         j["icons"] = http_.url("/files/operator/bag_icon/");
         return j.dump();
     });
+    // The hall takes every ad-campaign report of an install.
+    peer_.setReplyFor(kAdCampaignType, R"({"ret":0})");
     // Built as it is asked for, so that "server_time" is the hall's time of the answer.
     peer_.answerFor(kVersionCheckType, [this](const HallMessage&) { return versionReply(); });
 }
@@ -45,6 +47,14 @@ void HallEndpoints::setFlag(int32_t flag, const std::string& message) {
     std::lock_guard lock(mutex_);
     flag_ = flag;
     message_ = message;
+}
+
+void HallEndpoints::offerUpdate(const UpdateOffer& offer) {
+    std::lock_guard lock(mutex_);
+    flag_ = kOptionalUpdateFlag;
+    message_ = offer.message;
+    utUrl_ = offer.url;
+    utAward_ = offer.award;
 }
 
 void HallEndpoints::setClock(Clock clock) {
@@ -180,6 +190,8 @@ std::string HallEndpoints::versionReply() const {
     j["assets_url"] = assetsUrl_;
     j["flag"] = flag_;
     if (!message_.empty()) j["message"] = message_;
+    if (!utUrl_.empty()) j["ut_url"] = utUrl_;
+    if (utAward_ > 0) j["ut_award"] = std::to_string(utAward_);
     j["service_cg"] = "0";
     j["gt_my_min"] = "0";
     j["gt_my_keep"] = "0";

@@ -31,9 +31,12 @@ namespace localop {
 class HallEndpoints {
 public:
     static constexpr int32_t kVersionCheckType = 40963;
+    static constexpr int32_t kOptionalUpdateFlag = 2;
     static constexpr int32_t kUserLoginType = 40978;
     static constexpr int32_t kProxyListType = 41217;
     static constexpr int32_t kDailyAwardType = 40980;
+    // An install's ad-campaign report, answered {"ret":0}.
+    static constexpr int32_t kAdCampaignType = 41540;
     // The daily lucky wheel: 8 slots, each a prize in coins. The hall answers
     // a spin with {"ret":0,"index":slot,"award":coins,"item":name,"icons":address},
     // the slots in turn from a fixed start, so that every run deals the same
@@ -59,6 +62,15 @@ public:
     void setChat(const std::string& host, int port);
     // "flag" of the reply (0: go on; 1 maintenance, 2 optional, 4 forced update).
     void setFlag(int32_t flag, const std::string& message = {});
+    // A newer app the player may take now or later (flag 2): its address
+    // ("ut_url"), the dialog's text and the coins promised for taking it
+    // ("ut_award", above 0 to show).
+    struct UpdateOffer {
+        std::string url;
+        std::string message;
+        int64_t award = 0;
+    };
+    void offerUpdate(const UpdateOffer& offer);
     // The user the login (kUserLoginType) answers with: its reply carries the
     // user record the client's login reads. Until set the login gets the
     // empty object, and the client stays a guest.
@@ -123,6 +135,8 @@ private:
     int chatPort_ = 0;
     int32_t flag_ = 0;
     std::string message_;
+    std::string utUrl_;
+    int64_t utAward_ = 0;
     std::string webSocketUrl_;
     std::unique_ptr<PictureServer> pictures_;
     std::shared_ptr<ConnectProxy> proxy_;

@@ -78,8 +78,11 @@ std::optional<StepFailure> showWidget(const char* step, engine::lua::LuaHost& lu
 
 std::array<float, 4> screenRect(const engine::SceneObject& obj) {
     std::array<float, 4> r{1e9f, 1e9f, -1e9f, -1e9f};
+    // A canvas before a camera shows its rect through that camera; an overlay one as it stands.
+    const engine::Canvas* canvas = obj.getInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas ? canvas->eventCamera() : nullptr;
     for (const engine::Vector3& c : static_cast<engine::RectTransform*>(obj.transform())->worldCorners()) {
-        const engine::Vector2 p = engine::RectUtil::worldToScreenPoint(nullptr, c);
+        const engine::Vector2 p = engine::RectUtil::worldToScreenPoint(camera, c);
         r = {std::min(r[0], p.x), std::min(r[1], p.y), std::max(r[2], p.x), std::max(r[3], p.y)};
     }
     return r;

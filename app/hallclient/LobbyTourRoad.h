@@ -9,6 +9,7 @@
 // the slot the hall dealt and the prize's coins flew to the purse. The
 // lobby's summary line counts what ran.
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class RunReport;
 namespace engine {
 class EngineHost;
 class SceneObject;
+class ScriptedPlatformSide;
 namespace lua {
 class LuaHost;
 }
@@ -95,5 +97,40 @@ std::optional<StepFailure> gameRow(engine::EngineHost& host, RunReport& report, 
 // after the one before; the rebuild keeps cells where their template fits.
 std::optional<StepFailure> venueTabs(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                      Trace* trace);
+
+// The hall's news (the loop scroll view over a list of the lobby's widgets):
+// the player flings it far past its last news and far back past its first;
+// each time it comes to rest sprung back to that end's news, aligned with
+// the view, the cells top down in the news' order, a handful of cells reused
+// and refilled by the script as they come.
+std::optional<StepFailure> newsCarousel(engine::EngineHost& host, RunReport& report, double stepTimeout,
+                                        double frameRate, Trace* trace);
+
+// The lobby's lucky card (lobby_main_logic.showPaintCard): the player paints
+// over it row by row; each half shows what lies under it once more than half
+// of it is painted, and only once; the paint stays where the finger went, its
+// brush stamps drawn once and pooled; then the player collects and the card goes.
+std::optional<StepFailure> paintCard(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                     Trace* trace);
+
+// The desktop phone's location for the lobby: a rough fix while it still
+// locates, then a settled one, and the place it names for that.
+void installDesktopLocation(engine::ScriptedPlatformSide& side);
+// The lobby shares the player's place (lobby_main_logic.shareLocation): the
+// phone is asked until it has settled and no further, the settled position is
+// named, and the hall (`hall`, the embedded operator's) gets that position and
+// place once, for the player `userId`.
+std::optional<StepFailure> shareLocation(engine::EngineHost& host, RunReport& report, const localop::HallEndpoints* hall,
+                                         int32_t userId, double stepTimeout, double frameRate, Trace* trace);
+
+// The desktop app's push kit: always there, a token once the app listens,
+// topic calls taken in order, and the hall's push messages.
+void installDesktopPush();
+// The lobby's push topics and a pushed gift (lobby_main_logic.followPush):
+// the other VIP levels' topics dropped and the player's level and channel
+// followed, the push token known; a gift the hall pushes is shown once by
+// its code and let go, the message's parts without a key or value not kept.
+std::optional<StepFailure> followPush(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                      Trace* trace);
 
 }  // namespace road

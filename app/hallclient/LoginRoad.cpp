@@ -15,6 +15,7 @@
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
+#include "Game_Logic/Login/Lb_UtUi.h"
 #include "Game_Logic/Login/LoginHooks.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/BundleDd/BundleUtr.h"
@@ -23,6 +24,7 @@
 #include "PexaBase5/Loader/AssetLoader.h"
 #include "PexaBase5/StringUtils.h"
 #include "GameRoad.h"
+#include "LobbyTourRoad.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "engine/core/SceneObject.h"
@@ -30,6 +32,7 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/ui/Label.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlatformSide.h"
 #include "engine/text/Codec.h"
 #include "operator/BundleServer.h"
 
@@ -96,6 +99,51 @@ std::optional<std::string> updateFailure(const Lb_LoginUi& ui, bool progressShow
     return std::nullopt;
 }
 
+Lb_UtUi* updateDialog() {
+    Lb_UtUi* dialog = Lb_UtUi::existing();
+    return dialog && dialog->visible() ? dialog : nullptr;
+}
+
+// The player before the update dialog: reads the offer, opens its page once
+// (the dialog stays up), then takes it later (the dialog goes and start-up
+// goes on). `detail` says what the player met; none when all did its job.
+std::optional<std::string> takeUpdateLater(engine::EngineHost& host, bool offered, std::string& detail) {
+    const engine::Ref<Lb_UtUi> dialog(updateDialog());
+    if (!dialog) {
+        if (offered) return std::string("the hall's update offer opened no dialog");
+        detail = "none offered";
+        return std::nullopt;
+    }
+    if (offered) {
+        if (dialog->message() != kUpdateMessage)
+            return "the update dialog reads \"" + dialog->message() + "\", not the hall's offer";
+        if (!dialog->awardShown() || dialog->awardText() != kUpdateBadge)
+            return fmt::format("the update dialog's badge reads \"{}\"{}, the hall promised {} coins",
+                               dialog->awardText(), dialog->awardShown() ? "" : " (hidden)", kUpdateAward);
+        if (dialog->tsBtnExit && dialog->tsBtnExit->activeSelf())
+            return std::string("the update dialog shows its exit button");
+        if (!dialog->tsBtnUt) return std::string("the update dialog has no update button");
+        engine::ScriptedPlatformSide* device = engine::Platform::current().scripted();
+        const size_t before = device ? device->calls().size() : 0;
+        tap(host, *dialog->tsBtnUt);
+        int opened = 0;
+        for (size_t k = before; device && k < device->calls().size(); ++k) {
+            const engine::DeviceCall& c = device->calls()[k];
+            const auto* url = c.args.empty() ? nullptr : std::get_if<std::string>(&c.args[0]);
+            if (c.member == "OpenBrowser" && url && *url == kUpdateUrl) ++opened;
+        }
+        if (opened != 1) return fmt::format("the update button opened the app's page {} times, not once", opened);
+        if (!dialog || !dialog->visible()) return std::string("the update dialog closed on its update button");
+    }
+    if (!dialog->laterShown() || !dialog->tsBtnLater)
+        return std::string("the update dialog has no later button: the app must be updated first");
+    tap(host, *dialog->tsBtnLater);
+    if (dialog && dialog->visible()) return std::string("the update dialog stayed up after later");
+    detail = offered ? fmt::format("version offered with a {} badge, its page opened, taken later", kUpdateBadge)
+                     : std::string("taken later");
+    return std::nullopt;
+}
+
 struct Step {
     std::string name;
     std::function<bool()> done;
@@ -146,7 +194,7 @@ void registerScenes() {
 }
 
 std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
-                                   double frameRate, const localop::BundleServer* bundles) {
+                                   double frameRate, const localop::BundleServer* bundles, bool updateOffered) {
     Lb_LoginUi* ui = nullptr;
     // What the update screen showed: its progress screen and the highest percentage on it.
     bool progressShown = false;
@@ -167,6 +215,7 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
         if (progressShown) detail += fmt::format(", progress shown up to {}%", highest);
         return detail;
     };
+    std::string offerDetail;
     auto wait = [&](const char* name) { return [&ui, name] { return waited(ui, name); }; };
     auto none = [] { return std::string(); };
     const std::vector<Step> steps = {
@@ -181,12 +230,15 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
              return lobby.empty() ? std::string("nothing extracted") : Lb_LoginUi::RES_ZIP_NAME + " extracted, lobby " + lobby;
          },
          "not extracted"},
-        {"version check", [&] { return ui && ui->m_bAppCheckOk; },
+        // Its answer either lets start-up go on or offers an update first.
+        {"version check", [&] { return ui && (ui->m_bAppCheckOk || updateDialog()); },
          [] {
              const Bs_GlobalData& data = *Bs_GlobalData::current();
              return "assets at " + data.sAssetsUrl + fmt::format(", hall clock {:+} s", data.m_iTimeGap2Server);
          },
          "no go-ahead"},
+        {"update offer", [&] { return ui && ui->m_bAppCheckOk; }, [&] { return offerDetail; },
+         "no go-ahead after the update dialog"},
         {"hall Lua state", wait("lua+check"), none, "not initialised"},
         {"local configuration", wait("localConfig"), none, "not loaded"},
         {"version file", [&] { return ui && !ui->rtVersion.empty(); }, [&] { return "lobby version " + ui->rtVersion; },
@@ -208,6 +260,10 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
 
     engine::Scenes::load("login");
     for (const auto& step : steps) {
+        // The player meets the update dialog before start-up can go on.
+        if (step.name == "update offer") {
+            if (auto why = takeUpdateLater(host, updateOffered, offerDetail)) return StepFailure{step.name, *why};
+        }
         if (auto why = waitStep(host, box, step.done, step.stuck, stepTimeout, frameRate))
             return StepFailure{step.name, *why};
         if (step.name == "lobby update" && bundles) {

@@ -305,6 +305,8 @@ int main(int argc, char** argv) {
                 return fail("local operator", "cannot plant " + o.operatorFault + ": " + error);
         o.operatorUrl = "http://127.0.0.1:" + std::to_string(local->http().port());
         local->hall().setUser(localop::LocalCentre::kUserId, localop::fishUserToken());
+        // A newer app is out; the player opens its page and takes it later.
+        local->hall().offerUpdate({road::kUpdateUrl, road::kUpdateMessage, road::kUpdateAward});
         local->hall().servePictures();
         local->hall().serveProxy();
         try {
@@ -384,10 +386,13 @@ int main(int argc, char** argv) {
     if (auto* side = engine::Platform::current().scripted()) {
         installDesktopPlatformSide(*side);
         road::installDesktopStore(*side);
+        road::installDesktopLocation(*side);
         // Nothing in the run reads the side's record of calls: it would only grow.
         engine::EngineHost::addPhaseHook(engine::Phase::FrameStart, "hallclient.deviceCalls",
                                          [side] { side->clearCalls(); });
     }
+    road::installDesktopAttribution();
+    road::installDesktopPush();
     // The hall's hooks are the login scene's to install (the road enters it as a player would).
     // The hall's script surface, the relay scene "scene_reflect" and the
     // scenes of the road.
@@ -444,7 +449,7 @@ int main(int argc, char** argv) {
     report.passed("app install", hallUrl);
 
     if (auto failure = road::toLobby(host, report, box, o.stepTimeout, o.frameRate,
-                                         local ? local->bundles() : nullptr))
+                                         local ? local->bundles() : nullptr, local != nullptr))
         return endRun(failure->step, failure->why);
     report.reached("to the lobby");
     if (local) {
@@ -455,6 +460,7 @@ int main(int argc, char** argv) {
                                   hall.countOf(MacEventLog::MSG_TYPE), hall.countOf(Lb_HttpMsgId::LOBBY_EVENT_LOG_MSG),
                                   hall.countOf(Lb_HttpMsgId::FOREST_MAC_GAME_STATE),
                                   hall.countOf(Lb_HttpMsgId::GAME_EVENT_INFO_MSG)));
+        if (auto failure = road::installAttribution(report, hall)) return endRun(failure->step, failure->why);
     }
 
     if (!o.lobbyOnly) {
@@ -510,6 +516,15 @@ int main(int argc, char** argv) {
     if (auto failed = road::venueTabs(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
     if (auto failed = road::lineAccount(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::paintCard(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::newsCarousel(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::shareLocation(host, report, local ? &local->hall() : nullptr, localop::LocalCentre::kUserId,
+                                          o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
+    if (auto failed = road::followPush(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);

@@ -152,6 +152,7 @@ void registerGraphics() {
         .base<ClippableGraphic>()
         .prop("texture", &TextureImage::texture, &TextureImage::setTexture, reg::serialized)
         .prop("uvRect", &TextureImage::uvRect, &TextureImage::setUvRect, reg::serialized)
+        .prop("renderTarget", &TextureImage::renderTarget, &TextureImage::setRenderTarget)
         .method("SetNativeSize", &TextureImage::setNativeSize);
     reg::Class<Label>("Label")
         .base<ClippableGraphic>()

@@ -25,6 +25,8 @@ public:
 
     // Made on first use; null (logged) when the UI asset is missing.
     static Lb_UtUi* Instance();
+    // The dialog when it has been made, without making it (for a host that watches).
+    static Lb_UtUi* existing() { return _self.get(); }
 
     void show(const std::string& message, Callback ok, Callback cancel, int64_t awards);
     // show on the instance, made on first use (nothing when the UI asset is missing).

@@ -83,11 +83,13 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "agent configuration: ok (agent 10001)", "advertising id: ok",
                            "packed resources: ok (res.zip extracted, lobby 0)",
                            "version check: ok (assets at http://127.0.0.1:", "/assets, hall clock ",
+                           "update offer: ok (version offered with a +25k badge, its page opened, taken later)",
                            "hall Lua state: ok",
                            "local configuration: ok", "version file: ok (lobby version 1)",
                            "lobby update: ok (lobby 0 -> 1, progress shown up to 100%)",
                            "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
+                           "install attribution: ok (campaign \"spring_tables\" reported once and confirmed)",
                            "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 550, 901)",
                            "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,20; 20 enters qelt_game)",
                            "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 6 of 6",
@@ -268,6 +270,18 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     const Case cases[] = {
         {"no game script", [](const fs::path& b) { fs::remove(b / "game_901/uiqv/uiqv/script_901.lua"); },
          "room list: ok", "enter game: FAILED: game 901: main_901 did not run in 8 s"},
+        // An update dialog without its later button: the optional update can only be taken.
+        {"update dialog without its later button",
+         [](const fs::path& b) {
+             const fs::path dialog = b.parent_path() / "resources/lobby/ui/ut_ui.tpl.json";
+             std::string text = readFile(dialog);
+             const std::string later = "\"name\": \"later\"";
+             const size_t at = text.find(later);
+             ASSERT_NE(at, std::string::npos);
+             text.replace(at, later.size(), "\"name\": \"gone\"");
+             std::ofstream(dialog) << text;
+         },
+         "version check: ok", "update offer: FAILED: the update dialog has no later button: the app must be updated first"},
         // A table that does not come back when the server drops it ends with the drop's box.
         {"demo table that does not come back",
          [](const fs::path& b) {

@@ -132,6 +132,19 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "venue 1, 7 cells kept)",
                                      "line account: ok (1 of 1 logins as allowed matched, 1 of 1 profiles shown "
                                      "matched, 1 of 1 tokens kept matched, 1 of 1 unlinks matched)",
+                                     // Row by row over the card: each half shows after its second row.
+                                     "paint card: ok (1 of 1 cards bare at first matched, 6 of 6 halves shown as their "
+                                     "paint passed half matched, 1 of 1 prizes under the paint matched, 1 of 1 cards "
+                                     "painted where the finger went matched, 1 of 1 strokes heard matched, 1 of 1 "
+                                     "brushes pooled matched, 1 of 1 cards collected matched)",
+                                     "news carousel: ok (2 of 2 flings come to rest in order matched, 2 of 2 ends "
+                                     "sprung back to matched, 1 of 1 cells reused matched, 2 of 2 news filled as they "
+                                     "came in matched)",
+                                     // A rough fix, then the settled one, which alone is named and shared.
+                                     "location: ok (1 of 1 places settled matched, 1 of 1 places named matched, 1 of 1 "
+                                     "places shared with the hall matched, 2 fixes)",
+                                     "push messages: ok (1 of 1 topics as the player's matched, 1 of 1 push tokens "
+                                     "known matched, 1 of 1 gifts shown from a push matched)",
                                      "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 store purchases "
                                      "reported matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
@@ -348,6 +361,21 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // Unlinking the LINE account leaves the player logged in there.
         {"    LineHelper.LineLogout()\n", "",
          {"venue tabs: ok", "line account: FAILED: 1 of 1 unlinks did not match"}},
+        // The card's upper half never shows what lies under it, however much is painted.
+        {"    painter.onOneOverDraw = function() show(TOP, \"Game \" .. luckyGame) end\n", "",
+         {"line account: ok", "paint card: FAILED: the halves showed as \" |  |  |  | bottom_prize | bottom_prize\" "
+                              "after each row (6000 of 6000 texels painted)"}},
+        // Each news is filled with the text of the one after it.
+        {"child(item, \"Text\", \"Label\").text = \"News \" .. (index + 1)",
+         "child(item, \"Text\", \"Label\").text = \"News \" .. (index + 2)",
+         {"paint card: ok", "news carousel: FAILED: after a drag of 840 px the view shows News 6 0 px off, not News 5"}},
+        // The lobby shares the first, rough fix without waiting for the phone to settle.
+        {"if LocationHelper.checkTimes > 0 and LocationHelper.state <= 0 then", "if LocationHelper.checkTimes > 0 then",
+         {"news carousel: ok", "location: FAILED: 1 of 1 places settled did not match"}},
+        // The lobby drops its own level's topic with the others'.
+        {"push:AddMultiSubscribeList(\"vip_\", 0, PUSH_LEVELS, level, false)",
+         "push:AddMultiSubscribeList(\"vip_\", 0, PUSH_LEVELS, -1, false)",
+         {"location: ok", "push messages: FAILED: 1 of 1 topics as the player's did not match"}},
         // Every game gets the plain cell, whatever its icon type.
         {"return CELL_TEMPLATES[order and order.iIconType or 0] or CELL_TEMPLATES[0]", "return CELL_TEMPLATES[0]",
          {"game row: ok", "venue tabs: FAILED: venue 2: cell 0 shows game \"34\" from template Cell, venue 2's game "

@@ -87,13 +87,22 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
     const auto down = nlohmann::json::parse(unhexText(get(hall + hallQuery(0xA003, "{}")).body));
     EXPECT_EQ(down["flag"], 1);
     EXPECT_EQ(down["message"], "down for maintenance");
+    // An optional update: its address, text and the promised coins as a string of digits.
+    op.hall().offerUpdate({"https://example.invalid/app.apk", "1.01 is out", 25000});
+    const auto offer = nlohmann::json::parse(unhexText(get(hall + hallQuery(0xA003, "{}")).body));
+    EXPECT_EQ(offer["flag"], 2);
+    EXPECT_EQ(offer["message"], "1.01 is out");
+    EXPECT_EQ(offer["ut_url"], "https://example.invalid/app.apk");
+    EXPECT_EQ(offer["ut_award"], "25000");
 
     // 40982 (0xA016): a device event, answered with an empty object and counted.
     auto event = get(hall + hallQuery(0xA016, "{\"event_type\":0}"));
     EXPECT_EQ(unhexText(event.body), "{}");
     EXPECT_EQ(op.hall().countOf(0xA016), 1u);
-    EXPECT_EQ(op.hall().countOf(0xA003), 2u);
-    EXPECT_EQ(op.hall().messages().messages().at(2).body, "{\"event_type\":0}");
+    EXPECT_EQ(op.hall().countOf(0xA003), 3u);
+    EXPECT_EQ(op.hall().messages().messages().at(3).body, "{\"event_type\":0}");
+    // 41540 (0xA244): an install's ad-campaign report, confirmed.
+    EXPECT_EQ(unhexText(get(hall + hallQuery(0xA244, "{\"compaignInfo\":\"{}\"}")).body), "{\"ret\":0}");
 
     // The configuration sits where the client looks for it: three folders up
     // from the asset address; the version list names the lobby and every game folder.

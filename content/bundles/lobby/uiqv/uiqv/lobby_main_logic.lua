@@ -1050,3 +1050,111 @@ function lobby_main_logic.unlinkLine()
         line.unlinked = true
     end)
 end
+
+-- The lucky card: two halves under paint. The player paints over the card
+-- with a finger; a half that is mostly painted shows what lies under it (the
+-- day's lucky game above, its bonus below), and once both show the player
+-- collects and the card goes. lobby_main_logic.paintCard says what ran: the
+-- strokes begun and ended, and the halves in the order they showed.
+local PAINT_TEXTURE = {w = 100, h = 60}
+local PAINT_BONUS = "x2"
+lobby_main_logic.PAINT_BONUS = PAINT_BONUS
+
+function lobby_main_logic.showPaintCard()
+    local state = {starts = 0, ends = 0, moves = 0, shown = "", collected = 0}
+    lobby_main_logic.paintCard = state
+    local config = Bs_GlobalData.current.gameInfo
+    config:reloadGameList(0, 0, false)
+    local games = config:getGameListByVenue(1)
+    if #games < 1 then error("paint card: the game list is empty") end
+    -- The hall refills its venue list on the next read: the game is taken now.
+    local luckyGame = games[0].iGameId
+    local root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/paint_card"))
+    if root == nil then error("paint card: the template did not load") end
+    state.root = root
+    -- The card's parts by name from its table.
+    local parts = root:GetComponent("PrefabProperty")
+    local KIND = PrefabProperty.PropertyType
+    local painter = child(root, "painter", "DrawMask")
+    local atlas = AssetCache.Instance:GetAssetSync("lobby/atlas/atlas@paint")
+    parts:GetGameObject("brush"):GetComponent("SpriteRenderer").sprite = atlas:GetSprite("brush")
+    parts:GetComponent("paint", KIND.RawImage).renderTarget = painter:setCameraTexture(PAINT_TEXTURE.w, PAINT_TEXTURE.h)
+    local collect = parts:GetGameObject("collect")
+    local TOP, BOTTOM = 0, 1
+    local function show(half, text)
+        local label = parts:GetArrayComponent("halves", half, KIND.Text)
+        label.text = text
+        parts:GetArrayGameObject("halves", half):SetActive(true)
+        state.shown = state.shown .. (state.shown == "" and "" or ",") .. (half == TOP and "top_prize" or "bottom_prize")
+        if parts:GetArrayGameObject("halves", TOP).activeSelf and parts:GetArrayGameObject("halves", BOTTOM).activeSelf then
+            collect:SetActive(true)
+        end
+    end
+    painter.onStartDraw = function() state.starts = state.starts + 1 end
+    painter.drawing = function() state.moves = state.moves + 1 end
+    painter.onEndDraw = function() state.ends = state.ends + 1 end
+    painter.onOneOverDraw = function() show(TOP, "Game " .. luckyGame) end
+    painter.onAnotherOverDraw = function() show(BOTTOM, PAINT_BONUS) end
+    parts:GetComponent("collect", KIND.Button).onClick:AddListener(function()
+        state.collected = state.collected + 1
+        dropRoot(state)
+        state.closed = true
+    end)
+end
+
+-- The player's place, shared with the hall: the phone locates the player and
+-- refines its fix while it says it is still locating (the hall's helper asks
+-- it again every two seconds); once it has settled the lobby has the place
+-- named and sends both to the hall. lobby_main_logic.location says what ran.
+local LOCATION_CHECK = 0.5
+
+function lobby_main_logic.shareLocation()
+    local state = {checks = 0}
+    lobby_main_logic.location = state
+    local helper = LocationHelper.Instance()
+    helper:getLocationInfo(true)
+    local function check()
+        state.checks = state.checks + 1
+        if LocationHelper.checkTimes > 0 and LocationHelper.state <= 0 then
+            helper:getLocationInfo2()
+            state.place = LocationHelper.getLocation()
+            helper:sendUtUserLocationReq()
+            state.shared = true
+        else
+            Utilities.TimerHelper.addCallback2(check, LOCATION_CHECK)
+        end
+    end
+    Utilities.TimerHelper.addCallback2(check, LOCATION_CHECK)
+end
+
+-- The hall's push messages: the lobby follows the topics of the player's VIP
+-- level and channel and drops the other levels' topics; a gift the hall
+-- pushes is shown by its code once and the message let go.
+-- lobby_main_logic.push says what ran.
+local PUSH_LEVELS = 6
+lobby_main_logic.PUSH_LEVELS = PUSH_LEVELS
+local PUSH_CHECK = 0.5
+
+function lobby_main_logic.followPush()
+    local state = {}
+    lobby_main_logic.push = state
+    local push = FirebaseHelper.Instance
+    local level = Bs_GlobalData.current.userInfo.iVipLevel
+    push:ClearSubscribeList(true)
+    push:ClearSubscribeList(false)
+    push:AddMultiSubscribeList("vip_", 0, PUSH_LEVELS, level, false)
+    push:AddSubscribeList("agent_" .. AppInfo.iAgentId, true)
+    push:AddSubscribeList("vip_" .. level, true)
+    push:UtSubscribe()
+    state.token = push:GetPushToken()
+    local function check()
+        local gift = push:GetPushData("gift")
+        if gift ~= "" then
+            state.gift = gift
+            push:DelPushData("gift")
+        else
+            Utilities.TimerHelper.addCallback2(check, PUSH_CHECK)
+        end
+    end
+    Utilities.TimerHelper.addCallback2(check, PUSH_CHECK)
+end
