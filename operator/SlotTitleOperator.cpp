@@ -164,6 +164,38 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
     return win + kScatterTimes[scatterColumns(symbols)] * lines;
 }
 
+int32_t slotTitleWaysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds,
+                         bool linked, int32_t lines) {
+    int64_t win = 0;
+    // The scatter takes no wild and pays nothing by ways.
+    for (int symbol = 0; symbol < kScatter; ++symbol) {
+        int64_t ways = 1, times = 1;
+        int run = 0;
+        for (int c = 0; c < kReels; ++c) {
+            int own = 0, wildCells = 0, wildSum = 0;
+            int64_t wildProduct = 1;
+            for (int r = 0; r < kRows; ++r) {
+                const size_t cell = size_t(c * kRows + r);
+                if (wilds[cell] > 0) {
+                    ++wildCells;
+                    wildSum += wilds[cell];
+                    wildProduct *= wilds[cell];
+                } else if (symbols[cell] == symbol) {
+                    ++own;
+                }
+            }
+            if (own + wildCells == 0) break;
+            ++run;
+            // Linked ways weigh a wild cell by its multiple; plain ways count it
+            // once and multiply the whole win by every wild of the run.
+            ways *= linked ? own + wildSum : own + wildCells;
+            times *= linked ? 1 : wildProduct;
+        }
+        if (run >= 3) win += kPays[symbol][run - 3] * ways * times;
+    }
+    return int32_t(win + kScatterTimes[scatterColumns(symbols)] * lines);
+}
+
 namespace {
 
 // What each lamp of the ring pays, times the whole bet.
@@ -359,18 +391,18 @@ int jackpotTierOf(const std::array<uint8_t, 15>& symbols) {
 }
 namespace {
 
-void jackpotTitle(LocalCentre& room, int32_t gameId) {
+void jackpotTitle(LocalCentre& room, int32_t gameId, bool linkedWays) {
     FramedServer& play = room.play();
     auto m = machineFor(gameId, 8);
     const bool wrongPayout = tableRules().wrongPayout;
     auto pools = std::make_shared<std::array<int64_t, kJackpotTiers>>();
     std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), pools->begin());
-    onSpin(play, m, false, [&play, m, pools, wrongPayout](const Spin& spin) {
+    onSpin(play, m, false, [&play, m, pools, wrongPayout, linkedWays](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         // Every fifth spin from the second lands three, four, then five scatter columns.
         const int32_t nth = round >= 2 && (round - 2) % kJackpotEvery == 0 ? (round - 2) / kJackpotEvery : -1;
         const Board board = drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
-        int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
+        int32_t win = perLine * slotTitleWaysWin(board.cells, board.wilds, linkedWays, lines);
         if (wrongPayout && round == 3) ++win;
         const int64_t bet = int64_t(perLine) * lines;
         for (size_t k = 0; k < pools->size(); ++k) (*pools)[k] += bet * kPoolShares[k] / 100;
@@ -389,8 +421,8 @@ void jackpotTitle(LocalCentre& room, int32_t gameId) {
 
 }  // namespace
 
-void jackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 43); }
-void queuedJackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 45); }
+void jackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 43, true); }
+void queuedJackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 45, false); }
 
 namespace {
 

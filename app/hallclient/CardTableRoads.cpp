@@ -1667,10 +1667,11 @@ const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win
                                   [](const std::function<int64_t(const std::string&)>& count) {
                                       const int64_t spins = count("rounds");
                                       return fmt::format("{} spins: {} of {} agree on the win, jackpot and balance, "
-                                                         "{} winning, paid {}; jackpots {} entered, {} finished, "
-                                                         "paid {}; tier reel stopped {} times on the tier won; "
-                                                         "balance {}",
-                                                         spins, count("agreed"), spins, count("wins"), count("paid"),
+                                                         "{} winning ({} by more than one way), paid {}; jackpots {} "
+                                                         "entered, {} finished, paid {}; tier reel stopped {} times "
+                                                         "on the tier won; balance {}",
+                                                         spins, count("agreed"), spins, count("wins"),
+                                                         count("waysWins"), count("paid"),
                                                          count("jackpots"), count("finished"), count("jackpotPaid"),
                                                          count("tierStops"), count("balance"));
                                   },

@@ -422,6 +422,40 @@ TEST(LocalOperatorTest, TheSlotTitlesReadingPaysLinesWithTheirWildsAndScattersBy
     for (const auto& c : cases) EXPECT_EQ(slotTitleWin(c.symbols, c.wilds, 20), c.win) << c.name;
 }
 
+// Ways titles pay a symbol's run anywhere in its columns: plain ways count a
+// wild cell once and multiply by every wild of the run, linked ways count a
+// wild by its multiple.
+TEST(LocalOperatorTest, TheWaysReadingsPayRunsByTheirWaysAndWeighWildsAsTheyTell) {
+    struct Case {
+        const char* name;
+        Board symbols;
+        Board wilds;
+        int32_t plain, linked;
+    };
+    Board oneWild{}, twoWilds{};
+    oneWild[2] = 2;
+    twoWilds[1] = 3;
+    twoWilds[3] = 2;
+    const Case cases[] = {
+        // No symbol reaches the third column.
+        {"nothing", cols({{{0, 1, 2}, {3, 4, 5}, {0, 1, 2}, {3, 4, 5}, {0, 1, 2}}}), {}, 0, 0},
+        // A twice and a wild x2 in column 0, then one A in columns 1 and 2:
+        // 3 ways times 2, or linked 2 + 2 ways; three of A pay 5.
+        {"one wild", cols({{{0, 0, 6}, {0, 1, 2}, {0, 3, 4}, {1, 2, 3}, {1, 2, 3}}}), oneWild, 5 * 3 * 2, 5 * 4},
+        // K: 2 x 3 x 1 ways times 3 x 2 (180), linked (1 + 3)(2 + 2) (80);
+        // A in column 2 twice beside the wilds: 1 x 1 x 2 ways times 6 (60),
+        // linked 3 x 2 x 2 (60).
+        {"wilds in two columns", cols({{{1, 6, 5}, {6, 1, 1}, {1, 0, 0}, {2, 3, 4}, {2, 3, 4}}}), twoWilds, 180 + 60,
+         80 + 60},
+        // Scatters in three columns pay the whole bet twice, by either reading.
+        {"scatters", cols({{{7, 0, 1}, {2, 7, 3}, {4, 5, 7}, {0, 1, 2}, {3, 4, 5}}}), {}, 40, 40},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(slotTitleWaysWin(c.symbols, c.wilds, false, 20), c.plain) << c.name;
+        EXPECT_EQ(slotTitleWaysWin(c.symbols, c.wilds, true, 20), c.linked) << c.name;
+    }
+}
+
 // A game's room on a local operator, scripted by its stand-in under the
 // rules given, and a client on its play server.
 struct StandInRoom {
@@ -770,7 +804,7 @@ TEST(LocalOperatorTest, TheJackpotTitlePaysAPoolOnItsSecondSpinAndPushesThePools
         Bytes a, p;
         ASSERT_NO_FATAL_FAILURE(spinWithPools(*c, round, 116, a, p));
         const auto [symbols, wilds] = boardOf(a);
-        EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWin(symbols, wilds, 20));
+        EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWaysWin(symbols, wilds, true, 20));
         wins += le(a, 44, 4);
         const int tier = int8_t(a[56]);
         EXPECT_EQ(tier, jackpotTierOf(symbols));

@@ -151,6 +151,11 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
         if (t.game == "45") {
             EXPECT_NE(r.out.find("; 9 presentation steps queued and run;"), std::string::npos) << r.out;
         }
+        // 43's linked ways count a wild beside a symbol by its multiple.
+        if (t.game == "43") {
+            EXPECT_TRUE(std::regex_search(r.out, std::regex(" winning \\([1-9][0-9]* by more than one way\\)")))
+                << r.out;
+        }
     }
     for (const auto& t : titles) {
         SCOPED_TRACE(t.game);
@@ -163,6 +168,10 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
             << lines;
         // Each spin asks for 5 a line on 20 lines.
         EXPECT_NE(lines.find(t.game + " send 110 070000000500000014000000\n"), std::string::npos) << lines;
+        // Both titles pay by ways: the winning symbols are named with their runs and ways.
+        EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]: [^\n]* ways: [0-6] in [3-5] columns by [1-9][0-9]* "
+                                                        "ways pays [1-9][0-9]*")))
+            << lines;
     }
 }
 

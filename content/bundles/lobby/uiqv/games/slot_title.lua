@@ -1137,6 +1137,22 @@ function T.jackpotReels(m, def)
         return columns >= 3 and TIERS - 1 - (columns - 3) or -1
     end
 
+    -- What the priced board pays, one text: its paying lines, or on a title
+    -- paid by ways (plain or linked) each symbol's run and ways; a win of
+    -- more than one way is counted.
+    local function paysOf(res)
+        if m.prize.m_iLineMode ~= 3 and m.prize.m_iLineMode ~= 4 then return res.iItemPrizeCount .. ' lines pay' end
+        local items, many = {}, false
+        for i = 0, res.iItemPrizeCount - 1 do
+            local it = res.items[i]
+            items[#items + 1] = string.format('%d in %d columns by %d ways pays %d', it.iItemId, it.iLineType,
+                                              it.iCount, it.iPrize)
+            many = many or it.iCount > 1
+        end
+        if many then m.waysWins = m.waysWins + 1 end
+        return #items > 0 and 'ways: ' .. table.concat(items, ', ') or 'no ways pay'
+    end
+
     local function settle()
         local r = m.server
         local grid = b.shownGrid()
@@ -1159,9 +1175,9 @@ function T.jackpotReels(m, def)
             wrong = 'the balance should be ' .. expected .. ', the server says ' .. r.balance
         end
         m.balance = r.balance
-        m.spinText = string.format('spin %d: grid %s wilds %s, %d lines pay, scatter x%d, win %d, %s (server: win %d balance %d)',
+        m.spinText = string.format('spin %d: grid %s wilds %s, %s, scatter x%d, win %d, %s (server: win %d balance %d)',
                                    m.round, listOf(grid, 0, CELLS - 1), listOf(r.wilds, 0, CELLS - 1),
-                                   res.iItemPrizeCount, res.iScatterMultiple, win,
+                                   paysOf(res), res.iScatterMultiple, win,
                                    r.tier >= 0 and (TIER_NAMES[r.tier] .. ' jackpot ' .. r.jackpot) or 'no jackpot',
                                    r.win, r.balance)
         if wrong then
@@ -1186,7 +1202,7 @@ function T.jackpotReels(m, def)
     b = T.brakReels(m, settle, t)
     PER_LINE, LINES, CELLS, REELS, ROWS, TIERS = b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS, b.TIERS
 
-    m.tierStops = 0
+    m.tierStops, m.waysWins = 0, 0
     function m.spin()
         b.spin(SPIN_SECONDS, waitingFor)
         m.tierReel:startRoll()
