@@ -345,19 +345,36 @@ int32_t oldWin(const OldSlotPrize& prize, int32_t perLine, int32_t lines) {
 
 }  // namespace
 
+namespace {
+
+// What each lamp of the older title's ring pays, times the whole bet.
+constexpr int32_t kOldLampTimes[kOldLamps] = {2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1};
+
+}  // namespace
+
+int32_t oldLampTimes(int lamp) { return lamp >= 0 && lamp < kOldLamps ? kOldLampTimes[lamp] : 0; }
+
 void oldSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(42, kOldItems);
     auto faults = std::make_shared<int>(m->bad ? 2 : 0);
-    onSpin(play, m, true, [&play, m, faults](const Spin& spin) {
+    const bool wrongPayout = tableRules().wrongPayout;
+    onSpin(play, m, true, [&play, m, faults, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         const auto [items, wilds] = drawBoard(*m, kOldWild);
         const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
         const int32_t win = oldWin(prize, perLine, lines);
         const bool shortArray = *faults == 1;
         const size_t cells = shortArray ? 14 : 15;
-        m->balance += win - int64_t(perLine) * lines;
-        LeRecord r(5 + 2 * cells + 20);
+        const int64_t bet = int64_t(perLine) * lines;
+        int lamp = -1;
+        int64_t lampPrize = 0;
+        if (round % kLampEvery == 2) {
+            lamp = int(m->gen() % kOldLamps);
+            lampPrize = int64_t(kOldLampTimes[lamp]) * bet + (wrongPayout ? 1 : 0);
+        }
+        m->balance += win + lampPrize - bet;
+        LeRecord r(5 + 2 * cells + 32);
         r.u32(0, uint32_t(round)).u8(4, uint8_t(cells));
         for (size_t k = 0; k < cells; ++k) r.u8(5 + k, items[k]).u8(5 + cells + k, wilds[k]);
         if (*faults == 2) r.u8(5, 60);
@@ -365,6 +382,7 @@ void oldSlotTitleOperator(LocalCentre& room) {
         const size_t tail = 5 + 2 * cells;
         r.u32(tail, uint32_t(prize.linePrize)).u32(tail + 4, uint32_t(prize.scatterMultiple));
         r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
+        r.u8(tail + 20, uint8_t(int8_t(lamp))).u64(tail + 24, uint64_t(lampPrize));
         return PeerActions{play.sealed(kOldResult, r.b)};
     });
 }

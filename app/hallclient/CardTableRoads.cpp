@@ -1654,12 +1654,15 @@ const TableKind kOldSlotTitle = [] {
                 [](const std::function<int64_t(const std::string&)>& count) {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, {} "
-                                       "of {} rejected, {} winning, paid {}; rules pages opened {}, {} pages turned",
+                                       "of {} rejected, {} winning, paid {}; lamp ring turned {} times, {} stopped "
+                                       "on the operator's lamp, paying {}; rules pages opened {}, {} pages turned",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
-                                       count("wins"), count("paid"), count("rulesRead"), count("rulesTurned"));
+                                       count("wins"), count("paid"), count("lampTurns"), count("lampStops"),
+                                       count("lampPaid"), count("rulesRead"), count("rulesTurned"));
                 },
                 true, true};
     t.rulesPresses = true;
+    t.mustHappen = {{"lampStops", "lamp ring stop"}};
     return t;
 }();
 

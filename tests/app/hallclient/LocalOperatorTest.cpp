@@ -871,13 +871,14 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
     ASSERT_TRUE(strips) << why;
     auto& c = slot.client;
     ASSERT_TRUE(c);
+    int64_t balance = kSlotStartBalance;
     for (uint8_t round : {1, 2, 3}) {
         ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
         auto answer = readFrame(*c);
         ASSERT_TRUE(answer);
         const Bytes& a = *answer;
-        ASSERT_EQ(a.size(), 8u + 55u);
-        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, round, 0, 0, 0, 15}));
+        ASSERT_EQ(a.size(), 8u + 67u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 113, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
         Board items{}, wilds{};
         std::copy(a.begin() + 13, a.begin() + 28, items.begin());
         std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
@@ -899,6 +900,19 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
         EXPECT_EQ(le32(43), prize.linePrize);
         EXPECT_EQ(le32(47), prize.scatterMultiple);
         EXPECT_EQ(le32(51), 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple));
+        // The second spin turns the lamp ring, paying its lamp's multiple of the whole bet.
+        const int lamp = int8_t(a[63]);
+        const int64_t lampPrize = le(a, 67, 8);
+        if (round == 2) {
+            ASSERT_GE(lamp, 0);
+            ASSERT_LT(lamp, kOldLamps);
+            EXPECT_EQ(lampPrize, 15 * oldLampTimes(lamp));
+        } else {
+            EXPECT_EQ(lamp, -1);
+            EXPECT_EQ(lampPrize, 0);
+        }
+        balance += le32(51) + lampPrize - 15;
+        EXPECT_EQ(le(a, 55, 8), balance);
     }
 }
 
@@ -1321,18 +1335,18 @@ TEST(LocalOperatorTest, TheOlderSlotTitleSendsItsTwoBadResultsFirst) {
     ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
     auto first = readFrame(*c);
     ASSERT_TRUE(first);
-    ASSERT_EQ(first->size(), 8u + 55u);
-    EXPECT_EQ(Bytes(first->begin(), first->begin() + 14), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, 1, 0, 0, 0, 15, 60}));
+    ASSERT_EQ(first->size(), 8u + 67u);
+    EXPECT_EQ(Bytes(first->begin(), first->begin() + 14), (Bytes{3, 113, 0, 0, 67, 0, 0, 0, 1, 0, 0, 0, 15, 60}));
     ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(2))));
     auto second = readFrame(*c);
     ASSERT_TRUE(second);
     // Fourteen cells and fourteen multiples.
-    ASSERT_EQ(second->size(), 8u + 53u);
-    EXPECT_EQ(Bytes(second->begin(), second->begin() + 13), (Bytes{3, 113, 0, 0, 53, 0, 0, 0, 2, 0, 0, 0, 14}));
+    ASSERT_EQ(second->size(), 8u + 65u);
+    EXPECT_EQ(Bytes(second->begin(), second->begin() + 13), (Bytes{3, 113, 0, 0, 65, 0, 0, 0, 2, 0, 0, 0, 14}));
     ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(3))));
     auto third = readFrame(*c);
     ASSERT_TRUE(third);
-    EXPECT_EQ(third->size(), 8u + 55u);
+    EXPECT_EQ(third->size(), 8u + 67u);
     EXPECT_LT((*third)[13], 6);
 }
 
@@ -1349,7 +1363,7 @@ TEST(LocalOperatorTest, TheOlderSlotTitlesLostResultLeavesTheSecondSpinWithAKeep
         if (round == 2) {
             EXPECT_EQ(*answer, (Bytes{3, 224, 0, 0, 0, 0, 0, 0}));
         } else {
-            ASSERT_EQ(answer->size(), 8u + 55u) << int(round);
+            ASSERT_EQ(answer->size(), 8u + 67u) << int(round);
             EXPECT_EQ((*answer)[1], 113);
             EXPECT_EQ((*answer)[8], round);
         }

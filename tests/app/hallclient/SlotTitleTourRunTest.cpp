@@ -678,6 +678,9 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
          "\"type\": \"Slot_EffectMainNew\"", "\"type\": \"Slot_EffectMain\"",
          "enter game: FAILED: game 41: main_41: no line-by-line win show in the scene"},
+        {"an older lamp ring of the newer kind", "42", "bundles/game_42/scenes/game_42.scene.json",
+         "\"type\": \"BonusTurn_Old\"", "\"type\": \"BonusTurn\"",
+         "enter game: FAILED: game 42: main_42: no lamp ring in the scene"},
     });
 }
 
@@ -703,6 +706,9 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
         {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,",
          "m.lamps:Enter_Turn(target + 1, 0,",
          "table rounds: FAILED: game 41: spin 2: the lamp wheel stopped on lamp "},
+        {"an older lamp ring sent one lamp on", "42", "bundles/game_42/uiqv/uiqv/script_42.lua",
+         "m.lamps:Enter_Turn(r.lamp, 0,", "m.lamps:Enter_Turn(r.lamp + 1, 0,",
+         "table rounds: FAILED: game 42: spin 2: the lamp ring stopped on lamp "},
         {"a show never put out", "41", script41, "            m.lineFx:stopEffect()\n            poolBack()",
          "            poolBack()",
          "table rounds: FAILED: game 41: spin 3: 6 effects of the shared pool stay in use after the show"},
@@ -754,6 +760,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
          std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
         // Spin 2 turns the lamp wheel.
         {"41", "wrong-payout", "table rounds: FAILED: game 41: spin 2: lamp ",
+         std::regex("spin 2: lamp [0-9]+ pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 turns the older lamp ring.
+        {"42", "wrong-payout", "table rounds: FAILED: game 42: spin 2: lamp ",
          std::regex("spin 2: lamp [0-9]+ pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
         {"55", "wrong-payout", "table rounds: FAILED: game 55: spin 3: the lines pay ",
          std::regex("spin 3: the lines pay ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
