@@ -1799,11 +1799,12 @@ const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the l
                                                            "scatter prizes, the tasks and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; tasks {} finished, {} pages turned; chests "
                                                            "{} opened, {} landed, paid {}, {} shown in the icons' "
-                                                           "layout; balance {}",
+                                                           "layout, {} prizes risen over the balance; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("tasks"), count("pages"), count("chests"), count("chestsDone"),
-                                                           count("chestPaid"), count("chestLayouts"), count("balance"));
+                                                           count("chestPaid"), count("chestLayouts"),
+                                                           count("prizesRisen"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 

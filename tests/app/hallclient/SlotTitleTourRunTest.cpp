@@ -440,7 +440,8 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
 
 // The task strip title: every spin finishes a task, the strip turning its
 // page past the first; its chests (tasks 2, 4 and 7) fly to the balance and
-// pay by the title's table; the trace repeats with the seed.
+// pay by the title's table, each prize rising over the balance as the chest
+// opens; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAlikeTwice) {
     const TwoRuns runs = runTwice("50", "task_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -451,7 +452,7 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
             std::regex("game 50: ok \\(task strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
                        "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+), 3 shown in the icons' "
-                       "layout;")))
+                       "layout, 3 prizes risen over the balance;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
@@ -459,7 +460,7 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, task 2 level 6 on page [0-9]+, chest 0 pays 150 "
-                                                    "\\[[^\n]* task done chest flies chest landed\\]\n")))
+                                                    "\\[[^\n]* task done chest flies chest landed prize risen\\]\n")))
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 7: [^\n]*, task 7 level 8 on page [0-9]+, chest 2 pays 600 ")))
         << lines;
@@ -479,7 +480,7 @@ TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesA
             std::regex("game 51: ok \\(chest strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
                        "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+), 3 shown in the icons' "
-                       "layout; balance [0-9]+; ([0-9]+) completion stages")))
+                       "layout, 3 prizes risen over the balance; balance [0-9]+; ([0-9]+) completion stages")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
@@ -613,7 +614,8 @@ void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
 // that is only a picture, a turntable plate without its mark, a plate reel
-// that is only a picture, a balance that cannot count up to the win.
+// that is only a picture, a balance that cannot count up to the win, an
+// older title's lamp ring of the newer framework's kind.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
     expectScenePiecesFail({
@@ -686,8 +688,9 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
 
 // A title whose script feeds a piece wrongly fails the step where the piece
 // shows it: a reel slid the other way shows other symbols than the ones that
-// entered, a lamp wheel sent one lamp on rests beside the operator's lamp, a
-// turntable or plate reel sent one plate on rests beside the operator's plate, a
+// entered, a lamp wheel or the older lamp ring sent one lamp on rests beside the operator's lamp, a
+// turntable or plate reel sent one plate on rests beside the operator's plate,
+// a chest prize sent short of its rise stops below the balance's, a
 // line show never put out keeps the shared pool's effects in use, a free
 // games counter that does not count the free games shows none left on the
 // first free spin, and one never told to stop leaves the spin waiting for it.
@@ -709,6 +712,9 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
         {"an older lamp ring sent one lamp on", "42", "bundles/game_42/uiqv/uiqv/script_42.lua",
          "m.lamps:Enter_Turn(r.lamp, 0,", "m.lamps:Enter_Turn(r.lamp + 1, 0,",
          "table rounds: FAILED: game 42: spin 2: the lamp ring stopped on lamp "},
+        {"a chest prize sent short of its rise", "50", "bundles/lobby/uiqv/games/slot_title.lua",
+         "m.mover:playVecticalMoveAnimation(rt, m.prizeY, top,", "m.mover:playVecticalMoveAnimation(rt, m.prizeY, top - 20,",
+         "table rounds: FAILED: game 50: spin 2: the chest prize rose to "},
         {"a show never put out", "41", script41, "            m.lineFx:stopEffect()\n            poolBack()",
          "            poolBack()",
          "table rounds: FAILED: game 41: spin 3: 6 effects of the shared pool stay in use after the show"},

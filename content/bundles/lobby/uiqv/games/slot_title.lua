@@ -1237,6 +1237,7 @@ end
 --   chestSprite(variant)   what a flying chest shows
 function T.taskStrip(m, def)
     local LEVELS, BOX_LEVEL, FIRST_CHEST_SPIN, FLY_SECONDS = { 1, 6, 2, 7, 3, 4, 8, 5, 1, 2 }, 6, 2, 0.6
+    local PRIZE_RISE, PRIZE_SECONDS = 60, 0.4
     local CHEST_SIZE, CHEST_OPEN = Vector2(60, 60), Vector3(1.3, 1.3, 1)
     local CHEST_TIMES = { [0] = 10, 20, 40 }
     local t
@@ -1286,6 +1287,26 @@ function T.taskStrip(m, def)
         return true
     end
 
+    -- The opened chest's prize rises over the balance by the board mover and
+    -- must end its rise there showing what the chest pays; then the spin goes on.
+    local function risePrize(pays)
+        local label = m.prizeLabel
+        local rt, text = label.transform, '+' .. pays
+        local top = m.prizeY + PRIZE_RISE
+        label.text = text
+        label.sceneObject:SetActive(true)
+        m.mover:playVecticalMoveAnimation(rt, m.prizeY, top, PRIZE_SECONDS, function()
+            if math.abs(rt.anchoredPosition.y - top) > 0.5 then
+                m.wrong[#m.wrong + 1] = string.format('the chest prize rose to %.0f, not to %.0f', rt.anchoredPosition.y, top)
+            end
+            if label.text ~= text then m.wrong[#m.wrong + 1] = 'the rising prize reads ' .. label.text .. ', not ' .. text end
+            label.sceneObject:SetActive(false)
+            m.prizesRisen = m.prizesRisen + 1
+            note('prize risen')
+            m.seq:SetTrigger('task')
+        end)
+    end
+
     -- The chest flies from its task along the board mover's curve to the
     -- balance; shown, it takes the board icons' shared layout again, whatever
     -- its last landing left of it.
@@ -1307,7 +1328,7 @@ function T.taskStrip(m, def)
             if Vector3.Distance(at, to) > 0.5 then m.wrong[#m.wrong + 1] = 'the chest landed away from the balance' end
             m.chestsDone = m.chestsDone + 1
             note('chest landed')
-            m.seq:SetTrigger('task')
+            risePrize(CHEST_TIMES[variant] * t.BET)
         end)
     end
 
@@ -1328,6 +1349,11 @@ function T.taskStrip(m, def)
         end
         m.chestPiece:SetActive(false)
         m.balanceLabel = SceneObject.Find('chest_fly/balance')
+        local prizeObj = SceneObject.Find('chest_fly/prize')
+        m.prizeLabel = prizeObj and prizeObj:GetComponent('Label')
+        if not m.prizeLabel then return 'no rising chest prize over the balance' end
+        m.prizeY, m.prizesRisen = prizeObj.transform.anchoredPosition.y, 0
+        prizeObj:SetActive(false)
         strip.onCallbackComplete = function()
             if m.failure then return end
             note('task done')
@@ -1363,6 +1389,7 @@ function T.taskStrip(m, def)
         finished = function()
             if m.rounds >= FIRST_CHEST_SPIN and m.chests == 0 then return 'no chest was opened' end
             if m.chestsDone ~= m.chests then return m.chests - m.chestsDone .. ' chests did not land' end
+            if m.prizesRisen ~= m.chestsDone then return m.chestsDone - m.prizesRisen .. ' chest prizes did not rise' end
             if m.chestLayouts ~= m.chests then return m.chests - m.chestLayouts .. ' chests flew without their layout' end
         end,
         setUp = function(slot, prize, fx, atlas)
@@ -1373,6 +1400,8 @@ function T.taskStrip(m, def)
             return setUpTasks(strip, mover, atlas)
         end,
     })
+    -- A chest or prize still on its way stops with the title.
+    t.leaving(function() if m.mover then m.mover:StopAllTween(true) end end)
 
     return t
 end
