@@ -1638,15 +1638,17 @@ const TableKind kSlotTitle = [] {
                                        "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
                                        "lines lit, {} wilds lit, {} winning pictures; {} reel slides; lamp wheel turned {} "
                                        "times, {} stopped on the operator's lamp, paying {}; {} line shows from the shared effect pool, {} "
-                                       "given back whole; rules pages opened {}, {} pages turned",
+                                       "given back whole; reels drew {} symbols from their strips; rules pages opened {}, {} "
+                                       "pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
                                        count("flights"), count("allLineShows"), count("singleWins"), count("wildsLit"),
                                        count("pictures"), count("slides"), count("lampTurns"), count("lampStops"), count("lampPaid"),
-                                       count("sharedShows"), count("sharedBack"), count("rulesRead"), count("rulesTurned"));
+                                       count("sharedShows"), count("sharedBack"), count("stripDraws"), count("rulesRead"),
+                                       count("rulesTurned"));
                 },
                 true};
     t.rulesPresses = true;
-    t.mustHappen = {{"slides", "reel slide"}, {"lampStops", "lamp wheel stop"}};
+    t.mustHappen = {{"slides", "reel slide"}, {"lampStops", "lamp wheel stop"}, {"stripDraws", "symbol drawn from a strip"}};
     return t;
 }();
 const TableKind kOldSlotTitle = [] {
@@ -1728,13 +1730,14 @@ const TableKind kRespinBoardSlotTitle = [] {
                                        "of {} rejected, {} winning, paid {}; respin rounds {} entered, {} finished, "
                                        "{} cells held; wins shown cell by cell {} times over {} entries, {} cells "
                                        "lit; scatter effects {} played, {} stopped; turntables {} turned, {} stopped, paid {}; "
-                                       "host shows {} of {} finished, {} back to idle; balance {}",
+                                       "host shows {} of {} finished, {} back to idle; cells drew {} symbols from "
+                                       "their strips; balance {}",
                                        spins, count("respins"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("roundsEntered"), count("roundsDone"),
                                        count("held"), count("winShows"), count("entries"), count("cellsLit"),
                                        count("scatterFx"), count("scatterFxDone"), count("turns"), count("turnsDone"),
                                        count("turnPaid"), count("hostDone"), count("hostShows"),
-                                       count("hostIdle"), count("balance"));
+                                       count("hostIdle"), count("stripDraws"), count("balance"));
                 },
                 true};
     t.maxSpins = kFeatureTitleSpins;
@@ -1849,8 +1852,12 @@ std::string threeReelLine(const std::function<int64_t(const std::string&)>& coun
 const std::vector<std::pair<std::string, std::string>> kThreeReelMustHappen{
     {"bars", "line paid as any bars"}, {"cherries", "line paid by its cherries"}};
 const TableKind kThreeReelSlotTitle{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
-                                    threeReelLine, true, false, false, false, kThreeReelSpins, 5,
-                                    kThreeReelMustHappen};
+                                    [](const std::function<int64_t(const std::string&)>& count) {
+                                        return threeReelLine(count) + fmt::format("; reels drew {} symbols from "
+                                                                                  "their strips",
+                                                                                  count("stripDraws"));
+                                    },
+                                    true, false, false, false, kThreeReelSpins, 5, kThreeReelMustHappen};
 // The older one also turns its bonus turntable.
 const TableKind kOlderThreeReelSlotTitle = [] {
     TableKind t{"three-reel title on the older reels", "older_three_reel_demo",

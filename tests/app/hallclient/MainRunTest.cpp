@@ -881,7 +881,8 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
 }
 
 // The demo slot title plays its spins against the operator: every spin's win
-// and balance agree, every icon rests on the grid, the middle reel slides at
+// and balance agree, every icon rests on the grid, the reels draw their
+// strips' symbols in order as they spin, the middle reel slides at
 // rest on spins 2 and 5 with the chosen symbols entering, the lamp wheel
 // stops on the operator's lamp on spins 2 and 5, paying its multiple of the
 // whole bet, spin 2's line-by-line show
@@ -900,12 +901,14 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
                 "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
                 "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
-                "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed)",
+                "shared effect pool, 1 given back whole; reels drew 1207 symbols from their strips; rules pages opened 1, 3 "
+                "pages turned; 4 rules buttons pressed)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
                 "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
                 "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
-                "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed",
+                "shared effect pool, 1 given back whole; reels drew 1207 symbols from their strips; rules pages opened 1, 3 "
+                "pages turned; 4 rules buttons pressed",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = roundsOf(readFile(trace), "41");

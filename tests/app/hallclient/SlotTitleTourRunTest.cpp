@@ -62,7 +62,7 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
 }
 
 // The three-reel title: every spin's lines are priced by the three-reel line
-// mode and agree with the operator's; spin 1 pays its middle row as any bars,
+// mode and agree with the operator's; the reels spin their strips in order; spin 1 pays its middle row as any bars,
 // spin 2 its cherry broken by a seven; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOperatorReadsThemAlikeTwice) {
     const TwoRuns runs = runTwice("55", "three_reel_repeat");
@@ -74,9 +74,11 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
             std::regex("game 55: ok \\(three-reel slot title: 8 spins \\(2 fast stops\\): 8 of 8 agree on the win and "
                        "balance, ([0-9]+) winning, paid ([0-9]+); lines paid ([0-9]+) three of a kind, ([0-9]+) with "
                        "wilds, ([0-9]+) three wilds, ([0-9]+) any bars, ([0-9]+) cherries, ([0-9]+) wilds alone; "
-                       "balance ([0-9]+)\\)")))
+                       "balance ([0-9]+); reels drew ([0-9]+) symbols from their strips\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
+        // Each reel draws several symbols of its strip a spin.
+        EXPECT_GE(std::stol(line[10]), 3 * 8) << line[0];
         EXPECT_GE(std::stol(line[6]), 1) << line[0];
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         // Five lines a spin at 5 a line.
@@ -285,7 +287,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
 // own cells as it starts, and the host's skeleton shows it in and out, back
 // to its idle loop each time; its last respin turns the turntable to the
 // operator's plate, only that plate lit; every winning board is shown entry by entry, each
-// entry lighting its cells over the greyed board; the trace repeats with the seed.
+// entry lighting its cells over the greyed board; the spinning cells draw
+// their columns' strips in order; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCellByCellAlikeTwice) {
     const TwoRuns runs = runTwice("54", "respin_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -298,9 +301,12 @@ TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCel
                        "[0-9]+; respin rounds ([0-9]+) entered, ([0-9]+) finished, ([0-9]+) cells held; wins shown "
                        "cell by cell ([0-9]+) times over ([0-9]+) entries, ([0-9]+) cells lit; scatter effects "
                        "([0-9]+) played, ([0-9]+) stopped; turntables ([0-9]+) turned, ([0-9]+) stopped, paid "
-                       "([0-9]+); host shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back to idle; balance [0-9]+\\)")))
+                       "([0-9]+); host shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back to idle; cells drew "
+                       "([0-9]+) symbols from their strips; balance [0-9]+\\)")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
+        // Every cell that spins draws from its column's strip, several symbols a spin.
+        EXPECT_GE(std::stol(line[20]), 15 * std::stol(line[1])) << line[0];
         EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[6])) << line[0];
         EXPECT_EQ(line[3], line[4]) << line[0];
         EXPECT_GE(std::stol(line[6]), 1) << line[0];
@@ -690,7 +696,8 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
 // shows it: a reel slid the other way shows other symbols than the ones that
 // entered, a lamp wheel or the older lamp ring sent one lamp on rests beside the operator's lamp, a
 // turntable or plate reel sent one plate on rests beside the operator's plate,
-// a chest prize sent short of its rise stops below the balance's, a
+// a chest prize sent short of its rise stops below the balance's, reels
+// never given their strips draw out of the strips' order, a
 // line show never put out keeps the shared pool's effects in use, a free
 // games counter that does not count the free games shows none left on the
 // first free spin, and one never told to stop leaves the spin waiting for it.
@@ -712,6 +719,10 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
         {"an older lamp ring sent one lamp on", "42", "bundles/game_42/uiqv/uiqv/script_42.lua",
          "m.lamps:Enter_Turn(r.lamp, 0,", "m.lamps:Enter_Turn(r.lamp + 1, 0,",
          "table rounds: FAILED: game 42: spin 2: the lamp ring stopped on lamp "},
+        {"reels left spinning their symbol pool", "41", "bundles/lobby/uiqv/games/slot_title.lua",
+         "    slot:setReelConfigs(strips)\n", "",
+         "table rounds: FAILED: game 41: the client and the operator disagree (5 spins: 0 of 5 agree on the win and "
+         "balance, "},
         {"a chest prize sent short of its rise", "50", "bundles/lobby/uiqv/games/slot_title.lua",
          "m.mover:playVecticalMoveAnimation(rt, m.prizeY, top,", "m.mover:playVecticalMoveAnimation(rt, m.prizeY, top - 20,",
          "table rounds: FAILED: game 50: spin 2: the chest prize rose to "},

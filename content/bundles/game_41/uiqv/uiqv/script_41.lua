@@ -91,6 +91,8 @@ local function settle()
         + r.lampPrize
     local wrong = {}
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+    local offStrip = m.offStrip()
+    if offStrip then wrong[#wrong + 1] = offStrip end
     if not iconsOnGrid() then wrong[#wrong + 1] = 'an icon is off the grid' end
     if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
     if expected ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end

@@ -85,6 +85,8 @@ local function settle()
         end
     end
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+    local offStrip = m.offStrip()
+    if offStrip then wrong[#wrong + 1] = offStrip end
     if win ~= r.win then wrong[#wrong + 1] = 'the lines pay ' .. win .. ', the server paid ' .. r.win end
     if expected ~= r.balance then wrong[#wrong + 1] = 'the balance should be ' .. expected .. ', the server says ' .. r.balance end
     m.balance = r.balance

@@ -271,8 +271,46 @@ function T.newerMachine(path)
     local view = SceneObject.Find('slot_effect')
     local fx = view and view:GetComponent('Slot_EffectMain')
     if not (slot and prize and fx) then return nil, 'no slot machine in the scene' end
-    prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
-    return { obj = slotObj, slot = slot, prize = prize, fx = fx, view = view }
+    local config = Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path)
+    prize:init(config)
+    return { obj = slotObj, slot = slot, prize = prize, fx = fx, view = view, config = config }
+end
+
+-- The reels spin the title's base strips (its reel file's first group): each
+-- reel draws the symbols of its own strip one after another. Every symbol a
+-- reel draws is followed along its strip; m.stripDraws counts them, and
+-- m.offStrip() gives, once a spin, the first draw out of its strip's order
+-- (nil when none) and starts following afresh. The newer reels ask for each
+-- draw of a symbol above 0 twice over (`askedTwice`); their titles' strips
+-- carry no symbol twice in a row, so the two are one draw.
+function T.spinStrips(m, slot, config, reels, askedTwice)
+    local strips = config:getReelConfig(0, 0, 0, 0, 1, 0)
+    for c = 0, reels - 1 do
+        if strips[c].Length < 1 then return 'the reel file has no strip for reel ' .. c end
+    end
+    slot:setReelConfigs(strips)
+    local follow, off = {}, nil
+    m.stripDraws = 0
+    slot.onRandGridId = function(col, id)
+        local strip, f = strips[col], follow[col]
+        if askedTwice and f and f.last == id then return id end
+        local at = {}
+        for i = 0, strip.Length - 1 do
+            if strip[i] == id and (not f or f.at[(i - 1) % strip.Length]) then at[i] = true end
+        end
+        if not next(at) then
+            off = off or string.format('reel %d drew %d out of its strip\'s order', col, id)
+            for i = 0, strip.Length - 1 do if strip[i] == id then at[i] = true end end
+        end
+        follow[col] = { last = id, at = at }
+        m.stripDraws = m.stripDraws + 1
+        return id
+    end
+    function m.offStrip()
+        local why = off
+        follow, off = {}, nil
+        return why
+    end
 end
 
 -- The newer frame's reels as the demo titles lay them out: `reels` rollers
@@ -298,8 +336,8 @@ function T.newerReels(slot, reels, symbols)
 end
 
 -- The newer frame's board of `def.reels` reels and `def.symbols` symbols,
--- laid out and shown on `def.first` (one symbol a cell) with the sprites of
--- the atlas `def.atlas`; its classic win show draws the scene's pay lines,
+-- spinning the title's strips (T.spinStrips), laid out and shown on
+-- `def.first` (one symbol a cell) with the sprites of the atlas `def.atlas`; its classic win show draws the scene's pay lines,
 -- notes each line and, when all are shown, sets the sequencer's trigger
 -- 'win'. The board shown is kept in m.last. Returns the atlas, or nil and
 -- what is missing.
@@ -311,6 +349,8 @@ function T.newerBoard(m, t, machine, def)
     if not atlas then return nil, 'no atlas ' .. def.atlas end
     for id = 0, def.symbols - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
     for c = 0, def.reels - 1 do slot:SetRollerParams(slot:GetSlotRoller(c, 0), c, 0) end
+    local missing = T.spinStrips(m, slot, machine.config, def.reels, true)
+    if missing then return nil, missing end
     slot:initPos()
     slot:initGridId(def.first)
     m.last = {}
