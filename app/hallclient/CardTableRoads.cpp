@@ -1657,14 +1657,15 @@ const TableKind kOldSlotTitle = [] {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, {} "
                                        "of {} rejected, {} winning, paid {}; lamp ring turned {} times, {} stopped "
-                                       "on the operator's lamp, paying {}; rules pages opened {}, {} pages turned",
+                                       "on the operator's lamp, paying {}; reels drew {} symbols from their strips; "
+                                       "rules pages opened {}, {} pages turned",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("lampTurns"), count("lampStops"),
-                                       count("lampPaid"), count("rulesRead"), count("rulesTurned"));
+                                       count("lampPaid"), count("stripDraws"), count("rulesRead"), count("rulesTurned"));
                 },
                 true, true};
     t.rulesPresses = true;
-    t.mustHappen = {{"lampStops", "lamp ring stop"}};
+    t.mustHappen = {{"lampStops", "lamp ring stop"}, {"stripDraws", "symbol drawn from a strip"}};
     return t;
 }();
 

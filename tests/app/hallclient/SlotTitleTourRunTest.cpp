@@ -723,6 +723,8 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
          "    slot:setReelConfigs(strips)\n", "",
          "table rounds: FAILED: game 41: the client and the operator disagree (5 spins: 0 of 5 agree on the win and "
          "balance, "},
+        {"older reels left spinning their symbol pool", "42", "bundles/lobby/uiqv/games/slot_title.lua",
+         "        slot:setLoopRollGroups(groups)\n", "", "table rounds: FAILED: game 42: spin 1: reel "},
         {"a chest prize sent short of its rise", "50", "bundles/lobby/uiqv/games/slot_title.lua",
          "m.mover:playVecticalMoveAnimation(rt, m.prizeY, top,", "m.mover:playVecticalMoveAnimation(rt, m.prizeY, top - 20,",
          "table rounds: FAILED: game 50: spin 2: the chest prize rose to "},

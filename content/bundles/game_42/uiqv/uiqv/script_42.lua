@@ -73,6 +73,7 @@ end
 -- line, the wild's and the mixed A and B run's among them.
 t = require('slot_title').olderReels(m, {
     name = 'older slot title', script = 'script_42', path = 'game_42', result = 113, spinSeconds = 8, extra = 12,
+    strips = true,
     read = function(r, s, at)
         r.lamp, r.lampPrize = string.unpack('<i1', s, at), string.unpack('<i8', s, at + 4)
         if r.lamp < -1 or r.lamp >= LAMPS then return 'lamp ' .. r.lamp .. ' is off the ring' end

@@ -276,11 +276,36 @@ function T.newerMachine(path)
     return { obj = slotObj, slot = slot, prize = prize, fx = fx, view = view, config = config }
 end
 
+-- A follower of the reels' draws along their `strips` (0-based, one a
+-- reel): m.stripDraws counts the draws, and m.offStrip() gives, once a spin,
+-- the first draw out of its strip's order (nil when none) and starts
+-- following afresh. `draw(col, id)` takes one draw of reel col.
+function T.stripFollower(m, strips)
+    local follow, off = {}, nil
+    m.stripDraws = 0
+    function m.offStrip()
+        local why = off
+        follow, off = {}, nil
+        return why
+    end
+    return function(col, id)
+        local strip, at = strips[col], {}
+        local before = follow[col]
+        for i = 0, strip.Length - 1 do
+            if strip[i] == id and (not before or before[(i - 1) % strip.Length]) then at[i] = true end
+        end
+        if not next(at) then
+            off = off or string.format('reel %d drew %d out of its strip\'s order', col, id)
+            for i = 0, strip.Length - 1 do if strip[i] == id then at[i] = true end end
+        end
+        follow[col] = at
+        m.stripDraws = m.stripDraws + 1
+    end
+end
+
 -- The reels spin the title's base strips (its reel file's first group): each
--- reel draws the symbols of its own strip one after another. Every symbol a
--- reel draws is followed along its strip; m.stripDraws counts them, and
--- m.offStrip() gives, once a spin, the first draw out of its strip's order
--- (nil when none) and starts following afresh. The newer reels ask for each
+-- reel draws the symbols of its own strip one after another, every draw
+-- followed along its strip (T.stripFollower). The newer reels ask for each
 -- draw of a symbol above 0 twice over (`askedTwice`); their titles' strips
 -- carry no symbol twice in a row, so the two are one draw.
 function T.spinStrips(m, slot, config, reels, askedTwice)
@@ -289,27 +314,16 @@ function T.spinStrips(m, slot, config, reels, askedTwice)
         if strips[c].Length < 1 then return 'the reel file has no strip for reel ' .. c end
     end
     slot:setReelConfigs(strips)
-    local follow, off = {}, nil
-    m.stripDraws = 0
+    local draw, last = T.stripFollower(m, strips), {}
     slot.onRandGridId = function(col, id)
-        local strip, f = strips[col], follow[col]
-        if askedTwice and f and f.last == id then return id end
-        local at = {}
-        for i = 0, strip.Length - 1 do
-            if strip[i] == id and (not f or f.at[(i - 1) % strip.Length]) then at[i] = true end
-        end
-        if not next(at) then
-            off = off or string.format('reel %d drew %d out of its strip\'s order', col, id)
-            for i = 0, strip.Length - 1 do if strip[i] == id then at[i] = true end end
-        end
-        follow[col] = { last = id, at = at }
-        m.stripDraws = m.stripDraws + 1
+        if not (askedTwice and last[col] == id) then draw(col, id) end
+        last[col] = id
         return id
     end
+    local offStrip = m.offStrip
     function m.offStrip()
-        local why = off
-        follow, off = {}, nil
-        return why
+        last = {}
+        return offStrip()
     end
 end
 
@@ -704,8 +718,8 @@ end
 --   balance i64, then `def.extra` bytes of the title's own (`def.read`).
 -- `def` names the title (`name`, `script`, `path`, `resources`: the app's
 -- resources its reels draw with when not its path's, `result`: the result's
--- type, `spinSeconds`, `slot`: the reels' component), and holds its own
--- steps:
+-- type, `spinSeconds`, `slot`: the reels' component, `strips`: the reels
+-- spin the strips of the title's config), and holds its own steps:
 --   read(r, s, at)     fills r from the title's bytes at `at`; a text says
 --                      why the result cannot be shown
 --   judge(r, grid, wrong)  the title's checks of the evaluated board; true
@@ -755,8 +769,31 @@ function T.olderReels(m, def)
         local ids = r and r.items or m.last
         local result = {}
         for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
+        -- What the reels lay from here on is the result, not their strips.
+        m.stripWatch = false
         m.slot:stop(result, fastSpin())
     end)
+
+    -- With `def.strips` the reels spin the strips of the title's config (its
+    -- first loop-roll group): while a reel rolls, each icon it brings in
+    -- shows the default item, then the strip's next symbol.
+    local function spinStrips(slot, config)
+        local groups = config.iLoopRollGroups
+        if groups.Length < 1 then return 'the title\'s config has no reel strips' end
+        slot:setLoopRollGroups(groups)
+        local draw, DEFAULT, pending = T.stripFollower(m, groups[0]), 4, {}
+        slot.onSetGridInfo = function(icon, id)
+            local reel = icon.slotRoller
+            if not (m.stripWatch and reel and reel.m_iRollerState == 2) then return end
+            local col = reel.rollIndex
+            if pending[col] == icon.gridIndex then
+                pending[col] = nil
+                draw(col, id)
+            elseif id == DEFAULT then
+                pending[col] = icon.gridIndex
+            end
+        end
+    end
 
     -- The board the reels came to rest on, evaluated and compared with the server's.
     local function settle()
@@ -783,6 +820,8 @@ function T.olderReels(m, def)
         for i = 0, indexes.Length - 1 do listed[#listed + 1] = tostring(indexes[i]) end
         local wrong = {}
         if listOf(grid, 0, CELLS - 1) ~= listOf(r.items, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+        local offStrip = def.strips and m.offStrip()
+        if offStrip then wrong[#wrong + 1] = offStrip end
         if line ~= r.line then wrong[#wrong + 1] = 'the line prize differs' end
         if scatter ~= r.scatter then wrong[#wrong + 1] = 'the scatter prize differs' end
         if win ~= r.win then
@@ -850,7 +889,13 @@ function T.olderReels(m, def)
                 if def.reset then def.reset() end
                 m.fx:stopEffect()
             end,
-            start = function() m.slot:start() end, started = 'reels',
+            start = function()
+                -- Between spins the reels lay boards unwatched: each spin is followed afresh.
+                if def.strips then m.offStrip() end
+                m.stripWatch = def.strips
+                m.slot:start()
+            end,
+            started = 'reels',
             settle = settle, shown = 'win', steps = steps, after = spun,
             showWin = function()
                 if not lineByLine then return m.fx:startPlay(SHOW_SECONDS, true) end
@@ -883,7 +928,8 @@ function T.olderReels(m, def)
         local fx = view and view:GetComponent(lineByLine and 'Slot_EffectMainNew_Old' or 'Slot_EffectMain_Old')
         if not (slot and prize and fx) then return 'no slot machine in the scene' end
         local path, res = def.path, def.resources or def.path
-        prize:init(Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path))
+        local config = Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path)
+        prize:init(config)
         slot.gridInterval = 100
         slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
         local pool, pools, stops = { 0, 1, 2, 3, 4, 5 }, {}, {}
@@ -899,6 +945,10 @@ function T.olderReels(m, def)
         slot.rollBounceDistance = 0.3
         slot.rollBounceSpd = 300
         slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
+        if def.strips then
+            local missing = spinStrips(slot, config)
+            if missing then return missing end
+        end
         local atlas = AssetCache.Instance:GetAssetSync(res .. '/atlas')
         for id = 0, ITEMS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
         slot:initPos()
