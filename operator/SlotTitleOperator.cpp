@@ -203,6 +203,16 @@ constexpr int32_t kLampTimes[kBonusLamps] = {2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1
                                              1, 3, 1, 5, 1, 2, 1, 3, 1, 20, 1, 2, 1};
 constexpr int32_t kLampEvery = 3;
 
+// A lamp ring of `count` lamps paying `times` (of the whole bet): every third
+// spin from the second it turns to a lamp drawn. Gives the lamp (-1: the ring
+// does not turn) and its prize; a wrong payout pays one more.
+std::pair<int, int64_t> turnLamp(Machine& m, int32_t round, const int32_t* times, int count, int64_t bet,
+                                 bool wrongPayout) {
+    if (round % kLampEvery != 2) return {-1, 0};
+    const int lamp = int(m.gen() % uint32_t(count));
+    return {lamp, int64_t(times[lamp]) * bet + (wrongPayout ? 1 : 0)};
+}
+
 }  // namespace
 
 int32_t bonusLampTimes(int lamp) { return lamp >= 0 && lamp < kBonusLamps ? kLampTimes[lamp] : 0; }
@@ -216,12 +226,7 @@ void slotTitleOperator(LocalCentre& room) {
         const Board board = drawBoard(*m, kWild);
         const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         const int64_t bet = int64_t(perLine) * lines;
-        int lamp = -1;
-        int64_t lampPrize = 0;
-        if (round % kLampEvery == 2) {
-            lamp = int(m->gen() % kBonusLamps);
-            lampPrize = int64_t(kLampTimes[lamp]) * bet + (wrongPayout ? 1 : 0);
-        }
+        const auto [lamp, lampPrize] = turnLamp(*m, round, kLampTimes, kBonusLamps, bet, wrongPayout);
         m->balance += win + lampPrize - bet;
         LeRecord r = boardRecord(60, round, board, win, *m);
         r.u8(48, uint8_t(int8_t(lamp))).u64(52, uint64_t(lampPrize));
@@ -367,12 +372,7 @@ void oldSlotTitleOperator(LocalCentre& room) {
         const bool shortArray = *faults == 1;
         const size_t cells = shortArray ? 14 : 15;
         const int64_t bet = int64_t(perLine) * lines;
-        int lamp = -1;
-        int64_t lampPrize = 0;
-        if (round % kLampEvery == 2) {
-            lamp = int(m->gen() % kOldLamps);
-            lampPrize = int64_t(kOldLampTimes[lamp]) * bet + (wrongPayout ? 1 : 0);
-        }
+        const auto [lamp, lampPrize] = turnLamp(*m, round, kOldLampTimes, kOldLamps, bet, wrongPayout);
         m->balance += win + lampPrize - bet;
         LeRecord r(5 + 2 * cells + 32);
         r.u32(0, uint32_t(round)).u8(4, uint8_t(cells));

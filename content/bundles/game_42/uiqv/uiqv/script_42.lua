@@ -20,16 +20,13 @@
 slot_old_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
                   logged = 0, log = {}, balance = 0, lampTurns = 0, lampStops = 0, lampPaid = 0 }
 local m = slot_old_demo
+local T = require('slot_title')
 local t
 
 -- The lamp ring: the head slows from a lamp each fixed step to a lamp each
 -- 0.03 s over its run.
 local LAMPS, LAMP_TURNS = 12, 2
 local LAMP_TIMES = { [0] = 2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1 }
-
-local function lampLit(k)
-    return m.lamps.m_objLamp[k].transform:Find('bg').sceneObject:GetComponent('Image').color.r > 0.5
-end
 
 local function turnLamps()
     local r, wrong = m.server, m.wrong
@@ -54,7 +51,7 @@ local function lampsStopped()
         wrong[#wrong + 1] = 'the lamp ring stopped on lamp ' .. head .. ', the server drew ' .. m.lampTarget
     end
     for k = 0, LAMPS - 1 do
-        if lampLit(k) ~= (k == head) then
+        if T.lampLit(m.lamps, k) ~= (k == head) then
             wrong[#wrong + 1] = 'lamp ' .. k .. (k == head and ' is dark under the head' or ' stays lit beside the head')
             break
         end
@@ -71,7 +68,7 @@ end
 
 -- The rules pages show each item's multiples for five, four and three on a
 -- line, the wild's and the mixed A and B run's among them.
-t = require('slot_title').olderReels(m, {
+t = T.olderReels(m, {
     name = 'older slot title', script = 'script_42', path = 'game_42', result = 113, spinSeconds = 8, extra = 12,
     strips = true,
     read = function(r, s, at)
@@ -88,18 +85,9 @@ t = require('slot_title').olderReels(m, {
         if m.lampTurns ~= m.lampStops then return m.lampTurns - m.lampStops .. ' lamp runs did not stop' end
     end,
     setUp = function()
-        local lampObj = SceneObject.Find('lamps')
-        m.lamps = lampObj and lampObj:GetComponent('BonusTurn_Old')
-        if not m.lamps then return 'no lamp ring in the scene' end
-        local lamps = {}
-        for k = 0, LAMPS - 1 do
-            local lamp = lampObj.transform:Find('lamp_' .. k)
-            if not (lamp and lamp:Find('bg')) then return 'the lamp ring has no lamp ' .. k end
-            lamps[k + 1] = lamp.sceneObject
-        end
-        m.lamps.m_objLamp = lamps
-        m.lamps.m_lampCurve = { Curve.Linear(0, 0, 1, 0.03) }
-        m.lamps.OnTurn_Exit = function() lampsStopped() end
+        local missing
+        m.lamps, missing = T.lampRing('BonusTurn_Old', LAMPS, 'lamp ring', lampsStopped)
+        return missing
     end,
     rules = {
         component = 'Slot_ExplainHelper_Old', showType = 1, items = 6, groups = 1, marks = { 1, 1, 1, 1, 0, 0 },

@@ -239,6 +239,32 @@ function T.base(m, name, script)
     return t
 end
 
+-- The scene's lamp ring "lamps", its `component` (the newer or the older
+-- framework's) over `count` lamps "lamp_0" … each lit through its "bg": the
+-- head slows from a lamp each fixed step to a lamp each 0.03 s over its run,
+-- and `stopped()` runs once it came to rest; `what` names the ring. Gives the
+-- ring, or nil and what is missing.
+function T.lampRing(component, count, what, stopped)
+    local obj = SceneObject.Find('lamps')
+    local ring = obj and obj:GetComponent(component)
+    if not ring then return nil, 'no ' .. what .. ' in the scene' end
+    local lamps = {}
+    for k = 0, count - 1 do
+        local lamp = obj.transform:Find('lamp_' .. k)
+        if not (lamp and lamp:Find('bg')) then return nil, 'the ' .. what .. ' has no lamp ' .. k end
+        lamps[k + 1] = lamp.sceneObject
+    end
+    ring.m_objLamp = lamps
+    ring.m_lampCurve = { Curve.Linear(0, 0, 1, 0.03) }
+    ring.OnTurn_Exit = function() stopped() end
+    return ring
+end
+
+-- Whether lamp k of a ring is lit.
+function T.lampLit(ring, k)
+    return ring.m_objLamp[k].transform:Find('bg').sceneObject:GetComponent('Image').color.r > 0.5
+end
+
 -- A single reel beside the reels (newer or older) whose four views show by
 -- name (`nameOf`) the values 0 to `none` it draws in turn while it spins,
 -- starting on `none`; `what` names it when a view has no name label.
