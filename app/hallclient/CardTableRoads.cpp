@@ -1852,13 +1852,20 @@ std::string threeReelLine(const std::function<int64_t(const std::string&)>& coun
 }
 const std::vector<std::pair<std::string, std::string>> kThreeReelMustHappen{
     {"bars", "line paid as any bars"}, {"cherries", "line paid by its cherries"}};
-const TableKind kThreeReelSlotTitle{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
-                                    [](const std::function<int64_t(const std::string&)>& count) {
-                                        return threeReelLine(count) + fmt::format("; reels drew {} symbols from "
-                                                                                  "their strips",
-                                                                                  count("stripDraws"));
-                                    },
-                                    true, false, false, false, kThreeReelSpins, 5, kThreeReelMustHappen};
+const TableKind kThreeReelSlotTitle = [] {
+    TableKind t{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    return threeReelLine(count) +
+                           fmt::format("; reels drew {} symbols from their strips; rules pages opened {}, {} pages "
+                                       "turned",
+                                       count("stripDraws"), count("rulesRead"), count("rulesTurned"));
+                },
+                true};
+    t.maxSpins = kThreeReelSpins;
+    t.mustHappen = kThreeReelMustHappen;
+    t.rulesPresses = true;
+    return t;
+}();
 // The older one also turns its bonus turntable.
 const TableKind kOlderThreeReelSlotTitle = [] {
     TableKind t{"three-reel title on the older reels", "older_three_reel_demo",

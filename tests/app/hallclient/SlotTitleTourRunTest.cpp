@@ -62,7 +62,8 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
 }
 
 // The three-reel title: every spin's lines are priced by the three-reel line
-// mode and agree with the operator's; the reels spin their strips in order; spin 1 pays its middle row as any bars,
+// mode and agree with the operator's; the reels spin their strips in order;
+// after spin 1 the player reads the rules pages, which rise into place; spin 1 pays its middle row as any bars,
 // spin 2 its cherry broken by a seven; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOperatorReadsThemAlikeTwice) {
     const TwoRuns runs = runTwice("55", "three_reel_repeat");
@@ -74,7 +75,8 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
             std::regex("game 55: ok \\(three-reel slot title: 8 spins \\(2 fast stops\\): 8 of 8 agree on the win and "
                        "balance, ([0-9]+) winning, paid ([0-9]+); lines paid ([0-9]+) three of a kind, ([0-9]+) with "
                        "wilds, ([0-9]+) three wilds, ([0-9]+) any bars, ([0-9]+) cherries, ([0-9]+) wilds alone; "
-                       "balance ([0-9]+); reels drew ([0-9]+) symbols from their strips\\)")))
+                       "balance ([0-9]+); reels drew ([0-9]+) symbols from their strips; rules pages opened 1, 3 "
+                       "pages turned; 4 rules buttons pressed\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
         // Each reel draws several symbols of its strip a spin.
@@ -620,8 +622,9 @@ void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
 // that is only a picture, a turntable plate without its mark, a plate reel
-// that is only a picture, a balance that cannot count up to the win, an
-// older title's lamp ring of the newer framework's kind.
+// that is only a picture, a balance that cannot count up to the win, a
+// three-reel paytable without its cherries, an older title's lamp ring of the
+// newer framework's kind.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
     expectScenePiecesFail({
@@ -686,6 +689,9 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
          "\"type\": \"Slot_EffectMainNew\"", "\"type\": \"Slot_EffectMain\"",
          "enter game: FAILED: game 41: main_41: no line-by-line win show in the scene"},
+        {"a three-reel rules paytable without its cherries", "55", "bundles/game_55/scenes/game_55.scene.json",
+         "\"name\": \"item4\"", "\"name\": \"item_4\"",
+         "table rounds: FAILED: game 55: spin 1: the rules paytable item4 reads 'nil', the title pays '3:  50 / 2:  25'"},
         {"an older lamp ring of the newer kind", "42", "bundles/game_42/scenes/game_42.scene.json",
          "\"type\": \"BonusTurn_Old\"", "\"type\": \"BonusTurn\"",
          "enter game: FAILED: game 42: main_42: no lamp ring in the scene"},

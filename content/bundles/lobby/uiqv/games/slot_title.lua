@@ -414,7 +414,8 @@ end
 -- (slot name -> text) and each page turned in must stand in the middle.
 -- `def.component` is the page's class, `def.showType` its paytable kind
 -- (1 multiples, 2 for `def.unitBet`), `def.items`, `def.groups`, `def.marks`
--- its symbols, mixed groups and the symbols it shows.
+-- its symbols, mixed groups and the symbols it shows; with `def.rise` the
+-- pages rise into place and must stand there once open.
 function T.rulesPages(m, t, def)
     local r, PAGES, TABLE = {}, 3, 'root/item_all/item1/table/'
     local obj, pages, turns, open
@@ -432,6 +433,8 @@ function T.rulesPages(m, t, def)
         if not pages then return 'no rules pages in the scene' end
         pages.pageCount, pages.itemWidth = PAGES, 600
         pages.showDuration, pages.hideDuration, pages.moveDuration = 0.2, 0.2, 0.25
+        -- With `def.rise` the pages rise from below the screen and sink back, else they zoom in and out.
+        if def.rise then pages.showType = 1 end
         pages.iShowPrizeType, pages.iUnitBet, pages.iBetLine = def.showType, def.unitBet or 0, 1
         pages.iItemCount, pages.iMixGroupCount, pages.iShowPrizeMarks = def.items, def.groups or 0, def.marks
         pages.sItemTextName, pages.sMixGroupItemTextName = '', ''
@@ -446,6 +449,8 @@ function T.rulesPages(m, t, def)
         pages:initPrizeTexts(obj.transform, 'root/item_all/item1/table')
         pages:showPrizeInfo()
         pages.onShowComplete = function()
+            local y = obj.transform:Find('root').anchoredPosition.y
+            if def.rise and math.abs(y) > 0.5 then return t.fail(string.format('the rules pages rose to %.1f, not to 0', y)) end
             t.note('rules open')
             press('right')
         end
