@@ -164,12 +164,54 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
     return win + kScatterTimes[scatterColumns(symbols)] * lines;
 }
 
+int32_t slotTitleWaysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds,
+                         bool linked, int32_t lines) {
+    int64_t win = 0;
+    // The scatter takes no wild and pays nothing by ways.
+    for (int symbol = 0; symbol < kScatter; ++symbol) {
+        int64_t ways = 1, times = 1;
+        int run = 0;
+        for (int c = 0; c < kReels; ++c) {
+            int own = 0, wildCells = 0, wildSum = 0;
+            int64_t wildProduct = 1;
+            for (int r = 0; r < kRows; ++r) {
+                const size_t cell = size_t(c * kRows + r);
+                if (wilds[cell] > 0) {
+                    ++wildCells;
+                    wildSum += wilds[cell];
+                    wildProduct *= wilds[cell];
+                } else if (symbols[cell] == symbol) {
+                    ++own;
+                }
+            }
+            if (own + wildCells == 0) break;
+            ++run;
+            // Linked ways weigh a wild cell by its multiple; plain ways count it
+            // once and multiply the whole win by every wild of the run.
+            ways *= linked ? own + wildSum : own + wildCells;
+            times *= linked ? 1 : wildProduct;
+        }
+        if (run >= 3) win += kPays[symbol][run - 3] * ways * times;
+    }
+    return int32_t(win + kScatterTimes[scatterColumns(symbols)] * lines);
+}
+
 namespace {
 
 // What each lamp of the ring pays, times the whole bet.
 constexpr int32_t kLampTimes[kBonusLamps] = {2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1, 2,
                                              1, 3, 1, 5, 1, 2, 1, 3, 1, 20, 1, 2, 1};
 constexpr int32_t kLampEvery = 3;
+
+// A lamp ring of `count` lamps paying `times` (of the whole bet): every third
+// spin from the second it turns to a lamp drawn. Gives the lamp (-1: the ring
+// does not turn) and its prize; a wrong payout pays one more.
+std::pair<int, int64_t> turnLamp(Machine& m, int32_t round, const int32_t* times, int count, int64_t bet,
+                                 bool wrongPayout) {
+    if (round % kLampEvery != 2) return {-1, 0};
+    const int lamp = int(m.gen() % uint32_t(count));
+    return {lamp, int64_t(times[lamp]) * bet + (wrongPayout ? 1 : 0)};
+}
 
 }  // namespace
 
@@ -184,12 +226,7 @@ void slotTitleOperator(LocalCentre& room) {
         const Board board = drawBoard(*m, kWild);
         const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         const int64_t bet = int64_t(perLine) * lines;
-        int lamp = -1;
-        int64_t lampPrize = 0;
-        if (round % kLampEvery == 2) {
-            lamp = int(m->gen() % kBonusLamps);
-            lampPrize = int64_t(kLampTimes[lamp]) * bet + (wrongPayout ? 1 : 0);
-        }
+        const auto [lamp, lampPrize] = turnLamp(*m, round, kLampTimes, kBonusLamps, bet, wrongPayout);
         m->balance += win + lampPrize - bet;
         LeRecord r = boardRecord(60, round, board, win, *m);
         r.u8(48, uint8_t(int8_t(lamp))).u64(52, uint64_t(lampPrize));
@@ -313,19 +350,31 @@ int32_t oldWin(const OldSlotPrize& prize, int32_t perLine, int32_t lines) {
 
 }  // namespace
 
+namespace {
+
+// What each lamp of the older title's ring pays, times the whole bet.
+constexpr int32_t kOldLampTimes[kOldLamps] = {2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1};
+
+}  // namespace
+
+int32_t oldLampTimes(int lamp) { return lamp >= 0 && lamp < kOldLamps ? kOldLampTimes[lamp] : 0; }
+
 void oldSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(42, kOldItems);
     auto faults = std::make_shared<int>(m->bad ? 2 : 0);
-    onSpin(play, m, true, [&play, m, faults](const Spin& spin) {
+    const bool wrongPayout = tableRules().wrongPayout;
+    onSpin(play, m, true, [&play, m, faults, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         const auto [items, wilds] = drawBoard(*m, kOldWild);
         const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
         const int32_t win = oldWin(prize, perLine, lines);
         const bool shortArray = *faults == 1;
         const size_t cells = shortArray ? 14 : 15;
-        m->balance += win - int64_t(perLine) * lines;
-        LeRecord r(5 + 2 * cells + 20);
+        const int64_t bet = int64_t(perLine) * lines;
+        const auto [lamp, lampPrize] = turnLamp(*m, round, kOldLampTimes, kOldLamps, bet, wrongPayout);
+        m->balance += win + lampPrize - bet;
+        LeRecord r(5 + 2 * cells + 32);
         r.u32(0, uint32_t(round)).u8(4, uint8_t(cells));
         for (size_t k = 0; k < cells; ++k) r.u8(5 + k, items[k]).u8(5 + cells + k, wilds[k]);
         if (*faults == 2) r.u8(5, 60);
@@ -333,6 +382,7 @@ void oldSlotTitleOperator(LocalCentre& room) {
         const size_t tail = 5 + 2 * cells;
         r.u32(tail, uint32_t(prize.linePrize)).u32(tail + 4, uint32_t(prize.scatterMultiple));
         r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
+        r.u8(tail + 20, uint8_t(int8_t(lamp))).u64(tail + 24, uint64_t(lampPrize));
         return PeerActions{play.sealed(kOldResult, r.b)};
     });
 }
@@ -359,18 +409,18 @@ int jackpotTierOf(const std::array<uint8_t, 15>& symbols) {
 }
 namespace {
 
-void jackpotTitle(LocalCentre& room, int32_t gameId) {
+void jackpotTitle(LocalCentre& room, int32_t gameId, bool linkedWays) {
     FramedServer& play = room.play();
     auto m = machineFor(gameId, 8);
     const bool wrongPayout = tableRules().wrongPayout;
     auto pools = std::make_shared<std::array<int64_t, kJackpotTiers>>();
     std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), pools->begin());
-    onSpin(play, m, false, [&play, m, pools, wrongPayout](const Spin& spin) {
+    onSpin(play, m, false, [&play, m, pools, wrongPayout, linkedWays](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         // Every fifth spin from the second lands three, four, then five scatter columns.
         const int32_t nth = round >= 2 && (round - 2) % kJackpotEvery == 0 ? (round - 2) / kJackpotEvery : -1;
         const Board board = drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
-        int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
+        int32_t win = perLine * slotTitleWaysWin(board.cells, board.wilds, linkedWays, lines);
         if (wrongPayout && round == 3) ++win;
         const int64_t bet = int64_t(perLine) * lines;
         for (size_t k = 0; k < pools->size(); ++k) (*pools)[k] += bet * kPoolShares[k] / 100;
@@ -389,8 +439,8 @@ void jackpotTitle(LocalCentre& room, int32_t gameId) {
 
 }  // namespace
 
-void jackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 43); }
-void queuedJackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 45); }
+void jackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 43, true); }
+void queuedJackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 45, false); }
 
 namespace {
 

@@ -37,6 +37,15 @@ constexpr int64_t kSlotStartBalance = 100000;
 
 // The win of a board in units of the bet per line (lines and scatters).
 int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds, int32_t lines);
+// The win of a board by ways, in units of the bet per line: each symbol
+// (wilds standing in, the scatter not) seen in the first three or more columns
+// running pays its run by title 41's table, times the ways of picking one of
+// its cells in each column of the run. Plain ways count a wild cell as one way
+// and multiply the symbol's win by every wild multiple of its run; `linked`
+// ways count a wild cell as many ways as its multiple and multiply nothing
+// more. Scatters pay as in slotTitleWin.
+int32_t slotTitleWaysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds, bool linked,
+                         int32_t lines);
 constexpr int kBonusLamps = 26;
 // What a lamp of the ring pays, times the whole bet (0 outside the ring).
 int32_t bonusLampTimes(int lamp);
@@ -50,15 +59,22 @@ void slotTitleOperator(LocalCentre& room);
 // by the operator's reading: each line from the left, and from the right for
 // A alone; A and B mix on a line at the mixed prizes unless A's own run pays
 // more; scatters count along each line; a board of one item (wilds standing
-// in) pays its plate. The spin request is the title 41's (110); with
+// in) pays its plate. Every third spin from the second also turns its lamp
+// ring: the stand-in draws one of its kOldLamps lamps, paying its multiple
+// (oldLampTimes) of the whole bet. The spin request is the title 41's (110); with
 // `tableRules().badResult` the first result names item 60 and the second
-// carries 14 cells; with `tableRules().lostResult` the second spin is
-// answered by a keep-alive alone, its result never comes.
+// carries 14 cells; with `tableRules().wrongPayout` a lamp pays one more than
+// its multiple; with `tableRules().lostResult` the second spin is answered by
+// a keep-alive alone, its result never comes.
 //
 // 113 result round i32, cells u8 (n), n items u8 (column by column, row 0 at
 //            the top), n wild multiples u8 (0: none), line prize i32,
 //            scatter multiple i32 (both per unit bet on a line), win i32,
-//            balance i64
+//            balance i64 (after the lamp), lamp i8 (-1: the ring does not
+//            turn, 0-11), 3 spare, lamp prize i64
+constexpr int kOldLamps = 12;
+// What a lamp of the older title's ring pays, times the whole bet (0 outside the ring).
+int32_t oldLampTimes(int lamp);
 struct OldSlotPrize {
     int32_t linePrize = 0;        // per unit bet on a line, both ways summed
     int32_t scatterMultiple = 0;  // times the whole bet
@@ -69,8 +85,8 @@ OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::
 
 void oldSlotTitleOperator(LocalCentre& room);
 
-// The local operator's jackpot slot title (43): the reels, lines and prizes
-// of title 41 (slotTitleWin) over its own strips, and five jackpot pools,
+// The local operator's jackpot slot title (43): the reels and symbols of
+// title 41 over its own strips, paid by linked ways (slotTitleWaysWin), and five jackpot pools,
 // grand, super, major, minor and mini, that every spin feeds with a share of
 // its bet. A board showing the scatter in three, four or five columns wins the
 // mini, minor or major pool whole, which starts again from its seed. So that a
@@ -89,11 +105,13 @@ constexpr int kJackpotTiers = 5;
 // The tier a board wins, -1 for none.
 int jackpotTierOf(const std::array<uint8_t, 15>& symbols);
 void jackpotSlotTitleOperator(LocalCentre& room);
-// The queued jackpot title (45): title 43's rules, records and faults over its own strips.
+// The queued jackpot title (45): title 43's pools, records and faults over its
+// own strips, paid by plain ways.
 void queuedJackpotSlotTitleOperator(LocalCentre& room);
 
-// The local operator's wheel slot title (44): title 43's reels, lines, prizes
-// and pools over its own strips, where a board showing the scatter in three
+// The local operator's wheel slot title (44): title 41's lines and prizes
+// (slotTitleWin) and title 43's pools over its own strips, where a board
+// showing the scatter in three
 // or more columns turns the prize wheel instead: fifteen plates
 // (wheelPlate) paying a multiple of the whole bet, a number of free games, or
 // the grand pool whole. A free game costs nothing and feeds no pool. Spins 2

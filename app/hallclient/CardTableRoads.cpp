@@ -1638,15 +1638,17 @@ const TableKind kSlotTitle = [] {
                                        "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
                                        "lines lit, {} wilds lit, {} winning pictures; {} reel slides; lamp wheel turned {} "
                                        "times, {} stopped on the operator's lamp, paying {}; {} line shows from the shared effect pool, {} "
-                                       "given back whole; rules pages opened {}, {} pages turned",
+                                       "given back whole; reels drew {} symbols from their strips; rules pages opened {}, {} "
+                                       "pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
                                        count("flights"), count("allLineShows"), count("singleWins"), count("wildsLit"),
                                        count("pictures"), count("slides"), count("lampTurns"), count("lampStops"), count("lampPaid"),
-                                       count("sharedShows"), count("sharedBack"), count("rulesRead"), count("rulesTurned"));
+                                       count("sharedShows"), count("sharedBack"), count("stripDraws"), count("rulesRead"),
+                                       count("rulesTurned"));
                 },
                 true};
     t.rulesPresses = true;
-    t.mustHappen = {{"slides", "reel slide"}, {"lampStops", "lamp wheel stop"}};
+    t.mustHappen = {{"slides", "reel slide"}, {"lampStops", "lamp wheel stop"}, {"stripDraws", "symbol drawn from a strip"}};
     return t;
 }();
 const TableKind kOldSlotTitle = [] {
@@ -1654,12 +1656,16 @@ const TableKind kOldSlotTitle = [] {
                 [](const std::function<int64_t(const std::string&)>& count) {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, {} "
-                                       "of {} rejected, {} winning, paid {}; rules pages opened {}, {} pages turned",
+                                       "of {} rejected, {} winning, paid {}; lamp ring turned {} times, {} stopped "
+                                       "on the operator's lamp, paying {}; reels drew {} symbols from their strips; "
+                                       "rules pages opened {}, {} pages turned",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
-                                       count("wins"), count("paid"), count("rulesRead"), count("rulesTurned"));
+                                       count("wins"), count("paid"), count("lampTurns"), count("lampStops"),
+                                       count("lampPaid"), count("stripDraws"), count("rulesRead"), count("rulesTurned"));
                 },
                 true, true};
     t.rulesPresses = true;
+    t.mustHappen = {{"lampStops", "lamp ring stop"}, {"stripDraws", "symbol drawn from a strip"}};
     return t;
 }();
 
@@ -1667,10 +1673,11 @@ const TableKind kJackpotSlotTitle{"jackpot slot title", "jackpot_demo", "the win
                                   [](const std::function<int64_t(const std::string&)>& count) {
                                       const int64_t spins = count("rounds");
                                       return fmt::format("{} spins: {} of {} agree on the win, jackpot and balance, "
-                                                         "{} winning, paid {}; jackpots {} entered, {} finished, "
-                                                         "paid {}; tier reel stopped {} times on the tier won; "
-                                                         "balance {}",
-                                                         spins, count("agreed"), spins, count("wins"), count("paid"),
+                                                         "{} winning ({} by more than one way), paid {}; jackpots {} "
+                                                         "entered, {} finished, paid {}; tier reel stopped {} times "
+                                                         "on the tier won; balance {}",
+                                                         spins, count("agreed"), spins, count("wins"),
+                                                         count("waysWins"), count("paid"),
                                                          count("jackpots"), count("finished"), count("jackpotPaid"),
                                                          count("tierStops"), count("balance"));
                                   },
@@ -1724,13 +1731,14 @@ const TableKind kRespinBoardSlotTitle = [] {
                                        "of {} rejected, {} winning, paid {}; respin rounds {} entered, {} finished, "
                                        "{} cells held; wins shown cell by cell {} times over {} entries, {} cells "
                                        "lit; scatter effects {} played, {} stopped; turntables {} turned, {} stopped, paid {}; "
-                                       "host shows {} of {} finished, {} back to idle; balance {}",
+                                       "host shows {} of {} finished, {} back to idle; cells drew {} symbols from "
+                                       "their strips; balance {}",
                                        spins, count("respins"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("roundsEntered"), count("roundsDone"),
                                        count("held"), count("winShows"), count("entries"), count("cellsLit"),
                                        count("scatterFx"), count("scatterFxDone"), count("turns"), count("turnsDone"),
                                        count("turnPaid"), count("hostDone"), count("hostShows"),
-                                       count("hostIdle"), count("balance"));
+                                       count("hostIdle"), count("stripDraws"), count("balance"));
                 },
                 true};
     t.maxSpins = kFeatureTitleSpins;
@@ -1795,11 +1803,12 @@ const TableKind kTaskStripSlotTitle{"task strip slot title", "task_demo", "the l
                                                            "scatter prizes, the tasks and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; tasks {} finished, {} pages turned; chests "
                                                            "{} opened, {} landed, paid {}, {} shown in the icons' "
-                                                           "layout; balance {}",
+                                                           "layout, {} prizes risen over the balance; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("tasks"), count("pages"), count("chests"), count("chestsDone"),
-                                                           count("chestPaid"), count("chestLayouts"), count("balance"));
+                                                           count("chestPaid"), count("chestLayouts"),
+                                                           count("prizesRisen"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 
@@ -1843,9 +1852,20 @@ std::string threeReelLine(const std::function<int64_t(const std::string&)>& coun
 }
 const std::vector<std::pair<std::string, std::string>> kThreeReelMustHappen{
     {"bars", "line paid as any bars"}, {"cherries", "line paid by its cherries"}};
-const TableKind kThreeReelSlotTitle{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
-                                    threeReelLine, true, false, false, false, kThreeReelSpins, 5,
-                                    kThreeReelMustHappen};
+const TableKind kThreeReelSlotTitle = [] {
+    TableKind t{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
+                [](const std::function<int64_t(const std::string&)>& count) {
+                    return threeReelLine(count) +
+                           fmt::format("; reels drew {} symbols from their strips; rules pages opened {}, {} pages "
+                                       "turned",
+                                       count("stripDraws"), count("rulesRead"), count("rulesTurned"));
+                },
+                true};
+    t.maxSpins = kThreeReelSpins;
+    t.mustHappen = kThreeReelMustHappen;
+    t.rulesPresses = true;
+    return t;
+}();
 // The older one also turns its bonus turntable.
 const TableKind kOlderThreeReelSlotTitle = [] {
     TableKind t{"three-reel title on the older reels", "older_three_reel_demo",

@@ -422,6 +422,40 @@ TEST(LocalOperatorTest, TheSlotTitlesReadingPaysLinesWithTheirWildsAndScattersBy
     for (const auto& c : cases) EXPECT_EQ(slotTitleWin(c.symbols, c.wilds, 20), c.win) << c.name;
 }
 
+// Ways titles pay a symbol's run anywhere in its columns: plain ways count a
+// wild cell once and multiply by every wild of the run, linked ways count a
+// wild by its multiple.
+TEST(LocalOperatorTest, TheWaysReadingsPayRunsByTheirWaysAndWeighWildsAsTheyTell) {
+    struct Case {
+        const char* name;
+        Board symbols;
+        Board wilds;
+        int32_t plain, linked;
+    };
+    Board oneWild{}, twoWilds{};
+    oneWild[2] = 2;
+    twoWilds[1] = 3;
+    twoWilds[3] = 2;
+    const Case cases[] = {
+        // No symbol reaches the third column.
+        {"nothing", cols({{{0, 1, 2}, {3, 4, 5}, {0, 1, 2}, {3, 4, 5}, {0, 1, 2}}}), {}, 0, 0},
+        // A twice and a wild x2 in column 0, then one A in columns 1 and 2:
+        // 3 ways times 2, or linked 2 + 2 ways; three of A pay 5.
+        {"one wild", cols({{{0, 0, 6}, {0, 1, 2}, {0, 3, 4}, {1, 2, 3}, {1, 2, 3}}}), oneWild, 5 * 3 * 2, 5 * 4},
+        // K: 2 x 3 x 1 ways times 3 x 2 (180), linked (1 + 3)(2 + 2) (80);
+        // A in column 2 twice beside the wilds: 1 x 1 x 2 ways times 6 (60),
+        // linked 3 x 2 x 2 (60).
+        {"wilds in two columns", cols({{{1, 6, 5}, {6, 1, 1}, {1, 0, 0}, {2, 3, 4}, {2, 3, 4}}}), twoWilds, 180 + 60,
+         80 + 60},
+        // Scatters in three columns pay the whole bet twice, by either reading.
+        {"scatters", cols({{{7, 0, 1}, {2, 7, 3}, {4, 5, 7}, {0, 1, 2}, {3, 4, 5}}}), {}, 40, 40},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(slotTitleWaysWin(c.symbols, c.wilds, false, 20), c.plain) << c.name;
+        EXPECT_EQ(slotTitleWaysWin(c.symbols, c.wilds, true, 20), c.linked) << c.name;
+    }
+}
+
 // A game's room on a local operator, scripted by its stand-in under the
 // rules given, and a client on its play server.
 struct StandInRoom {
@@ -770,7 +804,7 @@ TEST(LocalOperatorTest, TheJackpotTitlePaysAPoolOnItsSecondSpinAndPushesThePools
         Bytes a, p;
         ASSERT_NO_FATAL_FAILURE(spinWithPools(*c, round, 116, a, p));
         const auto [symbols, wilds] = boardOf(a);
-        EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWin(symbols, wilds, 20));
+        EXPECT_EQ(le(a, 44, 4), 5 * slotTitleWaysWin(symbols, wilds, true, 20));
         wins += le(a, 44, 4);
         const int tier = int8_t(a[56]);
         EXPECT_EQ(tier, jackpotTierOf(symbols));
@@ -837,13 +871,14 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
     ASSERT_TRUE(strips) << why;
     auto& c = slot.client;
     ASSERT_TRUE(c);
+    int64_t balance = kSlotStartBalance;
     for (uint8_t round : {1, 2, 3}) {
         ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(round))));
         auto answer = readFrame(*c);
         ASSERT_TRUE(answer);
         const Bytes& a = *answer;
-        ASSERT_EQ(a.size(), 8u + 55u);
-        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, round, 0, 0, 0, 15}));
+        ASSERT_EQ(a.size(), 8u + 67u);
+        EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 113, 0, 0, 67, 0, 0, 0, round, 0, 0, 0, 15}));
         Board items{}, wilds{};
         std::copy(a.begin() + 13, a.begin() + 28, items.begin());
         std::copy(a.begin() + 28, a.begin() + 43, wilds.begin());
@@ -865,6 +900,19 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
         EXPECT_EQ(le32(43), prize.linePrize);
         EXPECT_EQ(le32(47), prize.scatterMultiple);
         EXPECT_EQ(le32(51), 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple));
+        // The second spin turns the lamp ring, paying its lamp's multiple of the whole bet.
+        const int lamp = int8_t(a[63]);
+        const int64_t lampPrize = le(a, 67, 8);
+        if (round == 2) {
+            ASSERT_GE(lamp, 0);
+            ASSERT_LT(lamp, kOldLamps);
+            EXPECT_EQ(lampPrize, 15 * oldLampTimes(lamp));
+        } else {
+            EXPECT_EQ(lamp, -1);
+            EXPECT_EQ(lampPrize, 0);
+        }
+        balance += le32(51) + lampPrize - 15;
+        EXPECT_EQ(le(a, 55, 8), balance);
     }
 }
 
@@ -1287,18 +1335,18 @@ TEST(LocalOperatorTest, TheOlderSlotTitleSendsItsTwoBadResultsFirst) {
     ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(1))));
     auto first = readFrame(*c);
     ASSERT_TRUE(first);
-    ASSERT_EQ(first->size(), 8u + 55u);
-    EXPECT_EQ(Bytes(first->begin(), first->begin() + 14), (Bytes{3, 113, 0, 0, 55, 0, 0, 0, 1, 0, 0, 0, 15, 60}));
+    ASSERT_EQ(first->size(), 8u + 67u);
+    EXPECT_EQ(Bytes(first->begin(), first->begin() + 14), (Bytes{3, 113, 0, 0, 67, 0, 0, 0, 1, 0, 0, 0, 15, 60}));
     ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(2))));
     auto second = readFrame(*c);
     ASSERT_TRUE(second);
     // Fourteen cells and fourteen multiples.
-    ASSERT_EQ(second->size(), 8u + 53u);
-    EXPECT_EQ(Bytes(second->begin(), second->begin() + 13), (Bytes{3, 113, 0, 0, 53, 0, 0, 0, 2, 0, 0, 0, 14}));
+    ASSERT_EQ(second->size(), 8u + 65u);
+    EXPECT_EQ(Bytes(second->begin(), second->begin() + 13), (Bytes{3, 113, 0, 0, 65, 0, 0, 0, 2, 0, 0, 0, 14}));
     ASSERT_TRUE(c->write(outerFrame(oldTitleSpin(3))));
     auto third = readFrame(*c);
     ASSERT_TRUE(third);
-    EXPECT_EQ(third->size(), 8u + 55u);
+    EXPECT_EQ(third->size(), 8u + 67u);
     EXPECT_LT((*third)[13], 6);
 }
 
@@ -1315,7 +1363,7 @@ TEST(LocalOperatorTest, TheOlderSlotTitlesLostResultLeavesTheSecondSpinWithAKeep
         if (round == 2) {
             EXPECT_EQ(*answer, (Bytes{3, 224, 0, 0, 0, 0, 0, 0}));
         } else {
-            ASSERT_EQ(answer->size(), 8u + 55u) << int(round);
+            ASSERT_EQ(answer->size(), 8u + 67u) << int(round);
             EXPECT_EQ((*answer)[1], 113);
             EXPECT_EQ((*answer)[8], round);
         }

@@ -895,7 +895,8 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
 }
 
 // The demo slot title plays its spins against the operator: every spin's win
-// and balance agree, every icon rests on the grid, the middle reel slides at
+// and balance agree, every icon rests on the grid, the reels draw their
+// strips' symbols in order as they spin, the middle reel slides at
 // rest on spins 2 and 5 with the chosen symbols entering, the lamp wheel
 // stops on the operator's lamp on spins 2 and 5, paying its multiple of the
 // whole bet, spin 2's line-by-line show
@@ -914,12 +915,14 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
                 "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
                 "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
-                "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed)",
+                "shared effect pool, 1 given back whole; reels drew 1207 symbols from their strips; rules pages opened 1, 3 "
+                "pages turned; 4 rules buttons pressed)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
                 "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
                 "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
                 "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
-                "shared effect pool, 1 given back whole; rules pages opened 1, 3 pages turned; 4 rules buttons pressed",
+                "shared effect pool, 1 given back whole; reels drew 1207 symbols from their strips; rules pages opened 1, 3 "
+                "pages turned; 4 rules buttons pressed",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     const std::string got = roundsOf(readFile(trace), "41");
@@ -930,7 +933,9 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
 
 // The older-framework slot title plays its spins against the operator: every
 // spin's line and scatter prizes agree with the settled ones, every third spin
-// stops fast, and the spins are the golden ones. With bad results the first
+// stops fast, every third from the second turns the lamp ring to the
+// operator's lamp, the reels draw their strips' symbols in order as they
+// roll, and the spins are the golden ones. With bad results the first
 // two spins are rejected (an item 60, a short array) and the step fails; the spins play on alike.
 // A spin whose result never comes ends the play within the script's bound.
 TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
@@ -944,8 +949,10 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
                                "--step-timeout 8 --log-level error --operator-fault lost-result");
     auto r = finish(good), f = finish(faulty), s = finish(silent);
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    const std::string line = "6 spins (2 fast stops): 6 of 6 agree on the line and scatter prizes, 0 of 6 rejected, 4 winning, paid 260; "
-                             "rules pages opened 1, 3 pages turned; 4 rules buttons pressed";
+    const std::string line = "6 spins (2 fast stops): 6 of 6 agree on the line and scatter prizes, 0 of 6 rejected, 2 winning, paid 100; "
+                             "lamp ring turned 2 times, 2 stopped on the operator's lamp, paying 60; "
+                             "reels drew 660 symbols from their strips; rules pages opened 1, 3 pages turned; 4 rules "
+                             "buttons pressed";
     const std::string missing = missingInOrder(
         r.out, {"games: ok (42)", "42 enters game_42)", "resource update game_42: ok", "resource check game_42: ok",
                 "enter game: ok (main_42", "sit-down: ok", "table rounds: ok (" + line + ", ", "return to lobby: ok",
@@ -967,7 +974,9 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
 
     EXPECT_EQ(f.exitCode, 1) << f.out;
     EXPECT_NE(f.out.find("table rounds: FAILED: game 42: the client had to reject a result (6 spins (2 fast stops): "
-                         "4 of 6 agree on the line and scatter prizes, 2 of 6 rejected, 2 winning, paid 160"),
+                         "4 of 6 agree on the line and scatter prizes, 2 of 6 rejected, 0 winning, paid 0; lamp ring "
+                         "turned 1 times, 1 stopped on the operator's lamp, paying 30; reels drew 660 symbols from "
+                         "their strips"),
               std::string::npos)
         << f.out;
     EXPECT_NE(f.out.find("older slot title: spin 1 rejected: item 60 at cell 0 is no item"), std::string::npos) << f.out;

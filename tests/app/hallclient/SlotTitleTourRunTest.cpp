@@ -62,7 +62,8 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
 }
 
 // The three-reel title: every spin's lines are priced by the three-reel line
-// mode and agree with the operator's; spin 1 pays its middle row as any bars,
+// mode and agree with the operator's; the reels spin their strips in order;
+// after spin 1 the player reads the rules pages, which rise into place; spin 1 pays its middle row as any bars,
 // spin 2 its cherry broken by a seven; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOperatorReadsThemAlikeTwice) {
     const TwoRuns runs = runTwice("55", "three_reel_repeat");
@@ -74,9 +75,12 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
             std::regex("game 55: ok \\(three-reel slot title: 8 spins \\(2 fast stops\\): 8 of 8 agree on the win and "
                        "balance, ([0-9]+) winning, paid ([0-9]+); lines paid ([0-9]+) three of a kind, ([0-9]+) with "
                        "wilds, ([0-9]+) three wilds, ([0-9]+) any bars, ([0-9]+) cherries, ([0-9]+) wilds alone; "
-                       "balance ([0-9]+)\\)")))
+                       "balance ([0-9]+); reels drew ([0-9]+) symbols from their strips; rules pages opened 1, 3 "
+                       "pages turned; 4 rules buttons pressed\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
+        // Each reel draws several symbols of its strip a spin.
+        EXPECT_GE(std::stol(line[10]), 3 * 8) << line[0];
         EXPECT_GE(std::stol(line[6]), 1) << line[0];
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         // Five lines a spin at 5 a line.
@@ -151,6 +155,11 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
         if (t.game == "45") {
             EXPECT_NE(r.out.find("; 9 presentation steps queued and run;"), std::string::npos) << r.out;
         }
+        // 43's linked ways count a wild beside a symbol by its multiple.
+        if (t.game == "43") {
+            EXPECT_TRUE(std::regex_search(r.out, std::regex(" winning \\([1-9][0-9]* by more than one way\\)")))
+                << r.out;
+        }
     }
     for (const auto& t : titles) {
         SCOPED_TRACE(t.game);
@@ -163,6 +172,10 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
             << lines;
         // Each spin asks for 5 a line on 20 lines.
         EXPECT_NE(lines.find(t.game + " send 110 070000000500000014000000\n"), std::string::npos) << lines;
+        // Both titles pay by ways: the winning symbols are named with their runs and ways.
+        EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]: [^\n]* ways: [0-6] in [3-5] columns by [1-9][0-9]* "
+                                                        "ways pays [1-9][0-9]*")))
+            << lines;
     }
 }
 
@@ -276,7 +289,8 @@ TEST(SlotTitleTourRunTest, TheSpecialBoardTitleHoldsItsBonusRoundAndWinsThePoolA
 // own cells as it starts, and the host's skeleton shows it in and out, back
 // to its idle loop each time; its last respin turns the turntable to the
 // operator's plate, only that plate lit; every winning board is shown entry by entry, each
-// entry lighting its cells over the greyed board; the trace repeats with the seed.
+// entry lighting its cells over the greyed board; the spinning cells draw
+// their columns' strips in order; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCellByCellAlikeTwice) {
     const TwoRuns runs = runTwice("54", "respin_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -289,9 +303,12 @@ TEST(SlotTitleTourRunTest, TheRespinBoardTitleHoldsItsScattersAndShowsItsWinsCel
                        "[0-9]+; respin rounds ([0-9]+) entered, ([0-9]+) finished, ([0-9]+) cells held; wins shown "
                        "cell by cell ([0-9]+) times over ([0-9]+) entries, ([0-9]+) cells lit; scatter effects "
                        "([0-9]+) played, ([0-9]+) stopped; turntables ([0-9]+) turned, ([0-9]+) stopped, paid "
-                       "([0-9]+); host shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back to idle; balance [0-9]+\\)")))
+                       "([0-9]+); host shows ([0-9]+) of ([0-9]+) finished, ([0-9]+) back to idle; cells drew "
+                       "([0-9]+) symbols from their strips; balance [0-9]+\\)")))
             << r->out;
         EXPECT_EQ(std::stol(line[1]) - std::stol(line[2]), 8) << line[0];  // the paid spins
+        // Every cell that spins draws from its column's strip, several symbols a spin.
+        EXPECT_GE(std::stol(line[20]), 15 * std::stol(line[1])) << line[0];
         EXPECT_EQ(std::stol(line[2]), 3 * std::stol(line[6])) << line[0];
         EXPECT_EQ(line[3], line[4]) << line[0];
         EXPECT_GE(std::stol(line[6]), 1) << line[0];
@@ -431,7 +448,8 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
 
 // The task strip title: every spin finishes a task, the strip turning its
 // page past the first; its chests (tasks 2, 4 and 7) fly to the balance and
-// pay by the title's table; the trace repeats with the seed.
+// pay by the title's table, each prize rising over the balance as the chest
+// opens; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAlikeTwice) {
     const TwoRuns runs = runTwice("50", "task_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -442,7 +460,7 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
             std::regex("game 50: ok \\(task strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
                        "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+), 3 shown in the icons' "
-                       "layout;")))
+                       "layout, 3 prizes risen over the balance;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
@@ -450,7 +468,7 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, task 2 level 6 on page [0-9]+, chest 0 pays 150 "
-                                                    "\\[[^\n]* task done chest flies chest landed\\]\n")))
+                                                    "\\[[^\n]* task done chest flies chest landed prize risen\\]\n")))
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 7: [^\n]*, task 7 level 8 on page [0-9]+, chest 2 pays 600 ")))
         << lines;
@@ -470,7 +488,7 @@ TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesA
             std::regex("game 51: ok \\(chest strip slot title: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree on the "
                        "line and scatter prizes, the tasks and the balance, 0 of 8 rejected, [^;]*; tasks 8 finished, "
                        "([0-9]+) pages turned; chests 3 opened, 3 landed, paid ([0-9]+), 3 shown in the icons' "
-                       "layout; balance [0-9]+; ([0-9]+) completion stages")))
+                       "layout, 3 prizes risen over the balance; balance [0-9]+; ([0-9]+) completion stages")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(std::stol(line[2]), 15 * (10 + 20 + 40)) << line[0];
@@ -604,7 +622,9 @@ void expectScenePiecesFail(const std::vector<ScenePiece>& cases) {
 // whose return button cannot be pressed, a rules paytable missing a symbol,
 // a line-by-line win whose scene lacks a pay line's drawing, a tier reel
 // that is only a picture, a turntable plate without its mark, a plate reel
-// that is only a picture, a balance that cannot count up to the win.
+// that is only a picture, a balance that cannot count up to the win, a
+// three-reel paytable without its cherries, an older title's lamp ring of the
+// newer framework's kind.
 TEST(SlotTitleTourRunTest, AScenePieceThatDoesNotDoItsPartFailsTheStep) {
     const std::string scene46 = "bundles/game_46/scenes/game_46.scene.json";
     expectScenePiecesFail({
@@ -669,13 +689,21 @@ TEST(SlotTitleTourRunTest, ANewerScenePieceThatDoesNotDoItsPartFailsTheStep) {
         {"a line-by-line show that is the classic one", "41", "bundles/game_41/scenes/game_41.scene.json",
          "\"type\": \"Slot_EffectMainNew\"", "\"type\": \"Slot_EffectMain\"",
          "enter game: FAILED: game 41: main_41: no line-by-line win show in the scene"},
+        {"a three-reel rules paytable without its cherries", "55", "bundles/game_55/scenes/game_55.scene.json",
+         "\"name\": \"item4\"", "\"name\": \"item_4\"",
+         "table rounds: FAILED: game 55: spin 1: the rules paytable item4 reads 'nil', the title pays '3:  50 / 2:  25'"},
+        {"an older lamp ring of the newer kind", "42", "bundles/game_42/scenes/game_42.scene.json",
+         "\"type\": \"BonusTurn_Old\"", "\"type\": \"BonusTurn\"",
+         "enter game: FAILED: game 42: main_42: no lamp ring in the scene"},
     });
 }
 
 // A title whose script feeds a piece wrongly fails the step where the piece
 // shows it: a reel slid the other way shows other symbols than the ones that
-// entered, a lamp wheel sent one lamp on rests beside the operator's lamp, a
-// turntable or plate reel sent one plate on rests beside the operator's plate, a
+// entered, a lamp wheel or the older lamp ring sent one lamp on rests beside the operator's lamp, a
+// turntable or plate reel sent one plate on rests beside the operator's plate,
+// a chest prize sent short of its rise stops below the balance's, reels
+// never given their strips draw out of the strips' order, a
 // line show never put out keeps the shared pool's effects in use, a free
 // games counter that does not count the free games shows none left on the
 // first free spin, and one never told to stop leaves the spin waiting for it.
@@ -694,6 +722,18 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
         {"a lamp wheel sent one lamp on", "41", script41, "m.lamps:Enter_Turn(target, 0,",
          "m.lamps:Enter_Turn(target + 1, 0,",
          "table rounds: FAILED: game 41: spin 2: the lamp wheel stopped on lamp "},
+        {"an older lamp ring sent one lamp on", "42", "bundles/game_42/uiqv/uiqv/script_42.lua",
+         "m.lamps:Enter_Turn(r.lamp, 0,", "m.lamps:Enter_Turn(r.lamp + 1, 0,",
+         "table rounds: FAILED: game 42: spin 2: the lamp ring stopped on lamp "},
+        {"reels left spinning their symbol pool", "41", "bundles/lobby/uiqv/games/slot_title.lua",
+         "    slot:setReelConfigs(strips)\n", "",
+         "table rounds: FAILED: game 41: the client and the operator disagree (5 spins: 0 of 5 agree on the win and "
+         "balance, "},
+        {"older reels left spinning their symbol pool", "42", "bundles/lobby/uiqv/games/slot_title.lua",
+         "        slot:setLoopRollGroups(groups)\n", "", "table rounds: FAILED: game 42: spin 1: reel "},
+        {"a chest prize sent short of its rise", "50", "bundles/lobby/uiqv/games/slot_title.lua",
+         "m.mover:playVecticalMoveAnimation(rt, m.prizeY, top,", "m.mover:playVecticalMoveAnimation(rt, m.prizeY, top - 20,",
+         "table rounds: FAILED: game 50: spin 2: the chest prize rose to "},
         {"a show never put out", "41", script41, "            m.lineFx:stopEffect()\n            poolBack()",
          "            poolBack()",
          "table rounds: FAILED: game 41: spin 3: 6 effects of the shared pool stay in use after the show"},
@@ -745,6 +785,9 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
          std::regex("spin [12]: the bonus pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
         // Spin 2 turns the lamp wheel.
         {"41", "wrong-payout", "table rounds: FAILED: game 41: spin 2: lamp ",
+         std::regex("spin 2: lamp [0-9]+ pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
+        // Spin 2 turns the older lamp ring.
+        {"42", "wrong-payout", "table rounds: FAILED: game 42: spin 2: lamp ",
          std::regex("spin 2: lamp [0-9]+ pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
         {"55", "wrong-payout", "table rounds: FAILED: game 55: spin 3: the lines pay ",
          std::regex("spin 3: the lines pay ([0-9]+), the server paid ([0-9]+)"), "spin 4"},

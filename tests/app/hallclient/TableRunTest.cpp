@@ -119,11 +119,13 @@ TEST(TableRunTest, TheOlderSlotTitleSpinsOverTheStripsOfItsReelFile) {
               reels({"2,2,2,2", "2,2,2", "2,2,2", "2,2,2", "2,2,2,2,2"}));
     auto answer = firstOldSpin(content, Ms(2000));
     ASSERT_TRUE(answer);
-    Bytes expected{3, 113, 0, 0, 55, 0, 0, 0, 1, 0, 0, 0, 15};
+    Bytes expected{3, 113, 0, 0, 67, 0, 0, 0, 1, 0, 0, 0, 15};
     expected.insert(expected.end(), 15, C);
     expected.insert(expected.end(), 15, 0);
-    // Line prize 90, scatter 0, win 5 x 390 = 1950, balance 100000 - 15 + 1950 = 101935.
-    const Bytes tail{90, 0, 0, 0, 0, 0, 0, 0, 0x9e, 0x07, 0, 0, 0x2f, 0x8e, 0x01, 0, 0, 0, 0, 0};
+    // Line prize 90, scatter 0, win 5 x 390 = 1950, balance 100000 - 15 + 1950 = 101935; the first spin
+    // turns no lamp (-1) and the lamp pays nothing.
+    const Bytes tail{90, 0, 0, 0, 0, 0, 0, 0, 0x9e, 0x07, 0, 0, 0x2f, 0x8e, 0x01, 0, 0, 0, 0, 0,
+                     0xff, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(*answer, expected);
 }

@@ -91,6 +91,8 @@ local function settle()
         + r.lampPrize
     local wrong = {}
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+    local offStrip = m.offStrip()
+    if offStrip then wrong[#wrong + 1] = offStrip end
     if not iconsOnGrid() then wrong[#wrong + 1] = 'an icon is off the grid' end
     if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
     if expected ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
@@ -262,9 +264,6 @@ end
 -- multiple of the whole bet.
 local LAMPS, LAMP_TURNS = 26, 1
 local LAMP_TIMES = { [0] = 2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1, 2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 20, 1, 2, 1 }
-local function lampLit(k)
-    return m.lamps.m_objLamp[k].transform:Find('bg').sceneObject:GetComponent('Image').color.r > 0.5
-end
 local function turnLamps()
     if m.server.lamp < 0 then
         if m.server.lampPrize ~= 0 then return fail('no lamp turned, the server paid ' .. m.server.lampPrize .. ' for one') end
@@ -284,7 +283,7 @@ local function lampsStopped()
     local head = m.lamps.m_iStartIndex
     if head ~= m.lampTarget then return fail('the lamp wheel stopped on lamp ' .. head .. ', the board names ' .. m.lampTarget) end
     for k = 0, LAMPS - 1 do
-        if lampLit(k) ~= (k == head) then
+        if T.lampLit(m.lamps, k) ~= (k == head) then
             return fail('lamp ' .. k .. (k == head and ' is dark under the head' or ' stays lit beside the head'))
         end
     end
@@ -374,18 +373,8 @@ local function setUp()
     m.balanceText = balanceObj:GetComponent('Label')
     m.counter.text, m.counter.fDuration = m.balanceText, COUNT_SECONDS
     m.flights = 0
-    local lampObj = SceneObject.Find('lamps')
-    m.lamps = lampObj and lampObj:GetComponent('BonusTurn')
-    if not m.lamps then return 'no lamp wheel in the scene' end
-    local lamps = {}
-    for k = 0, LAMPS - 1 do
-        local lamp = lampObj.transform:Find('lamp_' .. k)
-        if not (lamp and lamp:Find('bg')) then return 'the lamp wheel has no lamp ' .. k end
-        lamps[k + 1] = lamp.sceneObject
-    end
-    m.lamps.m_objLamp = lamps
-    m.lamps.m_lampCurve = { Curve.Linear(0, 0, 1, 0.03) }
-    m.lamps.OnTurn_Exit = function() lampsStopped() end
+    m.lamps, missing = T.lampRing('BonusTurn', LAMPS, 'lamp wheel', lampsStopped)
+    if not m.lamps then return missing end
     POOL:createPools()
     -- The shared pool outlives the title: it lets go of the scene's effects when the title is left.
     t.leaving(function() POOL:clearPool() end)

@@ -7,19 +7,88 @@
 -- played. A result that cannot be a board is logged and its spin is not
 -- evaluated. The first disagreement ends the play naming its spin; so does a
 -- spin that has not ended in 8 s of game time, with what it was waiting for.
+-- On the spins the server turns the lamp ring (every third from the second),
+-- its head runs twice round the ring and on to the lamp the server drew,
+-- where it must rest alone lit; the lamp pays its multiple of the whole bet
+-- by the title's lamp table, and joins the balance then.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   113 result round i32, cells u8 (n), n items u8 (column by column, row 0
 --              at the top), n wild multiples u8, line prize i32, scatter
---              multiple i32, win i32, balance i64
+--              multiple i32, win i32, balance i64 (after the lamp), lamp i8
+--              (-1: none), 3 spare, lamp prize i64
 slot_old_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
-                  logged = 0, log = {}, balance = 0 }
+                  logged = 0, log = {}, balance = 0, lampTurns = 0, lampStops = 0, lampPaid = 0 }
 local m = slot_old_demo
+local T = require('slot_title')
+local t
+
+-- The lamp ring: the head slows from a lamp each fixed step to a lamp each
+-- 0.03 s over its run.
+local LAMPS, LAMP_TURNS = 12, 2
+local LAMP_TIMES = { [0] = 2, 1, 3, 1, 5, 1, 2, 1, 3, 1, 10, 1 }
+
+local function turnLamps()
+    local r, wrong = m.server, m.wrong
+    if r.lamp < 0 then
+        if r.lampPrize ~= 0 then wrong[#wrong + 1] = 'no lamp turned, the server paid ' .. r.lampPrize .. ' for one' end
+        return ''
+    end
+    m.lampTarget, m.lampTurning = r.lamp, true
+    m.lampTurns = m.lampTurns + 1
+    m.lamps:Enter_Turn(r.lamp, 0, m.lamps.m_iStartIndex, LAMP_TURNS)
+    return 'lamps'
+end
+
+-- The ring came to rest: its head on the server's lamp, alone lit, paying
+-- the lamp's multiple; the balance takes the prize.
+local function lampsStopped()
+    if not m.lampTurning then return t.fail('the lamp ring stopped with no run started') end
+    m.lampTurning = false
+    if m.failure or m.leaving then return end
+    local r, wrong, head = m.server, m.wrong, m.lamps.m_iStartIndex
+    if head ~= m.lampTarget then
+        wrong[#wrong + 1] = 'the lamp ring stopped on lamp ' .. head .. ', the server drew ' .. m.lampTarget
+    end
+    for k = 0, LAMPS - 1 do
+        if T.lampLit(m.lamps, k) ~= (k == head) then
+            wrong[#wrong + 1] = 'lamp ' .. k .. (k == head and ' is dark under the head' or ' stays lit beside the head')
+            break
+        end
+    end
+    local prize = LAMP_TIMES[head] * t.BET
+    if r.lampPrize ~= prize then wrong[#wrong + 1] = 'lamp ' .. head .. ' pays ' .. prize .. ', the server paid ' .. r.lampPrize end
+    if m.checkBalance and m.expect + prize ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
+    m.lampStops = m.lampStops + 1
+    m.lampPaid = m.lampPaid + prize
+    m.lampText = string.format(', lamp %d pays %d', head, prize)
+    t.note('lamp ' .. head)
+    m.seq:SetTrigger('lamps')
+end
 
 -- The rules pages show each item's multiples for five, four and three on a
 -- line, the wild's and the mixed A and B run's among them.
-local t = require('slot_title').olderReels(m, {
-    name = 'older slot title', script = 'script_42', path = 'game_42', result = 113, spinSeconds = 8,
+t = T.olderReels(m, {
+    name = 'older slot title', script = 'script_42', path = 'game_42', result = 113, spinSeconds = 8, extra = 12,
+    strips = true,
+    read = function(r, s, at)
+        r.lamp, r.lampPrize = string.unpack('<i1', s, at), string.unpack('<i8', s, at + 4)
+        if r.lamp < -1 or r.lamp >= LAMPS then return 'lamp ' .. r.lamp .. ' is off the ring' end
+    end,
+    -- A lamp's prize joins the balance once the ring stopped.
+    judge = function(r) return r.lamp >= 0 end,
+    features = { turnLamps },
+    text = function() return m.lampText or '' end,
+    reset = function() m.lampText = nil end,
+    waiting = function() if m.lampTurning then return 'the lamp ring did not stop' end end,
+    finished = function()
+        if m.lampTurns ~= m.lampStops then return m.lampTurns - m.lampStops .. ' lamp runs did not stop' end
+    end,
+    setUp = function()
+        local missing
+        m.lamps, missing = T.lampRing('BonusTurn_Old', LAMPS, 'lamp ring', lampsStopped)
+        return missing
+    end,
     rules = {
         component = 'Slot_ExplainHelper_Old', showType = 1, items = 6, groups = 1, marks = { 1, 1, 1, 1, 0, 0 },
         texts = {

@@ -1,6 +1,6 @@
 -- The jackpot slot title against the play server: five Brak reels of three
--- rows, twenty lines, and five jackpot counters the server's pool pushes
--- feed. Each spin starts the reels, asks for the result, stops the reels one
+-- rows paid by linked ways (the bet on twenty lines), and five jackpot
+-- counters the server's pool pushes feed. Each spin starts the reels, asks for the result, stops the reels one
 -- after another on it, reads the board the reels came to rest on, prices it
 -- with the title's prize table and compares the win, the jackpot and the
 -- balance with the server's. A board that wins a jackpot enters the jackpot

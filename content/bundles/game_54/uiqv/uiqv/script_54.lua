@@ -67,6 +67,8 @@ local function settle()
     local items = t.prizeItems(res)
     local wrong = {}
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the board shows another result' end
+    local offStrip = m.offStrip()
+    if offStrip then wrong[#wrong + 1] = offStrip end
     if win ~= r.win then wrong[#wrong + 1] = 'the board pays ' .. win .. ', the server paid ' .. r.win end
     local respin = m.respinsLeft > 0
     if (r.respin == 1) ~= respin then wrong[#wrong + 1] = 'the server ' .. (respin and 'charged a respin' or 'gave a free spin') end
@@ -228,12 +230,16 @@ local function setUp()
     local prize = prizeObj and prizeObj:GetComponent('Slot_PrizeMain')
     local fx = view and view:GetComponent('Slot_SpEffectMain')
     if not (board and prize and fx) then return 'no special board, prize table or win show in the scene' end
-    prize:init(Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH))
+    local config = Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH)
+    prize:init(config)
     local atlas = AssetCache.Instance:GetAssetSync(PATH .. '/art@atlas')
     if not atlas then return 'no atlas ' .. PATH .. '/art@atlas' end
     board.newGrayType = 1
     sb.setUp(board, atlas, { 1000, 2000, 250, 2000 })
     board:initNew(SceneObject.Find('cell_res'), SceneObject.Find('grid_res'), prize)
+    -- Each column's cells draw the symbols of that column's strip in turn.
+    local missing = T.spinStrips(m, board, config, sb.COLS, false)
+    if missing then return missing end
     sb.start(board)
 
     fx:initPos(board, prize)

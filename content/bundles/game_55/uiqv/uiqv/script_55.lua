@@ -85,6 +85,8 @@ local function settle()
         end
     end
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+    local offStrip = m.offStrip()
+    if offStrip then wrong[#wrong + 1] = offStrip end
     if win ~= r.win then wrong[#wrong + 1] = 'the lines pay ' .. win .. ', the server paid ' .. r.win end
     if expected ~= r.balance then wrong[#wrong + 1] = 'the balance should be ' .. expected .. ', the server says ' .. r.balance end
     m.balance = r.balance
@@ -105,10 +107,18 @@ local function settle()
     return win
 end
 
+-- The rules pages rise into place; their paytable shows what three of each
+-- paying symbol pay at the bet per line, and two and three cherries.
+local rules = T.rulesPages(m, t, {
+    component = 'Slot_ExplainHelper', showType = 2, unitBet = PER_LINE, items = ITEMS, marks = { 1, 1, 1, 1, 1, 0 },
+    rise = true,
+    texts = { item0 = '3:  500', item1 = '3:  200', item2 = '3:  100', item3 = '3:  50', item4 = '3:  50\n2:  25' },
+})
+
 local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the reels did not stop' end
-    return 'its win did not end'
+    return rules.waiting() or 'its win did not end'
 end
 
 local function spin()
@@ -117,6 +127,7 @@ local function spin()
         reset = function() m.fx:stopEffect() end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+        steps = { rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
@@ -124,6 +135,8 @@ local function spin()
             if m.rounds < (m.spins or 20) then return spin() end
             t.dropWatch()
             m.fx:stopEffect()
+            local why = rules.finished()
+            if why then return fail(why) end
             m.done = true
         end,
     })
@@ -136,6 +149,8 @@ local function setUp()
     if not machine then return missing end
     local slotObj, slot, prize, view, fx = machine.obj, machine.slot, machine.prize, machine.view, machine.fx
     if prize.m_iLineMode ~= 5 or prize.m_iColCount ~= REELS then return 'the prize table is not of three reels' end
+    missing = rules.setUp(prize)
+    if missing then return missing end
     local atlas
     atlas, missing = T.newerBoard(m, t, machine,
                                   { reels = REELS, symbols = ITEMS, first = FIRST, path = PATH,

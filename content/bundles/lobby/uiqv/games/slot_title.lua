@@ -239,6 +239,32 @@ function T.base(m, name, script)
     return t
 end
 
+-- The scene's lamp ring "lamps", its `component` (the newer or the older
+-- framework's) over `count` lamps "lamp_0" … each lit through its "bg": the
+-- head slows from a lamp each fixed step to a lamp each 0.03 s over its run,
+-- and `stopped()` runs once it came to rest; `what` names the ring. Gives the
+-- ring, or nil and what is missing.
+function T.lampRing(component, count, what, stopped)
+    local obj = SceneObject.Find('lamps')
+    local ring = obj and obj:GetComponent(component)
+    if not ring then return nil, 'no ' .. what .. ' in the scene' end
+    local lamps = {}
+    for k = 0, count - 1 do
+        local lamp = obj.transform:Find('lamp_' .. k)
+        if not (lamp and lamp:Find('bg')) then return nil, 'the ' .. what .. ' has no lamp ' .. k end
+        lamps[k + 1] = lamp.sceneObject
+    end
+    ring.m_objLamp = lamps
+    ring.m_lampCurve = { Curve.Linear(0, 0, 1, 0.03) }
+    ring.OnTurn_Exit = function() stopped() end
+    return ring
+end
+
+-- Whether lamp k of a ring is lit.
+function T.lampLit(ring, k)
+    return ring.m_objLamp[k].transform:Find('bg').sceneObject:GetComponent('Image').color.r > 0.5
+end
+
 -- A single reel beside the reels (newer or older) whose four views show by
 -- name (`nameOf`) the values 0 to `none` it draws in turn while it spins,
 -- starting on `none`; `what` names it when a view has no name label.
@@ -271,8 +297,60 @@ function T.newerMachine(path)
     local view = SceneObject.Find('slot_effect')
     local fx = view and view:GetComponent('Slot_EffectMain')
     if not (slot and prize and fx) then return nil, 'no slot machine in the scene' end
-    prize:init(Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path))
-    return { obj = slotObj, slot = slot, prize = prize, fx = fx, view = view }
+    local config = Slot_GameConfig.parseGameConfig(path .. '/config/config@' .. path)
+    prize:init(config)
+    return { obj = slotObj, slot = slot, prize = prize, fx = fx, view = view, config = config }
+end
+
+-- A follower of the reels' draws along their `strips` (0-based, one a
+-- reel): m.stripDraws counts the draws, and m.offStrip() gives, once a spin,
+-- the first draw out of its strip's order (nil when none) and starts
+-- following afresh. `draw(col, id)` takes one draw of reel col.
+function T.stripFollower(m, strips)
+    local follow, off = {}, nil
+    m.stripDraws = 0
+    function m.offStrip()
+        local why = off
+        follow, off = {}, nil
+        return why
+    end
+    return function(col, id)
+        local strip, at = strips[col], {}
+        local before = follow[col]
+        for i = 0, strip.Length - 1 do
+            if strip[i] == id and (not before or before[(i - 1) % strip.Length]) then at[i] = true end
+        end
+        if not next(at) then
+            off = off or string.format('reel %d drew %d out of its strip\'s order', col, id)
+            for i = 0, strip.Length - 1 do if strip[i] == id then at[i] = true end end
+        end
+        follow[col] = at
+        m.stripDraws = m.stripDraws + 1
+    end
+end
+
+-- The reels spin the title's base strips (its reel file's first group): each
+-- reel draws the symbols of its own strip one after another, every draw
+-- followed along its strip (T.stripFollower). The newer reels ask for each
+-- draw of a symbol above 0 twice over (`askedTwice`); their titles' strips
+-- carry no symbol twice in a row, so the two are one draw.
+function T.spinStrips(m, slot, config, reels, askedTwice)
+    local strips = config:getReelConfig(0, 0, 0, 0, 1, 0)
+    for c = 0, reels - 1 do
+        if strips[c].Length < 1 then return 'the reel file has no strip for reel ' .. c end
+    end
+    slot:setReelConfigs(strips)
+    local draw, last = T.stripFollower(m, strips), {}
+    slot.onRandGridId = function(col, id)
+        if not (askedTwice and last[col] == id) then draw(col, id) end
+        last[col] = id
+        return id
+    end
+    local offStrip = m.offStrip
+    function m.offStrip()
+        last = {}
+        return offStrip()
+    end
 end
 
 -- The newer frame's reels as the demo titles lay them out: `reels` rollers
@@ -298,8 +376,8 @@ function T.newerReels(slot, reels, symbols)
 end
 
 -- The newer frame's board of `def.reels` reels and `def.symbols` symbols,
--- laid out and shown on `def.first` (one symbol a cell) with the sprites of
--- the atlas `def.atlas`; its classic win show draws the scene's pay lines,
+-- spinning the title's strips (T.spinStrips), laid out and shown on
+-- `def.first` (one symbol a cell) with the sprites of the atlas `def.atlas`; its classic win show draws the scene's pay lines,
 -- notes each line and, when all are shown, sets the sequencer's trigger
 -- 'win'. The board shown is kept in m.last. Returns the atlas, or nil and
 -- what is missing.
@@ -311,6 +389,8 @@ function T.newerBoard(m, t, machine, def)
     if not atlas then return nil, 'no atlas ' .. def.atlas end
     for id = 0, def.symbols - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
     for c = 0, def.reels - 1 do slot:SetRollerParams(slot:GetSlotRoller(c, 0), c, 0) end
+    local missing = T.spinStrips(m, slot, machine.config, def.reels, true)
+    if missing then return nil, missing end
     slot:initPos()
     slot:initGridId(def.first)
     m.last = {}
@@ -334,7 +414,8 @@ end
 -- (slot name -> text) and each page turned in must stand in the middle.
 -- `def.component` is the page's class, `def.showType` its paytable kind
 -- (1 multiples, 2 for `def.unitBet`), `def.items`, `def.groups`, `def.marks`
--- its symbols, mixed groups and the symbols it shows.
+-- its symbols, mixed groups and the symbols it shows; with `def.rise` the
+-- pages rise into place and must stand there once open.
 function T.rulesPages(m, t, def)
     local r, PAGES, TABLE = {}, 3, 'root/item_all/item1/table/'
     local obj, pages, turns, open
@@ -352,6 +433,8 @@ function T.rulesPages(m, t, def)
         if not pages then return 'no rules pages in the scene' end
         pages.pageCount, pages.itemWidth = PAGES, 600
         pages.showDuration, pages.hideDuration, pages.moveDuration = 0.2, 0.2, 0.25
+        -- With `def.rise` the pages rise from below the screen and sink back, else they zoom in and out.
+        if def.rise then pages.showType = 1 end
         pages.iShowPrizeType, pages.iUnitBet, pages.iBetLine = def.showType, def.unitBet or 0, 1
         pages.iItemCount, pages.iMixGroupCount, pages.iShowPrizeMarks = def.items, def.groups or 0, def.marks
         pages.sItemTextName, pages.sMixGroupItemTextName = '', ''
@@ -366,6 +449,8 @@ function T.rulesPages(m, t, def)
         pages:initPrizeTexts(obj.transform, 'root/item_all/item1/table')
         pages:showPrizeInfo()
         pages.onShowComplete = function()
+            local y = obj.transform:Find('root').anchoredPosition.y
+            if def.rise and math.abs(y) > 0.5 then return t.fail(string.format('the rules pages rose to %.1f, not to 0', y)) end
             t.note('rules open')
             press('right')
         end
@@ -664,8 +749,8 @@ end
 --   balance i64, then `def.extra` bytes of the title's own (`def.read`).
 -- `def` names the title (`name`, `script`, `path`, `resources`: the app's
 -- resources its reels draw with when not its path's, `result`: the result's
--- type, `spinSeconds`, `slot`: the reels' component), and holds its own
--- steps:
+-- type, `spinSeconds`, `slot`: the reels' component, `strips`: the reels
+-- spin the strips of the title's config), and holds its own steps:
 --   read(r, s, at)     fills r from the title's bytes at `at`; a text says
 --                      why the result cannot be shown
 --   judge(r, grid, wrong)  the title's checks of the evaluated board; true
@@ -715,8 +800,31 @@ function T.olderReels(m, def)
         local ids = r and r.items or m.last
         local result = {}
         for k = 0, CELLS - 1 do result[k + 1] = ids[k] end
+        -- What the reels lay from here on is the result, not their strips.
+        m.stripWatch = false
         m.slot:stop(result, fastSpin())
     end)
+
+    -- With `def.strips` the reels spin the strips of the title's config (its
+    -- first loop-roll group): while a reel rolls, each icon it brings in
+    -- shows the default item, then the strip's next symbol.
+    local function spinStrips(slot, config)
+        local groups = config.iLoopRollGroups
+        if groups.Length < 1 then return 'the title\'s config has no reel strips' end
+        slot:setLoopRollGroups(groups)
+        local draw, DEFAULT, pending = T.stripFollower(m, groups[0]), 4, {}
+        slot.onSetGridInfo = function(icon, id)
+            local reel = icon.slotRoller
+            if not (m.stripWatch and reel and reel.m_iRollerState == 2) then return end
+            local col = reel.rollIndex
+            if pending[col] == icon.gridIndex then
+                pending[col] = nil
+                draw(col, id)
+            elseif id == DEFAULT then
+                pending[col] = icon.gridIndex
+            end
+        end
+    end
 
     -- The board the reels came to rest on, evaluated and compared with the server's.
     local function settle()
@@ -743,6 +851,8 @@ function T.olderReels(m, def)
         for i = 0, indexes.Length - 1 do listed[#listed + 1] = tostring(indexes[i]) end
         local wrong = {}
         if listOf(grid, 0, CELLS - 1) ~= listOf(r.items, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+        local offStrip = def.strips and m.offStrip()
+        if offStrip then wrong[#wrong + 1] = offStrip end
         if line ~= r.line then wrong[#wrong + 1] = 'the line prize differs' end
         if scatter ~= r.scatter then wrong[#wrong + 1] = 'the scatter prize differs' end
         if win ~= r.win then
@@ -810,7 +920,13 @@ function T.olderReels(m, def)
                 if def.reset then def.reset() end
                 m.fx:stopEffect()
             end,
-            start = function() m.slot:start() end, started = 'reels',
+            start = function()
+                -- Between spins the reels lay boards unwatched: each spin is followed afresh.
+                if def.strips then m.offStrip() end
+                m.stripWatch = def.strips
+                m.slot:start()
+            end,
+            started = 'reels',
             settle = settle, shown = 'win', steps = steps, after = spun,
             showWin = function()
                 if not lineByLine then return m.fx:startPlay(SHOW_SECONDS, true) end
@@ -843,7 +959,8 @@ function T.olderReels(m, def)
         local fx = view and view:GetComponent(lineByLine and 'Slot_EffectMainNew_Old' or 'Slot_EffectMain_Old')
         if not (slot and prize and fx) then return 'no slot machine in the scene' end
         local path, res = def.path, def.resources or def.path
-        prize:init(Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path))
+        local config = Slot_GameConfig_Old.parseGameConfig(path .. '/config/config@' .. path)
+        prize:init(config)
         slot.gridInterval = 100
         slot.rollerSizeAndInterval = Rect(150, 0, 140, 300)
         local pool, pools, stops = { 0, 1, 2, 3, 4, 5 }, {}, {}
@@ -859,6 +976,10 @@ function T.olderReels(m, def)
         slot.rollBounceDistance = 0.3
         slot.rollBounceSpd = 300
         slot:init(prize, SceneObject.Find('roller_res'), SceneObject.Find('grid_res'))
+        if def.strips then
+            local missing = spinStrips(slot, config)
+            if missing then return missing end
+        end
         local atlas = AssetCache.Instance:GetAssetSync(res .. '/atlas')
         for id = 0, ITEMS - 1 do slot:setGridSprite(id, atlas:GetSprite('sym_' .. id)) end
         slot:initPos()
@@ -1137,6 +1258,22 @@ function T.jackpotReels(m, def)
         return columns >= 3 and TIERS - 1 - (columns - 3) or -1
     end
 
+    -- What the priced board pays, one text: its paying lines, or on a title
+    -- paid by ways (plain or linked) each symbol's run and ways; a win of
+    -- more than one way is counted.
+    local function paysOf(res)
+        if m.prize.m_iLineMode ~= 3 and m.prize.m_iLineMode ~= 4 then return res.iItemPrizeCount .. ' lines pay' end
+        local items, many = {}, false
+        for i = 0, res.iItemPrizeCount - 1 do
+            local it = res.items[i]
+            items[#items + 1] = string.format('%d in %d columns by %d ways pays %d', it.iItemId, it.iLineType,
+                                              it.iCount, it.iPrize)
+            many = many or it.iCount > 1
+        end
+        if many then m.waysWins = m.waysWins + 1 end
+        return #items > 0 and 'ways: ' .. table.concat(items, ', ') or 'no ways pay'
+    end
+
     local function settle()
         local r = m.server
         local grid = b.shownGrid()
@@ -1159,9 +1296,9 @@ function T.jackpotReels(m, def)
             wrong = 'the balance should be ' .. expected .. ', the server says ' .. r.balance
         end
         m.balance = r.balance
-        m.spinText = string.format('spin %d: grid %s wilds %s, %d lines pay, scatter x%d, win %d, %s (server: win %d balance %d)',
+        m.spinText = string.format('spin %d: grid %s wilds %s, %s, scatter x%d, win %d, %s (server: win %d balance %d)',
                                    m.round, listOf(grid, 0, CELLS - 1), listOf(r.wilds, 0, CELLS - 1),
-                                   res.iItemPrizeCount, res.iScatterMultiple, win,
+                                   paysOf(res), res.iScatterMultiple, win,
                                    r.tier >= 0 and (TIER_NAMES[r.tier] .. ' jackpot ' .. r.jackpot) or 'no jackpot',
                                    r.win, r.balance)
         if wrong then
@@ -1186,7 +1323,7 @@ function T.jackpotReels(m, def)
     b = T.brakReels(m, settle, t)
     PER_LINE, LINES, CELLS, REELS, ROWS, TIERS = b.PER_LINE, b.LINES, b.CELLS, b.REELS, b.ROWS, b.TIERS
 
-    m.tierStops = 0
+    m.tierStops, m.waysWins = 0, 0
     function m.spin()
         b.spin(SPIN_SECONDS, waitingFor)
         m.tierReel:startRoll()
@@ -1221,6 +1358,7 @@ end
 --   chestSprite(variant)   what a flying chest shows
 function T.taskStrip(m, def)
     local LEVELS, BOX_LEVEL, FIRST_CHEST_SPIN, FLY_SECONDS = { 1, 6, 2, 7, 3, 4, 8, 5, 1, 2 }, 6, 2, 0.6
+    local PRIZE_RISE, PRIZE_SECONDS = 60, 0.4
     local CHEST_SIZE, CHEST_OPEN = Vector2(60, 60), Vector3(1.3, 1.3, 1)
     local CHEST_TIMES = { [0] = 10, 20, 40 }
     local t
@@ -1270,6 +1408,26 @@ function T.taskStrip(m, def)
         return true
     end
 
+    -- The opened chest's prize rises over the balance by the board mover and
+    -- must end its rise there showing what the chest pays; then the spin goes on.
+    local function risePrize(pays)
+        local label = m.prizeLabel
+        local rt, text = label.transform, '+' .. pays
+        local top = m.prizeY + PRIZE_RISE
+        label.text = text
+        label.sceneObject:SetActive(true)
+        m.mover:playVecticalMoveAnimation(rt, m.prizeY, top, PRIZE_SECONDS, function()
+            if math.abs(rt.anchoredPosition.y - top) > 0.5 then
+                m.wrong[#m.wrong + 1] = string.format('the chest prize rose to %.0f, not to %.0f', rt.anchoredPosition.y, top)
+            end
+            if label.text ~= text then m.wrong[#m.wrong + 1] = 'the rising prize reads ' .. label.text .. ', not ' .. text end
+            label.sceneObject:SetActive(false)
+            m.prizesRisen = m.prizesRisen + 1
+            note('prize risen')
+            m.seq:SetTrigger('task')
+        end)
+    end
+
     -- The chest flies from its task along the board mover's curve to the
     -- balance; shown, it takes the board icons' shared layout again, whatever
     -- its last landing left of it.
@@ -1291,7 +1449,7 @@ function T.taskStrip(m, def)
             if Vector3.Distance(at, to) > 0.5 then m.wrong[#m.wrong + 1] = 'the chest landed away from the balance' end
             m.chestsDone = m.chestsDone + 1
             note('chest landed')
-            m.seq:SetTrigger('task')
+            risePrize(CHEST_TIMES[variant] * t.BET)
         end)
     end
 
@@ -1312,6 +1470,11 @@ function T.taskStrip(m, def)
         end
         m.chestPiece:SetActive(false)
         m.balanceLabel = SceneObject.Find('chest_fly/balance')
+        local prizeObj = SceneObject.Find('chest_fly/prize')
+        m.prizeLabel = prizeObj and prizeObj:GetComponent('Label')
+        if not m.prizeLabel then return 'no rising chest prize over the balance' end
+        m.prizeY, m.prizesRisen = prizeObj.transform.anchoredPosition.y, 0
+        prizeObj:SetActive(false)
         strip.onCallbackComplete = function()
             if m.failure then return end
             note('task done')
@@ -1347,6 +1510,7 @@ function T.taskStrip(m, def)
         finished = function()
             if m.rounds >= FIRST_CHEST_SPIN and m.chests == 0 then return 'no chest was opened' end
             if m.chestsDone ~= m.chests then return m.chests - m.chestsDone .. ' chests did not land' end
+            if m.prizesRisen ~= m.chestsDone then return m.chestsDone - m.prizesRisen .. ' chest prizes did not rise' end
             if m.chestLayouts ~= m.chests then return m.chests - m.chestLayouts .. ' chests flew without their layout' end
         end,
         setUp = function(slot, prize, fx, atlas)
@@ -1357,6 +1521,8 @@ function T.taskStrip(m, def)
             return setUpTasks(strip, mover, atlas)
         end,
     })
+    -- A chest or prize still on its way stops with the title.
+    t.leaving(function() if m.mover then m.mover:StopAllTween(true) end end)
 
     return t
 end
