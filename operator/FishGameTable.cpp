@@ -156,10 +156,12 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
         ++counts_.keepAlives;
         return dueLocked(now);
     });
-    server_.on(32, [this](const ReceivedFrame&) {
+    server_.on(32, [this](const ReceivedFrame& f) {
         const int32_t now = frameNow();
         std::lock_guard lock(mutex_);
         ++counts_.gunHits;
+        // [32][shot id][part]: a short report counts, its parts are not guessed.
+        if (f.payload.size() >= 3) counts_.gunHitParts[f.payload[1]].insert(f.payload[2]);
         return dueLocked(now);
     });
     server_.on(70, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::locks); });

@@ -150,8 +150,10 @@ public:
     struct Counts {
         size_t logins = 0, shots = 0, refusedShots = 0, nets = 0, kills = 0, keepAlives = 0, locks = 0,
                skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0, unlocks = 0;
-        // A fish's bullets that told the table they hit the player's gun (32).
+        // A fish's bullets that told the table they hit the player's gun (32),
+        // and the parts of each bullet told, by its shot id.
         size_t gunHits = 0;
+        std::map<uint8_t, std::set<uint8_t>> gunHitParts;
         int64_t coinsCredited = 0, coinsSpent = 0;
     };
 

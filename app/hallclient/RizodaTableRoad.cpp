@@ -10,6 +10,7 @@
 // which the stage runs where the table stands. Every fish the client's stage
 // makes is held against the operator's trace of the same stage.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <atomic>
@@ -195,7 +196,7 @@ protected:
     std::string scriptDetail() const override {
         return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin, "
                            "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, special "
-                           "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun, "
+                           "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun ({}), "
                            "coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
                            "gun at level {} playing bet {}, guide: {} tips told",
@@ -205,7 +206,7 @@ protected:
                            scriptCount("by_gameui.notices.SetBossDisapTime"),
                            scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
                            scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
-                           scriptCount("by_gameui.bossShots"), tableGunHits(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
+                           scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
                            selfBet().second, guideTold());
     }
@@ -237,7 +238,7 @@ protected:
         if (fired == 0) return "the stone boss died, but it never fired at the gun (by_gameui.bossShots is 0)";
         if (const int64_t hits = int64_t(tableGunHits()); hits < fired)
             return fmt::format("the stone boss fired {} bullets at the gun, but the table heard of {} hits", fired, hits);
-        return std::nullopt;
+        return volleyFailure();
     }
     size_t comparedAtLeast() const override { return kComparedAtLeast; }
     const char* loadingUnit() const override { return "%"; }
@@ -397,6 +398,39 @@ private:
     static int guideTold() {
         using G = RiZoda1_GuideUI;
         return int(G::isShowedCannon()) + int(G::isShowedFire()) + int(G::isShowedCatchTip());
+    }
+
+    // Each bullet of the boss's volley told the table of its hits of the
+    // gun: the plain and the ice shot one, the poison ring one per dart that
+    // reached it, the nine-bullet burst one per pair (parts 0, 2, 4, 6, 8).
+    static std::optional<std::string> volleyFailure() {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        if (!table) return "the table was gone before the boss's volley was checked";
+        const auto heard = table->counts().gunHitParts;
+        const std::pair<const char*, std::set<uint8_t>> kinds[] = {
+            {"plain", {0}}, {"ice", {0}}, {"ring", {0}}, {"burst", {0, 2, 4, 6, 8}}};
+        for (const auto& [kind, parts] : kinds) {
+            const int64_t id = scriptCount(fmt::format("by_gameui.volley.{}", kind));
+            if (id <= 0) return fmt::format("the stone boss's volley held no {} bullet", kind);
+            const auto it = heard.find(uint8_t(id));
+            const std::set<uint8_t> got = it == heard.end() ? std::set<uint8_t>{} : it->second;
+            if (got != parts)
+                return fmt::format("the boss's {} bullet (shot {}) told the table of hits by parts {}, not {}", kind,
+                                   id, fmt::join(got, " "), fmt::join(parts, " "));
+        }
+        return std::nullopt;
+    }
+    static std::string volleyText() {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        if (!table) return "no table";
+        const auto heard = table->counts().gunHitParts;
+        std::string each;
+        for (const char* kind : {"plain", "ice", "ring", "burst"}) {
+            const int64_t id = scriptCount(fmt::format("by_gameui.volley.{}", kind));
+            const auto it = id > 0 ? heard.find(uint8_t(id)) : heard.end();
+            each += fmt::format("{}{} {}", each.empty() ? "" : ", ", kind, it == heard.end() ? 0 : it->second.size());
+        }
+        return each;
     }
 
     // The fish bullets' hits of the player's gun the table was told of (32).

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "operator/CardTableOperators.h"
@@ -339,6 +340,10 @@ TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesAndGunHitsSilently) 
     EXPECT_TRUE(client.silent());
     ASSERT_TRUE(client.send(hexBytes("20 05 00")));  // a fish's bullet 5 hit the gun
     EXPECT_TRUE(client.silent());
+    ASSERT_TRUE(client.send(hexBytes("20 07 02")));  // part 2 of bullet 7, then part 4
+    EXPECT_TRUE(client.silent());
+    ASSERT_TRUE(client.send(hexBytes("20 07 04")));
+    EXPECT_TRUE(client.silent());
     ASSERT_TRUE(client.send(hexBytes("0c 80 03 02 00000000")));  // seat 2 asks skill 3, paid with its prop
     EXPECT_EQ(client.read(), hexBytes("0c 80 03 02 00000000"));
     ASSERT_TRUE(client.send(hexBytes("46 00 00 00 20400000")));
@@ -350,7 +355,8 @@ TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesAndGunHitsSilently) 
     EXPECT_EQ(counts.skills, 1u);
     EXPECT_EQ(counts.locks, 1u);
     EXPECT_EQ(counts.skillEnds, 1u);
-    EXPECT_EQ(counts.gunHits, 1u);
+    EXPECT_EQ(counts.gunHits, 3u);
+    EXPECT_EQ(counts.gunHitParts, (std::map<uint8_t, std::set<uint8_t>>{{5, {0}}, {7, {2, 4}}}));
 }
 
 // A table planted to refuse a skill answers it with result 1 beside the
