@@ -96,12 +96,15 @@ struct TablePlan {
     std::vector<StageChange> stageChanges;
     // A fish's special status, told at `at`, ended at `until` (table
     // frames): the first game's shell fish close up under a defence (3), its
-    // giant attackers turn violent (4).
+    // giant attackers turn violent (4), its fish slow down under ice (1) and
+    // stand still under a freeze (5). `effects`: the notice's bits below the
+    // status: 24 holds the fish, 21-23 slow it, 18-20 speed it up.
     struct FishStatus {
         int32_t at = 0, until = 0;
         uint32_t mainId = 0;
         uint8_t subId = 0;
         uint8_t status = 3;
+        uint32_t effects = 0;
     };
     std::vector<FishStatus> statuses;
     // Props a tour kind's death drops for the killer's seat, by fish type: prop id and count.
@@ -286,7 +289,8 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus
-// turns violent; each goldfish drops a summon prop; after the tour all fish
+// turns violent; each jellyfish swims at half speed under ice and each sea
+// horse stands still under a freeze a while; each goldfish drops a summon prop; after the tour all fish
 // leave and the next stage opens.
 void byDemoPlan(TablePlan& plan);
 
