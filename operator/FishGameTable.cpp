@@ -41,6 +41,8 @@ constexpr int32_t kDefenceAfter = 6, kDefenceFrames = 40;
 constexpr uint8_t kIceStatus = 1, kFreezeStatus = 5;
 constexpr uint32_t kJellyfish = 45, kSeaHorse = 63;
 constexpr uint32_t kHoldBit = 1u << 24, kOneSlowStep = 1u << 21;
+// The second game's turtle (295) and hippo (293), iced and frozen as the first game's.
+constexpr uint32_t kTurtle = 295, kHippo = 293;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
@@ -630,6 +632,13 @@ void rizodaDemoPlan(TablePlan& plan) {
             fish.comesAfter = kBossStageHold;
         }
         tour.push_back(fish);
+        // The first stage's turtles swim slowed under ice, its hippos stand frozen a while.
+        if (fish.mainId != 0 && fish.at < kBossStageAt && (fish.type == kTurtle || fish.type == kHippo)) {
+            const int32_t at = fish.at + kDefenceAfter;
+            plan.statuses.push_back(fish.type == kTurtle
+                                        ? TablePlan::FishStatus{at, at + kDefenceFrames, fish.mainId, 0, kIceStatus, kOneSlowStep}
+                                        : TablePlan::FishStatus{at, at + kDefenceFrames, fish.mainId, 0, kFreezeStatus, kHoldBit});
+        }
     }
     plan.tour = std::move(tour);
 }

@@ -285,7 +285,8 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 // faults: the room's (net-overcount, bad-frame-mark) and a refused table login.
 // The second game's demo table: its special fish a bonus fish the game
 // knows (16), its stone boss after it, since while the boss lives every
-// other announced fish is held back.
+// other announced fish is held back; its first stage's turtles are iced
+// and its hippos frozen a while, as the first game's fish.
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus

@@ -28,6 +28,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameFishData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_SkillProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
@@ -51,6 +52,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/XConvert.h"
 #include "Road.h"
+#include "engine/anim/StateAnimator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -199,7 +201,7 @@ protected:
                            "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun ({}), "
                            "coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
-                           "gun at level {} playing bet {}, guide: {} tips told",
+                           "gun at level {} playing bet {}, guide: {} tips told, {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -208,7 +210,7 @@ protected:
                            scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
                            scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
-                           selfBet().second, guideTold());
+                           selfBet().second, guideTold(), frozenText());
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
@@ -216,6 +218,7 @@ protected:
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         if (const auto failure = unlockFailure()) return failure;
         if (const auto failure = guideFailure()) return failure;
+        if (const auto failure = frozenFailure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
             bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
@@ -433,6 +436,30 @@ private:
         return each;
     }
 
+    // The table's freezes as a player sees them: the frozen sea over the
+    // board, melting once no fish is frozen.
+    void noteFrozen() {
+        using Book = RiZoda1_GameFishData;
+        if (engine::SceneObject* sea = Book::go_BingDongBg.get()) {
+            const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
+            if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
+            else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
+        }
+    }
+    std::optional<std::string> frozenFailure() const {
+        const int64_t froze = scriptCount("by_gamemsg.told.freeze");
+        if (froze > 0 && !frozenSea_) return "the table froze fish, but the frozen sea never showed";
+        if (frozenSea_ && !meltedSea_ && scriptCount("by_gamemsg.ended.freeze") >= froze)
+            return "every freeze ended, but the frozen sea never melted";
+        return std::nullopt;
+    }
+    std::string frozenText() const {
+        return fmt::format("freezes: {} told (frozen sea {}), ice: {} told", scriptCount("by_gamemsg.told.freeze"),
+                           meltedSea_ ? "shown and melted" : (frozenSea_ ? "shown" : "not shown"),
+                           scriptCount("by_gamemsg.told.ice"));
+    }
+    bool frozenSea_ = false, meltedSea_ = false;
+
     // The fish bullets' hits of the player's gun the table was told of (32).
     static size_t tableGunHits() {
         const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
@@ -488,6 +515,7 @@ private:
     // Where a player would touch: a skill's button he means to use, else a
     // tour fish still to die, else the fish the own gun would lock next.
     std::optional<std::pair<float, float>> aim() {
+        noteFrozen();
         if (auto button = std::exchange(buttonAt_, std::nullopt)) return button;
         if (auto ok = guideOk()) return ok;
         RiZoda1_GameContain* c = contain();

@@ -441,7 +441,9 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
           {"bundles/by/game/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"},
           {"bundles/by/game/effect/wave_come", "the stage ended, but the wave's banner by_incoming_ui never showed"}}},
         {"56", "second fishing table", {1},
-         {{"", ""}, {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"}}},
+         {{"", ""},
+          {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"},
+          {"bundles/rizoda1/game/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"}}},
     };
     for (const Game& g : games) {
         std::vector<std::unique_ptr<testsupport::TempDir>> contents;
