@@ -635,9 +635,9 @@ void rizodaDemoPlan(TablePlan& plan) {
         // The first stage's turtles swim slowed under ice, its hippos stand frozen a while.
         if (fish.mainId != 0 && fish.at < kBossStageAt && (fish.type == kTurtle || fish.type == kHippo)) {
             const int32_t at = fish.at + kDefenceAfter;
-            plan.statuses.push_back(fish.type == kTurtle
-                                        ? TablePlan::FishStatus{at, at + kDefenceFrames, fish.mainId, 0, kIceStatus, kOneSlowStep}
-                                        : TablePlan::FishStatus{at, at + kDefenceFrames, fish.mainId, 0, kFreezeStatus, kHoldBit});
+            const bool ice = fish.type == kTurtle;
+            plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, ice ? kIceStatus : kFreezeStatus,
+                                     ice ? kOneSlowStep : kHoldBit});
         }
     }
     plan.tour = std::move(tour);

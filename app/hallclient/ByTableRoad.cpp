@@ -174,9 +174,8 @@ protected:
         return fmt::format("the script took {} table messages, {}, {} bomb blasts reported, coin drop: {} bursts, "
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
-                           "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), ice: {} told ({} "
-                           "fish seen at half speed), "
-                           "stage: {}, prop drops: {}{}",
+                           "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
+                           "ice: {} told ({} fish seen at half speed), stage: {}, prop drops: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),

@@ -198,8 +198,8 @@ protected:
     std::string scriptDetail() const override {
         return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin, "
                            "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, special "
-                           "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun ({}), "
-                           "coin drop: "
+                           "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun "
+                           "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
                            "gun at level {} playing bet {}, guide: {} tips told, {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
@@ -208,7 +208,8 @@ protected:
                            scriptCount("by_gameui.notices.SetBossDisapTime"),
                            scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
                            scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
-                           scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
+                           scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts,
+                           coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
                            selfBet().second, guideTold(), frozenText());
     }

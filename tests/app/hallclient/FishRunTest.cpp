@@ -479,7 +479,8 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
                                                                    "[1-9][0-9]* helmets closed up, [1-9][0-9]* opened "
                                                                    "again")))
                         << line;
-                    // Its frozen fish stand still under the frozen sea, which melts after; its iced fish swim at half speed.
+                    // Its frozen fish stand still under the frozen sea, which melts after; its
+                    // iced fish swim at half speed.
                     EXPECT_TRUE(std::regex_search(line, std::regex("freezes: [1-9][0-9]* told \\([1-9][0-9]* fish seen "
                                                                    "still, frozen sea shown and melted\\), ice: "
                                                                    "[1-9][0-9]* told \\([1-9][0-9]* fish seen at half "

@@ -165,8 +165,9 @@ void bindContainers() {
     // passes on to the table's fish data the statuses it keeps.
     using H = By_TollGateMsgHandler;
     reg::Class<H>("By_TollGateMsgHandler")
-        .staticMethod("handleFishStatusAppearNotice",
-                      [](engine::Bytes notice) { return passOn<By_FishStatusAppearNoticeDef>(notice, H::handleFishStatusAppearNotice); })
+        .staticMethod("handleFishStatusAppearNotice", [](engine::Bytes notice) {
+            return passOn<By_FishStatusAppearNoticeDef>(notice, H::handleFishStatusAppearNotice);
+        })
         .staticMethod("handleFishStatusDisappearNotice", [](engine::Bytes notice) {
             return passOn<By_FishStatusDisappearNoticeDef>(notice, H::handleFishStatusDisappearNotice);
         });
