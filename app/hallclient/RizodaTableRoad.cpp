@@ -237,6 +237,11 @@ protected:
             if (scriptCount(path) == 0)
                 return fmt::format("the stone boss died, but the game never showed {} ({} is 0)", what, path);
         if (scriptCount("by_gameui.bossPaid") <= 0) return "the stone boss died, but its boss stage paid nothing";
+        // The stage's win sent to the boss's prize dial plays there.
+        if (const int64_t dials = scriptCount("by_gameui.bossDials"); dials > 0 && coinsShown().fishDials == 0)
+            return fmt::format("the boss stage's win went {} times to the prize dial, but the coin drop showed no "
+                               "fish dial",
+                               dials);
         // Its entrance over, the boss fires at the player's gun; each bullet tells the table of its hit.
         const int64_t fired = scriptCount("by_gameui.bossShots");
         if (fired == 0) return "the stone boss died, but it never fired at the gun (by_gameui.bossShots is 0)";

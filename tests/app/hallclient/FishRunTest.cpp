@@ -440,9 +440,12 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
           {"", " fish, but none was seen standing still", "By_TollGateMsgHandler.handleFishStatusAppearNotice(bytes)"},
           {"bundles/by/game/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"},
           {"bundles/by/game/effect/wave_come", "the stage ended, but the wave's banner by_incoming_ui never showed"}}},
-        {"56", "second fishing table", {1},
+        // Its stone boss's stage win plays on the boss's prize dial.
+        {"56", "second fishing table", {1, 2},
          {{"", ""},
           {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"},
+          {"bundles/rizoda1/atlas/fishwin_type_atlas", "the boss stage's win went 1 times to the prize dial, but the "
+                                                       "coin drop showed no fish dial"},
           {"bundles/rizoda1/game/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"}}},
     };
     for (const Game& g : games) {

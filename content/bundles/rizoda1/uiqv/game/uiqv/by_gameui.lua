@@ -223,10 +223,17 @@ function ui.OnFishDeadGetGold1(player, type, win)
   if type >= 124 and ui.bossCounter then
     ui.bossTotals[#ui.bossTotals + 1] = ui.bossCounter.total
     ui.bossPaid = ui.bossPaid + ui.bossCounter.total
+    -- The boss stage's win plays on the boss's prize dial at the seat that killed it.
+    local fx = RiZoda1_EffectManager.Instance
+    if fx and self and self.iUserID == player then
+      fx:ShowDial(self, type, ui.bossCounter.total)
+      ui.bossDials = ui.bossDials + 1
+    end
     ui.bossCounter = nil
   end
 end
 
+ui.bossDials = 0
 function ui.OnBossFishDead() note("OnBossFishDead") end
 
 -- The stone boss attacks the player's gun whenever its effects go back to
