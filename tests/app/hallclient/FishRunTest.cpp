@@ -395,7 +395,8 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
     // After the tour the table ends its stage: the wave and its banner, another background, the next stage's fish.
     // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it.
-    EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, stage: ended, wave shown with its banner, "
+    EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), stage: ended, "
+                                                   "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), By_Bucket")))
         << line;
