@@ -36,6 +36,13 @@ constexpr uint32_t kHelmet = 42, kPufferKing = 5, kOctopus = 16, kGoldfish = 69;
 // The summon prop a goldfish of the first game's tour drops.
 constexpr uint16_t kSummonProp = 10300;
 constexpr int32_t kDefenceAfter = 6, kDefenceFrames = 40;
+// The jellyfish (45) swims at half speed under ice (1, one slow step); the
+// sea horse (63) stands still under a freeze (5, the hold bit), as long.
+constexpr uint8_t kIceStatus = 1, kFreezeStatus = 5;
+constexpr uint32_t kJellyfish = 45, kSeaHorse = 63;
+constexpr uint32_t kHoldBit = 1u << 24, kOneSlowStep = 1u << 21;
+// The second game's turtle (295) and hippo (293), iced and frozen as the first game's.
+constexpr uint32_t kTurtle = 295, kHippo = 293;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
@@ -156,10 +163,12 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
         ++counts_.keepAlives;
         return dueLocked(now);
     });
-    server_.on(32, [this](const ReceivedFrame&) {
+    server_.on(32, [this](const ReceivedFrame& f) {
         const int32_t now = frameNow();
         std::lock_guard lock(mutex_);
         ++counts_.gunHits;
+        // [32][shot id][part]: a short report counts, its parts are not guessed.
+        if (f.payload.size() >= 3) counts_.gunHitParts[f.payload[1]].insert(f.payload[2]);
         return dueLocked(now);
     });
     server_.on(70, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::locks); });
@@ -285,7 +294,7 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
             }
         for (const TablePlan::FishStatus& d : plan_.statuses) {
             if (t == d.at) say(by::fishStatusAppear(uint8_t(std::clamp((d.until - d.at) / 20, 1, 0x7F)), d.subId,
-                                                    d.mainId, uint32_t(d.status) << 25));
+                                                    d.mainId, uint32_t(d.status) << 25 | (d.effects & 0x1FFFFFFu)));
             if (t == d.until) say(by::fishStatusDisappear(d.status, d.subId, d.mainId));
         }
         if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
@@ -623,6 +632,13 @@ void rizodaDemoPlan(TablePlan& plan) {
             fish.comesAfter = kBossStageHold;
         }
         tour.push_back(fish);
+        // The first stage's turtles swim slowed under ice, its hippos stand frozen a while.
+        if (fish.mainId != 0 && fish.at < kBossStageAt && (fish.type == kTurtle || fish.type == kHippo)) {
+            const int32_t at = fish.at + kDefenceAfter;
+            const bool ice = fish.type == kTurtle;
+            plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, ice ? kIceStatus : kFreezeStatus,
+                                     ice ? kOneSlowStep : kHoldBit});
+        }
     }
     plan.tour = std::move(tour);
 }
@@ -634,6 +650,10 @@ void byDemoPlan(TablePlan& plan) {
         if (fish.type == kHelmet) plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kDefenceStatus});
         if (fish.type == kPufferKing || fish.type == kOctopus)
             plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kViolentStatus});
+        if (fish.type == kJellyfish)
+            plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kIceStatus, kOneSlowStep});
+        if (fish.type == kSeaHorse)
+            plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kFreezeStatus, kHoldBit});
     }
     plan.tourDrops[kGoldfish] = {kSummonProp, 1};
     plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};

@@ -96,12 +96,15 @@ struct TablePlan {
     std::vector<StageChange> stageChanges;
     // A fish's special status, told at `at`, ended at `until` (table
     // frames): the first game's shell fish close up under a defence (3), its
-    // giant attackers turn violent (4).
+    // giant attackers turn violent (4), its fish slow down under ice (1) and
+    // stand still under a freeze (5). `effects`: the notice's bits below the
+    // status: 24 holds the fish, 21-23 slow it, 18-20 speed it up.
     struct FishStatus {
         int32_t at = 0, until = 0;
         uint32_t mainId = 0;
         uint8_t subId = 0;
         uint8_t status = 3;
+        uint32_t effects = 0;
     };
     std::vector<FishStatus> statuses;
     // Props a tour kind's death drops for the killer's seat, by fish type: prop id and count.
@@ -150,8 +153,10 @@ public:
     struct Counts {
         size_t logins = 0, shots = 0, refusedShots = 0, nets = 0, kills = 0, keepAlives = 0, locks = 0,
                skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0, unlocks = 0;
-        // A fish's bullets that told the table they hit the player's gun (32).
+        // A fish's bullets that told the table they hit the player's gun (32),
+        // and the parts of each bullet told, by its shot id.
         size_t gunHits = 0;
+        std::map<uint8_t, std::set<uint8_t>> gunHitParts;
         int64_t coinsCredited = 0, coinsSpent = 0;
     };
 
@@ -280,11 +285,13 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 // faults: the room's (net-overcount, bad-frame-mark) and a refused table login.
 // The second game's demo table: its special fish a bonus fish the game
 // knows (16), its stone boss after it, since while the boss lives every
-// other announced fish is held back.
+// other announced fish is held back; its first stage's turtles are iced
+// and its hippos frozen a while, as the first game's fish.
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus
-// turns violent; each goldfish drops a summon prop; after the tour all fish
+// turns violent; each jellyfish swims at half speed under ice and each sea
+// horse stands still under a freeze a while; each goldfish drops a summon prop; after the tour all fish
 // leave and the next stage opens.
 void byDemoPlan(TablePlan& plan);
 

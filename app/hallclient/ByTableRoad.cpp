@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_BackGroundContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
 #include "Game_Logic/By/Global/By_GlobalData.h"
@@ -55,6 +57,7 @@
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
 #include "Road.h"
+#include "engine/anim/StateAnimator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Camera.h"
@@ -171,12 +174,15 @@ protected:
         return fmt::format("the script took {} table messages, {}, {} bomb blasts reported, coin drop: {} bursts, "
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
-                           "violent, {} calmed again, stage: {}, prop drops: {}{}",
+                           "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
+                           "ice: {} told ({} fish seen at half speed), stage: {}, prop drops: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
-                           violent_.size(), calmed_.size(), stageText(), dropText(), untoured);
+                           violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
+                           meltedSea_ ? "shown and melted" : (frozenSea_ ? "shown" : "not shown"), toldSlow(),
+                           slowed_.size(), stageText(), dropText(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -192,6 +198,7 @@ protected:
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         if (auto why = stageFailure()) return why;
         if (auto why = dropFailure()) return why;
+        if (auto why = statusFailure()) return why;
         const auto bombs = deaths.find(29);
         if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
             return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch",
@@ -334,6 +341,7 @@ private:
         By_GameContain* c = contain();
         if (!c || !c->m_fishContain || !c->m_fishCamera) return std::nullopt;
         noteShells(c->m_fishContain->m_lisFishs);
+        noteStatuses(c->m_fishContain->m_lisFishs);
         By_FishBase* fish = touchTarget(c->m_fishContain->m_lisFishs, c->m_fishContain->FindNewLockFish());
         if (!fish || !fish->m_pFishBodyInfo) return std::nullopt;
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
@@ -359,6 +367,67 @@ private:
             }
         }
     }
+
+    // The fish the table slowed or held, as they swim: a held fish's track
+    // cursor stands still, a fish slowed by one step moves it half a point a
+    // logic frame. Each is watched from its first sight under the status
+    // while it swims on under it.
+    struct Sighting {
+        int32_t frame = 0;
+        float cursor = 0;
+    };
+    template <class List>
+    void noteStatuses(const List& fish) const {
+        const int32_t frame = stageFrame();
+        if (frame < 0) return;
+        // A freeze lays the frozen sea over the board; it melts once no fish is frozen.
+        using Book = By_GameFishData;
+        if (engine::SceneObject* sea = Book::go_BingDongBg.get()) {
+            const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
+            if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
+            else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
+        }
+        for (By_FishBase* f : fish) {
+            const By_TableItem* table = f->tableItem;
+            if (!table || f->m_fishStatus != By_FishBase::FishStatus::NORMAL_FISH_STATUS) continue;
+            const By_GameFishData& book = table->m_fishSpeStatusData;
+            const int32_t id = f->m_iMainID;
+            if (book.GetPause(id, f->m_iSubID)) {
+                auto [it, first] = heldFrom_.try_emplace(id, Sighting{frame, f->m_fNormalUtCountNum});
+                if (!first && frame > it->second.frame) {
+                    if (f->m_fNormalUtCountNum == it->second.cursor) heldStill_.insert(id);
+                    else heldMoved_.insert(id);
+                }
+            } else if (book.GetSpeed(id, f->m_iSubID) < 1.0f) {
+                auto [it, first] = slowFrom_.try_emplace(id, Sighting{frame, f->m_fNormalUtCountNum});
+                const int32_t frames = frame - it->second.frame;
+                if (!first && frames >= kSlowWatchFrames) {
+                    const float rate = (f->m_fNormalUtCountNum - it->second.cursor) / float(frames);
+                    if (rate > 0.4f && rate < 0.6f) slowed_.insert(id);
+                }
+            }
+        }
+    }
+    static constexpr int32_t kSlowWatchFrames = 10;
+    // The table's freezes hold their fish, its ice slows them one step (the script counts both).
+    int64_t toldHeld() const { return std::max<int64_t>(scriptNumber("by_gamemsg.told.freeze"), 0); }
+    int64_t toldSlow() const { return std::max<int64_t>(scriptNumber("by_gamemsg.told.ice"), 0); }
+    std::optional<std::string> statusFailure() const {
+        if (!heldMoved_.empty())
+            return fmt::format("{} fish the table held swam on (main ids {})", heldMoved_.size(),
+                               fmt::join(heldMoved_, ", "));
+        if (toldHeld() > 0 && heldStill_.empty())
+            return fmt::format("the table froze {} fish, but none was seen standing still", toldHeld());
+        if (toldHeld() > 0 && !frozenSea_) return "the table froze fish, but the frozen sea never showed";
+        if (frozenSea_ && !meltedSea_ && scriptNumber("by_gamemsg.ended.freeze") >= toldHeld())
+            return "every freeze ended, but the frozen sea never melted";
+        if (toldSlow() > 0 && slowed_.empty())
+            return fmt::format("the table iced {} fish, but none was seen swimming at half speed", toldSlow());
+        return std::nullopt;
+    }
+    mutable std::map<int32_t, Sighting> heldFrom_, slowFrom_;  // by main id
+    mutable std::set<int32_t> heldStill_, heldMoved_, slowed_;
+    mutable bool frozenSea_ = false, meltedSea_ = false;
 
     // What the game's coin drop showed so far (nothing before its effects are up).
     static By_CoinDrop::Shown coinsShown() {

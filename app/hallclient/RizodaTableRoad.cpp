@@ -10,6 +10,7 @@
 // which the stage runs where the table stands. Every fish the client's stage
 // makes is held against the operator's trace of the same stage.
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +28,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameFishData.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_FishProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/PersistProfiles/RiZoda1_SkillProfiles.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/Session/RiZoda1_FishMainLogic.h"
@@ -50,6 +52,7 @@
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/XConvert.h"
 #include "Road.h"
+#include "engine/anim/StateAnimator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
@@ -195,19 +198,20 @@ protected:
     std::string scriptDetail() const override {
         return fmt::format("the script took {} of {} table messages and {} of the play server's, {} bulletin, "
                            "boss stage: {} arrivals shown, {} leave times, {} boss deaths paid {} coins, special "
-                           "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun, "
-                           "coin drop: "
+                           "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun "
+                           "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
-                           "gun at level {} playing bet {}, guide: {} tips told",
+                           "gun at level {} playing bet {}, guide: {} tips told, {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
                            scriptCount("by_gameui.notices.SetBossDisapTime"),
                            scriptCount("by_gameui.notices.OnBossFishDead"), scriptCount("by_gameui.bossPaid"),
                            scriptCount("by_gameui.roundsPlayed"), scriptCount("by_gameui.roundsPaid"),
-                           scriptCount("by_gameui.bossShots"), tableGunHits(), coinsShown().bursts, coinsShown().fishDials, coinsShown().extraWinTips,
+                           scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts,
+                           coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
-                           selfBet().second, guideTold());
+                           selfBet().second, guideTold(), frozenText());
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
@@ -215,6 +219,7 @@ protected:
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         if (const auto failure = unlockFailure()) return failure;
         if (const auto failure = guideFailure()) return failure;
+        if (const auto failure = frozenFailure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
             bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
@@ -232,12 +237,17 @@ protected:
             if (scriptCount(path) == 0)
                 return fmt::format("the stone boss died, but the game never showed {} ({} is 0)", what, path);
         if (scriptCount("by_gameui.bossPaid") <= 0) return "the stone boss died, but its boss stage paid nothing";
+        // The stage's win sent to the boss's prize dial plays there.
+        if (const int64_t dials = scriptCount("by_gameui.bossDials"); dials > 0 && coinsShown().fishDials == 0)
+            return fmt::format("the boss stage's win went {} times to the prize dial, but the coin drop showed no "
+                               "fish dial",
+                               dials);
         // Its entrance over, the boss fires at the player's gun; each bullet tells the table of its hit.
         const int64_t fired = scriptCount("by_gameui.bossShots");
         if (fired == 0) return "the stone boss died, but it never fired at the gun (by_gameui.bossShots is 0)";
         if (const int64_t hits = int64_t(tableGunHits()); hits < fired)
             return fmt::format("the stone boss fired {} bullets at the gun, but the table heard of {} hits", fired, hits);
-        return std::nullopt;
+        return volleyFailure();
     }
     size_t comparedAtLeast() const override { return kComparedAtLeast; }
     const char* loadingUnit() const override { return "%"; }
@@ -399,6 +409,63 @@ private:
         return int(G::isShowedCannon()) + int(G::isShowedFire()) + int(G::isShowedCatchTip());
     }
 
+    // Each bullet of the boss's volley told the table of its hits of the
+    // gun: the plain and the ice shot one, the poison ring one per dart that
+    // reached it, the nine-bullet burst one per pair (parts 0, 2, 4, 6, 8).
+    static std::optional<std::string> volleyFailure() {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        if (!table) return "the table was gone before the boss's volley was checked";
+        const auto heard = table->counts().gunHitParts;
+        const std::pair<const char*, std::set<uint8_t>> kinds[] = {
+            {"plain", {0}}, {"ice", {0}}, {"ring", {0}}, {"burst", {0, 2, 4, 6, 8}}};
+        for (const auto& [kind, parts] : kinds) {
+            const int64_t id = scriptCount(fmt::format("by_gameui.volley.{}", kind));
+            if (id <= 0) return fmt::format("the stone boss's volley held no {} bullet", kind);
+            const auto it = heard.find(uint8_t(id));
+            const std::set<uint8_t> got = it == heard.end() ? std::set<uint8_t>{} : it->second;
+            if (got != parts)
+                return fmt::format("the boss's {} bullet (shot {}) told the table of hits by parts {}, not {}", kind,
+                                   id, fmt::join(got, " "), fmt::join(parts, " "));
+        }
+        return std::nullopt;
+    }
+    static std::string volleyText() {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        if (!table) return "no table";
+        const auto heard = table->counts().gunHitParts;
+        std::string each;
+        for (const char* kind : {"plain", "ice", "ring", "burst"}) {
+            const int64_t id = scriptCount(fmt::format("by_gameui.volley.{}", kind));
+            const auto it = id > 0 ? heard.find(uint8_t(id)) : heard.end();
+            each += fmt::format("{}{} {}", each.empty() ? "" : ", ", kind, it == heard.end() ? 0 : it->second.size());
+        }
+        return each;
+    }
+
+    // The table's freezes as a player sees them: the frozen sea over the
+    // board, melting once no fish is frozen.
+    void noteFrozen() {
+        using Book = RiZoda1_GameFishData;
+        if (engine::SceneObject* sea = Book::go_BingDongBg.get()) {
+            const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
+            if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
+            else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
+        }
+    }
+    std::optional<std::string> frozenFailure() const {
+        const int64_t froze = scriptCount("by_gamemsg.told.freeze");
+        if (froze > 0 && !frozenSea_) return "the table froze fish, but the frozen sea never showed";
+        if (frozenSea_ && !meltedSea_ && scriptCount("by_gamemsg.ended.freeze") >= froze)
+            return "every freeze ended, but the frozen sea never melted";
+        return std::nullopt;
+    }
+    std::string frozenText() const {
+        return fmt::format("freezes: {} told (frozen sea {}), ice: {} told", scriptCount("by_gamemsg.told.freeze"),
+                           meltedSea_ ? "shown and melted" : (frozenSea_ ? "shown" : "not shown"),
+                           scriptCount("by_gamemsg.told.ice"));
+    }
+    bool frozenSea_ = false, meltedSea_ = false;
+
     // The fish bullets' hits of the player's gun the table was told of (32).
     static size_t tableGunHits() {
         const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
@@ -454,6 +521,7 @@ private:
     // Where a player would touch: a skill's button he means to use, else a
     // tour fish still to die, else the fish the own gun would lock next.
     std::optional<std::pair<float, float>> aim() {
+        noteFrozen();
         if (auto button = std::exchange(buttonAt_, std::nullopt)) return button;
         if (auto ok = guideOk()) return ok;
         RiZoda1_GameContain* c = contain();

@@ -395,7 +395,8 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
     // After the tour the table ends its stage: the wave and its banner, another background, the next stage's fish.
     // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it.
-    EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, stage: ended, wave shown with its banner, "
+    EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), stage: ended, "
+                                                   "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), By_Bucket")))
         << line;
@@ -410,9 +411,10 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
 // the first table its prize dial), a bonus fish's bonus dial; a game whose burst or dial cannot come (its template
 // or its fish pictures missing) fails the step naming what the coin drop did
 // not show. The first table's helmets close up under its defences and its
-// giant attackers turn violent; a script that never passes either on fails
-// the step, and so does a stage end whose wave shows no banner. One game's
-// runs at a time.
+// giant attackers turn violent, its sea horses stand still under a frozen
+// sea and its jellyfish swim slowed; a script that never passes one of
+// them on fails the step, and so do a frozen sea that cannot show and a
+// stage end whose wave shows no banner. One game's runs at a time.
 TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
     struct Case {
         const char* missing;  // under the content folder; empty: none
@@ -435,9 +437,17 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
           {"", "the table told 4 defences, but no helmet closed up", "        fish:AddSpeStatus(main, sub, status)\n"},
           // A table script that keeps the violence from the fish.
           {"", " violences, but no giant attacker turned violent", ", [4] = true"},
+          // A table script that keeps the ice and the freeze from the table's fish data.
+          {"", " fish, but none was seen standing still", "By_TollGateMsgHandler.handleFishStatusAppearNotice(bytes)"},
+          {"bundles/by/game/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"},
           {"bundles/by/game/effect/wave_come", "the stage ended, but the wave's banner by_incoming_ui never showed"}}},
-        {"56", "second fishing table", {1},
-         {{"", ""}, {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"}}},
+        // Its stone boss's stage win plays on the boss's prize dial.
+        {"56", "second fishing table", {1, 2},
+         {{"", ""},
+          {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"},
+          {"bundles/rizoda1/atlas/fishwin_type_atlas", "the boss stage's win went 1 times to the prize dial, but the "
+                                                       "coin drop showed no fish dial"},
+          {"bundles/rizoda1/game/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"}}},
     };
     for (const Game& g : games) {
         std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -472,6 +482,13 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
                     EXPECT_TRUE(std::regex_search(line, std::regex("defence: [1-9][0-9]* told, [1-9][0-9]* ended, "
                                                                    "[1-9][0-9]* helmets closed up, [1-9][0-9]* opened "
                                                                    "again")))
+                        << line;
+                    // Its frozen fish stand still under the frozen sea, which melts after; its
+                    // iced fish swim at half speed.
+                    EXPECT_TRUE(std::regex_search(line, std::regex("freezes: [1-9][0-9]* told \\([1-9][0-9]* fish seen "
+                                                                   "still, frozen sea shown and melted\\), ice: "
+                                                                   "[1-9][0-9]* told \\([1-9][0-9]* fish seen at half "
+                                                                   "speed\\)")))
                         << line;
                     // Its giant attackers turn violent under the violence it tells, and calm down grown.
                     EXPECT_TRUE(std::regex_search(line, std::regex("violence: [1-9][0-9]* told, [1-9][0-9]* giant "
@@ -824,10 +841,15 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
         {"wheels", "w:stopRoll({ math.tointeger(digit) })", "w:stopRoll({ (math.tointeger(digit) + 1) % 10 })",
          {"second fishing table: FAILED: game 56: a special round's digit wheels did not stop on its win: fish 29",
           " won ", ", its wheels showed "}},
-        {"bullet", "shot.iTarget = seat", "shot.iTarget = (seat + 1) % 4",
-         {"second fishing table: FAILED: game 56: the stone boss fired 1 bullets at the gun, but the table heard "
-          "of 0 hits (",
-          "boss bullets: 1 fired, 0 hit the gun"}},
+        // A script that keeps no seat for the ring's darts and the burst's bullets to burst at.
+        {"bullet", "  if game.tableItem then game.tableItem:SetPlayerSIndex(seat, seat) end\n", "",
+         {"second fishing table: FAILED: game 56: the stone boss fired 4 bullets at the gun, but the table heard "
+          "of 2 hits (",
+          "boss bullets: 4 fired, 2 hit the gun (plain 1, ice 1, ring 0, burst 0)"}},
+        // A volley whose burst flies as a plain bullet: one hit where the burst tells five.
+        {"burst", "burst = 9 }", "burst = 0 }",
+         {"second fishing table: FAILED: game 56: the boss's burst bullet (shot 4) told the table of hits by parts 0, "
+          "not 0 2 4 6 8 ("}},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "operator/CardTableOperators.h"
@@ -339,6 +340,10 @@ TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesAndGunHitsSilently) 
     EXPECT_TRUE(client.silent());
     ASSERT_TRUE(client.send(hexBytes("20 05 00")));  // a fish's bullet 5 hit the gun
     EXPECT_TRUE(client.silent());
+    ASSERT_TRUE(client.send(hexBytes("20 07 02")));  // part 2 of bullet 7, then part 4
+    EXPECT_TRUE(client.silent());
+    ASSERT_TRUE(client.send(hexBytes("20 07 04")));
+    EXPECT_TRUE(client.silent());
     ASSERT_TRUE(client.send(hexBytes("0c 80 03 02 00000000")));  // seat 2 asks skill 3, paid with its prop
     EXPECT_EQ(client.read(), hexBytes("0c 80 03 02 00000000"));
     ASSERT_TRUE(client.send(hexBytes("46 00 00 00 20400000")));
@@ -350,7 +355,8 @@ TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesAndGunHitsSilently) 
     EXPECT_EQ(counts.skills, 1u);
     EXPECT_EQ(counts.locks, 1u);
     EXPECT_EQ(counts.skillEnds, 1u);
-    EXPECT_EQ(counts.gunHits, 1u);
+    EXPECT_EQ(counts.gunHits, 3u);
+    EXPECT_EQ(counts.gunHitParts, (std::map<uint8_t, std::set<uint8_t>>{{5, {0}}, {7, {2, 4}}}));
 }
 
 // A table planted to refuse a skill answers it with result 1 beside the
@@ -619,35 +625,39 @@ TEST(FishGameTableTest, ABossStageIsToldAndItsFishComeWhenTheGameBringsThem) {
     EXPECT_NE(std::find(trace.begin(), trace.end(), StageSpawn{52, 3, 124}), trace.end());
 }
 
-// The first game's demo: a helmet of the tour closes up under a defence (3)
-// and a puffer king and an octopus turn violent (4), each 6 frames after its
-// telling and for 40 frames; a fish of another kind is told no status.
-TEST(FishGameTableTest, TheFirstGamesDemoToldItsHelmetsDefencesAndItsAttackersViolence) {
+// The first game's demo: a helmet of the tour closes up under a defence (3),
+// a puffer king and an octopus turn violent (4), a jellyfish slows down
+// under ice (1, one slow step in bits 21-23) and a sea horse stands still
+// under a freeze (5, the hold bit 24), each 6 frames after its telling and
+// for 40 frames; a fish of another kind is told no status.
+TEST(FishGameTableTest, TheFirstGamesDemoToldItsFishTheirStatuses) {
     TablePlan plan;
     plan.special.at = -1;
     plan.boss.at = -1;
     plan.arriveAt = plan.leaveAt = -1;
     plan.heartbeatEvery = 0;
-    plan.tour = {{.at = 2, .type = 42, .mainId = 7},
-                 {.at = 3, .type = 5, .mainId = 8},
-                 {.at = 4, .type = 16, .mainId = 0x10203},
-                 {.at = 5, .type = 45, .mainId = 9}};
+    plan.tour = {{.at = 2, .type = 42, .mainId = 7},       {.at = 3, .type = 5, .mainId = 8},
+                 {.at = 4, .type = 16, .mainId = 0x10203}, {.at = 5, .type = 45, .mainId = 9},
+                 {.at = 6, .type = 63, .mainId = 10},      {.at = 7, .type = 27, .mainId = 11}};
     byDemoPlan(plan);
     SeatedByTable seated(plan);
     TableClient& client = seated.client;
     ASSERT_TRUE(seated.advanceTo(60));
     std::vector<Bytes> statuses;
-    for (int i = 0; i < 16 && statuses.size() < 6; ++i) {
+    for (int i = 0; i < 24 && statuses.size() < 10; ++i) {
         Bytes m = client.read();
         if (m.empty()) break;
         if (m[0] == 54 || m[0] == 55) statuses.push_back(m);
     }
     EXPECT_TRUE(client.silent());
-    // [55][2 units of 20 frames][sub id][0][main id][the status in bits 25-31]; [54][status][sub id][0][main id].
+    // [55][2 units of 20 frames][sub id][0][main id][extra: the status in bits 25-31, its effects below];
+    // [54][status][sub id][0][main id].
     const std::vector<Bytes> expected = {
         hexBytes("37 02 00 00 07000000 00000006"), hexBytes("37 02 00 00 08000000 00000008"),
-        hexBytes("37 02 00 00 03020100 00000008"), hexBytes("36 03 00 00 07000000"),
+        hexBytes("37 02 00 00 03020100 00000008"), hexBytes("37 02 00 00 09000000 00002002"),
+        hexBytes("37 02 00 00 0a000000 0000000b"), hexBytes("36 03 00 00 07000000"),
         hexBytes("36 04 00 00 08000000"),          hexBytes("36 04 00 00 03020100"),
+        hexBytes("36 01 00 00 09000000"),          hexBytes("36 05 00 00 0a000000"),
     };
     EXPECT_EQ(statuses, expected);
 }

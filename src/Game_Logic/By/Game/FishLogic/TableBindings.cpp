@@ -8,17 +8,41 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
+#include "Game_Logic/By/Game/UdpMsgHandler/By_HandlerContext.h"
+#include "Game_Logic/By/Game/UdpMsgHandler/By_TollGateMsgHandler.h"
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
 #include "Game_Logic/FishShared/FishSeatBinding.h"
 #include "Game_Logic/FishShared/FishTableBinding.h"
 #include "PexaBase5/Bindings.h"
+#include "PexaBase5/LogManager.h"
+#include "PexaBase5/XConvert.h"
 #include "engine/lua/Bind.h"
 #include "engine/render/Camera.h"
 
 namespace reg = engine::reg;
 
 namespace {
+
+// A notice the script hands on, read as its record; false when there is no
+// table or the bytes are no such record (logged).
+template <class Notice, class Handler>
+bool passOn(const engine::Bytes& notice, Handler handler) {
+    By_FishMainLogic* main = By_FishMainLogic::instanceIfAny();
+    By_FishUdpLogic* udp = main ? main->getUdpLogic() : nullptr;
+    if (!udp) return false;
+    // A notice cut short would be read with zeros for the fish it names.
+    if (notice.size() < size_t(XConvert::GetObjectSize<Notice>())) {
+        LogManager::getInst()->LogError(std::string("fish status notice of ") + std::to_string(notice.size()) +
+                                        " bytes dropped: " + Notice::recordName + " takes " +
+                                        std::to_string(XConvert::GetObjectSize<Notice>()));
+        return false;
+    }
+    const std::optional<Notice> rec = By_HandlerContext::Read<Notice>(notice.vec(), "fish status notice");
+    if (!rec) return false;
+    handler(udp, *rec);
+    return true;
+}
 
 void bindSeats() {
     using P = By_PlayerNode;
@@ -137,6 +161,16 @@ void bindContainers() {
         .method("RemoveAllFish", &D::RemoveAllFish)
         .method("GetSpeed", [](const D& d, int32_t m, int32_t s) { return d.GetSpeed(m, s); })
         .method("GetPause", [](const D& d, int32_t m, int32_t s) { return d.GetPause(m, s); });
+    // The fish-status notices (55, 54) reach only the table script, which
+    // passes on to the table's fish data the statuses it keeps.
+    using H = By_TollGateMsgHandler;
+    reg::Class<H>("By_TollGateMsgHandler")
+        .staticMethod("handleFishStatusAppearNotice", [](engine::Bytes notice) {
+            return passOn<By_FishStatusAppearNoticeDef>(notice, H::handleFishStatusAppearNotice);
+        })
+        .staticMethod("handleFishStatusDisappearNotice", [](engine::Bytes notice) {
+            return passOn<By_FishStatusDisappearNoticeDef>(notice, H::handleFishStatusDisappearNotice);
+        });
 }
 
 void bindShell() {

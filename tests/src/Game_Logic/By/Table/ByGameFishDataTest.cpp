@@ -1,6 +1,8 @@
 // The table's fish statuses: decoding a notice, speed and pause, and the
 // frozen-sea overlay over several frozen fish.
 #include "ByTableFixture.h"
+#include "Game_Logic/By/Game/FishLogic/TableBindings.h"
+#include "support/ScriptHost.h"
 #include "engine/anim/StateAnimator.h"
 
 namespace bytest {
@@ -156,6 +158,37 @@ TEST_F(ByGameFishData, CountdownSparesTheShowStatus) {
     data.Update();
     ASSERT_EQ(data.m_lisLogicFishs[0].m_lisLogicFishStatus.size(), 1u);
     EXPECT_EQ(data.m_lisLogicFishs[0].m_lisLogicFishStatus[0].speStatus, By_FishSpeStatus::Show_Fish_STATUS);
+}
+
+// The status notices reach only the table script, which hands those the
+// table's fish data keeps to the notices' handlers; bytes that are no notice
+// are refused, and nothing is kept.
+TEST_F(ByGameFishData, TheScriptHandsTheKeptStatusesToTheTablesFishData) {
+    startTable();
+    registerByTableBindings();
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local H = By_TollGateMsgHandler
+        short = H.handleFishStatusAppearNotice(string.pack("<BBB", 55, 2, 2))
+        -- ice on fish 9, sub 2, for 2 units of 20 frames, one slow step; a freeze that holds fish 10
+        iced = H.handleFishStatusAppearNotice(string.pack("<BBBxI4I4", 55, 2, 2, 9, (1 << 25) | (1 << 21)))
+        frozen = H.handleFishStatusAppearNotice(string.pack("<BBBxI4I4", 55, 2, 0, 10, (5 << 25) | (1 << 24)))
+    )"));
+    EXPECT_FALSE(lua.global("short").asBool());
+    EXPECT_EQ(logs.count("fish status notice of 3 bytes dropped"), 1);
+    EXPECT_TRUE(lua.global("iced").asBool());
+    EXPECT_TRUE(lua.global("frozen").asBool());
+    By_GameFishData& data = table()->m_fishSpeStatusData;
+    EXPECT_EQ(data.m_lisLogicFishs.size(), 2u);
+    EXPECT_FLOAT_EQ(data.GetSpeed(9, 2), 0.5f);
+    EXPECT_FALSE(data.GetPause(9, 2));
+    EXPECT_TRUE(data.GetPause(10, 0));
+    ASSERT_TRUE(lua.run(R"(
+        thawed = By_TollGateMsgHandler.handleFishStatusDisappearNotice(string.pack("<BBBxI4", 54, 5, 0, 10))
+    )"));
+    EXPECT_TRUE(lua.global("thawed").asBool());
+    EXPECT_FALSE(data.GetPause(10, 0));
+    EXPECT_FLOAT_EQ(data.GetSpeed(9, 2), 0.5f);
 }
 
 }  // namespace

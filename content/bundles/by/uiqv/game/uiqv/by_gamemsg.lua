@@ -3,11 +3,14 @@
 -- the native handlers; the play server's messages no native handler takes
 -- end here too. A fish's special status coming or going (55, 54) has no
 -- native handler: the statuses the table's fish data does not keep (electric,
--- defence, violence) go to the fish themselves through the fish container. The loading steps are kept for the run's report. The table
+-- defence, violence) go to the fish themselves through the fish container,
+-- the others (ice, freeze, show) to the table's fish data through the
+-- notices' handlers. The loading steps are kept for the run's report. The table
 -- reads the game's profiles (fish values, bets, skills) when it starts.
 -- The statuses told and ended are counted by name, whether passed on or not.
 by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1,
-               told = { electric = 0, defence = 0, violence = 0 }, ended = { electric = 0, defence = 0, violence = 0 } }
+               told = { ice = 0, electric = 0, defence = 0, violence = 0, freeze = 0, show = 0 },
+               ended = { ice = 0, electric = 0, defence = 0, violence = 0, freeze = 0, show = 0 } }
 By_ConfigManager.loadConfig("by/game/profiles/by_persistdata")
 -- The first read of the board's parameters takes the screen's size.
 by_gamemsg.cameraRatio = By_FishParam.m_fCameraRatio
@@ -15,7 +18,7 @@ local m = by_gamemsg
 local BOSS_COMING = 64
 local STATUS_COMES, STATUS_GOES = 55, 54
 local FISH_KEEPS = { [2] = true, [3] = true, [4] = true }  -- electric, defence, violence
-local STATUS_NAMES = { [2] = "electric", [3] = "defence", [4] = "violence" }
+local STATUS_NAMES = { [1] = "ice", [2] = "electric", [3] = "defence", [4] = "violence", [5] = "freeze", [6] = "show" }
 
 local function count(into, status)
     local name = STATUS_NAMES[status]
@@ -37,13 +40,15 @@ local function fishStatus(id, message)
         local _, _, sub, main, extra = string.unpack("<BBBxI4I4", bytes)
         local status = extra >> 25
         count(m.told, status)
-        if not FISH_KEEPS[status] or not fish then return false end
+        if not FISH_KEEPS[status] then return By_TollGateMsgHandler.handleFishStatusAppearNotice(bytes) end
+        if not fish then return false end
         fish:AddSpeStatus(main, sub, status)
         return true
     elseif id == STATUS_GOES and #bytes >= 8 then
         local _, status, sub, main = string.unpack("<BBBxI4", bytes)
         count(m.ended, status)
-        if not FISH_KEEPS[status] or not fish then return false end
+        if not FISH_KEEPS[status] then return By_TollGateMsgHandler.handleFishStatusDisappearNotice(bytes) end
+        if not fish then return false end
         fish:RemoveSpeStatus(main, sub, status)
         return true
     end

@@ -223,33 +223,66 @@ function ui.OnFishDeadGetGold1(player, type, win)
   if type >= 124 and ui.bossCounter then
     ui.bossTotals[#ui.bossTotals + 1] = ui.bossCounter.total
     ui.bossPaid = ui.bossPaid + ui.bossCounter.total
+    -- The boss stage's win plays on the boss's prize dial at the seat that killed it.
+    local fx = RiZoda1_EffectManager.Instance
+    if fx and self and self.iUserID == player then
+      fx:ShowDial(self, type, ui.bossCounter.total)
+      ui.bossDials = ui.bossDials + 1
+    end
     ui.bossCounter = nil
   end
 end
 
+ui.bossDials = 0
 function ui.OnBossFishDead() note("OnBossFishDead") end
 
 -- The stone boss attacks the player's gun whenever its effects go back to
--- their idle loop (show 6: its entrance or a show has ended): one bullet of
--- the boss falls from a little above the gun onto it, and the game tells the
--- table when it hits (32). Each bullet fired is counted in bossShots.
+-- their idle loop (show 6: its entrance or a show has ended): a volley of
+-- each bullet the game can fly at a gun, and the game tells the table of each
+-- hit (32). Each bullet fired is counted in bossShots; the volley's shot ids
+-- by kind are kept in volley (plain, ice, ring, burst).
 ui.bossShots = 0
+ui.volley = {}
 local BOSS_SHOT_DROP = 6  -- world units above the gun; 10 logic frames of flight
+-- The fish world's gun points by seat, and the attack point in front of each
+-- gun that an ice shot bursts on (it covers that gun alone).
+local GUN_POINTS = { { -4.87, -103, -3 }, { -1.6, -103, -3 }, { 1.6, -103, -3 }, { 4.87, -103, -3 } }
+local ICE_POINTS = { 1, 5, 9, 13 }
+local ICE_X = { -4.67, -1.59, 1.49, 4.61 }
+local SHOT = { plain = 0, ice = 3, ring = 7, burst = 9 }
+
+local function fire(game, kind, seat, from, to, target)
+  local shot = RiZoda1_FishShotGeneralInfo()
+  ui.bossShots = ui.bossShots + 1
+  shot.iShotID = ui.bossShots
+  shot.iShotType = SHOT[kind]
+  shot.iFishType = 124
+  shot.iTarget = target or seat
+  shot.position = from
+  shot.targetPosition = to
+  game:AddFishShotGeneralInfo(shot)
+  ui.volley[kind] = shot.iShotID
+end
 
 function ui.playBossAttack(show, a, b)
   note("playBossAttack")
   local game = RiZoda1_GameContain.Instance
   local seat = RiZoda1_TableItem.g_iServerPos
-  if show ~= 6 or not game or not seat or seat < 0 then return end
-  local shot = RiZoda1_FishShotGeneralInfo()
-  ui.bossShots = ui.bossShots + 1
-  shot.iShotID = ui.bossShots
-  shot.iFishType = 124
-  shot.iTarget = seat
+  if show ~= 6 or not game or not seat or seat < 0 or seat > 3 then return end
+  -- The ring's darts and the burst's bullets burst only at a seat the table keeps.
+  if game.tableItem then game.tableItem:SetPlayerSIndex(seat, seat) end
   local gun = RiZoda1_FishParam.GetGunPos(seat)
-  shot.position = Vector3(gun.x, gun.y + BOSS_SHOT_DROP, gun.z)
-  shot.targetPosition = gun
-  game:AddFishShotGeneralInfo(shot)
+  fire(game, "plain", seat, Vector3(gun.x, gun.y + BOSS_SHOT_DROP, gun.z), gun)
+  local p = GUN_POINTS[seat + 1]
+  local point = Vector3(p[1], p[2], p[3])
+  -- The ice shot falls on the attack point before the gun.
+  fire(game, "ice", seat, Vector3(ICE_X[seat + 1], -102 + BOSS_SHOT_DROP, -3), Vector3(ICE_X[seat + 1], -102, -3),
+       ICE_POINTS[seat + 1])
+  -- The poison ring opens 6 units up the board from the gun: the darts that
+  -- head for it burst there, the others fly off the board.
+  fire(game, "ring", seat, Vector3(p[1], p[2], p[3] + 5), point)
+  -- The burst's nine bullets come down the board onto the gun in pairs.
+  fire(game, "burst", seat, Vector3(p[1], p[2], p[3] + 8), point)
 end
 
 by_bullui = { shown = {}, count = 0 }

@@ -88,6 +88,13 @@ void bindTable() {
         .method("GetPlayerShotNum", [](const T& t, int32_t seat) {
             return seat >= 0 && seat < 4 ? t.m_playerShotNumArr[size_t(seat)] : 0;
         })
+        // The scripts keep each seat's index (-1: empty); the fish bullets burst only at a kept seat.
+        .method("GetPlayerSIndex", [](const T& t, int32_t seat) {
+            return seat >= 0 && seat < 4 ? t.m_arrPlayerSIndex[size_t(seat)] : -1;
+        })
+        .method("SetPlayerSIndex", [](T& t, int32_t seat, int32_t index) {
+            if (seat >= 0 && seat < 4) t.m_arrPlayerSIndex[size_t(seat)] = index;
+        })
         .method("Update", [](T& t) { t.Update(); })
         .method("AddNetExplosionGold", [](T& t, int32_t net, int32_t gold) { t.AddNetExplosionGold(net, gold); })
         .method("ReduceNetExplosionGold", [](T& t, int32_t net, int32_t gold) { t.ReduceNetExplosionGold(net, gold); })

@@ -315,4 +315,23 @@ TEST_F(RiZoda1MainLogic, ScriptSurface) {
     RiZoda1_FishMainLogic::g_iServerPort = 55001;
 }
 
+// The scripts keep the seats the fish bullets may burst at; a seat outside
+// the table's four is none, read as empty and never written.
+TEST_F(RiZoda1MainLogic, ScriptKeepsTheSeatIndexes) {
+    registerRiZoda1SessionBindings();
+    testsupport::ScriptHost lua;
+    ASSERT_TRUE(lua.run(R"(
+        local t = RiZoda1_TableItem()
+        t:SetPlayerSIndex(2, 2)
+        t:SetPlayerSIndex(4, 1)
+        t:SetPlayerSIndex(-1, 1)
+        kept, empty, outside = t:GetPlayerSIndex(2), t:GetPlayerSIndex(0), t:GetPlayerSIndex(4)
+        others = t:GetPlayerSIndex(1) + t:GetPlayerSIndex(3)
+    )"));
+    EXPECT_EQ(lua.global("others").asInt(), -2);
+    EXPECT_EQ(lua.global("kept").asInt(), 2);
+    EXPECT_EQ(lua.global("empty").asInt(), -1);
+    EXPECT_EQ(lua.global("outside").asInt(), -1);
+}
+
 }  // namespace
