@@ -209,6 +209,10 @@ public:
     // plays on until they died and his coins met the ledger: on the real
     // clock, with fish missed and swimming back, that took 18 s in a full run.
     double playSecondsNeeded() const override { return 20; }
+    // The tour's perform fish play their deaths one after another, each
+    // paying at its end: on the real clock the last of them (the gold
+    // dragon's 17 s) ended up to 15 s after the tour's time.
+    double tourSettleSeconds() const override { return 25; }
     bool playDone(bool timeUp) override {
         watchPerformances();
         watchFreeze();
@@ -238,7 +242,7 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
-                            spectatorShowOver();
+                            !deathEffectShowing() && spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -281,6 +285,8 @@ public:
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
+        // A show still to pay keeps the seat's gold off the ledger's: the show is named.
+        if (auto why = deathEffectFailure(); why && !payout_.settled()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
@@ -1064,6 +1070,7 @@ private:
                 if (auto* effect = dynamic_cast<QARV_DeathEffectFish*>(f.get())) {
                     int32_t& most = deathEffectBursts_[f->m_iMainID];
                     most = std::max(most, effect->mCurExplosionTimes);
+                    if (f->m_fishStatus == FishStatus::DEAD_FISH_STATUS) dyingEffects_[f->m_iMainID] = f->m_iFishType;
                 }
                 auto* older = dynamic_cast<QARV_TimeLinePerformFish*>(f.get());
                 if (!older) continue;
@@ -1076,6 +1083,28 @@ private:
             }
         for (auto& [mainId, show] : olderShows_)
             if (show.started && !performing.count(mainId)) show.ended = true;
+        // A death-effect fish plays its death once those before it in the
+        // game's queue are over, and its panel pays the seat at its end,
+        // when the fish leaves the board.
+        for (auto it = dyingEffects_.begin(); it != dyingEffects_.end();) {
+            const bool onBoard = fish && std::any_of(fish->m_lisFishs.begin(), fish->m_lisFishs.end(), [&](const auto& f) {
+                return f && f->m_iMainID == it->first && f->m_fishStatus == FishStatus::DEAD_FISH_STATUS;
+            });
+            it = onBoard ? std::next(it) : dyingEffects_.erase(it);
+        }
+    }
+    // His kills' death-effect shows not over yet: their pay is still to come.
+    std::optional<std::pair<int32_t, int32_t>> deathEffectShowing() const {
+        for (const auto& [mainId, type] : dyingEffects_)
+            if (std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end())
+                return std::make_pair(mainId, type);
+        return std::nullopt;
+    }
+    std::optional<std::string> deathEffectFailure() const {
+        const auto showing = deathEffectShowing();
+        if (!showing) return std::nullopt;
+        return fmt::format("the death show of fish {} (type {}) had not ended when the play's time was over, and "
+                           "its pay to the seat was still to come", showing->first, showing->second);
     }
     size_t olderShowsPlaying() const {
         return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),
@@ -1386,6 +1415,7 @@ private:
     };
     std::map<int32_t, OlderShow> olderShows_;  // the older perform fish seen, by main id
     std::map<int32_t, int32_t> deathEffectBursts_;  // the death-effect fish seen: main id to the bursts exploded
+    std::map<int32_t, int32_t> dyingEffects_;       // those dying on the board now: main id to type
     std::map<int32_t, PerformDetail> performDetails_;  // by main id
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type
