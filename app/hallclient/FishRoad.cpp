@@ -30,6 +30,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
@@ -213,6 +214,7 @@ public:
         watchTollGateChange();
         watchArrivals();
         watchOlderShows();
+        watchGroups();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -234,6 +236,7 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
+                            groupsDying() == 0 &&
                             spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
@@ -274,6 +277,7 @@ public:
         if (attack && payout_.agreedOnce()) return fmt::format("{} ({})", *attack, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
@@ -590,6 +594,9 @@ private:
             for (const QARV_FishMetaInfo& meta : kind.MetaInfos)
                 for (int32_t type : meta.FishType)
                     if (profiles->fishConfigDic.count(type)) kinds[kind.Name].insert(type);
+        // Whatever its type, a fish whose profile is a group is one group fish.
+        for (const auto& [type, config] : profiles->fishConfigDic)
+            if (config.isGroup) kinds["QARV_GroupFish"].insert(type);
         return kinds;
     }
     // The tour's kinds: every configured kind after the table's whole tour,
@@ -1040,6 +1047,69 @@ private:
         return fmt::format("{} timeline shows of older perform fish started, {} ended{}, death effects{}", started, ended,
                            bursts, effects);
     }
+    // A group fish carries its member fish on one body: when it dies each
+    // member falls off that body where it swam to play its own death, and
+    // the group leaves the board once all of them are over.
+    struct GroupShow {
+        int32_t type = 0;
+        bool died = false, gone = false;
+        std::vector<int32_t> memberTypes;
+        std::vector<bool> memberDied;  // each member's body left the group's at its death
+    };
+    void watchGroups() {
+        std::set<int32_t> living;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs) {
+                auto* group = dynamic_cast<QARV_GroupFish*>(f.get());
+                if (!group) continue;
+                living.insert(f->m_iMainID);
+                GroupShow& show = groups_[f->m_iMainID];
+                show.type = f->m_iFishType;
+                if (show.memberTypes.empty())
+                    for (const auto& m : group->m_lisFish) show.memberTypes.push_back(m->m_iFishType);
+                show.memberDied.resize(show.memberTypes.size());
+                if (f->m_fishStatus == FishStatus::DEAD_FISH_STATUS) show.died = true;
+                if (!show.died) continue;
+                engine::SceneObject* body = group->FishBodyInfo();
+                engine::Transform* board = body ? body->transform()->parent() : nullptr;
+                for (size_t i = 0; i < group->m_lisFish.size() && i < show.memberDied.size(); ++i) {
+                    engine::Transform* root = group->m_lisFish[i]->GetRootNode();
+                    if (root && board && root->parent() == board) show.memberDied[i] = true;
+                }
+            }
+        for (auto& [mainId, show] : groups_)
+            if (show.died && !living.count(mainId)) show.gone = true;
+    }
+    size_t groupsDying() const {
+        return size_t(std::count_if(groups_.begin(), groups_.end(),
+                                    [](const auto& g) { return g.second.died && !g.second.gone; }));
+    }
+    // A group the nets killed that carried fewer than two members, never
+    // died on the board, left a member's death unplayed or never left.
+    std::optional<std::string> groupFailure() const {
+        for (int32_t mainId : netDead_) {
+            const auto it = groups_.find(mainId);
+            if (it == groups_.end()) continue;
+            const GroupShow& show = it->second;
+            if (show.memberTypes.size() < 2)
+                return fmt::format("the group fish {} (type {}) carried {} member fish", mainId, show.type,
+                                   show.memberTypes.size());
+            if (!show.died) return fmt::format("the group fish {} (type {}) was killed and never died", mainId, show.type);
+            for (size_t i = 0; i < show.memberTypes.size(); ++i)
+                if (!show.memberDied[i])
+                    return fmt::format("the group fish {} (type {}) died without its member {} (type {})", mainId,
+                                       show.type, i, show.memberTypes[i]);
+            if (!show.gone) return fmt::format("the group fish {} (type {}) died and never left the board", mainId, show.type);
+        }
+        return std::nullopt;
+    }
+    std::string groupText() const {
+        std::string text = fmt::format("{} group fish", groups_.size());
+        for (const auto& [mainId, show] : groups_)
+            text += fmt::format(" ({}: members {}, {})", mainId, fmt::join(show.memberTypes, " "),
+                                show.gone ? "died together" : show.died ? "dying" : "swimming");
+        return text;
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
         size_t steps = 0, arrived = 0;
@@ -1157,13 +1227,13 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), olderShowText(), freezeText(), spectatorShowText(),
-                           tollGateText());
+                           kindsText(), attackText(), tourText(), olderShowText(), groupText(), freezeText(),
+                           spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1291,6 +1361,7 @@ private:
     std::vector<Made> made_;
     std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
+    std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
     struct Performance {
         engine::Ref<PlayableInstance> instance;
         bool finished = false;
