@@ -55,6 +55,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
+#include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -215,6 +216,7 @@ public:
         watchArrivals();
         watchOlderShows();
         watchGroups();
+        watchScreenShake();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -278,6 +280,7 @@ public:
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
@@ -1110,6 +1113,41 @@ private:
                                 show.gone ? "died together" : show.died ? "dying" : "swimming");
         return text;
     }
+    // A coin burst that shakes the screen (a perform fish's gold burst: its
+    // effect asks the game's camera shake system) moves the fish cameras off
+    // their rest while it shows, and they come back to rest once it is over.
+    struct ScreenShake {
+        std::optional<engine::Vector3> rest;  // the middle fish camera's, at the table's start
+        std::set<int64_t> bursts;             // the shaking bursts shown (their objects)
+        size_t shaken = 0;                    // drawn frames the camera stood off its rest
+        bool atRest = true;
+    };
+    static engine::Transform* middleFishCamera() {
+        engine::SceneObject* three = engine::SceneObject::find("FishThreeCamera");
+        return three ? three->transform()->find("Middle") : nullptr;
+    }
+    void watchScreenShake() {
+        engine::Transform* eye = middleFishCamera();
+        if (!eye) return;
+        if (!shake_.rest) shake_.rest = eye->localPosition();
+        for (auto* burst : engine::findAll<Y8_ArtToolKit::Y8_CameraShakeUIX>())
+            if (burst->isNeedSystemCamraShake && burst->sceneObject()->activeInHierarchy())
+                shake_.bursts.insert(burst->sceneObject()->instanceId());
+        shake_.atRest = eye->localPosition() == *shake_.rest;
+        if (!shake_.atRest) ++shake_.shaken;
+    }
+    // A shaking burst that showed without a shake, or cameras left off their rest.
+    std::optional<std::string> screenShakeFailure() const {
+        if (!shake_.bursts.empty() && shake_.shaken == 0)
+            return fmt::format("{} coin bursts that shake the screen showed, and the fish cameras never moved",
+                               shake_.bursts.size());
+        if (!shake_.atRest) return std::string("the screen's shake is over and the fish cameras are not back at rest");
+        return std::nullopt;
+    }
+    std::string screenShakeText() const {
+        return fmt::format("the screen shook {} frames at {} coin bursts, {}", shake_.shaken, shake_.bursts.size(),
+                           shake_.atRest ? "back at rest" : "off its rest");
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
         size_t steps = 0, arrived = 0;
@@ -1227,13 +1265,13 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), olderShowText(), groupText(), freezeText(),
-                           spectatorShowText(), tollGateText());
+                           kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
+                           freezeText(), spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1362,6 +1400,7 @@ private:
     std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
     std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
+    ScreenShake shake_;
     struct Performance {
         engine::Ref<PlayableInstance> instance;
         bool finished = false;

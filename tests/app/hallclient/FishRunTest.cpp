@@ -188,7 +188,7 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
         r.out, {"games: ok (57)", "57 enters torvekby1_lobby)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
                 "enter game: ok (torvekby1_lobby)", "game lobby: ok (1 room(s), room type 1)",
-                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 43 fish kinds configured)",
+                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 44 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
@@ -844,8 +844,9 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
 // The largest table's tour brings a fish of each kind of the game's kind
 // table its profiles configure, and each dies as the table decided; a table
 // that leaves one kind out fails the step naming the kind, and a perform
-// fish whose death plays no performance fails it naming the fish. Without
-// --play the stepped play lasts the whole tour.
+// fish whose death plays no performance fails it naming the fish, and a
+// group fish whose body carries no member fish fails it naming the group.
+// Without --play the stepped play lasts the whole tour.
 TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     const auto without = [](const std::string& type) {
         return [type](const fs::path& content) {
@@ -880,18 +881,32 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const fs::path tpl = content / "bundles/torvekby1/newby/game/ui/fishgame_coming1581/fishgame_coming1581.tpl.json";
         ASSERT_TRUE(replaceInFile(tpl, "\"bet_num\"", "\"bet_gone\"")) << tpl;
     };
+    // The group fish's body lost its member fish: what is left of it still swims and dies.
+    const auto noMembers = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/game/fish/prefab/40/40.tpl.json", [](nlohmann::ordered_json& doc) {
+            auto& children = doc["root"]["children"];
+            children.erase(std::remove_if(children.begin(), children.end(),
+                                          [](const auto& c) { return c.value("name", "").find("Coll") != 0 &&
+                                                                     c.value("name", "") != "autofire"; }),
+                           children.end());
+        });
+    };
     const std::vector<PlantedRun> cases = {
         {"whole tour", nullptr,
-         "2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
-         "23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 24 of 24 seen, "
+         "24 of 24 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
          "MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 0 bursts) (200201: 0 bursts), 1 freezes granted, the table held 200 frames, "
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
+         "together), 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame "},
         {"no worth on an arrival notice", noWorth,
          "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
+        {"no group fish", without("40"), "FAILED: game 57: the tour's kind QARV_GroupFish did not appear"},
+        {"a group without members", noMembers,
+         "FAILED: game 57: the group fish 200125 (type 40) carried 0 member fish"},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
