@@ -103,6 +103,7 @@ struct PlantedRun {
     std::function<void(const fs::path&)> plant;
     std::string text;
     std::string then = "";  // further on in the line
+    std::string last = "";  // and further on still
 };
 // Runs them side by side: each planted one fails, the demo's passes.
 void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
@@ -122,7 +123,7 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
         const PlantedRun& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then}), "") << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then, c.last}), "") << c.name << "\n" << r.out;
     }
 }
 
@@ -844,9 +845,8 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
 // The largest table's tour brings a fish of each kind of the game's kind
 // table its profiles configure, and each dies as the table decided; a table
 // that leaves one kind out fails the step naming the kind, and a perform
-// fish whose death plays no performance fails it naming the fish, and a
-// group fish whose body carries no member fish fails it naming the group.
-// Without --play the stepped play lasts the whole tour.
+// fish whose death plays no performance fails it naming the fish. Without
+// --play the stepped play lasts the whole tour.
 TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     const auto without = [](const std::string& type) {
         return [type](const fs::path& content) {
@@ -881,6 +881,33 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const fs::path tpl = content / "bundles/torvekby1/newby/game/ui/fishgame_coming1581/fishgame_coming1581.tpl.json";
         ASSERT_TRUE(replaceInFile(tpl, "\"bet_num\"", "\"bet_gone\"")) << tpl;
     };
+    const std::vector<PlantedRun> cases = {
+        {"whole tour", nullptr,
+         "2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 24 of 24 seen, "
+         "24 of 24 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
+         "MultySuccess MultyIdle",
+         " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
+         "together), the screen shook ",
+         " frames at 2 coin bursts, back at rest, 1 freezes granted, the table held 200 frames, "
+         "the client's toll gate 200 at frame "},
+        {"no worth on an arrival notice", noWorth,
+         "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
+        {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
+        {"no performance", noPerformance,
+         "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
+         "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
+    };
+    expectPlantedRuns(cases);
+}
+
+// The tour's group fish (its profile's group flag) carries fish 2, 3 and 4
+// on one body, and a perform fish's gold burst shakes the fish cameras
+// through the table scene's camera shake system: a group whose body lost
+// its members and a scene without the shake system each fail the step
+// naming what went wrong.
+TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoWrong) {
     // The group fish's body lost its member fish: what is left of it still swims and dies.
     const auto noMembers = [](const fs::path& content) {
         rewriteJson(content / "bundles/torvekby1/game/fish/prefab/40/40.tpl.json", [](nlohmann::ordered_json& doc) {
@@ -891,25 +918,28 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
                            children.end());
         });
     };
+    const auto noCameraShake = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/scenes/torvekby1_game.scene.json", [](nlohmann::ordered_json& doc) {
+            auto& roots = doc["roots"];
+            roots.erase(std::remove_if(roots.begin(), roots.end(),
+                                       [](const auto& r) { return r.value("name", "") == "CameraShake"; }),
+                        roots.end());
+        });
+    };
+    // The table's tour leaves the group fish out.
+    const auto noGroup = [](const fs::path& content) {
+        std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
+        std::string out;
+        for (std::string line; std::getline(demo, line);)
+            if (line.find(" 200125 40 ") == std::string::npos) out += line + "\n";
+        writeTour(content, "torvekby1", out);
+    };
     const std::vector<PlantedRun> cases = {
-        {"whole tour", nullptr,
-         "2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 24 of 24 seen, "
-         "24 of 24 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
-         "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
-         "MultySuccess MultyIdle",
-         " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
-         "together), 1 freezes granted, the table held 200 frames, "
-         "the client's toll gate 200 at frame "},
-        {"no worth on an arrival notice", noWorth,
-         "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
-        {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
-        {"no group fish", without("40"), "FAILED: game 57: the tour's kind QARV_GroupFish did not appear"},
+        {"no group fish", noGroup, "FAILED: game 57: the tour's kind QARV_GroupFish did not appear"},
         {"a group without members", noMembers,
          "FAILED: game 57: the group fish 200125 (type 40) carried 0 member fish"},
-        {"no performance", noPerformance,
-         "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
-         "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
+        {"no camera shake system", noCameraShake,
+         "FAILED: game 57: 2 coin bursts that shake the screen showed, and the fish cameras never moved"},
     };
     expectPlantedRuns(cases);
 }
