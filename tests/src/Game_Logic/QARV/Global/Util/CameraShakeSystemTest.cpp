@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Bindings.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -317,6 +318,7 @@ TEST_F(CameraShake, AddCameraComponentRegistersItsListOnWaking) {
 // The table's scene names the system and its cameras by type: built from
 // the file, the system is the one a shake reaches and holds the cameras listed.
 TEST_F(CameraShake, SceneFileBuildsTheSystemWithItsListedCameras) {
+    engine::registerRenderBindings();
     registerQARVBindings();
     engine::destroyNow(system->sceneObject());
     system = nullptr;
