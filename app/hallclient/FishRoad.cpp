@@ -50,6 +50,7 @@
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
@@ -1130,9 +1131,15 @@ private:
         engine::Transform* eye = middleFishCamera();
         if (!eye) return;
         if (!shake_.rest) shake_.rest = eye->localPosition();
-        for (auto* burst : engine::findAll<Y8_ArtToolKit::Y8_CameraShakeUIX>())
-            if (burst->isNeedSystemCamraShake && burst->sceneObject()->activeInHierarchy())
-                shake_.bursts.insert(burst->sceneObject()->instanceId());
+        // The bursts a dying perform fish shows; those that ask for a shake count.
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs)
+                if (auto* perform = dynamic_cast<QARV_PerformFishBase*>(f.get()))
+                    for (const auto& ref : perform->m_lisEffGoldBurst) {
+                        engine::SceneObject* burst = ref.get();
+                        auto* shakes = burst && burst->activeInHierarchy() ? burst->get<Y8_ArtToolKit::Y8_CameraShakeUIX>() : nullptr;
+                        if (shakes && shakes->isNeedSystemCamraShake) shake_.bursts.insert(burst->instanceId());
+                    }
         shake_.atRest = eye->localPosition() == *shake_.rest;
         if (!shake_.atRest) ++shake_.shaken;
     }
