@@ -31,6 +31,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
@@ -50,11 +51,13 @@
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
+#include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -221,6 +224,8 @@ public:
         watchArrivals();
         watchArrivalClocks();
         watchOlderShows();
+        watchGroups();
+        watchScreenShake();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -242,7 +247,7 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
-                            !deathEffectShowing() && spectatorShowOver();
+                            !deathEffectShowing() && groupsDying() == 0 && spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -284,6 +289,8 @@ public:
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         // A show still to pay keeps the seat's gold off the ledger's: the show is named.
         if (auto why = deathEffectFailure(); why && !payout_.settled()) return fmt::format("{} ({})", *why, detail());
@@ -631,6 +638,9 @@ private:
             for (const QARV_FishMetaInfo& meta : kind.MetaInfos)
                 for (int32_t type : meta.FishType)
                     if (profiles->fishConfigDic.count(type)) kinds[kind.Name].insert(type);
+        // Whatever its type, a fish whose profile is a group is one group fish.
+        for (const auto& [type, config] : profiles->fishConfigDic)
+            if (config.isGroup) kinds["QARV_GroupFish"].insert(type);
         return kinds;
     }
     // The tour's kinds: every configured kind after the table's whole tour,
@@ -1139,6 +1149,112 @@ private:
         return fmt::format("{} timeline shows of older perform fish started, {} ended{}, death effects{}", started, ended,
                            bursts, effects);
     }
+    // A group fish carries its member fish on one body: when it dies each
+    // member falls off that body where it swam to play its own death, and
+    // the group leaves the board once all of them are over.
+    struct GroupShow {
+        int32_t type = 0;
+        bool died = false, gone = false;
+        std::vector<int32_t> memberTypes;
+        std::vector<bool> memberDied;  // each member's body left the group's at its death
+    };
+    void watchGroups() {
+        std::set<int32_t> living;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs) {
+                auto* group = dynamic_cast<QARV_GroupFish*>(f.get());
+                if (!group) continue;
+                living.insert(f->m_iMainID);
+                GroupShow& show = groups_[f->m_iMainID];
+                show.type = f->m_iFishType;
+                if (show.memberTypes.empty())
+                    for (const auto& m : group->m_lisFish) show.memberTypes.push_back(m->m_iFishType);
+                show.memberDied.resize(show.memberTypes.size());
+                if (f->m_fishStatus == FishStatus::DEAD_FISH_STATUS) show.died = true;
+                if (!show.died) continue;
+                engine::SceneObject* body = group->FishBodyInfo();
+                engine::Transform* board = body ? body->transform()->parent() : nullptr;
+                for (size_t i = 0; i < group->m_lisFish.size() && i < show.memberDied.size(); ++i) {
+                    engine::Transform* root = group->m_lisFish[i]->GetRootNode();
+                    if (root && board && root->parent() == board) show.memberDied[i] = true;
+                }
+            }
+        for (auto& [mainId, show] : groups_)
+            if (show.died && !living.count(mainId)) show.gone = true;
+    }
+    size_t groupsDying() const {
+        return size_t(std::count_if(groups_.begin(), groups_.end(),
+                                    [](const auto& g) { return g.second.died && !g.second.gone; }));
+    }
+    // A group the nets killed that carried fewer than two members, never
+    // died on the board, left a member's death unplayed or never left.
+    std::optional<std::string> groupFailure() const {
+        for (int32_t mainId : netDead_) {
+            const auto it = groups_.find(mainId);
+            if (it == groups_.end()) continue;
+            const GroupShow& show = it->second;
+            if (show.memberTypes.size() < 2)
+                return fmt::format("the group fish {} (type {}) carried {} member fish", mainId, show.type,
+                                   show.memberTypes.size());
+            if (!show.died) return fmt::format("the group fish {} (type {}) was killed and never died", mainId, show.type);
+            for (size_t i = 0; i < show.memberTypes.size(); ++i)
+                if (!show.memberDied[i])
+                    return fmt::format("the group fish {} (type {}) died without its member {} (type {})", mainId,
+                                       show.type, i, show.memberTypes[i]);
+            if (!show.gone) return fmt::format("the group fish {} (type {}) died and never left the board", mainId, show.type);
+        }
+        return std::nullopt;
+    }
+    std::string groupText() const {
+        std::string text = fmt::format("{} group fish", groups_.size());
+        for (const auto& [mainId, show] : groups_)
+            text += fmt::format(" ({}: members {}, {})", mainId, fmt::join(show.memberTypes, " "),
+                                show.gone ? "died together" : show.died ? "dying" : "swimming");
+        return text;
+    }
+    // A coin burst that shakes the screen (a perform fish's gold burst: its
+    // effect asks the game's camera shake system) moves the fish cameras off
+    // their rest while it shows, and they come back to rest once it is over.
+    struct ScreenShake {
+        std::optional<engine::Vector3> rest;  // the middle fish camera's, at the table's start
+        // The shaking bursts shown: the dying fish's main id and the burst's
+        // object (the game's pool hands one object to the fish after).
+        std::set<std::pair<int32_t, int64_t>> bursts;
+        size_t shaken = 0;                    // drawn frames the camera stood off its rest
+        bool atRest = true;
+    };
+    static engine::Transform* middleFishCamera() {
+        engine::SceneObject* three = engine::SceneObject::find("FishThreeCamera");
+        return three ? three->transform()->find("Middle") : nullptr;
+    }
+    void watchScreenShake() {
+        engine::Transform* eye = middleFishCamera();
+        if (!eye) return;
+        if (!shake_.rest) shake_.rest = eye->localPosition();
+        // The bursts a dying perform fish shows; those that ask for a shake count, each fish's apart.
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs)
+                if (auto* perform = dynamic_cast<QARV_PerformFishBase*>(f.get()))
+                    for (const auto& ref : perform->m_lisEffGoldBurst) {
+                        engine::SceneObject* burst = ref.get();
+                        auto* shakes = burst && burst->activeInHierarchy() ? burst->get<Y8_ArtToolKit::Y8_CameraShakeUIX>() : nullptr;
+                        if (shakes && shakes->isNeedSystemCamraShake) shake_.bursts.emplace(f->m_iMainID, burst->instanceId());
+                    }
+        shake_.atRest = eye->localPosition() == *shake_.rest;
+        if (!shake_.atRest) ++shake_.shaken;
+    }
+    // A shaking burst that showed without a shake, or cameras left off their rest.
+    std::optional<std::string> screenShakeFailure() const {
+        if (!shake_.bursts.empty() && shake_.shaken == 0)
+            return fmt::format("{} coin bursts that shake the screen showed, and the fish cameras never moved",
+                               shake_.bursts.size());
+        if (!shake_.atRest) return std::string("the screen's shake is over and the fish cameras are not back at rest");
+        return std::nullopt;
+    }
+    std::string screenShakeText() const {
+        return fmt::format("the screen shook {} frames at {} coin bursts, {}", shake_.shaken, shake_.bursts.size(),
+                           shake_.atRest ? "back at rest" : "off its rest");
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
         size_t steps = 0, arrived = 0;
@@ -1256,13 +1372,13 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), olderShowText(), freezeText(), spectatorShowText(),
-                           tollGateText());
+                           kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
+                           freezeText(), spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1390,6 +1506,8 @@ private:
     std::vector<Made> made_;
     std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
+    std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
+    ScreenShake shake_;
     struct Performance {
         engine::Ref<PlayableInstance> instance;
         bool finished = false;

@@ -105,6 +105,7 @@ struct PlantedRun {
     std::string text;
     std::string then = "";  // further on in the line
     std::string after = "";  // and further on still
+    std::string last = "";   // and after that
 };
 // Runs them side by side: each planted one fails, the demo's passes.
 void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
@@ -124,7 +125,8 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
         const PlantedRun& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then, c.after}), "") << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then, c.after, c.last}), "")
+            << c.name << "\n" << r.out;
     }
 }
 
@@ -190,7 +192,7 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
         r.out, {"games: ok (57)", "57 enters torvekby1_lobby)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
                 "enter game: ok (torvekby1_lobby)", "game lobby: ok (1 room(s), room type 1)",
-                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 43 fish kinds configured)",
+                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 44 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
@@ -902,12 +904,14 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         // The melee attacker reaches his gun; after the tour the toll gate
         // ends, and begins again with none of the old fish left.
         {"whole tour", nullptr,
-         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
-         "23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 24 of 24 seen, "
+         "24 of 24 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
          "MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 freezes granted, the table held 200 frames, "
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
+         "together), the screen shook ",
+         " frames at 3 coin bursts, back at rest, 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          " and began again, 0 old fish stayed)"},
         {"no worth on an arrival notice", noWorth,
@@ -917,6 +921,48 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
+    };
+    expectPlantedRuns(cases);
+}
+
+// The tour's group fish (its profile's group flag) carries fish 2, 3 and 4
+// on one body, and a perform fish's gold burst shakes the fish cameras
+// through the table scene's camera shake system: a group whose body lost
+// its members and a scene without the shake system each fail the step
+// naming what went wrong.
+TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoWrong) {
+    // The group fish's body lost its member fish: what is left of it still swims and dies.
+    const auto noMembers = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/game/fish/prefab/40/40.tpl.json", [](nlohmann::ordered_json& doc) {
+            auto& children = doc["root"]["children"];
+            children.erase(std::remove_if(children.begin(), children.end(),
+                                          [](const auto& c) { return c.value("name", "").find("Coll") != 0 &&
+                                                                     c.value("name", "") != "autofire"; }),
+                           children.end());
+        });
+    };
+    const auto noCameraShake = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/scenes/torvekby1_game.scene.json", [](nlohmann::ordered_json& doc) {
+            auto& roots = doc["roots"];
+            roots.erase(std::remove_if(roots.begin(), roots.end(),
+                                       [](const auto& r) { return r.value("name", "") == "CameraShake"; }),
+                        roots.end());
+        });
+    };
+    // The table's tour leaves the group fish out.
+    const auto noGroup = [](const fs::path& content) {
+        std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
+        std::string out;
+        for (std::string line; std::getline(demo, line);)
+            if (line.find(" 200125 40 ") == std::string::npos) out += line + "\n";
+        writeTour(content, "torvekby1", out);
+    };
+    const std::vector<PlantedRun> cases = {
+        {"no group fish", noGroup, "FAILED: game 57: the tour's kind QARV_GroupFish did not appear"},
+        {"a group without members", noMembers,
+         "FAILED: game 57: the group fish 200125 (type 40) carried 0 member fish"},
+        {"no camera shake system", noCameraShake,
+         "FAILED: game 57: 3 coin bursts that shake the screen showed, and the fish cameras never moved"},
     };
     expectPlantedRuns(cases);
 }
