@@ -30,6 +30,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
@@ -49,6 +50,7 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
@@ -217,6 +219,7 @@ public:
         watchArrivals();
         watchArrivalClocks();
         watchOlderShows();
+        watchScreenBombs();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -238,6 +241,7 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
+                            screenBombsPlaying() == 0 &&
                             spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
@@ -280,6 +284,7 @@ public:
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
@@ -1110,6 +1115,58 @@ private:
         return fmt::format("{} timeline shows of older perform fish started, {} ended{}, death effects{}", started, ended,
                            bursts, effects);
     }
+    // An all-screen bomb that died blasts where it died, and its bomb panel
+    // counts up what the table paid for it (the bet times the kill's
+    // multiple), one step a burst; then the bomb is put away.
+    void watchScreenBombs() {
+        std::set<int32_t> onBoard;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs) {
+                auto* bomb = dynamic_cast<QARV_AllScreenBomb*>(f.get());
+                if (!bomb) continue;
+                onBoard.insert(f->m_iMainID);
+                ScreenBomb& seen = screenBombs_[f->m_iMainID];
+                seen.type = f->m_iFishType;
+                if (engine::SceneObject* blast = bomb->m_explsionObj.get(); blast && blast->activeInHierarchy())
+                    seen.blasted = true;
+            }
+        for (auto& [mainId, seen] : screenBombs_) {
+            seen.gone = !onBoard.count(mainId);
+            const auto byType = QARV_FishAccountPanelManager::m_pDictPanels.find(seen.type);
+            if (byType == QARV_FishAccountPanelManager::m_pDictPanels.end()) continue;
+            const auto panel = byType->second.find(mainId);
+            if (panel != byType->second.end() && panel->second)
+                seen.shown = std::max(seen.shown, panel->second->iCurrPrize);
+        }
+    }
+    size_t screenBombsPlaying() const {
+        return size_t(std::count_if(screenBombs_.begin(), screenBombs_.end(), [this](const auto& b) {
+            return !b.second.gone && std::find(netDead_.begin(), netDead_.end(), b.first) != netDead_.end();
+        }));
+    }
+    std::optional<std::string> screenBombFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, seen] : screenBombs_) {
+            if (std::find(netDead_.begin(), netDead_.end(), mainId) == netDead_.end()) continue;
+            if (!seen.blasted)
+                return fmt::format("the all-screen bomb {} (type {}) died without its blast", mainId, seen.type);
+            if (!seen.gone) return fmt::format("the all-screen bomb {} (type {}) was never put away", mainId, seen.type);
+            const auto told = performDetails_.find(mainId);
+            if (told == performDetails_.end())
+                return fmt::format("the all-screen bomb {} (type {}) died without the table's kill detail", mainId,
+                                   seen.type);
+            if (seen.shown != told->second.bet * told->second.total)
+                return fmt::format("the bomb panel of fish {} (type {}) counted up to {}, the table paid {}", mainId,
+                                   seen.type, seen.shown, told->second.bet * told->second.total);
+        }
+        return std::nullopt;
+    }
+    std::string screenBombText() const {
+        std::string text = fmt::format("{} all-screen bombs", screenBombs_.size());
+        for (const auto& [mainId, seen] : screenBombs_)
+            text += fmt::format(" ({}: {}, panel {})", mainId, seen.blasted ? "blasted" : "no blast", seen.shown);
+        return text;
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
         size_t steps = 0, arrived = 0;
@@ -1227,12 +1284,12 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), olderShowText(), freezeText(), spectatorShowText(),
+                           kindsText(), attackText(), tourText(), olderShowText(), screenBombText(), freezeText(), spectatorShowText(),
                            tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
@@ -1385,6 +1442,12 @@ private:
         int32_t bursts = 0;  // the most gold bursts it had exploded
     };
     std::map<int32_t, OlderShow> olderShows_;  // the older perform fish seen, by main id
+    struct ScreenBomb {
+        int32_t type = 0;
+        bool blasted = false, gone = false;
+        int64_t shown = 0;  // the most its bomb panel counted up to
+    };
+    std::map<int32_t, ScreenBomb> screenBombs_;  // the all-screen bombs seen, by main id
     std::map<int32_t, int32_t> deathEffectBursts_;  // the death-effect fish seen: main id to the bursts exploded
     std::map<int32_t, PerformDetail> performDetails_;  // by main id
     std::vector<Performance> performances_;
