@@ -241,7 +241,7 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
-                            screenBombsPlaying() == 0 &&
+                            screenBombsPlaying() == 0 && deathShowsPlaying() == 0 &&
                             spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
@@ -1081,6 +1081,17 @@ private:
             }
         for (auto& [mainId, show] : olderShows_)
             if (show.started && !performing.count(mainId)) show.ended = true;
+    }
+    // A death-effect fish he killed plays its show on the board (the gold
+    // dragon's bursts, each paid on its panel) until it is put away: he
+    // plays on till then, so the show's pay meets the ledger, or fails it.
+    size_t deathShowsPlaying() const {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return 0;
+        return size_t(std::count_if(fish->m_lisFishs.begin(), fish->m_lisFishs.end(), [this](const auto& f) {
+            return dynamic_cast<QARV_DeathEffectFish*>(f.get()) && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS &&
+                   std::find(netDead_.begin(), netDead_.end(), f->m_iMainID) != netDead_.end();
+        }));
     }
     size_t olderShowsPlaying() const {
         return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),

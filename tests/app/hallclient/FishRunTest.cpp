@@ -190,7 +190,7 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
         r.out, {"games: ok (57)", "57 enters torvekby1_lobby)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
                 "enter game: ok (torvekby1_lobby)", "game lobby: ok (1 room(s), room type 1)",
-                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 43 fish kinds configured)",
+                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 44 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
@@ -898,21 +898,29 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         }
         ASSERT_EQ(error, "");
     };
+    // The all-screen bomb loses its dead clip: it dies and is put away
+    // without the blast that ends the clip.
+    const auto noBombClip = [](const fs::path& content) {
+        const fs::path tpl = content / "bundles/torvekby1/game/fish/prefab/29/29.tpl.json";
+        ASSERT_TRUE(replaceInFile(tpl, ", { \"asset\": \"torvekby1/game/fish/prefab/29@dead0\" }", "")) << tpl;
+    };
     const std::vector<PlantedRun> cases = {
         // The melee attacker reaches his gun; after the tour the toll gate
         // ends, and begins again with none of the old fish left.
         {"whole tour", nullptr,
-         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
-         "23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 24 of 24 seen, "
+         "24 of 24 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
          "MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 freezes granted, the table held 200 frames, "
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 all-screen bombs (200125: blasted, panel 200), 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          " and began again, 0 old fish stayed)"},
         {"no worth on an arrival notice", noWorth,
          "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
+        {"no dead clip of the all-screen bomb", noBombClip,
+         "FAILED: game 57: the all-screen bomb 200125 (type 29) died without its blast"},
         {"a show's kill paid twice", paidTwice, "FAILED: game 57: the seat's gold ", " (600 coins apart; "},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
