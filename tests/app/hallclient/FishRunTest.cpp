@@ -848,7 +848,9 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
 // The largest table's tour brings a fish of each kind of the game's kind
 // table its profiles configure, and each dies as the table decided; a table
 // that leaves one kind out fails the step naming the kind, and a perform
-// fish whose death plays no performance fails it naming the fish. Without
+// fish whose death plays no performance fails it naming the fish, as do an
+// all-screen bomb that dies without its blast and a god lamp's fish that
+// comes without its summon tip. Without
 // --play the stepped play lasts the whole tour.
 TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     const auto without = [](const std::string& type) {
@@ -904,6 +906,11 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const fs::path tpl = content / "bundles/torvekby1/game/fish/prefab/29/29.tpl.json";
         ASSERT_TRUE(replaceInFile(tpl, ", { \"asset\": \"torvekby1/game/fish/prefab/29@dead0\" }", "")) << tpl;
     };
+    // The game's screen has no summon tip: his god lamp's fish comes untold.
+    const auto noSummonTip = [](const fs::path& content) {
+        const fs::path lua = content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gameui.lua";
+        ASSERT_TRUE(replaceInFile(lua, "function ui.ShowSummonTips(", "function ui.ShowSummonTipsGone(")) << lua;
+    };
     const std::vector<PlantedRun> cases = {
         // The melee attacker reaches his gun; after the tour the toll gate
         // ends, and begins again with none of the old fish left.
@@ -913,7 +920,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
          "MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 all-screen bombs (200125: blasted, panel 200), 1 freezes granted, the table held 200 frames, "
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 all-screen bombs (200125: blasted, panel 200), 1 god-lamp fish summoned, 1 made as lamp fish, "
+         "1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          " and began again, 0 old fish stayed)"},
         {"no worth on an arrival notice", noWorth,
@@ -921,6 +929,9 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
         {"no dead clip of the all-screen bomb", noBombClip,
          "FAILED: game 57: the all-screen bomb 200125 (type 29) died without its blast"},
+        {"no summon tip", noSummonTip,
+         "FAILED: game 57: the game told its screen 0 summons, the last \"\", of the 1 his god lamps brought "
+         "(\"2 0 demo-nick 14\")"},
         {"a show's kill paid twice", paidTwice, "FAILED: game 57: the seat's gold ", " (600 coins apart; "},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "

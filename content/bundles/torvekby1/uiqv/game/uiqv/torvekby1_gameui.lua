@@ -48,28 +48,24 @@ function ui.Awake(root)
     if not ok then LogManager.getInst():LogError('torvekby1_gameui: ' .. tostring(err), 'torvekby1_gameui', 0) end
 end
 
+-- His seat asks for a skill, paid with its prop, `seconds` from now; `counter` (when named) counts the asks.
+local function useSkillLater(seconds, skill, counter)
+    later(seconds, function()
+        local node = me()
+        if node then
+            node:UseSkillReq(skill, COST_PROP)
+            if counter then ui[counter] = ui[counter] + 1 end
+        end
+    end)
+end
+
 function ui.OnLoginRes()
     ui.logins = ui.logins + 1
     local node = me()
     if node then node:SetAutoFireTimes(-1) end
-    later(LOCK_AFTER, function()
-        local node = me()
-        if node then node:UseSkillReq(LOCK_SKILL, COST_PROP) end
-    end)
-    later(FREEZE_AFTER, function()
-        local node = me()
-        if node then
-            node:UseSkillReq(FREEZE_SKILL, COST_PROP)
-            ui.freezes = ui.freezes + 1
-        end
-    end)
-    later(LAMP_AFTER, function()
-        local node = me()
-        if node then
-            node:UseSkillReq(LAMP_SKILL, COST_PROP)
-            ui.lamps = ui.lamps + 1
-        end
-    end)
+    useSkillLater(LOCK_AFTER, LOCK_SKILL)
+    useSkillLater(FREEZE_AFTER, FREEZE_SKILL, 'freezes')
+    useSkillLater(LAMP_AFTER, LAMP_SKILL, 'lamps')
     later(BET_AFTER, function()
         local node = me()
         if node then
