@@ -286,6 +286,7 @@ public:
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = deathShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = lampFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
@@ -1098,13 +1099,22 @@ private:
     // A death-effect fish he killed plays its show on the board (the gold
     // dragon's bursts, each paid on its panel) until it is put away: he
     // plays on till then, so the show's pay meets the ledger, or fails it.
-    size_t deathShowsPlaying() const {
-        QARV_FishContain* fish = QARV_FishContain::m_instance;
-        if (!fish) return 0;
-        return size_t(std::count_if(fish->m_lisFishs.begin(), fish->m_lisFishs.end(), [this](const auto& f) {
-            return dynamic_cast<QARV_DeathEffectFish*>(f.get()) && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS &&
-                   std::find(netDead_.begin(), netDead_.end(), f->m_iMainID) != netDead_.end();
-        }));
+    std::vector<const QARV_FishBase*> deathShowsOnBoard() const {
+        std::vector<const QARV_FishBase*> shows;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs)
+                if (dynamic_cast<QARV_DeathEffectFish*>(f.get()) && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS &&
+                    std::find(netDead_.begin(), netDead_.end(), f->m_iMainID) != netDead_.end())
+                    shows.push_back(f.get());
+        return shows;
+    }
+    size_t deathShowsPlaying() const { return deathShowsOnBoard().size(); }
+    // A play of the whole tour ends with no death show of his still on the board.
+    std::optional<std::string> deathShowFailure() const {
+        const auto shows = deathShowsOnBoard();
+        if (!wholeTour_ || shows.empty()) return std::nullopt;
+        return fmt::format("the death show of fish {} (type {}) never ended", shows.front()->m_iMainID,
+                           shows.front()->m_iFishType);
     }
     size_t olderShowsPlaying() const {
         return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),
