@@ -30,6 +30,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
@@ -47,9 +48,11 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
+#include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
@@ -226,6 +229,8 @@ public:
         watchOlderShows();
         watchGroups();
         watchScreenShake();
+        watchScreenBombs();
+        watchLamps();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -247,7 +252,8 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
-                            !deathEffectShowing() && groupsDying() == 0 && spectatorShowOver();
+                            !deathEffectShowing() && groupsDying() == 0 && screenBombsPlaying() == 0 &&
+                            deathShowsPlaying() == 0 && lampsPending() == 0 && spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -291,6 +297,9 @@ public:
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = deathShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = lampFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         // A show still to pay keeps the seat's gold off the ledger's: the show is named.
         if (auto why = deathEffectFailure(); why && !payout_.settled()) return fmt::format("{} ({})", *why, detail());
@@ -357,6 +366,14 @@ private:
                     pick = f.get();
                     break;
                 }
+        // The fish his god lamp summoned goes before all.
+        for (const auto& f : fish->m_lisFishs) {
+            int32_t lx = 0, ly = 0;
+            if (f.get() != nullptr && lampPending(f->m_iMainID) && inSight(f.get(), &lx, &ly)) {
+                pick = f.get(), x = lx, y = ly;
+                break;
+            }
+        }
         for (size_t i = 0; !pick && i < fish->m_lisFishs.size(); ++i)
             if (inSight(fish->m_lisFishs[i].get(), &x, &y)) pick = fish->m_lisFishs[i].get();
         if (!pick) return;
@@ -612,6 +629,8 @@ private:
     std::optional<int32_t> typeOf(int32_t mainId) const {
         for (auto m = made_.rbegin(); m != made_.rend(); ++m)
             if (m->mainId == mainId) return m->type;
+        // A god lamp's fish is made off the toll gate.
+        if (const auto lamp = lamps_.find(mainId); lamp != lamps_.end() && lamp->second.made) return lamp->second.type;
         return std::nullopt;
     }
     // "kinds seen 2 3 5, deaths by kind 3x1 5x2": the fish types made, and the table's kills by type.
@@ -1116,6 +1135,26 @@ private:
         return fmt::format("the death show of fish {} (type {}) had not ended when the play's time was over, and "
                            "its pay to the seat was still to come", showing->first, showing->second);
     }
+    // A death-effect fish he killed plays its show on the board (the gold
+    // dragon's bursts, each paid on its panel) until it is put away: he
+    // plays on till then, so the show's pay meets the ledger, or fails it.
+    std::vector<const QARV_FishBase*> deathShowsOnBoard() const {
+        std::vector<const QARV_FishBase*> shows;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs)
+                if (dynamic_cast<QARV_DeathEffectFish*>(f.get()) && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS &&
+                    std::find(netDead_.begin(), netDead_.end(), f->m_iMainID) != netDead_.end())
+                    shows.push_back(f.get());
+        return shows;
+    }
+    size_t deathShowsPlaying() const { return deathShowsOnBoard().size(); }
+    // A play of the whole tour ends with no death show of his still on the board.
+    std::optional<std::string> deathShowFailure() const {
+        const auto shows = deathShowsOnBoard();
+        if (!wholeTour_ || shows.empty()) return std::nullopt;
+        return fmt::format("the death show of fish {} (type {}) never ended", shows.front()->m_iMainID,
+                           shows.front()->m_iFishType);
+    }
     size_t olderShowsPlaying() const {
         return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),
                                     [](const auto& s) { return s.second.started && !s.second.ended; }));
@@ -1254,6 +1293,117 @@ private:
     std::string screenShakeText() const {
         return fmt::format("the screen shook {} frames at {} coin bursts, {}", shake_.shaken, shake_.bursts.size(),
                            shake_.atRest ? "back at rest" : "off its rest");
+    // An all-screen bomb that died blasts where it died, and its bomb panel
+    // counts up what the table paid for it (the bet times the kill's
+    // multiple), one step a burst; then the bomb is put away.
+    void watchScreenBombs() {
+        std::set<int32_t> onBoard;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs) {
+                auto* bomb = dynamic_cast<QARV_AllScreenBomb*>(f.get());
+                if (!bomb) continue;
+                onBoard.insert(f->m_iMainID);
+                ScreenBomb& seen = screenBombs_[f->m_iMainID];
+                seen.type = f->m_iFishType;
+                if (engine::SceneObject* blast = bomb->m_explsionObj.get(); blast && blast->activeInHierarchy())
+                    seen.blasted = true;
+            }
+        for (auto& [mainId, seen] : screenBombs_) {
+            seen.gone = !onBoard.count(mainId);
+            const auto byType = QARV_FishAccountPanelManager::m_pDictPanels.find(seen.type);
+            if (byType == QARV_FishAccountPanelManager::m_pDictPanels.end()) continue;
+            const auto panel = byType->second.find(mainId);
+            if (panel != byType->second.end() && panel->second)
+                seen.shown = std::max(seen.shown, panel->second->iCurrPrize);
+        }
+    }
+    size_t screenBombsPlaying() const {
+        return size_t(std::count_if(screenBombs_.begin(), screenBombs_.end(), [this](const auto& b) {
+            return !b.second.gone && std::find(netDead_.begin(), netDead_.end(), b.first) != netDead_.end();
+        }));
+    }
+    std::optional<std::string> screenBombFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, seen] : screenBombs_) {
+            if (std::find(netDead_.begin(), netDead_.end(), mainId) == netDead_.end()) continue;
+            if (!seen.blasted)
+                return fmt::format("the all-screen bomb {} (type {}) died without its blast", mainId, seen.type);
+            if (!seen.gone) return fmt::format("the all-screen bomb {} (type {}) was never put away", mainId, seen.type);
+            const auto told = performDetails_.find(mainId);
+            if (told == performDetails_.end())
+                return fmt::format("the all-screen bomb {} (type {}) died without the table's kill detail", mainId,
+                                   seen.type);
+            if (seen.shown != told->second.bet * told->second.total)
+                return fmt::format("the bomb panel of fish {} (type {}) counted up to {}, the table paid {}", mainId,
+                                   seen.type, seen.shown, told->second.bet * told->second.total);
+        }
+        return std::nullopt;
+    }
+    std::string screenBombText() const {
+        std::string text = fmt::format("{} all-screen bombs", screenBombs_.size());
+        for (const auto& [mainId, seen] : screenBombs_)
+            text += fmt::format(" ({}: {}, panel {})", mainId, seen.blasted ? "blasted" : "no blast", seen.shown);
+        return text;
+    }
+    // His god lamp (skill 108): the table grants it and summons a fish for
+    // his seat (21 with the lamp bit, his seat its source). The game tells
+    // its screen the summon, naming his seat, where it shows and his name;
+    // a moment later it makes the fish off the toll gate, marked as a lamp
+    // fish and counted among the board's lamp fish; he catches it as the
+    // table decided.
+    void watchLamps() {
+        for (const auto& [mainId, type] : localop::fishTableCounts().lampsSummoned) lamps_[int32_t(mainId)].type = type;
+        if (lamps_.empty()) return;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance) {
+            for (const auto& f : fish->m_lisFishs) {
+                const auto it = f ? lamps_.find(f->m_iMainID) : lamps_.end();
+                if (it == lamps_.end() || f->m_iFishType != it->second.type) continue;
+                it->second.made = true;
+                it->second.marked = it->second.marked || f->iGodLamp == 1;
+            }
+            lampCountMost_ = std::max(lampCountMost_, fish->GetGodLampCount());
+        }
+        if (engine::lua::LuaHost* game = QARV_LuaCall::getInst()->m_pLuaSvr) {
+            if (const engine::Value n = game->global("torvekby1_gameui.summons"); n.isNumber()) summonsTold_ = n.asInt();
+            if (const engine::Value t = game->global("torvekby1_gameui.lastSummon"); t.isString())
+                summonTold_ = t.asString();
+        }
+    }
+    bool lampPending(int32_t mainId) const {
+        return lamps_.count(mainId) && std::find(netDead_.begin(), netDead_.end(), mainId) == netDead_.end();
+    }
+    size_t lampsPending() const {
+        return size_t(std::count_if(lamps_.begin(), lamps_.end(), [this](const auto& l) { return lampPending(l.first); }));
+    }
+    std::optional<std::string> lampFailure() const {
+        for (const auto& [mainId, lamp] : lamps_) {
+            if (!lamp.made) return fmt::format("the fish {} (type {}) his god lamp summoned was never made", mainId, lamp.type);
+            if (!lamp.marked)
+                return fmt::format("the fish {} (type {}) his god lamp summoned was made without its lamp mark", mainId,
+                                   lamp.type);
+            if (lampPending(mainId))
+                return fmt::format("the fish {} (type {}) his god lamp summoned never died", mainId, lamp.type);
+        }
+        if (lamps_.empty()) return std::nullopt;
+        if (lampCountMost_ < 1) return std::string("the board never counted his god lamp's fish");
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        const std::string want = self ? fmt::format("{} {} {} {}", QARV_TableItem::g_iServerPos, self->displayPos,
+                                                    self->szNickName, lamps_.rbegin()->second.type)
+                                      : std::string("his seat");
+        if (summonsTold_ != int64_t(lamps_.size()) || summonTold_ != want)
+            return fmt::format("the game told its screen {} summons, the last \"{}\", of the {} his god lamps brought "
+                               "(\"{}\")",
+                               summonsTold_, summonTold_, lamps_.size(), want);
+        return std::nullopt;
+    }
+    std::string lampText() const {
+        size_t made = 0, died = 0;
+        for (const auto& [mainId, lamp] : lamps_) {
+            made += lamp.made && lamp.marked ? 1 : 0;
+            died += lampPending(mainId) ? 0 : 1;
+        }
+        return fmt::format("{} god-lamp fish summoned, {} made as lamp fish, {} died, summon told \"{}\"", lamps_.size(),
+                           made, died, summonTold_);
     }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
@@ -1372,13 +1522,13 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
-                           freezeText(), spectatorShowText(), tollGateText());
+                           screenBombText(), lampText(), freezeText(), spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1532,6 +1682,20 @@ private:
         int32_t bursts = 0;  // the most gold bursts it had exploded
     };
     std::map<int32_t, OlderShow> olderShows_;  // the older perform fish seen, by main id
+    struct ScreenBomb {
+        int32_t type = 0;
+        bool blasted = false, gone = false;
+        int64_t shown = 0;  // the most its bomb panel counted up to
+    };
+    std::map<int32_t, ScreenBomb> screenBombs_;  // the all-screen bombs seen, by main id
+    struct Lamp {
+        int32_t type = 0;
+        bool made = false, marked = false;
+    };
+    std::map<int32_t, Lamp> lamps_;  // the fish his god lamps summoned, by main id
+    int32_t lampCountMost_ = 0;      // the most lamp fish the board counted
+    int64_t summonsTold_ = 0;        // the summons the game told its screen
+    std::string summonTold_;         // the last of them
     std::map<int32_t, int32_t> deathEffectBursts_;  // the death-effect fish seen: main id to the bursts exploded
     std::map<int32_t, int32_t> dyingEffects_;       // those dying on the board now: main id to type
     std::map<int32_t, PerformDetail> performDetails_;  // by main id
