@@ -8,6 +8,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace localop {
 
@@ -37,6 +38,8 @@ std::optional<FishLedger> fishLedger(int32_t gameId);
 // "freeze-frames N" holds the table N frames for a granted freeze.
 // "arrival TYPE" announces a fish of that type as a boss arrival, which the
 // client shows a notice for before the fish swims in.
+// "lamp-fish TYPE TRACK": a granted god lamp summons a fish of that type on
+// that track for the seat that asked.
 struct FishPayRules {
     int killPercent = 40;
     int64_t payAdjust = 0;
@@ -48,6 +51,7 @@ struct FishPayRules {
     std::set<int32_t> refusedSkills;
     std::optional<int32_t> freezeFrames;  // unset: the table's own
     std::set<uint32_t> arrivals;          // fish types announced as a boss arrival
+    std::optional<std::pair<uint16_t, uint16_t>> lampFish;  // type and track; unset: a lamp summons nothing
     // The most bursts a performance's kill detail carries: the worth of
     // each stands in its first value list, the second keeps the multiplier.
     static constexpr int32_t kMaxBursts = 8;

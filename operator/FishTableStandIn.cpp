@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "operator/CardTableOperators.h"
 #include "operator/FishGameTable.h"
@@ -202,6 +203,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             heldUntil_ = std::max(heldUntil_, done_) + plan_.freezeFrames;
             ++counts_.freezes;
         }
+        if (granted.size() > 2 && granted[2] == kGodLampSkill && loggedIn_ && plan_.lampFishType > 0) ++lampsAsked_;
         return PeerActions{server_.tableMessage(granted)};
     });
     // A fish shot hit the player's gun (its id at 1): the table takes it, tells
@@ -431,6 +433,7 @@ PeerActions FishTableStandIn::tick() {
         }
         orderAttacks(e, out);
         spectatorKills(e, at, out);
+        summonLamps(at, out);
         const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
         if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
@@ -542,6 +545,22 @@ Bytes FishTableStandIn::specialFish(uint16_t type, uint16_t createFrame, uint16_
         .u32(12, mainId)
         .u32(20, extraInfo)
         .b;
+}
+
+Bytes FishTableStandIn::lampFish(uint16_t type, uint16_t createFrame, uint16_t track, uint32_t mainId, uint8_t seat) {
+    Bytes b = specialFish(type, createFrame, track, 0, mainId, 0x40);
+    b[28] = seat;
+    return b;
+}
+
+// The fish of the god lamps granted since the last frame, each for the player's seat.
+void FishTableStandIn::summonLamps(uint16_t at, PeerActions& out) {
+    for (; lampsAsked_ > 0; --lampsAsked_) {
+        const uint32_t mainId = kLampMain + uint32_t(counts_.lampsSummoned.size());
+        out.push_back(server_.tableMessage(lampFish(plan_.lampFishType, at, plan_.lampFishTrack, mainId, kSeat)));
+        counts_.lampsSummoned[mainId] = plan_.lampFishType;
+        tourLiving_[mainId] = plan_.lampFishType;
+    }
 }
 
 Bytes FishTableStandIn::playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins) {
@@ -757,6 +776,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // Early in the tour, before any perform fish of his, the seat beside
         // him kills a nine-ring blade: its show is the player's to skip.
         plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
+        if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -117,6 +117,12 @@ struct FishTablePlan {
         int32_t bursts = 2;
     };
     std::vector<SpectatorKill> spectatorKills;
+    // A granted god lamp (skill 108) summons a fish of this type for the
+    // seat that asked, at the table's next frame: a special fish with the
+    // lamp bit and that seat as its source, which the first net that names
+    // it kills. 0: the lamp summons nothing.
+    uint16_t lampFishType = 0;
+    uint16_t lampFishTrack = 1;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -139,6 +145,9 @@ public:
     // The multiple a killed fish pays its bet; each burst of a performance pays this too.
     static constexpr uint16_t kKillMultiple = 2;
     static constexpr uint8_t kFreezeSkill = 101;
+    static constexpr uint8_t kGodLampSkill = 108;
+    // The main id of the first fish a god lamp summons; each next one is one up.
+    static constexpr uint32_t kLampMain = 200301;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
     explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
@@ -192,6 +201,8 @@ public:
         std::map<uint32_t, size_t> performKills;  // those paid as a performance, by fish type
         // The second seat's perform kills: main id to what they paid it.
         std::map<uint32_t, int64_t> spectatorPaid;
+        // The fish his god lamps summoned: main id to type.
+        std::map<uint32_t, uint16_t> lampsSummoned;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -223,6 +234,9 @@ public:
     static constexpr uint32_t kBossArrival = 0xA;
     static Bytes specialFish(uint16_t type, uint16_t createFrame, uint16_t track, uint16_t trackFrame,
                              uint32_t mainId, uint32_t extraInfo = 0);
+    // 21 of a god-lamp fish: the lamp bit (0x40) in the extra info at 20,
+    // the summoning seat at 28.
+    static Bytes lampFish(uint16_t type, uint16_t createFrame, uint16_t track, uint32_t mainId, uint8_t seat);
     // 19: the bet index in bits 2-7 of byte 1, the seat at 4, the player's data from 8.
     static Bytes playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins);
     // 67, before the settlement of a kill: the seat at 2, sub id at 3, the
@@ -300,6 +314,8 @@ private:
     void spectatorKills(int32_t e, uint16_t at, PeerActions& out);
     std::map<uint32_t, FishTablePlan::SpectatorKill> spectatorLiving_;  // announced, not killed yet
     bool spared(uint32_t mainId) const;
+    int32_t lampsAsked_ = 0;  // god lamps granted whose fish the table has not summoned yet
+    void summonLamps(uint16_t at, PeerActions& out);
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.
     const void* countedSocket_ = nullptr;

@@ -30,7 +30,9 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
@@ -46,15 +48,19 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
+#include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
+#include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -209,6 +215,10 @@ public:
     // plays on until they died and his coins met the ledger: on the real
     // clock, with fish missed and swimming back, that took 18 s in a full run.
     double playSecondsNeeded() const override { return 20; }
+    // The tour's perform fish play their deaths one after another, each
+    // paying at its end: on the real clock the last of them (the gold
+    // dragon's 17 s) ended up to 15 s after the tour's time.
+    double tourSettleSeconds() const override { return 25; }
     bool playDone(bool timeUp) override {
         watchPerformances();
         watchFreeze();
@@ -217,6 +227,10 @@ public:
         watchArrivals();
         watchArrivalClocks();
         watchOlderShows();
+        watchGroups();
+        watchScreenShake();
+        watchScreenBombs();
+        watchLamps();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -238,7 +252,8 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
-                            spectatorShowOver();
+                            !deathEffectShowing() && groupsDying() == 0 && screenBombsPlaying() == 0 &&
+                            deathShowsPlaying() == 0 && lampsPending() == 0 && spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -280,7 +295,14 @@ public:
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = deathShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = lampFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
+        // A show still to pay keeps the seat's gold off the ledger's: the show is named.
+        if (auto why = deathEffectFailure(); why && !payout_.settled()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
@@ -329,8 +351,11 @@ private:
             if (!f || !f->IsNormalStatus()) return false;
             const QARV_CollisionBox b = f->GetCollisionBox();
             if (b.minX > b.maxX) return false;
-            *x = b.minX / 2 + b.maxX / 2, *y = b.minY / 2 + b.maxY / 2;
-            return *x > 0 && *x < screen.width() && *y > 0 && *y < screen.height();
+            // A fish out of sight leaves the point he aims at as it was.
+            const int32_t cx = b.minX / 2 + b.maxX / 2, cy = b.minY / 2 + b.maxY / 2;
+            if (cx <= 0 || cx >= screen.width() || cy <= 0 || cy >= screen.height()) return false;
+            *x = cx, *y = cy;
+            return true;
         };
         int32_t x = 0, y = 0;
         QARV_FishBase* pick = nullptr;
@@ -344,6 +369,14 @@ private:
                     pick = f.get();
                     break;
                 }
+        // The fish his god lamp summoned goes before all.
+        for (const auto& f : fish->m_lisFishs) {
+            int32_t lx = 0, ly = 0;
+            if (f.get() != nullptr && lampPending(f->m_iMainID) && inSight(f.get(), &lx, &ly)) {
+                pick = f.get(), x = lx, y = ly;
+                break;
+            }
+        }
         for (size_t i = 0; !pick && i < fish->m_lisFishs.size(); ++i)
             if (inSight(fish->m_lisFishs[i].get(), &x, &y)) pick = fish->m_lisFishs[i].get();
         if (!pick) return;
@@ -599,6 +632,8 @@ private:
     std::optional<int32_t> typeOf(int32_t mainId) const {
         for (auto m = made_.rbegin(); m != made_.rend(); ++m)
             if (m->mainId == mainId) return m->type;
+        // A god lamp's fish is made off the toll gate.
+        if (const auto lamp = lamps_.find(mainId); lamp != lamps_.end() && lamp->second.made) return lamp->second.type;
         return std::nullopt;
     }
     // "kinds seen 2 3 5, deaths by kind 3x1 5x2": the fish types made, and the table's kills by type.
@@ -625,6 +660,9 @@ private:
             for (const QARV_FishMetaInfo& meta : kind.MetaInfos)
                 for (int32_t type : meta.FishType)
                     if (profiles->fishConfigDic.count(type)) kinds[kind.Name].insert(type);
+        // Whatever its type, a fish whose profile is a group is one group fish.
+        for (const auto& [type, config] : profiles->fishConfigDic)
+            if (config.isGroup) kinds["QARV_GroupFish"].insert(type);
         return kinds;
     }
     // The tour's kinds: every configured kind after the table's whole tour,
@@ -1064,6 +1102,7 @@ private:
                 if (auto* effect = dynamic_cast<QARV_DeathEffectFish*>(f.get())) {
                     int32_t& most = deathEffectBursts_[f->m_iMainID];
                     most = std::max(most, effect->mCurExplosionTimes);
+                    if (f->m_fishStatus == FishStatus::DEAD_FISH_STATUS) dyingEffects_[f->m_iMainID] = f->m_iFishType;
                 }
                 auto* older = dynamic_cast<QARV_TimeLinePerformFish*>(f.get());
                 if (!older) continue;
@@ -1076,6 +1115,48 @@ private:
             }
         for (auto& [mainId, show] : olderShows_)
             if (show.started && !performing.count(mainId)) show.ended = true;
+        // A death-effect fish plays its death once those before it in the
+        // game's queue are over, and its panel pays the seat at its end,
+        // when the fish leaves the board.
+        for (auto it = dyingEffects_.begin(); it != dyingEffects_.end();) {
+            const bool onBoard = fish && std::any_of(fish->m_lisFishs.begin(), fish->m_lisFishs.end(), [&](const auto& f) {
+                return f && f->m_iMainID == it->first && f->m_fishStatus == FishStatus::DEAD_FISH_STATUS;
+            });
+            it = onBoard ? std::next(it) : dyingEffects_.erase(it);
+        }
+    }
+    // His kills' death-effect shows not over yet: their pay is still to come.
+    std::optional<std::pair<int32_t, int32_t>> deathEffectShowing() const {
+        for (const auto& [mainId, type] : dyingEffects_)
+            if (std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end())
+                return std::make_pair(mainId, type);
+        return std::nullopt;
+    }
+    std::optional<std::string> deathEffectFailure() const {
+        const auto showing = deathEffectShowing();
+        if (!showing) return std::nullopt;
+        return fmt::format("the death show of fish {} (type {}) had not ended when the play's time was over, and "
+                           "its pay to the seat was still to come", showing->first, showing->second);
+    }
+    // A death-effect fish he killed plays its show on the board (the gold
+    // dragon's bursts, each paid on its panel) until it is put away: he
+    // plays on till then, so the show's pay meets the ledger, or fails it.
+    std::vector<const QARV_FishBase*> deathShowsOnBoard() const {
+        std::vector<const QARV_FishBase*> shows;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs)
+                if (dynamic_cast<QARV_DeathEffectFish*>(f.get()) && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS &&
+                    std::find(netDead_.begin(), netDead_.end(), f->m_iMainID) != netDead_.end())
+                    shows.push_back(f.get());
+        return shows;
+    }
+    size_t deathShowsPlaying() const { return deathShowsOnBoard().size(); }
+    // A play of the whole tour ends with no death show of his still on the board.
+    std::optional<std::string> deathShowFailure() const {
+        const auto shows = deathShowsOnBoard();
+        if (!wholeTour_ || shows.empty()) return std::nullopt;
+        return fmt::format("the death show of fish {} (type {}) never ended", shows.front()->m_iMainID,
+                           shows.front()->m_iFishType);
     }
     size_t olderShowsPlaying() const {
         return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),
@@ -1109,6 +1190,223 @@ private:
         for (const auto& [mainId, n] : deathEffectBursts_) effects += fmt::format(" ({}: {} bursts)", mainId, n);
         return fmt::format("{} timeline shows of older perform fish started, {} ended{}, death effects{}", started, ended,
                            bursts, effects);
+    }
+    // A group fish carries its member fish on one body: when it dies each
+    // member falls off that body where it swam to play its own death, and
+    // the group leaves the board once all of them are over.
+    struct GroupShow {
+        int32_t type = 0;
+        bool died = false, gone = false;
+        std::vector<int32_t> memberTypes;
+        std::vector<bool> memberDied;  // each member's body left the group's at its death
+    };
+    void watchGroups() {
+        std::set<int32_t> living;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs) {
+                auto* group = dynamic_cast<QARV_GroupFish*>(f.get());
+                if (!group) continue;
+                living.insert(f->m_iMainID);
+                GroupShow& show = groups_[f->m_iMainID];
+                show.type = f->m_iFishType;
+                if (show.memberTypes.empty())
+                    for (const auto& m : group->m_lisFish) show.memberTypes.push_back(m->m_iFishType);
+                show.memberDied.resize(show.memberTypes.size());
+                if (f->m_fishStatus == FishStatus::DEAD_FISH_STATUS) show.died = true;
+                if (!show.died) continue;
+                engine::SceneObject* body = group->FishBodyInfo();
+                engine::Transform* board = body ? body->transform()->parent() : nullptr;
+                for (size_t i = 0; i < group->m_lisFish.size() && i < show.memberDied.size(); ++i) {
+                    engine::Transform* root = group->m_lisFish[i]->GetRootNode();
+                    if (root && board && root->parent() == board) show.memberDied[i] = true;
+                }
+            }
+        for (auto& [mainId, show] : groups_)
+            if (show.died && !living.count(mainId)) show.gone = true;
+    }
+    size_t groupsDying() const {
+        return size_t(std::count_if(groups_.begin(), groups_.end(),
+                                    [](const auto& g) { return g.second.died && !g.second.gone; }));
+    }
+    // A group the nets killed that carried fewer than two members, never
+    // died on the board, left a member's death unplayed or never left.
+    std::optional<std::string> groupFailure() const {
+        for (int32_t mainId : netDead_) {
+            const auto it = groups_.find(mainId);
+            if (it == groups_.end()) continue;
+            const GroupShow& show = it->second;
+            if (show.memberTypes.size() < 2)
+                return fmt::format("the group fish {} (type {}) carried {} member fish", mainId, show.type,
+                                   show.memberTypes.size());
+            if (!show.died) return fmt::format("the group fish {} (type {}) was killed and never died", mainId, show.type);
+            for (size_t i = 0; i < show.memberTypes.size(); ++i)
+                if (!show.memberDied[i])
+                    return fmt::format("the group fish {} (type {}) died without its member {} (type {})", mainId,
+                                       show.type, i, show.memberTypes[i]);
+            if (!show.gone) return fmt::format("the group fish {} (type {}) died and never left the board", mainId, show.type);
+        }
+        return std::nullopt;
+    }
+    std::string groupText() const {
+        std::string text = fmt::format("{} group fish", groups_.size());
+        for (const auto& [mainId, show] : groups_)
+            text += fmt::format(" ({}: members {}, {})", mainId, fmt::join(show.memberTypes, " "),
+                                show.gone ? "died together" : show.died ? "dying" : "swimming");
+        return text;
+    }
+    // A coin burst that shakes the screen (a perform fish's gold burst: its
+    // effect asks the game's camera shake system) moves the fish cameras off
+    // their rest while it shows, and they come back to rest once it is over.
+    struct ScreenShake {
+        std::optional<engine::Vector3> rest;  // the middle fish camera's, at the table's start
+        // The shaking bursts shown: the dying fish's main id and the burst's
+        // object (the game's pool hands one object to the fish after).
+        std::set<std::pair<int32_t, int64_t>> bursts;
+        size_t shaken = 0;                    // drawn frames the camera stood off its rest
+        bool atRest = true;
+    };
+    static engine::Transform* middleFishCamera() {
+        engine::SceneObject* three = engine::SceneObject::find("FishThreeCamera");
+        return three ? three->transform()->find("Middle") : nullptr;
+    }
+    void watchScreenShake() {
+        engine::Transform* eye = middleFishCamera();
+        if (!eye) return;
+        if (!shake_.rest) shake_.rest = eye->localPosition();
+        // The bursts a dying perform fish shows; those that ask for a shake count, each fish's apart.
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs)
+                if (auto* perform = dynamic_cast<QARV_PerformFishBase*>(f.get()))
+                    for (const auto& ref : perform->m_lisEffGoldBurst) {
+                        engine::SceneObject* burst = ref.get();
+                        auto* shakes = burst && burst->activeInHierarchy() ? burst->get<Y8_ArtToolKit::Y8_CameraShakeUIX>() : nullptr;
+                        if (shakes && shakes->isNeedSystemCamraShake) shake_.bursts.emplace(f->m_iMainID, burst->instanceId());
+                    }
+        shake_.atRest = eye->localPosition() == *shake_.rest;
+        if (!shake_.atRest) ++shake_.shaken;
+    }
+    // A shaking burst that showed without a shake, or cameras left off their rest.
+    std::optional<std::string> screenShakeFailure() const {
+        if (!shake_.bursts.empty() && shake_.shaken == 0)
+            return fmt::format("{} coin bursts that shake the screen showed, and the fish cameras never moved",
+                               shake_.bursts.size());
+        if (!shake_.atRest) return std::string("the screen's shake is over and the fish cameras are not back at rest");
+        return std::nullopt;
+    }
+    std::string screenShakeText() const {
+        return fmt::format("the screen shook {} frames at {} coin bursts, {}", shake_.shaken, shake_.bursts.size(),
+                           shake_.atRest ? "back at rest" : "off its rest");
+    // An all-screen bomb that died blasts where it died, and its bomb panel
+    // counts up what the table paid for it (the bet times the kill's
+    // multiple), one step a burst; then the bomb is put away.
+    void watchScreenBombs() {
+        std::set<int32_t> onBoard;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs) {
+                auto* bomb = dynamic_cast<QARV_AllScreenBomb*>(f.get());
+                if (!bomb) continue;
+                onBoard.insert(f->m_iMainID);
+                ScreenBomb& seen = screenBombs_[f->m_iMainID];
+                seen.type = f->m_iFishType;
+                if (engine::SceneObject* blast = bomb->m_explsionObj.get(); blast && blast->activeInHierarchy())
+                    seen.blasted = true;
+            }
+        for (auto& [mainId, seen] : screenBombs_) {
+            seen.gone = !onBoard.count(mainId);
+            const auto byType = QARV_FishAccountPanelManager::m_pDictPanels.find(seen.type);
+            if (byType == QARV_FishAccountPanelManager::m_pDictPanels.end()) continue;
+            const auto panel = byType->second.find(mainId);
+            if (panel != byType->second.end() && panel->second)
+                seen.shown = std::max(seen.shown, panel->second->iCurrPrize);
+        }
+    }
+    size_t screenBombsPlaying() const {
+        return size_t(std::count_if(screenBombs_.begin(), screenBombs_.end(), [this](const auto& b) {
+            return !b.second.gone && std::find(netDead_.begin(), netDead_.end(), b.first) != netDead_.end();
+        }));
+    }
+    std::optional<std::string> screenBombFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, seen] : screenBombs_) {
+            if (std::find(netDead_.begin(), netDead_.end(), mainId) == netDead_.end()) continue;
+            if (!seen.blasted)
+                return fmt::format("the all-screen bomb {} (type {}) died without its blast", mainId, seen.type);
+            if (!seen.gone) return fmt::format("the all-screen bomb {} (type {}) was never put away", mainId, seen.type);
+            const auto told = performDetails_.find(mainId);
+            if (told == performDetails_.end())
+                return fmt::format("the all-screen bomb {} (type {}) died without the table's kill detail", mainId,
+                                   seen.type);
+            if (seen.shown != told->second.bet * told->second.total)
+                return fmt::format("the bomb panel of fish {} (type {}) counted up to {}, the table paid {}", mainId,
+                                   seen.type, seen.shown, told->second.bet * told->second.total);
+        }
+        return std::nullopt;
+    }
+    std::string screenBombText() const {
+        std::string text = fmt::format("{} all-screen bombs", screenBombs_.size());
+        for (const auto& [mainId, seen] : screenBombs_)
+            text += fmt::format(" ({}: {}, panel {})", mainId, seen.blasted ? "blasted" : "no blast", seen.shown);
+        return text;
+    }
+    // His god lamp (skill 108): the table grants it and summons a fish for
+    // his seat (21 with the lamp bit, his seat its source). The game tells
+    // its screen the summon, naming his seat, where it shows and his name;
+    // a moment later it makes the fish off the toll gate, marked as a lamp
+    // fish and counted among the board's lamp fish; he catches it as the
+    // table decided.
+    void watchLamps() {
+        for (const auto& [mainId, type] : localop::fishTableCounts().lampsSummoned) lamps_[int32_t(mainId)].type = type;
+        if (lamps_.empty()) return;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance) {
+            for (const auto& f : fish->m_lisFishs) {
+                const auto it = f ? lamps_.find(f->m_iMainID) : lamps_.end();
+                if (it == lamps_.end() || f->m_iFishType != it->second.type) continue;
+                it->second.made = true;
+                it->second.marked = it->second.marked || f->iGodLamp == 1;
+            }
+            lampCountMost_ = std::max(lampCountMost_, fish->GetGodLampCount());
+        }
+        if (engine::lua::LuaHost* game = QARV_LuaCall::getInst()->m_pLuaSvr) {
+            if (const engine::Value n = game->global("torvekby1_gameui.summons"); n.isNumber()) summonsTold_ = n.asInt();
+            if (const engine::Value t = game->global("torvekby1_gameui.lastSummon"); t.isString())
+                summonTold_ = t.asString();
+        }
+    }
+    bool lampPending(int32_t mainId) const {
+        return lamps_.count(mainId) && std::find(netDead_.begin(), netDead_.end(), mainId) == netDead_.end();
+    }
+    size_t lampsPending() const {
+        return size_t(std::count_if(lamps_.begin(), lamps_.end(), [this](const auto& l) { return lampPending(l.first); }));
+    }
+    std::optional<std::string> lampFailure() const {
+        for (const auto& [mainId, lamp] : lamps_) {
+            if (!lamp.made) return fmt::format("the fish {} (type {}) his god lamp summoned was never made", mainId, lamp.type);
+            if (!lamp.marked)
+                return fmt::format("the fish {} (type {}) his god lamp summoned was made without its lamp mark", mainId,
+                                   lamp.type);
+            if (lampPending(mainId))
+                return fmt::format("the fish {} (type {}) his god lamp summoned never died", mainId, lamp.type);
+        }
+        if (lamps_.empty()) return std::nullopt;
+        if (lampCountMost_ < 1) return std::string("the board never counted his god lamp's fish");
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        const std::string want = self ? fmt::format("{} {} {} {}", QARV_TableItem::g_iServerPos, self->displayPos,
+                                                    self->szNickName, lamps_.rbegin()->second.type)
+                                      : std::string("his seat");
+        if (summonsTold_ != int64_t(lamps_.size()) || summonTold_ != want)
+            return fmt::format("the game told its screen {} summons, the last \"{}\", of the {} his god lamps brought "
+                               "(\"{}\")",
+                               summonsTold_, summonTold_, lamps_.size(), want);
+        return std::nullopt;
+    }
+    std::string lampText() const {
+        size_t made = 0, died = 0;
+        for (const auto& [mainId, lamp] : lamps_) {
+            made += lamp.made && lamp.marked ? 1 : 0;
+            died += lampPending(mainId) ? 0 : 1;
+        }
+        return fmt::format("{} god-lamp fish summoned, {} made as lamp fish, {} died, summon told \"{}\"", lamps_.size(),
+                           made, died, summonTold_);
     }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
@@ -1227,13 +1525,13 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), olderShowText(), freezeText(), spectatorShowText(),
-                           tollGateText());
+                           kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
+                           screenBombText(), lampText(), freezeText(), spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1361,6 +1659,8 @@ private:
     std::vector<Made> made_;
     std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
+    std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
+    ScreenShake shake_;
     struct Performance {
         engine::Ref<PlayableInstance> instance;
         bool finished = false;
@@ -1385,7 +1685,22 @@ private:
         int32_t bursts = 0;  // the most gold bursts it had exploded
     };
     std::map<int32_t, OlderShow> olderShows_;  // the older perform fish seen, by main id
+    struct ScreenBomb {
+        int32_t type = 0;
+        bool blasted = false, gone = false;
+        int64_t shown = 0;  // the most its bomb panel counted up to
+    };
+    std::map<int32_t, ScreenBomb> screenBombs_;  // the all-screen bombs seen, by main id
+    struct Lamp {
+        int32_t type = 0;
+        bool made = false, marked = false;
+    };
+    std::map<int32_t, Lamp> lamps_;  // the fish his god lamps summoned, by main id
+    int32_t lampCountMost_ = 0;      // the most lamp fish the board counted
+    int64_t summonsTold_ = 0;        // the summons the game told its screen
+    std::string summonTold_;         // the last of them
     std::map<int32_t, int32_t> deathEffectBursts_;  // the death-effect fish seen: main id to the bursts exploded
+    std::map<int32_t, int32_t> dyingEffects_;       // those dying on the board now: main id to type
     std::map<int32_t, PerformDetail> performDetails_;  // by main id
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type

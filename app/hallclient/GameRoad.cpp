@@ -243,7 +243,8 @@ private:
         const double end = engine::Time::realtimeSinceStartupAsDouble() + seconds;
         auto timeUp = [end] { return engine::Time::realtimeSinceStartupAsDouble() >= end; };
         // The table plays until the game is done with its time, or something goes wrong.
-        const double bound = std::max(seconds, road_->playSecondsNeeded()) + run_.stepTimeout;
+        const double settle = run_.playAsked ? 0.0 : road_->tourSettleSeconds();
+        const double bound = std::max(seconds + settle, road_->playSecondsNeeded()) + run_.stepTimeout;
         const auto foreignBox = [&] { return box_.IsVisible() && !road_->expectsBox(box_.shown()); };
         framePlayUntil(host_, [&] { return road_->playDone(timeUp()) || foreignBox() || road_->gone(); }, bound,
                    run_.frameRate);

@@ -73,6 +73,9 @@ public:
     // Seconds of play the table's whole tour takes: the play's length
     // when --play does not say it.
     virtual double tourSeconds() const { return 0; }
+    // Seconds past the whole tour's play that what it started (shows that
+    // pay at their end) may still take before the play is done.
+    virtual double tourSettleSeconds() const { return 0; }
     // Each frame of the play: whether it may end (`timeUp`: the --play seconds passed).
     virtual bool playDone(bool timeUp) = 0;
     // Whether the message box texts shown during the play are the game's own

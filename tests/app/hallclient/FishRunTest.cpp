@@ -105,6 +105,7 @@ struct PlantedRun {
     std::string text;
     std::string then = "";  // further on in the line
     std::string after = "";  // and further on still
+    std::string last = "";   // and after that
 };
 // Runs them side by side: each planted one fails, the demo's passes.
 void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
@@ -124,7 +125,8 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
         const PlantedRun& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then, c.after}), "") << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then, c.after, c.last}), "")
+            << c.name << "\n" << r.out;
     }
 }
 
@@ -190,7 +192,7 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
         r.out, {"games: ok (57)", "57 enters torvekby1_lobby)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
                 "enter game: ok (torvekby1_lobby)", "game lobby: ok (1 room(s), room type 1)",
-                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 43 fish kinds configured)",
+                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 45 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
@@ -870,7 +872,9 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
 // The largest table's tour brings a fish of each kind of the game's kind
 // table its profiles configure, and each dies as the table decided; a table
 // that leaves one kind out fails the step naming the kind, and a perform
-// fish whose death plays no performance fails it naming the fish. Without
+// fish whose death plays no performance fails it naming the fish, as do an
+// all-screen bomb that dies without its blast and a god lamp's fish that
+// comes without its summon tip. Without
 // --play the stepped play lasts the whole tour.
 TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     const auto without = [](const std::string& type) {
@@ -920,25 +924,86 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         }
         ASSERT_EQ(error, "");
     };
+    // The all-screen bomb loses its dead clip: it dies and is put away
+    // without the blast that ends the clip.
+    const auto noBombClip = [](const fs::path& content) {
+        const fs::path tpl = content / "bundles/torvekby1/game/fish/prefab/29/29.tpl.json";
+        ASSERT_TRUE(replaceInFile(tpl, ", { \"asset\": \"torvekby1/game/fish/prefab/29@dead0\" }", "")) << tpl;
+    };
+    // The game's screen has no summon tip: his god lamp's fish comes untold.
+    const auto noSummonTip = [](const fs::path& content) {
+        const fs::path lua = content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gameui.lua";
+        ASSERT_TRUE(replaceInFile(lua, "function ui.ShowSummonTips(", "function ui.ShowSummonTipsGone(")) << lua;
+    };
     const std::vector<PlantedRun> cases = {
         // The melee attacker reaches his gun; after the tour the toll gate
         // ends, and begins again with none of the old fish left.
         {"whole tour", nullptr,
-         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 23 of 23 seen, "
-         "23 of 23 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
+         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 25 of 25 seen, "
+         "24 of 24 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
          "MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 freezes granted, the table held 200 frames, "
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
+         "together), the screen shook ",
+         " frames at 3 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
+         "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          " and began again, 0 old fish stayed)"},
         {"no worth on an arrival notice", noWorth,
          "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
+        {"no dead clip of the all-screen bomb", noBombClip,
+         "FAILED: game 57: the all-screen bomb 200126 (type 29) died without its blast"},
+        {"no summon tip", noSummonTip,
+         "FAILED: game 57: the game told its screen 0 summons, the last \"\", of the 1 his god lamps brought "
+         "(\"2 0 demo-nick 14\")"},
         {"a show's kill paid twice", paidTwice, "FAILED: game 57: the seat's gold ", " (600 coins apart; "},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
+    };
+    expectPlantedRuns(cases);
+}
+
+// The tour's group fish (its profile's group flag) carries fish 2, 3 and 4
+// on one body, and a perform fish's gold burst shakes the fish cameras
+// through the table scene's camera shake system: a group whose body lost
+// its members and a scene without the shake system each fail the step
+// naming what went wrong.
+TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoWrong) {
+    // The group fish's body lost its member fish: what is left of it still swims and dies.
+    const auto noMembers = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/game/fish/prefab/40/40.tpl.json", [](nlohmann::ordered_json& doc) {
+            auto& children = doc["root"]["children"];
+            children.erase(std::remove_if(children.begin(), children.end(),
+                                          [](const auto& c) { return c.value("name", "").find("Coll") != 0 &&
+                                                                     c.value("name", "") != "autofire"; }),
+                           children.end());
+        });
+    };
+    const auto noCameraShake = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/scenes/torvekby1_game.scene.json", [](nlohmann::ordered_json& doc) {
+            auto& roots = doc["roots"];
+            roots.erase(std::remove_if(roots.begin(), roots.end(),
+                                       [](const auto& r) { return r.value("name", "") == "CameraShake"; }),
+                        roots.end());
+        });
+    };
+    // The table's tour leaves the group fish out.
+    const auto noGroup = [](const fs::path& content) {
+        std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
+        std::string out;
+        for (std::string line; std::getline(demo, line);)
+            if (line.find(" 200125 40 ") == std::string::npos) out += line + "\n";
+        writeTour(content, "torvekby1", out);
+    };
+    const std::vector<PlantedRun> cases = {
+        {"no group fish", noGroup, "FAILED: game 57: the tour's kind QARV_GroupFish did not appear"},
+        {"a group without members", noMembers,
+         "FAILED: game 57: the group fish 200125 (type 40) carried 0 member fish"},
+        {"no camera shake system", noCameraShake,
+         "FAILED: game 57: 3 coin bursts that shake the screen showed, and the fish cameras never moved"},
     };
     expectPlantedRuns(cases);
 }
@@ -1209,7 +1274,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     };
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
-         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n",
+         "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n"
+         "lamp-fish 14 3\n",
          ""},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
@@ -1228,6 +1294,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"8 3 4\n", "line 1: \"8 3 4\" is not a pay rule"},
         {"-8 3\n", "line 1: \"-8 3\" is not a pay rule"},
         {"pay-adjust\n", "line 1: \"pay-adjust\" is not a pay rule"},
+        {"lamp-fish 14\n", "line 1: \"lamp-fish 14\" is not a pay rule"},
+        {"lamp-fish 0 3\n", "line 1: \"lamp-fish 0 3\" is not a pay rule"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / "rules.txt";
@@ -1245,6 +1313,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
             EXPECT_EQ(rules->freezeFrames, 0);
             EXPECT_EQ(rules->arrivals, (std::set<uint32_t>{186, 1581}));
+            EXPECT_EQ(rules->lampFish, (std::pair<uint16_t, uint16_t>{14, 3}));
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

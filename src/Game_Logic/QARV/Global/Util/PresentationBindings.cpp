@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
 #include "Game_Logic/QARV/Global/Util/ImageExtensions.h"
 #include "Game_Logic/QARV/Global/Util/QARV_AnimatorUtil.h"
 #include "Game_Logic/QARV/Global/Util/QARV_Helper.h"
@@ -14,6 +15,7 @@
 #include "Game_Logic/QARV/Global/Util/TimeLineUtil.h"
 #include "engine/anim/StateAnimator.h"
 #include "engine/anim/TimelinePlayer.h"
+#include "engine/assets/ReferenceList.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/Bind.h"
@@ -37,6 +39,16 @@ void bindShakeAndPanels() {
             s.Begin(done ? std::function<void()>([done] { done(); }) : std::function<void()>());
         });
     engine::registerComponentType<S>("ShakeTransform");
+
+    // The camera shake system lives in the table's scene with the cameras it shakes; scripts never reach it.
+    using CS = QMXR::Fish::GameSystem::CameraShake::CameraShakeSystem;
+    engine::registerComponentType<CS>("CameraShakeSystem");
+    using AC = CameraShakeSystemAddCamera;
+    reg::Class<AC>("CameraShakeSystemAddCamera")
+        .base<engine::Component>()
+        .prop("_defaultCameraList", engine::referenceListGetter(&AC::_defaultCameraList),
+              engine::referenceListSetter(&AC::_defaultCameraList), reg::serialized);
+    engine::registerComponentType<AC>("CameraShakeSystemAddCamera");
 
     using Q = QARV_LbPanelRenderQueue;
     reg::Class<Q>("QARV_LbPanelRenderQueue")

@@ -1,10 +1,12 @@
 -- The table's screen without a screen: it starts play and, once the table
 -- login is answered, plays the player as a person would, on game time: auto
 -- fire at once, the lock skill two seconds later (granted, the gun locks
--- on a fish), one bet change a second later, the freeze skill at four
--- seconds (granted, the table and its fish hold still). The notices and
--- result panels it is asked to show are counted.
-torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0, locks = 0, freezes = 0 }
+-- on a fish), one bet change a second later, the god lamp at one and a half
+-- seconds (granted, the table summons a fish for his seat), the freeze skill
+-- at four seconds (granted, the table and its fish hold still). The notices,
+-- summons and result panels it is asked to show are counted.
+torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0, locks = 0, freezes = 0,
+                     lamps = 0, summons = 0, lastSummon = '' }
 local ui = torvekby1_gameui
 
 local LOCK_AFTER = 2.0
@@ -13,6 +15,8 @@ local LOCK_SKILL = 102
 local FREEZE_AFTER = 4.0
 local FREEZE_SKILL = 101
 local COST_PROP = 2
+local LAMP_AFTER = 1.5
+local LAMP_SKILL = 108
 
 -- The player's own seat, wherever the table put him.
 local function me()
@@ -44,21 +48,24 @@ function ui.Awake(root)
     if not ok then LogManager.getInst():LogError('torvekby1_gameui: ' .. tostring(err), 'torvekby1_gameui', 0) end
 end
 
+-- His seat asks for a skill, paid with its prop, `seconds` from now; `counter` (when named) counts the asks.
+local function useSkillLater(seconds, skill, counter)
+    later(seconds, function()
+        local node = me()
+        if node then
+            node:UseSkillReq(skill, COST_PROP)
+            if counter then ui[counter] = ui[counter] + 1 end
+        end
+    end)
+end
+
 function ui.OnLoginRes()
     ui.logins = ui.logins + 1
     local node = me()
     if node then node:SetAutoFireTimes(-1) end
-    later(LOCK_AFTER, function()
-        local node = me()
-        if node then node:UseSkillReq(LOCK_SKILL, COST_PROP) end
-    end)
-    later(FREEZE_AFTER, function()
-        local node = me()
-        if node then
-            node:UseSkillReq(FREEZE_SKILL, COST_PROP)
-            ui.freezes = ui.freezes + 1
-        end
-    end)
+    useSkillLater(LOCK_AFTER, LOCK_SKILL)
+    useSkillLater(FREEZE_AFTER, FREEZE_SKILL, 'freezes')
+    useSkillLater(LAMP_AFTER, LAMP_SKILL, 'lamps')
     later(BET_AFTER, function()
         local node = me()
         if node then
@@ -66,6 +73,12 @@ function ui.OnLoginRes()
             ui.betChanged = ui.betChanged + 1
         end
     end)
+end
+
+-- A summoned fish comes with a tip naming the seat that summoned it: "seat display-seat nick fish-type".
+function ui.ShowSummonTips(seat, displaySeat, nick, fishType)
+    ui.summons = ui.summons + 1
+    ui.lastSummon = string.format('%d %d %s %d', seat, displaySeat, tostring(nick), fishType)
 end
 
 by_bullui = { shown = {} }

@@ -40,6 +40,9 @@ TEST(FishTableStandInTest, ItsMessagesFollowTheirLayouts) {
     // A boss arrival: bits 1 and 3 of the extra info at 20.
     EXPECT_EQ(FishTableStandIn::specialFish(1581, 300, 7, 0, 200001, FishTableStandIn::kBossArrival),
               cat(hexBytes("15 00 2D06 2C01 0000 07000000 410D0300 00000000 0A000000"), zeros(8)));
+    // A god-lamp fish: the lamp bit 0x40 of the extra info at 20, the summoning seat 2 at 28.
+    EXPECT_EQ(FishTableStandIn::lampFish(14, 300, 3, 200301, 2),
+              hexBytes("15 00 0E00 2C01 0000 03000000 6D0E0300 00000000 40000000 00000000 02000000"));
     // 19: bet index 1 in bits 2-7 of byte 1, seat 0 at 4; at 8 the player's data: highest
     // bet index at 2, user id at 8, coins at 16; 168 bytes.
     Bytes enters = cat(hexBytes("13 04 0000 0000 0000 0000 0100 0000 0000 D2070000 00000000 50C3000000000000"),
@@ -395,6 +398,40 @@ TEST(FishTableStandInTest, AFreezeHoldsTheTablesFrameAndItsFish) {
     EXPECT_EQ(n.frozenFrames, 10u);
     ASSERT_EQ(table.tourMade().size(), 1u);
     EXPECT_EQ(table.tourMade()[0].frame, 104);
+}
+
+// A granted god lamp (108) summons a fish for the seat that asked at the
+// table's next frame, which the first net that names it kills; a lamp of a
+// table without a lamp fish summons nothing.
+TEST(FishTableStandInTest, AGrantedGodLampSummonsAFishForHisSeatThatHisNetKills) {
+    for (const uint16_t lampType : {uint16_t(14), uint16_t(0)}) {
+        SCOPED_TRACE(lampType);
+        localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+        plan.firstLoginAt = 100;
+        plan.killPercent = 0;  // only a summoned fish dies
+        plan.lampFishType = lampType;
+        plan.lampFishTrack = 3;
+        SteppedTable t(plan);
+        ASSERT_NO_FATAL_FAILURE(t.seat());
+        // 12: seat 2, the god lamp 108 paid with its prop; granted as asked.
+        ASSERT_TRUE(t.client.write(hexBytes("0C 80 6C 02 00000000 00000000")));
+        t.between(5000);
+        EXPECT_EQ(t.client.read(), hexBytes("0C 80 6C 02 00000000 00000000"));
+        t.between(5050);
+        const auto summoned = t.table.counts().lampsSummoned;
+        if (lampType == 0) {
+            EXPECT_TRUE(t.client.read(300).empty());
+            EXPECT_TRUE(summoned.empty());
+            continue;
+        }
+        EXPECT_EQ(t.client.read(),
+                  FishTableStandIn::lampFish(14, 101, 3, FishTableStandIn::kLampMain, FishTableStandIn::kSeat));
+        EXPECT_EQ(summoned, (std::map<uint32_t, uint16_t>{{FishTableStandIn::kLampMain, 14}}));
+        // No special fish of the table's own: the lamp's fish is not one.
+        EXPECT_TRUE(t.table.specialsMade().empty());
+        EXPECT_EQ(t.kills(FishTableStandIn::kLampMain, 14), 1u);
+        EXPECT_EQ(t.kills(FishTableStandIn::kLampMain + 1, 14), 0u);
+    }
 }
 
 // A tour fish of an attacking type is ordered to attack the player's seat

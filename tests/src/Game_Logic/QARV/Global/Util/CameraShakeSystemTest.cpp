@@ -2,14 +2,18 @@
 
 #include <cmath>
 
+#include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Bindings.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -309,6 +313,32 @@ TEST_F(CameraShake, AddCameraComponentRegistersItsListOnWaking) {
     o->setActive(true);
     ASSERT_TRUE(sys2->m_DefaultCameraGroup);
     EXPECT_EQ(sys2->m_DefaultCameraGroup->Cameras.size(), 1u);
+}
+
+// The table's scene names the system and its cameras by type: built from
+// the file, the system is the one a shake reaches and holds the cameras listed.
+TEST_F(CameraShake, SceneFileBuildsTheSystemWithItsListedCameras) {
+    engine::registerRenderBindings();
+    registerQARVBindings();
+    engine::destroyNow(system->sceneObject());
+    system = nullptr;
+    const std::string json = R"({"format": "template/1", "root": {"name": "table", "children": [
+        {"name": "eye", "components": [{"type": "Camera"}]},
+        {"name": "other", "components": [{"type": "Camera"}]},
+        {"name": "shake", "components": [{"type": "CameraShakeSystem"},
+            {"type": "CameraShakeSystemAddCamera", "fields": {"_defaultCameraList": [{"ref": "eye", "component": "Camera"}]}}]}]}})";
+    std::string error;
+    auto t = engine::Template::parse("table", {reinterpret_cast<const uint8_t*>(json.data()), json.size()}, error);
+    ASSERT_TRUE(t) << error;
+    auto roots = engine::instantiateRoots(*t, nullptr, error, engine::AssetResolver{});
+    ASSERT_EQ(roots.size(), 1u) << error;
+    auto* built = roots[0]->transform()->find("shake")->sceneObject()->get<CameraShakeSystem>();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(CameraShakeSystem::Get(), built);
+    auto* eye = roots[0]->transform()->find("eye")->sceneObject()->get<Camera>();
+    auto* other = roots[0]->transform()->find("other")->sceneObject()->get<Camera>();
+    EXPECT_TRUE(built->GetCameraState(eye));
+    EXPECT_FALSE(built->GetCameraState(other));
 }
 
 TEST_F(CameraShake, ComplexPerlinCancelledByTokenKeepsItsTargetShaken) {
