@@ -1296,6 +1296,7 @@ private:
     std::string screenShakeText() const {
         return fmt::format("the screen shook {} frames at {} coin bursts, {}", shake_.shaken, shake_.bursts.size(),
                            shake_.atRest ? "back at rest" : "off its rest");
+    }
     // An all-screen bomb that died blasts where it died, and its bomb panel
     // counts up what the table paid for it (the bet times the kill's
     // multiple), one step a burst; then the bomb is put away.
