@@ -767,9 +767,10 @@ LoopbackOperator::StandIn fishTableStandIn() {
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
         plan.attackers = {101, 103};
-        // The melee one swims the whole way to his gun (some 90 units at 0.22
-        // a frame, about 415 frames) before a net may take it.
-        plan.attackSpared = 450;
+        // The melee one swims the whole way to his gun before a net may take
+        // it: from where it swims when ordered that is up to some 130 units
+        // at 0.22 a frame, about 590 frames (its strike ends the spare sooner).
+        plan.attackSpared = 650;
         // Once the tour is over and he held his fire, the toll gate ends and begins again.
         plan.tollGateAfterTour = 20;
         for (const uint32_t type : rules->arrivals) plan.arrivals.insert(uint16_t(type));
