@@ -115,7 +115,8 @@ std::string FishSpawnRecord::matchText(bool whole) const {
 void FishPayout::frame(int64_t shots, int64_t nets, int64_t kills) {
     if (settled_) return;
     if (auto l = localop::fishLedger(gameId_)) ledger_ = std::move(*l);
-    gold_ = seatGold_();
+    // While no reading comes (coins still flying to the seat), the last one stands.
+    if (auto gold = seatGold_()) gold_ = gold;
     shots_ = shots;
     nets_ = nets;
     kills_ = kills;
