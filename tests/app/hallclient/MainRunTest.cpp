@@ -719,8 +719,11 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
         EXPECT_NE(a.find(type), std::string::npos) << type << "\n" << a;
     EXPECT_LT(a.find(" 901 recv 227 "), a.find(" 901 recv 209 ")) << a;
     EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 20) << a;
-    // The drop and the way back to the seat included: every message on its frame.
-    EXPECT_EQ(runhelpers::traceByGame(a), runhelpers::traceByGame(b));
+    // The drop and the way back to the seat, the keep-alives and the group
+    // channel included: every message on its frame.
+    EXPECT_NE(a.find(" 901 recv 224 "), std::string::npos) << a;
+    EXPECT_NE(a.find(" 901 other 224 "), std::string::npos) << a;
+    EXPECT_EQ(a, b);
 }
 
 // Every game, twice with one seed and once with another, on the stepped clock.
@@ -737,6 +740,8 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
         EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;
     }
+    // And the whole of it: the hall's own lines (lobby, top-up, chat) as well.
+    EXPECT_EQ(a, b);
     // Each game that draws from the seed (the demo table draws nothing) plays seed 8 its own way.
     for (const std::string& game : repeating) {
         if (game == "901") continue;
