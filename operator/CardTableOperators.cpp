@@ -1,6 +1,7 @@
 #include "operator/CardTableOperators.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -216,19 +217,61 @@ void blackjackOperator(LocalCentre& room) {
     });
 }
 
+namespace {
+
+// The first hands a room deals, one a round, so that a few rounds meet every
+// kind of hand a player must read: each card a value (1 ace .. 13 king, 0 the
+// small joker) and one of four suit places, which the generator maps onto the
+// suits; the cards come in the generator's order. Later rounds deal freely.
+struct DealtCard {
+    uint8_t value, suitPlace;
+};
+using DealtHand = std::array<DealtCard, 5>;
+constexpr DealtHand kFirstHands[] = {
+    {{{13, 0}, {13, 1}, {13, 2}, {4, 3}, {4, 0}}},   // full house
+    {{{0, 0}, {7, 0}, {7, 1}, {7, 2}, {2, 3}}},      // three sevens and a joker: four of a kind
+    {{{2, 0}, {6, 0}, {9, 0}, {11, 0}, {5, 1}}},     // four to a flush
+    {{{5, 0}, {6, 1}, {7, 2}, {8, 3}, {13, 0}}},     // four to a straight, open at both ends
+    {{{9, 0}, {9, 1}, {4, 2}, {4, 3}, {12, 0}}},     // two pair
+    {{{7, 0}, {7, 1}, {7, 2}, {2, 3}, {11, 0}}},     // three of a kind
+    {{{10, 2}, {11, 2}, {12, 2}, {13, 2}, {3, 0}}},  // four to a royal flush
+    {{{3, 0}, {3, 1}, {7, 2}, {9, 3}, {13, 0}}},     // a low pair
+    {{{2, 1}, {5, 1}, {8, 1}, {11, 1}, {13, 1}}},    // flush
+    {{{9, 0}, {10, 1}, {11, 2}, {12, 3}, {13, 0}}},  // straight
+    {{{8, 0}, {8, 1}, {8, 2}, {8, 3}, {1, 0}}},      // four of a kind
+    {{{0, 0}, {1, 1}, {13, 1}, {12, 1}, {5, 2}}},    // a joker and three to a royal flush
+};
+
+// The round's first hand of the list, taken out of the round's deck; false past the list.
+bool dealListed(PokerState& s) {
+    if (s.round < 1 || size_t(s.round) > std::size(kFirstHands)) return false;
+    std::array<int, 4> suits{0, 1, 2, 3};
+    for (size_t i = suits.size() - 1; i > 0; --i) std::swap(suits[i], suits[s.gen() % (i + 1)]);
+    s.hand.clear();
+    for (const DealtCard& c : kFirstHands[s.round - 1])
+        s.hand.push_back(c.value == 0 ? kSmallJoker : uint8_t(suits[c.suitPlace] << 5 | c.value));
+    for (size_t i = s.hand.size() - 1; i > 0; --i) std::swap(s.hand[i], s.hand[s.gen() % (i + 1)]);
+    std::erase_if(s.deck, [&s](uint8_t c) { return std::find(s.hand.begin(), s.hand.end(), c) != s.hand.end(); });
+    return true;
+}
+
+}  // namespace
+
 void videoPokerOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto s = stateFor<PokerState>(32);
     play.on(kVpDeal, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         s->newRound(f.body(), 5, true);
-        // Every second round deals the small joker, so a room's few rounds meet one.
-        if (s->round % 2 == 0) {
-            const auto j = std::find(s->deck.begin(), s->deck.end(), kSmallJoker);
-            std::rotate(j, j + 1, s->deck.end());
+        if (!dealListed(*s)) {
+            // Every second round deals the small joker, so that free rounds meet one too.
+            if (s->round % 2 == 0) {
+                const auto j = std::find(s->deck.begin(), s->deck.end(), kSmallJoker);
+                std::rotate(j, j + 1, s->deck.end());
+            }
+            s->hand.clear();
+            for (size_t k = 0; k < 5; ++k) s->hand.push_back(s->draw());
         }
-        s->hand.clear();
-        for (size_t k = 0; k < 5; ++k) s->hand.push_back(s->draw());
         LeRecord r(12);
         r.u32(0, uint32_t(s->round));
         for (size_t k = 0; k < 5; ++k) r.u8(4 + k, s->hand[k]);

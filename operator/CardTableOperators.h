@@ -51,7 +51,9 @@ void blackjackOperator(LocalCentre& room);
 // Video poker: 80 deal (round, stake); 81 hand (round, 5 cards, 3 spare); 82
 // draw (round, 5 hold flags, 3 spare); 83 final (round, 5 cards, class, 2
 // spare, payout i32). Card: suit << 5 | value; the deck holds the two jokers,
-// 16 and 17, wild; every second round deals the small joker.
+// 16 and 17, wild. The first twelve rounds deal a listed kind of hand each
+// (made hands, draws, pairs, jokers) in seeded suits and order; later rounds
+// deal freely, the small joker on every second one.
 void videoPokerOperator(LocalCentre& room);
 
 // The operator's own reading of a five-card hand (the game's class numbers:

@@ -1252,10 +1252,27 @@ private:
 // to hold ("holdAsk" counts the asks, "holdHint" names the cards the judge
 // hints at, 1 a held card) has the hinted cards' hold toggles pressed, one a
 // press, each toggle's mark showing once it holds, then the draw button
-// pressed; the draw must send the holds made.
+// pressed; the draw must send the holds made. A paying hand dealt (by the
+// operator's own reading) must come back from the draw at least as good: the
+// holds the game hinted at kept it.
 class HeldDraws {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        // A hand or a final hand: the head, the round, then the five cards.
+        constexpr size_t kCards = 8 + 4;
+        if (std::string_view(way) == "recv" && (type == 81 || type == 83) && m.size() >= kCards + 5) {
+            const int32_t cls = localop::pokerClass({m.begin() + kCards, m.begin() + kCards + 5});
+            if (type == 81) {
+                dealt_ = cls;
+                return;
+            }
+            if (dealt_ < kPaying) return;
+            ++made_;
+            if (cls >= dealt_) ++kept_;
+            else if (lost_.empty()) lost_ = fmt::format("a hand of class {} came back from the draw as class {}", dealt_, cls);
+            dealt_ = 0;
+            return;
+        }
         // What goes out is the body alone: the round, then the five hold flags.
         if (std::string_view(way) != "send" || type != 82 || m.size() < 9) return;
         std::string sent;
@@ -1297,12 +1314,17 @@ public:
         down_ = true;
         ++next_;
     }
-    std::string line() const { return fmt::format("{} of {} draws sent the holds the player made", sent_, asked_); }
+    std::string line() const {
+        return fmt::format("{} of {} draws sent the holds the player made; {} of {} paying hands kept at their class or better",
+                           sent_, asked_, kept_, made_);
+    }
     // A hand the player could not hold or draw: the script waits for a draw that never comes.
     bool stuck() const { return !wrong_.empty(); }
     std::optional<std::string> failure(int64_t rounds) const {
         if (!wrong_.empty()) return wrong_;
         if (sent_ != rounds) return fmt::format("{} of {} draws sent the holds the player made", sent_, rounds);
+        if (!lost_.empty()) return lost_;
+        if (made_ == 0) return std::string("no paying hand was dealt");
         return std::nullopt;
     }
 
@@ -1324,8 +1346,10 @@ private:
     void note(std::string what) {
         if (wrong_.empty()) wrong_ = std::move(what);
     }
-    std::string hint_;
-    int64_t asked_ = 0, sent_ = 0;
+    static constexpr int32_t kPaying = 2;  // jacks or better
+    std::string hint_, lost_;
+    int64_t asked_ = 0, sent_ = 0, made_ = 0, kept_ = 0;
+    int32_t dealt_ = 0;
     int next_ = 0;
     bool pressing_ = false, down_ = false, drawn_ = false;
     std::string wrong_;
