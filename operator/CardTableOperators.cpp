@@ -18,6 +18,11 @@ constexpr uint8_t kBjBet = 90, kBjDeal = 91, kBjHit = 92, kBjCard = 93, kBjStand
 constexpr uint8_t kVpDeal = 80, kVpHand = 81, kVpDraw = 82, kVpFinal = 83;
 constexpr int32_t kPockets = 38;
 constexpr uint8_t kSmallJoker = 16, kBigJoker = 17;
+constexpr uint8_t kRoundResult = 237;
+// The blackjack table's purse, the player's server seat and his neighbours.
+constexpr int64_t kBlackjackPurse = 5000;
+constexpr uint8_t kBlackjackSeat = 3;
+const LocalCentre::Player kBlackjackStays{3001, "Ines", 42000, 1}, kBlackjackLeaves{3002, "Bruno", 27000, 4};
 
 bool isJoker(uint8_t c) { return c == kSmallJoker || c == kBigJoker; }
 
@@ -62,6 +67,7 @@ struct CardState {
 
 struct BlackjackState : CardState {
     std::vector<uint8_t> player, dealer;
+    int64_t balance = kBlackjackPurse;
 };
 
 struct PokerState : CardState {
@@ -186,9 +192,31 @@ void rouletteOperator(LocalCentre& room) {
     });
 }
 
+namespace {
+
+// The session's round result with the player's balance, then the settlement;
+// with the first round's, the neighbour who leaves goes.
+PeerActions settled(FramedServer& play, BlackjackState& s) {
+    const Bytes body = settleBody(s);
+    s.balance += int64_t(leInt32(body, 16)) - s.stake;
+    PeerActions out{play.sealed(kRoundResult, LeRecord(12).u32(0, uint32_t(s.round)).u64(4, uint64_t(s.balance)).b)};
+    if (s.round == 1) {
+        const Bytes leave = LocalCentre::leaveNotice(kBlackjackLeaves.userId, 0, kBlackjackLeaves.seat);
+        out.push_back(play.sealed(227, Bytes(leave.begin() + kInnerHeadSize, leave.end())));
+    }
+    out.push_back(play.sealed(kBjSettle, body));
+    return out;
+}
+
+}  // namespace
+
 void blackjackOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto s = stateFor<BlackjackState>(21);
+    // The player sits on server seat 3, his neighbours on 1 and 4.
+    room.seatAs(kBlackjackSeat, 1);
+    const Bytes players = LocalCentre::playerList({kBlackjackStays, kBlackjackLeaves});
+    room.afterSitDown(208, Bytes(players.begin() + kInnerHeadSize, players.end()));
     play.on(kBjBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         s->newRound(f.body(), 4);
@@ -206,14 +234,15 @@ void blackjackOperator(LocalCentre& room) {
         std::lock_guard lock(s->mutex);
         s->player.push_back(s->draw());
         PeerActions out{play.sealed(kBjCard, LeRecord(8).u32(0, uint32_t(s->round)).u8(4, s->player.back()).b)};
-        if (blackjackTotal(s->player) > 21) out.push_back(play.sealed(kBjSettle, settleBody(*s)));
+        if (blackjackTotal(s->player) > 21)
+            for (auto& a : settled(play, *s)) out.push_back(std::move(a));
         return out;
     });
     play.on(kBjStand, [&play, s](const ReceivedFrame&) {
         std::lock_guard lock(s->mutex);
         // The dealer draws to 17 and stands on every 17.
         while (blackjackTotal(s->dealer) < 17 && s->dealer.size() < 8) s->dealer.push_back(s->draw());
-        return PeerActions{play.sealed(kBjSettle, settleBody(*s))};
+        return settled(play, *s);
     });
 }
 

@@ -45,7 +45,11 @@ void rouletteOperator(LocalCentre& room);
 // dealer's up card and his hole card 0 = face down); 92 hit (round) -> 93
 // (round, card, 3 spare); 94 stand (round); 95 settle (round, dealer's card
 // count, 8 dealer cards, outcome 0 lost 1 push 2 won 3 blackjack, 2 spare,
-// payout i32). Card: suit << 4 | value (1 ace .. 13 king, suit 0-3).
+// payout i32). Card: suit << 4 | value (1 ace .. 13 king, suit 0-3). The
+// player sits on server seat 3 beside two neighbours (208), one of whom leaves
+// (227) with the first round; each settlement follows the session's round
+// result 237 (round, balance i64: the table's purse of 5000 plus each round's
+// payout less its stake).
 void blackjackOperator(LocalCentre& room);
 
 // Video poker: 80 deal (round, stake); 81 hand (round, 5 cards, 3 spare); 82

@@ -64,6 +64,8 @@
 #include "ScriptGameRoad.h"
 #include "Trace.h"
 #include "engine/anim/UiSkeletonGraphic.h"
+#include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -142,11 +144,18 @@ constexpr int kThreeReelSpins = 8;
 // What the blackjack operator dealt and settled, against what the table shows
 // on its own pieces: every card face of both rows (the hole card face down
 // until the settlement), the tip label's outcome and payout, and the sound of
-// the outcome. Checked once the script has taken each message.
+// the outcome. Checked once the script has taken each message. The session's
+// own messages are handled before the script sees them: by then each
+// neighbour the operator seated shows on the seat label the table draws him
+// on (the own player in the middle, seat 2 of 5), the one who left has an
+// empty seat, and the balance label reads the round result's balance. The
+// music fades in, and at the close fades out into the closing tune, which
+// the player hears fade in before he presses OK.
 class DealtFaces {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
         if (std::string_view(way) != "recv") return;
+        session(type, m);
         check();
         if (type == 91 && m.size() >= 16) {
             round_ = int32_t(uint32_t(m[8]) | uint32_t(m[9]) << 8 | uint32_t(m[10]) << 16 | uint32_t(m[11]) << 24);
@@ -170,6 +179,7 @@ public:
     }
     void frame() {
         check();
+        music();
         closingBox();
     }
     // The closing box was shown and not accepted: the table waits on it for good.
@@ -179,14 +189,19 @@ public:
 
     std::string line() const {
         return fmt::format("faces {} of {} as dealt, tips {} of {}, outcome sounds {} of {} ({} held back by the "
-                           "repeat guard), closing boxes {} of {}",
+                           "repeat guard), closing boxes {} of {}; neighbours {} of {} seated where drawn, {} of {} "
+                           "left, balances {} of {} shown as the server's; music {}",
                            faces_.first, faces_.second, tips_.first, tips_.second, sounds_.first, sounds_.second,
-                           heldBack_, boxes_.first, boxes_.second);
+                           heldBack_, boxes_.first, boxes_.second, seated_.first, seated_.second, left_.first,
+                           left_.second, balances_.first, balances_.second, kMusicSteps[musicStep_]);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
         if (faces_.second == 0 || tips_.second == 0) return std::string("the table showed no hand");
         if (boxes_.first == 0) return std::string("the table showed no closing box");
+        if (seated_.second == 0 || left_.second == 0) return std::string("no neighbour sat down and left");
+        if (balances_.second != rounds_) return fmt::format("{} round results for {} rounds", balances_.second, rounds_);
+        if (musicStep_ != kMusicDone) return fmt::format("the music stopped at \"{}\"", kMusicSteps[musicStep_]);
         return std::nullopt;
     }
 
@@ -271,12 +286,77 @@ private:
         }
     }
 
+    static constexpr int32_t kSeats = 5, kOwnClientSeat = 2;
+    static std::string textAt(const std::vector<uint8_t>& m, size_t at, size_t n) {
+        std::string text;
+        for (size_t i = at; i < at + n && i < m.size() && m[i] != 0; ++i) text += char(m[i]);
+        return text;
+    }
+    static engine::Label* labelAt(const std::string& path) {
+        engine::SceneObject* o = engine::SceneObject::find(path);
+        return o ? o->get<engine::Label>() : nullptr;
+    }
+    int32_t clientSeat(int32_t serverSeat) const { return (kOwnClientSeat + kSeats + serverSeat - ownSeat_) % kSeats; }
+    void expectSeat(int32_t serverSeat, const std::string& name, std::pair<int, int>& tally) {
+        const int32_t seat = clientSeat(serverSeat);
+        engine::Label* label = labelAt("table/seats/seat_" + std::to_string(seat));
+        ++tally.second;
+        if (label && label->text() == name) {
+            ++tally.first;
+        } else {
+            note(fmt::format("seat {} (server seat {}) reads \"{}\", not \"{}\"", seat, serverSeat,
+                             label ? label->text() : std::string(), name));
+        }
+    }
+    // The seat (233), the neighbours (208: [head][count][3] then 280 bytes
+    // each, nickname at 44, seat at 100), one leaving (227: seat at 13) and
+    // the round result (237: round, then the balance LE64).
+    void session(int32_t type, const std::vector<uint8_t>& m) {
+        if (type == 233 && m.size() > 9) ownSeat_ = m[9];
+        if (type == 208 && m.size() > 8) {
+            for (size_t k = 0, at = 12; k < m[8] && at + 280 <= m.size(); ++k, at += 280)
+                expectSeat(m[at + 100], textAt(m, at + 44, 32), seated_);
+        }
+        if (type == 227 && m.size() > 13) expectSeat(m[13], "", left_);
+        if (type == 237 && m.size() >= 20) {
+            int64_t balance = 0;
+            for (size_t i = 0; i < 8; ++i) balance |= int64_t(m[12 + i]) << (8 * i);
+            engine::Label* label = labelAt("table/balance");
+            ++balances_.second;
+            if (label && label->text() == std::to_string(balance)) ++balances_.first;
+            else note(fmt::format("the balance reads \"{}\", not the server's {}", label ? label->text() : "", balance));
+        }
+    }
+
+    // The table's music: its tune fades in to full, and at the close fades
+    // out and the closing tune fades in, both looping.
+    static constexpr const char* kMusicSteps[] = {"silent", "the table's tune fading in", "the table's tune at full",
+                                                  "fading out", "the closing tune fading in", "the closing tune at full"};
+    static constexpr size_t kMusicDone = 5;
+    void music() {
+        BJ_SoundPlayer* player = BJ_SoundPlayer::_instance.get();
+        engine::AudioSource* src = player ? player->bgmSrc.get() : nullptr;
+        if (!src || !src->clip() || !src->isPlaying() || !src->loop) return;
+        const std::string& clip = src->clip()->name();
+        const bool closing = clip.ends_with("bgm_end"), full = src->volume() >= 1.0f;
+        if (!closing && !clip.ends_with("bgm")) return note("the table plays music " + clip);
+        const size_t next = closing ? (full ? 5 : 4) : (full ? 2 : (musicStep_ >= 2 ? 3 : 1));
+        // Steps are seen in order; a frame may fall between two of them.
+        if (next < musicStep_)
+            return note(fmt::format("the music went from \"{}\" back to \"{}\"", kMusicSteps[musicStep_],
+                                    kMusicSteps[next]));
+        musicStep_ = next;
+    }
+
     // The box that closes the table: blackjack's own in place of the hall's,
     // its buttons wide, the rounds summed up as the operator settled them.
     // The player presses OK; the box's state is narrow again after it.
     void closingBox() {
         Bs_MsgBox* shown = Bs_MsgBox::instance();
         if (pressed_ || !shown || !shown->IsVisible()) return;
+        // The player hears the closing tune come in first (it takes 1.6 s at most).
+        if (boxSeenAt_ < 0) boxSeenAt_ = engine::Time::timeAsDouble();
+        if (musicStep_ != kMusicDone && engine::Time::timeAsDouble() - boxSeenAt_ < kMusicWaitSeconds) return;
         pressed_ = true;
         ++boxes_.second;
         auto* own = dynamic_cast<BJ_MsgBox*>(shown);
@@ -307,6 +387,11 @@ private:
     std::pair<int, int> boxes_;
     std::map<std::string, int64_t> asksSeen_;  // asset path -> asks counted at the last look
     int heldBack_ = 0;
+    int32_t ownSeat_ = 0;
+    std::pair<int, int> seated_, left_, balances_;
+    size_t musicStep_ = 0;
+    static constexpr double kMusicWaitSeconds = 3;
+    double boxSeenAt_ = -1;
     std::string wrong_;
 };
 

@@ -183,11 +183,26 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
     testsupport::TempDir sound("table_run_sound");
     copyContentWith(sound.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "PlaySound(SOUNDS[outcome])",
                     "PlaySound('deal')");
+    // The table draws each neighbour one seat to the left of where the session puts him.
+    testsupport::TempDir seats("table_run_seats");
+    copyContentWith(seats.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "local label = m.seats[seat + 1]",
+                    "local label = m.seats[(seat + 1) % SEATS + 1]");
+    // The balance shown is one coin off the server's.
+    testsupport::TempDir balance("table_run_balance");
+    copyContentWith(balance.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "text = tostring(balance)",
+                    "text = tostring(balance + 1)");
+    // The closing tune never comes: the table's own plays on.
+    testsupport::TempDir tune("table_run_tune");
+    copyContentWith(tune.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "PlayBGM('bgm_end', true)",
+                    "PlayBGM('bgm', true)");
     struct Case {
         std::string args;
         std::string failure;
     };
     const Case cases[] = {
+        {"--game 21 --content " + seats.str(), "game 21: round 0: seat 0 (server seat 1) reads \"\", not \"Ines\""},
+        {"--game 21 --content " + balance.str(), "game 21: round 1: the balance reads \"5016\", not the server's 5015"},
+        {"--game 21 --content " + tune.str(), "game 21: the music stopped at \"the table's tune at full\""},
         {"--game 42 --spins 4 --operator-fault bad-result", "game 42: the client had to reject a result (4 spins"},
         {"--game 41 --spins 3 --operator-fault lost-result",
          "game 41: spin 2: it did not end in 8 s: no result from the play server"},
