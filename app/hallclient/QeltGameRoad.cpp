@@ -23,6 +23,7 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Duko/Duko_Drag.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_CdLayers.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
 #include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
 #include "Game_Logic/Qelt/Game/QELT_CdMj.h"
@@ -173,6 +174,7 @@ public:
     double playSecondsNeeded() const override { return 20.0 * planned(); }
 
     bool playDone(bool) override {
+        lookAtComputerReady();
         playThePlayer();
         return !wrong_.empty() || (rounds_ > 0 && rounds_ >= planned());
     }
@@ -183,17 +185,15 @@ public:
         std::vector<std::string> missing;
         for (const char* claim : {"sequence", "triplet", "quad", "ready hand", "win", "tile choice", "hai di"})
             if (claims_[claim] == 0) missing.push_back(std::string("no ") + claim);
-        bool discardWin = false, selfDrawn = false, drawn = false, robbed = false;
-        for (const auto& [end, n] : ends_) {
-            discardWin = discardWin || end.find("on a discard") != std::string::npos;
-            selfDrawn = selfDrawn || end.find("self-drawn") != std::string::npos;
-            drawn = drawn || end.find("drawn game") != std::string::npos;
-            robbed = robbed || end.find("robbed a quad") != std::string::npos;
-        }
-        if (claims_["robbing win"] == 0 || !robbed) missing.push_back("no quad robbed");
-        if (!discardWin) missing.push_back("no win on a discard");
-        if (!selfDrawn) missing.push_back("no self-drawn win");
-        if (!drawn) missing.push_back("no drawn game");
+        // Every way a round ends.
+        for (const char* end : {"computer won on a discard", "computer self-drawn", "player won on a discard",
+                                "player self-drawn", "player robbed a quad", "drawn game", "drawn game, hai di lost",
+                                "hai di win"})
+            if (!ends_.count(end)) missing.push_back(std::string("no round ended as ") + end);
+        if (claims_["robbing win"] == 0) missing.push_back("no quad robbed");
+        if (compReady_.second == 0) missing.push_back("no ready hand of the computer");
+        else if (compReady_.first != compReady_.second)
+            missing.push_back(fmt::format("the computer's ready tiles shown {} of {}", compReady_.first, compReady_.second));
         if (restores_ == 0) missing.push_back("no table restored after a dropped connection");
         if (swipes_ == 0) missing.push_back("no swipe on the hand");
         if (swipeThrows_ != swipes_)
@@ -228,11 +228,11 @@ public:
         for (const auto& [end, n] : ends_) ends.push_back(fmt::format("{} {}", end, n));
         return fmt::format("rounds {} of {}, discards {} ({} of {} swipes threw), claims: {}; round ends: {}; {} of {} "
                            "results read as the operator's, {} of {} restored tables as the server sent them, {} "
-                           "messages",
+                           "of {} computer's ready hands shown with its waits, {} messages",
                            rounds_, planned(), discards_, swipeThrows_, swipes_,
                            claims.empty() ? "none" : joinedText(claims),
                            ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, restores_,
-                           restoresSeen_, messages_);
+                           restoresSeen_, compReady_.first, compReady_.second, messages_);
     }
 
 private:
@@ -286,6 +286,16 @@ private:
         if (type == Qelt_MsgIds::SEND_MJ_SERVER_MSG && bytes.size() > 8 && bytes[8] == 1) ++turns_;
         if (type == Qelt_MsgIds::RESULT_SERVER_MSG) result_ = bytes;
         if (type == Qelt_MsgIds::HAIDI_GAME_SERVER) ++claims_["hai di"];
+        // The computer's waits (154: its seat LE32 at 8, 13 tiles after), then
+        // the discard that declares them (135: seat, tile, the ready flag).
+        if (type == Qelt_MsgIds::LISTEN_CD_SERVER && bytes.size() >= 8 + 17 && bytes[8] == kComputerSeat) {
+            compWaits_.clear();
+            for (size_t k = 12; k < 12 + 13 && bytes[k] != 0xFF; ++k) compWaits_.push_back(localop::mahjongTile(bytes[k]));
+        }
+        if (type == Qelt_MsgIds::SEND_MJ_NOTICE_MSG && bytes.size() > 10 && bytes[8] == kComputerSeat && bytes[10] == 1) {
+            ++compReady_.second;
+            compReadyShown_ = false;
+        }
         if (type == Qelt_MsgIds::AGAIN_LOGIN_RES_MSG) {
             restore_ = bytes;
             restoreToCheck_ = true;
@@ -539,6 +549,25 @@ private:
         ++restores_;
     }
 
+    // Once the computer's declaring discard has landed, its ready tiles show:
+    // the tiles it waits on, in the order the table sent them, and no more.
+    void lookAtComputerReady() {
+        if (compReadyShown_ || compReady_.second == 0) return;
+        QELT_GameUI* ui = QELT_GameUI::Instance();
+        QELT_CompListenCd* layer = ui ? ui->m_pCompListenCd.get() : nullptr;
+        if (!layer || !layer->sceneObject()->activeInHierarchy()) return;
+        compReadyShown_ = true;
+        std::vector<int> shown;
+        for (const auto& cd : layer->m_pCdMjs)
+            if (cd && cd->sceneObject()->activeSelf()) shown.push_back(cd->GetCdNum());
+        if (shown == compWaits_) {
+            ++compReady_.first;
+        } else if (wrong_.empty()) {
+            wrong_ = fmt::format("round {}: the computer's ready tiles show {} tiles, not the {} it waits on", rounds_ + 1,
+                                 shown.size(), compWaits_.size());
+        }
+    }
+
     // The result panel, once it takes a touch: read, held against the
     // operator's round, closed.
     bool checkResult(QELT_GameUI* ui) {
@@ -573,6 +602,10 @@ private:
     std::vector<uint8_t> result_, restore_;
     bool restoreToCheck_ = false;
     int restores_ = 0, restoresSeen_ = 0;
+    static constexpr uint8_t kComputerSeat = 0;
+    std::vector<int> compWaits_;
+    std::pair<int, int> compReady_;  // shown as sent, declared
+    bool compReadyShown_ = false;
     std::string wrong_;
     int messages_ = 0;
     Finger finger_;

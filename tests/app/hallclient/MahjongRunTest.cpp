@@ -64,22 +64,27 @@ const std::string kStepped = " --clock stepped --duration 0.2 --play 0.2 --step-
 // as the operator's ledger has it, and a round whose connection the operator
 // drops restored from its snapshot and played to its end; the computer's quad
 // is offered for robbing (147: the robbing win alone, its entry 5) and the
-// player's prompt takes it (145: user 1001, win kind 1); the same run with
-// the operator's first result naming a tile that does not exist fails that
-// round.
+// player's prompt takes it (145: user 1001, win kind 1); the computer's
+// ready hand shows the tiles it waits on. The same run with the operator's
+// first result naming a tile that does not exist fails that round, and one
+// whose table has no place for the computer's ready tiles fails the rounds.
 TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
-    testsupport::TempDir dir("mahjong_run_session");
+    testsupport::TempDir dir("mahjong_run_session"), content("mahjong_run_ready");
+    runhelpers::copyContentWith(content.path(), "bundles/qelt/uiqv/game/uiqv/qelt_game_ui.lua",
+                                "\"game/comp_listen\", \"QELT_CompListenCd\"", "\"game/comp_listen\", \"QELT_NoListenCd\"");
     const std::string trace = (dir.path() / "trace.txt").string();
     std::FILE* good = runhelpers::startClient("--game 20 --seed 3 --trace " + trace + kStepped);
     std::FILE* bad = runhelpers::startClient("--game 20 --seed 3 --operator-fault bad-result" + kStepped);
-    const runhelpers::Run g = runhelpers::finish(good), b = runhelpers::finish(bad);
+    std::FILE* unshown = runhelpers::startClient("--game 20 --seed 3 --content " + content.str() + kStepped);
+    const runhelpers::Run g = runhelpers::finish(good), b = runhelpers::finish(bad), u = runhelpers::finish(unshown);
     EXPECT_EQ(g.exitCode, 0) << g.out;
     for (const char* part :
-         {"mahjong rounds: ok (rounds 6 of 6, discards 11 (2 of 2 swipes threw), ",
-          "claims: hai di 1, quad 1, ready hand 5, robbing win 1, sequence 1, tile choice 1, triplet 1, win 2;",
-          "round ends: computer won on a discard 1, drawn game 1, hai di win 1, player robbed a quad 1, player self-drawn "
-          "1, player won on a discard 1;",
-          "6 of 6 results read as the operator's, 1 of 1 restored tables as the server sent them"})
+         {"mahjong rounds: ok (rounds 8 of 8, discards 15 (3 of 3 swipes threw), ",
+          "claims: hai di 2, quad 1, ready hand 6, robbing win 1, sequence 1, tile choice 1, triplet 1, win 2;",
+          "round ends: computer self-drawn 1, computer won on a discard 1, drawn game 1, drawn game, hai di lost 1, hai "
+          "di win 1, player robbed a quad 1, player self-drawn 1, player won on a discard 1;",
+          "8 of 8 results read as the operator's, 1 of 1 restored tables as the server sent them, 1 of 1 computer's "
+          "ready hands shown with its waits"})
         EXPECT_NE(g.out.find(part), std::string::npos) << part << "\n" << g.out;
     // The computer's quad of the west wind (144: seat 0, 0x33, added to its own tiles), the offer, the answer.
     std::ifstream in(trace);
@@ -90,6 +95,15 @@ TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
     EXPECT_NE(quad, std::string::npos) << t;
     EXPECT_NE(offer, std::string::npos) << t;
     EXPECT_NE(rob, std::string::npos) << t;
+    // The computer's waits (154: seat 0, the four and seven of the suit the seed put the characters in, 0x14 and
+    // 0x17), then its discard of the north wind that declares them (135: seat 0, 0x31, ready).
+    const size_t waits = t.find(" 20 recv 154 039a000011000000000000001417ffffffffffffffffffffff\n");
+    EXPECT_NE(waits, std::string::npos) << t;
+    EXPECT_NE(t.find(" 20 recv 135 038700000400000000310100\n", waits), std::string::npos) << t;
+    EXPECT_EQ(u.exitCode, 1) << u.out;
+    EXPECT_NE(u.out.find("mahjong rounds: FAILED: game 20: the rounds missed: the computer's ready tiles shown 0 of 1"),
+              std::string::npos)
+        << u.out;
     EXPECT_EQ(b.exitCode, 1) << b.out;
     EXPECT_NE(b.out.find("mahjong rounds: FAILED: game 20: round 1: the panel shows the winning tile 3a, the operator's round"),
               std::string::npos)
