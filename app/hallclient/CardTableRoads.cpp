@@ -39,6 +39,7 @@
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
 #include "Game_Logic/Grelb/Grelb_NumJp.h"
+#include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "Game_Logic/Olvo/Olvo_NumJp.h"
 #include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
@@ -112,6 +113,7 @@ struct TableKind {
     bool winShake = false;      // each paid round shakes the win banner (roulette)
     bool chipFlight = false;    // each paid round flies a chip to the purse (roulette)
     bool heldDraws = false;     // the player holds the hinted cards with the toggles and draws (video poker)
+    bool levelCleans = false;   // a drilled-out wall clears its level with its show, and play goes on a level up (jewel)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
@@ -1333,6 +1335,70 @@ private:
     bool flying_ = false;
 };
 
+// The jewel board's wall of bricks: each drill of a round (61: drills u16 at
+// 16) breaks the wall's current brick; the last one clears the level, which
+// goes up by one (after the third, back to the first) with a full wall of 15.
+// A cleared level plays its clean show (the effect "eff_bg_guochang") before the
+// next play asks (60: level at 8 of the body) for the next level's board.
+class JewelLevels {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        const std::string_view w(way);
+        if (w == "send" && type == 60 && m.size() >= 12) return played(le32At(m, 8));
+        if (w != "recv" || type != 61 || m.size() < 18) return;
+        for (int k = uint16_t(m[16] | m[17] << 8); k > 0; --k) {
+            if (--bricks_ > 0) continue;
+            level_ = level_ >= 3 ? 1 : level_ + 1;
+            bricks_ = kWall;
+            clean_ = {true, false};
+            ++cleans_.second;
+        }
+    }
+    void frame() {
+        if (clean_.first && !clean_.second) {
+            engine::SceneObject* show = engine::SceneObject::find("eff_bg_guochang");
+            clean_.second = show && show->activeInHierarchy();
+        }
+    }
+    std::string line() const {
+        return fmt::format("levels cleared {} of {} with their show, then played on the next level's board", cleans_.first,
+                           cleans_.second);
+    }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (cleans_.second == 0) return std::string("no level was cleared");
+        // The last round's clean has no play after it: its show is all there is to see.
+        if (clean_.first && !clean_.second) return std::string("the last cleared level played no clean show");
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kWall = 15;
+    void played(int32_t level) {
+        if (level_ == 0) {
+            // The wall as the table set it up before its first play.
+            Jewel_Slot* slot = Jewel_Slot::Instance.get();
+            bricks_ = slot ? slot->GetBrick() : 0;
+            level_ = level;
+            return;
+        }
+        if (!clean_.first) {
+            if (level != level_ && wrong_.empty())
+                wrong_ = fmt::format("a play asked for level {} on a wall of level {}", level, level_);
+            return;
+        }
+        if (!clean_.second && wrong_.empty()) wrong_ = "a cleared level played no clean show before the next round";
+        if (level != level_ && wrong_.empty())
+            wrong_ = fmt::format("the round after a cleared level asked for level {}, not {}", level, level_);
+        if (wrong_.empty()) ++cleans_.first;
+        clean_ = {false, false};
+    }
+    int32_t level_ = 0, bricks_ = 0;
+    std::pair<bool, bool> clean_;  // a clean is due, its show was seen
+    std::pair<int, int> cleans_;   // shown and played on, due
+    std::string wrong_;
+};
+
 // Video poker's holds as the player makes them: each hand the script asks
 // to hold ("holdAsk" counts the asks, "holdHint" names the cards the judge
 // hints at, 1 a held card) has the hinted cards' hold toggles pressed, one a
@@ -1563,6 +1629,7 @@ public:
         if (shake_) shake_->frame();
         if (chip_) chip_->frame();
         if (holds_) holds_->frame(gameState(), module_);
+        if (levels_) levels_->frame();
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
@@ -1604,7 +1671,7 @@ public:
             shake_ ? shake_->failure() : std::nullopt,           chip_ ? chip_->failure() : std::nullopt,
             holds_ ? holds_->failure(rounds) : std::nullopt,     counters_ ? counters_->failure() : std::nullopt,
             sells_ ? sells_->failure() : std::nullopt,           rules_ ? rules_->failure() : std::nullopt,
-            climb_ ? climb_->failure() : std::nullopt};
+            climb_ ? climb_->failure() : std::nullopt,           levels_ ? levels_->failure() : std::nullopt};
         for (const auto& why : checks)
             if (why) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
@@ -1629,6 +1696,7 @@ protected:
         if (shake_) shake_->onMessage(way, type, bytes);
         if (chip_) chip_->onMessage(way, type, bytes);
         if (holds_) holds_->onMessage(way, type, bytes);
+        if (levels_) levels_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1652,6 +1720,7 @@ private:
         if (shake_) text += "; " + shake_->line();
         if (chip_) text += "; " + chip_->line();
         if (holds_) text += "; " + holds_->line();
+        if (levels_) text += "; " + levels_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1701,6 +1770,7 @@ private:
     std::unique_ptr<WinShake> shake_ = table_.winShake ? std::make_unique<WinShake>() : nullptr;
     std::unique_ptr<ChipFlight> chip_ = table_.chipFlight ? std::make_unique<ChipFlight>() : nullptr;
     std::unique_ptr<HeldDraws> holds_ = table_.heldDraws ? std::make_unique<HeldDraws>() : nullptr;
+    std::unique_ptr<JewelLevels> levels_ = table_.levelCleans ? std::make_unique<JewelLevels>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -1726,7 +1796,11 @@ const TableKind kGuessMap = [] {
                     {"rolls", "purse roll"}};
     return t;
 }();
-const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};
+const TableKind kJewel = [] {
+    TableKind t{"jewel board", "jewel_demo", "eliminations and wins", 120};
+    t.levelCleans = true;
+    return t;
+}();
 const TableKind kAnimalParty{
     "animal party", "animal_demo", "the result and payout", 160,
     [](const std::function<int64_t(const std::string&)>& count) {

@@ -195,11 +195,16 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
     testsupport::TempDir tune("table_run_tune");
     copyContentWith(tune.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "PlayBGM('bgm_end', true)",
                     "PlayBGM('bgm', true)");
+    // The jewel board clears its level at once, without the level's clean show.
+    testsupport::TempDir clean("table_run_clean");
+    copyContentWith(clean.path(), "bundles/jewel/uiqv/uiqv/script_33.lua", "slot:PlayLevelCleanAni()",
+                    "slot:LevelCleanInstant() onCleanShowOver()");
     struct Case {
         std::string args;
         std::string failure;
     };
     const Case cases[] = {
+        {"--game 33 --content " + clean.str(), "game 33: a cleared level played no clean show before the next round"},
         {"--game 21 --content " + seats.str(), "game 21: round 0: seat 0 (server seat 1) reads \"\", not \"Ines\""},
         {"--game 21 --content " + balance.str(), "game 21: round 1: the balance reads \"5016\", not the server's 5015"},
         {"--game 21 --content " + tune.str(), "game 21: the music stopped at \"the table's tune at full\""},
