@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "RunHelpers.h"
+#include "app/hallclient/ErrorReports.h"
 #include "app/hallclient/RunReport.h"
 #include "support/TempDir.h"
 
@@ -584,6 +585,26 @@ TEST(MainRunTest, HelpNamesEveryOptionAndItsExampleRuns) {
     EXPECT_EQ(missingInOrder(run.out, {"game 901: ok", "game 57: ok", "result         ok"}), "") << run.out;
 }
 
+// The hall's error reports are the collector's user events (type 234); one
+// that carries the ordinary error logging's marker is a fault, named by its
+// first lines. Other events and bodies that are no JSON are not reports.
+TEST(MainRunTest, AnErrorReportOfALineMarkedNotToBeReportedFailsTheRun) {
+    const auto event = [](int type, const std::string& detail) {
+        return localop::HallMessage{40977, "", nlohmann::json{{"user_id", 1001}, {"event_pos", 0}, {"event_type", type},
+                                                              {"event_detail", detail}}.dump()};
+    };
+    std::vector<localop::HallMessage> hall{event(234, "Host traceback\n[Error] Reconnect success!!!"),
+                                           event(7, "[ignore_report]a device event"),
+                                           {40977, "", "not json"},
+                                           {40963, "", "{\"event_type\": 234}"}};
+    EXPECT_EQ(road::errorReports(hall), (std::vector<std::string>{"Host traceback\n[Error] Reconnect success!!!"}));
+    EXPECT_EQ(road::errorReportsFailure(hall), std::nullopt);
+    EXPECT_EQ(road::errorReportsLine(hall), "1 error lines reported to the hall, none marked not to be reported");
+    hall.push_back(event(234, "Host traceback\n[Error] [ignore_report]total dd time = 33\nat somewhere"));
+    EXPECT_EQ(road::errorReportsFailure(hall), "the hall got a report of a line marked not to be reported: "
+                                               "Host traceback\n[Error] [ignore_report]total dd time = 33");
+}
+
 // A road's counts read the same in every game's line, and a check with a
 // case that did not match, or one never met, is its failure.
 TEST(MainRunTest, TheCountsOfAGamesLineGiveTheirTotals) {
@@ -704,6 +725,10 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
         EXPECT_NE(r.out.find("engine: ok (seed 7, stepped clock)"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find(" keep-alives; 2 neighbours seated, 1 left, 1 dropped and back, 2 props kept, "
                              "server version 901; 1 drop(s), 1 seat(s) restored)"),
+                  std::string::npos)
+            << r.out;
+        // The way back logs two error lines to be reported; the hall gets both.
+        EXPECT_NE(r.out.find("error reports: ok (2 error lines reported to the hall, none marked not to be reported)"),
                   std::string::npos)
             << r.out;
     }
