@@ -177,6 +177,8 @@ int32_t blackjackTotal(const std::vector<uint8_t>& cards) {
 void rouletteOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto s = stateFor<CardState>(31);
+    const std::string news = kRouletteNews;
+    room.groupAfterSitDown(kRouletteNewsType, Bytes(news.begin(), news.end()));
     play.on(kRouletteBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         const Bytes body = f.body();

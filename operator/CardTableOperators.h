@@ -38,8 +38,12 @@ TableRules& tableRules();
 std::mt19937 tableGenerator(int32_t gameId);
 
 // Roulette: 70 bet (round i32, pocket i32, stake i32); 71 result (round i32,
-// pocket i32 0-37, payout i32). A hit pays 36 times the stake.
+// pocket i32 0-37, payout i32). A hit pays 36 times the stake. Once the player
+// is seated the group channel tells the table its news (72: the text of
+// kRouletteNews behind the head).
 void rouletteOperator(LocalCentre& room);
+inline constexpr uint8_t kRouletteNewsType = 72;
+inline constexpr const char* kRouletteNews = "Ines won 360 on 17 at table 2";
 
 // Blackjack: 90 bet (round, stake); 91 deal (round, player's two cards, the
 // dealer's up card and his hole card 0 = face down); 92 hit (round) -> 93

@@ -114,6 +114,7 @@ struct TableKind {
     bool chipFlight = false;    // each paid round flies a chip to the purse (roulette)
     bool heldDraws = false;     // the player holds the hinted cards with the toggles and draws (video poker)
     bool levelCleans = false;   // a drilled-out wall clears its level with its show, and play goes on a level up (jewel)
+    bool groupNews = false;     // the group channel's news runs on the table's ticker, kept from the session (roulette)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
@@ -1399,6 +1400,30 @@ private:
     std::string wrong_;
 };
 
+// The roulette table's news: the operator's group channel tells it once the
+// player is seated; the table's own group handler puts it on the ticker and
+// keeps it from the session, whose other-message handler never sees it.
+class GroupNews {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>&) {
+        if (std::string_view(way) == "other" && type == localop::kRouletteNewsType) passedOn_ = true;
+    }
+    void frame() {
+        engine::SceneObject* o = engine::SceneObject::find("roulette_ui/ticker");
+        const engine::Label* ticker = o ? o->get<engine::Label>() : nullptr;
+        if (ticker && ticker->text() == localop::kRouletteNews) shown_ = true;
+    }
+    std::string line() const { return fmt::format("news {} of 1 on the ticker", shown_ ? 1 : 0); }
+    std::optional<std::string> failure() const {
+        if (passedOn_) return std::string("the table's news reached the session's own handler");
+        if (!shown_) return fmt::format("the ticker never read \"{}\"", localop::kRouletteNews);
+        return std::nullopt;
+    }
+
+private:
+    bool shown_ = false, passedOn_ = false;
+};
+
 // Video poker's holds as the player makes them: each hand the script asks
 // to hold ("holdAsk" counts the asks, "holdHint" names the cards the judge
 // hints at, 1 a held card) has the hinted cards' hold toggles pressed, one a
@@ -1630,6 +1655,7 @@ public:
         if (chip_) chip_->frame();
         if (holds_) holds_->frame(gameState(), module_);
         if (levels_) levels_->frame();
+        if (news_) news_->frame();
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
@@ -1671,7 +1697,8 @@ public:
             shake_ ? shake_->failure() : std::nullopt,           chip_ ? chip_->failure() : std::nullopt,
             holds_ ? holds_->failure(rounds) : std::nullopt,     counters_ ? counters_->failure() : std::nullopt,
             sells_ ? sells_->failure() : std::nullopt,           rules_ ? rules_->failure() : std::nullopt,
-            climb_ ? climb_->failure() : std::nullopt,           levels_ ? levels_->failure() : std::nullopt};
+            climb_ ? climb_->failure() : std::nullopt,           levels_ ? levels_->failure() : std::nullopt,
+            news_ ? news_->failure() : std::nullopt};
         for (const auto& why : checks)
             if (why) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
@@ -1697,6 +1724,7 @@ protected:
         if (chip_) chip_->onMessage(way, type, bytes);
         if (holds_) holds_->onMessage(way, type, bytes);
         if (levels_) levels_->onMessage(way, type, bytes);
+        if (news_) news_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1721,6 +1749,7 @@ private:
         if (chip_) text += "; " + chip_->line();
         if (holds_) text += "; " + holds_->line();
         if (levels_) text += "; " + levels_->line();
+        if (news_) text += "; " + news_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1771,6 +1800,7 @@ private:
     std::unique_ptr<ChipFlight> chip_ = table_.chipFlight ? std::make_unique<ChipFlight>() : nullptr;
     std::unique_ptr<HeldDraws> holds_ = table_.heldDraws ? std::make_unique<HeldDraws>() : nullptr;
     std::unique_ptr<JewelLevels> levels_ = table_.levelCleans ? std::make_unique<JewelLevels>() : nullptr;
+    std::unique_ptr<GroupNews> news_ = table_.groupNews ? std::make_unique<GroupNews>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -1779,6 +1809,7 @@ const TableKind kRoulette = [] {
     t.historyStrip = true;
     t.winShake = true;
     t.chipFlight = true;
+    t.groupNews = true;
     return t;
 }();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};

@@ -72,7 +72,7 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball; "
           "history 3 cells, 1 hidden before the drag, 1 after it, 1 after the bar's; 1 of 1 wins shook the banner (at most ",
-          "), 1 faded its coin rain as a picture; 1 of 1 chips flown to the purse)",
+          "), 1 faded its coin rain as a picture; 1 of 1 chips flown to the purse; news 1 of 1 on the ticker)",
           "result         ok"},
          0},
         // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.

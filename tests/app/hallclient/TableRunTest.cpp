@@ -199,11 +199,17 @@ TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
     testsupport::TempDir clean("table_run_clean");
     copyContentWith(clean.path(), "bundles/jewel/uiqv/uiqv/script_33.lua", "slot:PlayLevelCleanAni()",
                     "slot:LevelCleanInstant() onCleanShowOver()");
+    // The roulette table shows its news and still passes it on to the session.
+    testsupport::TempDir news("table_run_news");
+    copyContentWith(news.path(), "bundles/roulette/uiqv/uiqv/script_31.lua",
+                    "ticker.text = bytes:tostring():sub(HEAD + 1)\n                return true",
+                    "ticker.text = bytes:tostring():sub(HEAD + 1)\n                return false");
     struct Case {
         std::string args;
         std::string failure;
     };
     const Case cases[] = {
+        {"--game 31 --content " + news.str(), "game 31: the table's news reached the session's own handler"},
         {"--game 33 --content " + clean.str(), "game 33: a cleared level played no clean show before the next round"},
         {"--game 21 --content " + seats.str(), "game 21: round 0: seat 0 (server seat 1) reads \"\", not \"Ines\""},
         {"--game 21 --content " + balance.str(), "game 21: round 1: the balance reads \"5016\", not the server's 5015"},
