@@ -56,7 +56,8 @@ struct Plan {
 // triplet and a ready hand; a tile choice, a quad and a self-drawn win; the
 // computer's win on a discard with the dui hua game; the hai di game; a
 // drawn game; a win robbing the computer's quad; the hai di game lost; the
-// computer's ready hand and its self-drawn win.
+// computer's ready hand and its self-drawn win; a discard the player may take
+// for a sequence in three ways.
 const std::vector<Plan>& plans() {
     static const std::vector<Plan> all{
         {{m(1), m(2), p(5), p(5), s(3), s(4), m(9), m(9), p(6), p(7), p(8), z(1), z(2)},
@@ -120,6 +121,15 @@ const std::vector<Plan>& plans() {
          false,
          0,
          true},
+        // The computer throws the three of characters it draws, which the
+        // player's one, two, four and five take in three ways; the wall
+        // then runs out on a drawn game.
+        {{m(1), m(2), m(4), m(5), s(2), s(5), s(8), p(1), p(4), p(7), z(1), z(2), z(3)},
+         {z(4), z(4), z(4), z(5), z(5), z(5), z(6), z(6), z(6), z(7), z(7), s(9), s(9)},
+         {p(9), m(3), s(1), p(2)},
+         {},
+         {},
+         p(5)},
     };
     return all;
 }

@@ -191,6 +191,9 @@ public:
                                 "hai di win"})
             if (!ends_.count(end)) missing.push_back(std::string("no round ended as ") + end);
         if (claims_["robbing win"] == 0) missing.push_back("no quad robbed");
+        if (sequenceChoices_.second == 0) missing.push_back("no sequence chosen among several ways");
+        else if (sequenceChoices_.first != sequenceChoices_.second)
+            missing.push_back(fmt::format("{} of {} sequences made as chosen", sequenceChoices_.first, sequenceChoices_.second));
         if (compReady_.second == 0) missing.push_back("no ready hand of the computer");
         else if (compReady_.first != compReady_.second)
             missing.push_back(fmt::format("the computer's ready tiles shown {} of {}", compReady_.first, compReady_.second));
@@ -228,11 +231,13 @@ public:
         for (const auto& [end, n] : ends_) ends.push_back(fmt::format("{} {}", end, n));
         return fmt::format("rounds {} of {}, discards {} ({} of {} swipes threw), claims: {}; round ends: {}; {} of {} "
                            "results read as the operator's, {} of {} restored tables as the server sent them, {} "
-                           "of {} computer's ready hands shown with its waits, {} messages",
+                           "of {} computer's ready hands shown with its waits, {} of {} sequences made as chosen "
+                           "among several ways, {} messages",
                            rounds_, planned(), discards_, swipeThrows_, swipes_,
                            claims.empty() ? "none" : joinedText(claims),
                            ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, restores_,
-                           restoresSeen_, compReady_.first, compReady_.second, messages_);
+                           restoresSeen_, compReady_.first, compReady_.second, sequenceChoices_.first,
+                           sequenceChoices_.second, messages_);
     }
 
 private:
@@ -286,6 +291,14 @@ private:
         if (type == Qelt_MsgIds::SEND_MJ_SERVER_MSG && bytes.size() > 8 && bytes[8] == 1) ++turns_;
         if (type == Qelt_MsgIds::RESULT_SERVER_MSG) result_ = bytes;
         if (type == Qelt_MsgIds::HAIDI_GAME_SERVER) ++claims_["hai di"];
+        // The player's sequence (140: seat, the discard, its three tiles) as chosen.
+        if (type == Qelt_MsgIds::CHEA_NOTICE_MSG && bytes.size() >= 8 + 5 && !chosen_.empty()) {
+            std::vector<int> made;
+            for (size_t k = 10; k < 13; ++k) made.push_back(localop::mahjongTile(bytes[k]));
+            if (made == chosen_) ++sequenceChoices_.first;
+            else if (wrong_.empty()) wrong_ = fmt::format("round {}: the table made another sequence than the one chosen", rounds_ + 1);
+            chosen_.clear();
+        }
         // The computer's waits (154: its seat LE32 at 8, 13 tiles after), then
         // the discard that declares them (135: seat, tile, the ready flag).
         if (type == Qelt_MsgIds::LISTEN_CD_SERVER && bytes.size() >= 8 + 17 && bytes[8] == kComputerSeat) {
@@ -460,6 +473,40 @@ private:
         return false;
     }
 
+    // A discard that makes a sequence in more ways than one: the layer shows
+    // each way, the discard in the middle of its own two tiles; the player
+    // takes the last one, and the table's claim must make that sequence.
+    bool chooseSequence(QELT_GameUI* ui) {
+        auto* layer = dynamic_cast<QELT_ChiSelectLayer*>(ui->m_pChiSelectLayer.get());
+        if (!layer || !layer->sceneObject()->activeInHierarchy()) return false;
+        const SpcChiInfoDef& offer = layer->m_chiInfo;
+        const int ways = std::min<int>(offer.cChiNum, QELT_ChiSelectLayer::kChoices);
+        const int discard = localop::mahjongTile(uint8_t(offer.cTableMj));
+        std::vector<std::vector<int>> shown;
+        for (int i = 0; i < QELT_ChiSelectLayer::kChoices; ++i) {
+            const engine::Button* b = layer->m_pBtnTouch[size_t(i)].get();
+            if (!b || !b->isActiveAndEnabled() || !b->isInteractable()) continue;
+            std::vector<int> tiles;
+            for (const auto& cd : layer->m_pCdMjs[size_t(i)]) tiles.push_back(cd ? cd->GetCdNum() : -1);
+            shown.push_back(tiles);
+        }
+        std::string why;
+        if (ways < 2 || int(shown.size()) != ways)
+            why = fmt::format("the sequence choice shows {} ways for an offer of {}", shown.size(), ways);
+        for (const auto& tiles : shown)
+            if (why.empty() && (tiles.size() != 3 || tiles[1] != discard))
+                why = "a sequence choice does not show the discard between its own two tiles";
+        if (!why.empty()) {
+            if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", rounds_ + 1, why);
+            return true;
+        }
+        chosen_ = shown.back();
+        std::sort(chosen_.begin(), chosen_.end());
+        ++sequenceChoices_.second;
+        layer->m_pBtnTouch[size_t(ways - 1)]->press();
+        return true;
+    }
+
     // The player's part, one action at a time.
     void playThePlayer() {
         if (finger_.busy()) {
@@ -505,7 +552,7 @@ private:
         if (now != D::PS_WAIT_CHECK && now != D::PS_WAIT_SEND) return;
         // The table's messages wait behind its animations; so does the player.
         if (ui->_GetLockStatus() > 0) return;
-        if (robOffered() || pressOffered()) return;
+        if (robOffered() || chooseSequence(ui) || pressOffered()) return;
         QELT_SelfHandCd* h = hand();
         if (now != D::PS_WAIT_SEND || !h || !h->m_bCanSend || answered_ == turns_) return;
         const int i = throwIndex(h);
@@ -606,6 +653,8 @@ private:
     std::vector<int> compWaits_;
     std::pair<int, int> compReady_;  // shown as sent, declared
     bool compReadyShown_ = false;
+    std::vector<int> chosen_;              // the sequence the player chose, ascending
+    std::pair<int, int> sequenceChoices_;  // made as chosen, chosen
     std::string wrong_;
     int messages_ = 0;
     Finger finger_;
