@@ -57,7 +57,7 @@ struct Plan {
 // computer's win on a discard with the dui hua game; the hai di game; a
 // drawn game; a win robbing the computer's quad; the hai di game lost; the
 // computer's ready hand and its self-drawn win; a discard the player may take
-// for a sequence in three ways.
+// for a sequence in three ways; two quads the player may make at once.
 const std::vector<Plan>& plans() {
     static const std::vector<Plan> all{
         {{m(1), m(2), p(5), p(5), s(3), s(4), m(9), m(9), p(6), p(7), p(8), z(1), z(2)},
@@ -130,6 +130,15 @@ const std::vector<Plan>& plans() {
          {},
          {},
          p(5)},
+        // The player holds four of the east and four of the south wind: two
+        // quads to choose from at his first draw, the other after it; the
+        // wall then runs out on a drawn game.
+        {{z(1), z(1), z(1), z(1), z(2), z(2), z(2), z(2), m(1), m(5), s(3), p(7), p(9)},
+         {z(4), z(4), z(4), z(5), z(5), z(5), z(6), z(6), z(6), z(7), z(7), s(9), s(9)},
+         {s(6), m(8), p(3), s(1), p(1)},
+         {},
+         {},
+         m(2)},
     };
     return all;
 }

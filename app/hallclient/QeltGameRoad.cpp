@@ -191,6 +191,9 @@ public:
                                 "hai di win"})
             if (!ends_.count(end)) missing.push_back(std::string("no round ended as ") + end);
         if (claims_["robbing win"] == 0) missing.push_back("no quad robbed");
+        if (quadChoices_.second == 0) missing.push_back("no quad chosen among several");
+        else if (quadChoices_.first != quadChoices_.second)
+            missing.push_back(fmt::format("{} of {} quads made as chosen", quadChoices_.first, quadChoices_.second));
         if (sequenceChoices_.second == 0) missing.push_back("no sequence chosen among several ways");
         else if (sequenceChoices_.first != sequenceChoices_.second)
             missing.push_back(fmt::format("{} of {} sequences made as chosen", sequenceChoices_.first, sequenceChoices_.second));
@@ -232,12 +235,12 @@ public:
         return fmt::format("rounds {} of {}, discards {} ({} of {} swipes threw), claims: {}; round ends: {}; {} of {} "
                            "results read as the operator's, {} of {} restored tables as the server sent them, {} "
                            "of {} computer's ready hands shown with its waits, {} of {} sequences made as chosen "
-                           "among several ways, {} messages",
+                           "among several ways, {} of {} quads made as chosen among several, {} messages",
                            rounds_, planned(), discards_, swipeThrows_, swipes_,
                            claims.empty() ? "none" : joinedText(claims),
                            ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, restores_,
                            restoresSeen_, compReady_.first, compReady_.second, sequenceChoices_.first,
-                           sequenceChoices_.second, messages_);
+                           sequenceChoices_.second, quadChoices_.first, quadChoices_.second, messages_);
     }
 
 private:
@@ -291,6 +294,12 @@ private:
         if (type == Qelt_MsgIds::SEND_MJ_SERVER_MSG && bytes.size() > 8 && bytes[8] == 1) ++turns_;
         if (type == Qelt_MsgIds::RESULT_SERVER_MSG) result_ = bytes;
         if (type == Qelt_MsgIds::HAIDI_GAME_SERVER) ++claims_["hai di"];
+        // The player's quad (144: seat, its tile) as chosen.
+        if (type == Qelt_MsgIds::GUN_NOTICE_MSG && bytes.size() >= 8 + 2 && bytes[8] == kPlayerSeat && chosenQuad_ >= 0) {
+            if (localop::mahjongTile(bytes[9]) == chosenQuad_) ++quadChoices_.first;
+            else if (wrong_.empty()) wrong_ = fmt::format("round {}: the table made another quad than the one chosen", rounds_ + 1);
+            chosenQuad_ = -1;
+        }
         // The player's sequence (140: seat, the discard, its three tiles) as chosen.
         if (type == Qelt_MsgIds::CHEA_NOTICE_MSG && bytes.size() >= 8 + 5 && !chosen_.empty()) {
             std::vector<int> made;
@@ -507,6 +516,37 @@ private:
         return true;
     }
 
+    // Quads to make in more ways than one: each choice shows the four tiles
+    // of its quad; the player takes the last one, which the table must make.
+    bool chooseQuad(QELT_GameUI* ui) {
+        auto* layer = dynamic_cast<QELT_GunSelectLayer*>(ui->m_pGunSelectLayer.get());
+        if (!layer || !layer->sceneObject()->activeInHierarchy()) return false;
+        const int ways = std::min<int>(layer->m_gunInfo.cGunNum, QELT_GunSelectLayer::kChoices);
+        std::vector<int> shown;
+        std::string why;
+        for (int i = 0; i < QELT_GunSelectLayer::kChoices; ++i) {
+            const engine::Button* b = layer->m_pBtnTouch[size_t(i)].get();
+            if (!b || !b->isActiveAndEnabled() || !b->isInteractable()) continue;
+            const auto& tiles = layer->m_pCdMjs[size_t(i)];
+            const int tile = tiles[0] ? tiles[0]->GetCdNum() : -1;
+            for (const auto& cd : tiles)
+                if (why.empty() && (!cd || cd->GetCdNum() != tile)) why = "a quad choice does not show four equal tiles";
+            if (why.empty() && tile != localop::mahjongTile(uint8_t(layer->m_gunInfo.cGunMj[size_t(i)])))
+                why = "a quad choice shows another tile than the table offered";
+            shown.push_back(tile);
+        }
+        if (why.empty() && (ways < 2 || int(shown.size()) != ways))
+            why = fmt::format("the quad choice shows {} quads for an offer of {}", shown.size(), ways);
+        if (!why.empty()) {
+            if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", rounds_ + 1, why);
+            return true;
+        }
+        chosenQuad_ = shown.back();
+        ++quadChoices_.second;
+        layer->m_pBtnTouch[size_t(ways - 1)]->press();
+        return true;
+    }
+
     // The player's part, one action at a time.
     void playThePlayer() {
         if (finger_.busy()) {
@@ -552,7 +592,7 @@ private:
         if (now != D::PS_WAIT_CHECK && now != D::PS_WAIT_SEND) return;
         // The table's messages wait behind its animations; so does the player.
         if (ui->_GetLockStatus() > 0) return;
-        if (robOffered() || chooseSequence(ui) || pressOffered()) return;
+        if (robOffered() || chooseSequence(ui) || chooseQuad(ui) || pressOffered()) return;
         QELT_SelfHandCd* h = hand();
         if (now != D::PS_WAIT_SEND || !h || !h->m_bCanSend || answered_ == turns_) return;
         const int i = throwIndex(h);
@@ -655,6 +695,9 @@ private:
     bool compReadyShown_ = false;
     std::vector<int> chosen_;              // the sequence the player chose, ascending
     std::pair<int, int> sequenceChoices_;  // made as chosen, chosen
+    int chosenQuad_ = -1;                  // the quad's tile the player chose
+    std::pair<int, int> quadChoices_;      // made as chosen, chosen
+    static constexpr uint8_t kPlayerSeat = 1;
     std::string wrong_;
     int messages_ = 0;
     Finger finger_;

@@ -91,7 +91,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
                            "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 550, 901)",
                            "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,20; 20 enters qelt_game)",
-                           "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 9 of 9",
+                           "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 10 of 10",
                            "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
                            "sit-down: ok", "table rounds: ok (2 spins (", " of 2 rejected, ", " frames, ",
                            "game 42: ok (older slot title: 2 spins (", "43 enters game_43)",
@@ -798,10 +798,10 @@ TEST(MainRunTest, TheMahjongTablePlaysItsRoundsAndReturnsToTheLobby) {
         r.out, {"games: ok (20)", "20 enters qelt_game)", "resource update qelt: ok", "resource check qelt: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (main_20, room type 1, table open)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 1)",
-                "mahjong rounds: ok (rounds 9 of 9, ", "9 of 9 results read as the operator's",
+                "mahjong rounds: ok (rounds 10 of 10, ", "10 of 10 results read as the operator's",
                 "return to lobby: ok",
-                "game 20: ok (mahjong table: rounds 9 of 9, ", "frames: ok",
-                "summary:", "  game 20        mahjong table: rounds 9 of 9, ", "game and back", "result         ok"});
+                "game 20: ok (mahjong table: rounds 10 of 10, ", "frames: ok",
+                "summary:", "  game 20        mahjong table: rounds 10 of 10, ", "game and back", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
     // What the table received first, in order (the keep-alive that went out with
