@@ -150,6 +150,9 @@ int32_t suitedClass(const std::vector<uint8_t>& cards) {
 
 // A joker stands for whichever card makes the best hand: every stand-in is tried.
 int32_t pokerClass(const std::vector<uint8_t>& cards) {
+    // Five cards, each a joker or suit << 5 | value 1-13 with bit 4 clear.
+    const auto noCard = [](uint8_t c) { return !isJoker(c) && ((c & 0x90) != 0 || (c & 0x0F) < 1 || (c & 0x0F) > 13); };
+    if (cards.size() != 5 || std::any_of(cards.begin(), cards.end(), noCard)) return 0;
     const auto joker = std::find_if(cards.begin(), cards.end(), isJoker);
     if (joker == cards.end()) return suitedClass(cards);
     std::vector<uint8_t> tried = cards;

@@ -65,8 +65,9 @@ void blackjackOperator(LocalCentre& room);
 void videoPokerOperator(LocalCentre& room);
 
 // The operator's own reading of a five-card hand (the game's class numbers:
-// 1 nothing .. 10 royal flush, 11 five of a kind; jokers wild) and of a
-// blackjack hand's total.
+// 1 nothing .. 10 royal flush, 11 five of a kind; jokers wild; 0 for what is
+// no hand: not five cards, or a code that is no card) and of a blackjack
+// hand's total.
 int32_t pokerClass(const std::vector<uint8_t>& cards);
 int32_t blackjackTotal(const std::vector<uint8_t>& cards);
 
