@@ -763,7 +763,8 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
                                              "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "550", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
-        EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;
+        const std::string again = b.count(game) ? b.at(game) : "";
+        EXPECT_EQ(a.at(game), again) << "game " << game << ", first at " << runhelpers::firstDifference(a.at(game), again);
     }
     // And the whole of it: the hall's own lines (lobby, top-up, chat) as well.
     EXPECT_EQ(a, b);

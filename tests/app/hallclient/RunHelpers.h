@@ -42,6 +42,18 @@ inline std::map<std::string, std::string> traceByGame(const std::string& trace) 
     return games;
 }
 
+// Where two traces part: the first line that differs, from each.
+inline std::string firstDifference(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string p, q;
+    for (int n = 1;; ++n) {
+        const bool more = bool(std::getline(x, p)), moreToo = bool(std::getline(y, q));
+        if (!more && !moreToo) return "none";
+        if (!more || !moreToo || p != q)
+            return "line " + std::to_string(n) + ": '" + (more ? p : "(end)") + "' against '" + (moreToo ? q : "(end)") + "'";
+    }
+}
+
 inline Run finish(std::FILE* p);
 inline std::FILE* startClient(const std::string& args);
 
