@@ -1,6 +1,7 @@
 #include "operator/CardTableOperators.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -17,6 +18,11 @@ constexpr uint8_t kBjBet = 90, kBjDeal = 91, kBjHit = 92, kBjCard = 93, kBjStand
 constexpr uint8_t kVpDeal = 80, kVpHand = 81, kVpDraw = 82, kVpFinal = 83;
 constexpr int32_t kPockets = 38;
 constexpr uint8_t kSmallJoker = 16, kBigJoker = 17;
+constexpr uint8_t kRoundResult = 237;
+// The blackjack table's purse, the player's server seat and his neighbours.
+constexpr int64_t kBlackjackPurse = 5000;
+constexpr uint8_t kBlackjackSeat = 3;
+const LocalCentre::Player kBlackjackStays{3001, "Ines", 42000, 1}, kBlackjackLeaves{3002, "Bruno", 27000, 4};
 
 bool isJoker(uint8_t c) { return c == kSmallJoker || c == kBigJoker; }
 
@@ -61,6 +67,7 @@ struct CardState {
 
 struct BlackjackState : CardState {
     std::vector<uint8_t> player, dealer;
+    int64_t balance = kBlackjackPurse;
 };
 
 struct PokerState : CardState {
@@ -143,6 +150,9 @@ int32_t suitedClass(const std::vector<uint8_t>& cards) {
 
 // A joker stands for whichever card makes the best hand: every stand-in is tried.
 int32_t pokerClass(const std::vector<uint8_t>& cards) {
+    // Five cards, each a joker or suit << 5 | value 1-13 with bit 4 clear.
+    const auto noCard = [](uint8_t c) { return !isJoker(c) && ((c & 0x90) != 0 || (c & 0x0F) < 1 || (c & 0x0F) > 13); };
+    if (cards.size() != 5 || std::any_of(cards.begin(), cards.end(), noCard)) return 0;
     const auto joker = std::find_if(cards.begin(), cards.end(), isJoker);
     if (joker == cards.end()) return suitedClass(cards);
     std::vector<uint8_t> tried = cards;
@@ -170,6 +180,8 @@ int32_t blackjackTotal(const std::vector<uint8_t>& cards) {
 void rouletteOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto s = stateFor<CardState>(31);
+    const std::string news = kRouletteNews;
+    room.groupAfterSitDown(kRouletteNewsType, Bytes(news.begin(), news.end()));
     play.on(kRouletteBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         const Bytes body = f.body();
@@ -185,9 +197,31 @@ void rouletteOperator(LocalCentre& room) {
     });
 }
 
+namespace {
+
+// The session's round result with the player's balance, then the settlement;
+// with the first round's, the neighbour who leaves goes.
+PeerActions settled(FramedServer& play, BlackjackState& s) {
+    const Bytes body = settleBody(s);
+    s.balance += int64_t(leInt32(body, 16)) - s.stake;
+    PeerActions out{play.sealed(kRoundResult, LeRecord(12).u32(0, uint32_t(s.round)).u64(4, uint64_t(s.balance)).b)};
+    if (s.round == 1) {
+        const Bytes leave = LocalCentre::leaveNotice(kBlackjackLeaves.userId, 0, kBlackjackLeaves.seat);
+        out.push_back(play.sealed(227, Bytes(leave.begin() + kInnerHeadSize, leave.end())));
+    }
+    out.push_back(play.sealed(kBjSettle, body));
+    return out;
+}
+
+}  // namespace
+
 void blackjackOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto s = stateFor<BlackjackState>(21);
+    // The player sits on server seat 3, his neighbours on 1 and 4.
+    room.seatAs(kBlackjackSeat, 1);
+    const Bytes players = LocalCentre::playerList({kBlackjackStays, kBlackjackLeaves});
+    room.afterSitDown(208, Bytes(players.begin() + kInnerHeadSize, players.end()));
     play.on(kBjBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         s->newRound(f.body(), 4);
@@ -205,16 +239,57 @@ void blackjackOperator(LocalCentre& room) {
         std::lock_guard lock(s->mutex);
         s->player.push_back(s->draw());
         PeerActions out{play.sealed(kBjCard, LeRecord(8).u32(0, uint32_t(s->round)).u8(4, s->player.back()).b)};
-        if (blackjackTotal(s->player) > 21) out.push_back(play.sealed(kBjSettle, settleBody(*s)));
+        if (blackjackTotal(s->player) > 21)
+            for (auto& a : settled(play, *s)) out.push_back(std::move(a));
         return out;
     });
     play.on(kBjStand, [&play, s](const ReceivedFrame&) {
         std::lock_guard lock(s->mutex);
         // The dealer draws to 17 and stands on every 17.
         while (blackjackTotal(s->dealer) < 17 && s->dealer.size() < 8) s->dealer.push_back(s->draw());
-        return PeerActions{play.sealed(kBjSettle, settleBody(*s))};
+        return settled(play, *s);
     });
 }
+
+namespace {
+
+// The first hands a room deals, one a round, so that a few rounds meet every
+// kind of hand a player must read: each card a value (1 ace .. 13 king, 0 the
+// small joker) and one of four suit places, which the generator maps onto the
+// suits; the cards come in the generator's order. Later rounds deal freely.
+struct DealtCard {
+    uint8_t value, suitPlace;
+};
+using DealtHand = std::array<DealtCard, 5>;
+constexpr DealtHand kFirstHands[] = {
+    {{{13, 0}, {13, 1}, {13, 2}, {4, 3}, {4, 0}}},   // full house
+    {{{0, 0}, {7, 0}, {7, 1}, {7, 2}, {2, 3}}},      // three sevens and a joker: four of a kind
+    {{{2, 0}, {6, 0}, {9, 0}, {11, 0}, {5, 1}}},     // four to a flush
+    {{{5, 0}, {6, 1}, {7, 2}, {8, 3}, {13, 0}}},     // four to a straight, open at both ends
+    {{{9, 0}, {9, 1}, {4, 2}, {4, 3}, {12, 0}}},     // two pair
+    {{{7, 0}, {7, 1}, {7, 2}, {2, 3}, {11, 0}}},     // three of a kind
+    {{{10, 2}, {11, 2}, {12, 2}, {13, 2}, {3, 0}}},  // four to a royal flush
+    {{{3, 0}, {3, 1}, {7, 2}, {9, 3}, {13, 0}}},     // a low pair
+    {{{2, 1}, {5, 1}, {8, 1}, {11, 1}, {13, 1}}},    // flush
+    {{{9, 0}, {10, 1}, {11, 2}, {12, 3}, {13, 0}}},  // straight
+    {{{8, 0}, {8, 1}, {8, 2}, {8, 3}, {1, 0}}},      // four of a kind
+    {{{0, 0}, {1, 1}, {13, 1}, {12, 1}, {5, 2}}},    // a joker and three to a royal flush
+};
+
+// The round's first hand of the list, taken out of the round's deck; false past the list.
+bool dealListed(PokerState& s) {
+    if (s.round < 1 || size_t(s.round) > std::size(kFirstHands)) return false;
+    std::array<int, 4> suits{0, 1, 2, 3};
+    for (size_t i = suits.size() - 1; i > 0; --i) std::swap(suits[i], suits[s.gen() % (i + 1)]);
+    s.hand.clear();
+    for (const DealtCard& c : kFirstHands[s.round - 1])
+        s.hand.push_back(c.value == 0 ? kSmallJoker : uint8_t(suits[c.suitPlace] << 5 | c.value));
+    for (size_t i = s.hand.size() - 1; i > 0; --i) std::swap(s.hand[i], s.hand[s.gen() % (i + 1)]);
+    std::erase_if(s.deck, [&s](uint8_t c) { return std::find(s.hand.begin(), s.hand.end(), c) != s.hand.end(); });
+    return true;
+}
+
+}  // namespace
 
 void videoPokerOperator(LocalCentre& room) {
     FramedServer& play = room.play();
@@ -222,13 +297,15 @@ void videoPokerOperator(LocalCentre& room) {
     play.on(kVpDeal, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         s->newRound(f.body(), 5, true);
-        // Every second round deals the small joker, so a room's few rounds meet one.
-        if (s->round % 2 == 0) {
-            const auto j = std::find(s->deck.begin(), s->deck.end(), kSmallJoker);
-            std::rotate(j, j + 1, s->deck.end());
+        if (!dealListed(*s)) {
+            // Every second round deals the small joker, so that free rounds meet one too.
+            if (s->round % 2 == 0) {
+                const auto j = std::find(s->deck.begin(), s->deck.end(), kSmallJoker);
+                std::rotate(j, j + 1, s->deck.end());
+            }
+            s->hand.clear();
+            for (size_t k = 0; k < 5; ++k) s->hand.push_back(s->draw());
         }
-        s->hand.clear();
-        for (size_t k = 0; k < 5; ++k) s->hand.push_back(s->draw());
         LeRecord r(12);
         r.u32(0, uint32_t(s->round));
         for (size_t k = 0; k < 5; ++k) r.u8(4 + k, s->hand[k]);

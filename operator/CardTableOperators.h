@@ -38,25 +38,36 @@ TableRules& tableRules();
 std::mt19937 tableGenerator(int32_t gameId);
 
 // Roulette: 70 bet (round i32, pocket i32, stake i32); 71 result (round i32,
-// pocket i32 0-37, payout i32). A hit pays 36 times the stake.
+// pocket i32 0-37, payout i32). A hit pays 36 times the stake. Once the player
+// is seated the group channel tells the table its news (72: the text of
+// kRouletteNews behind the head).
 void rouletteOperator(LocalCentre& room);
+inline constexpr uint8_t kRouletteNewsType = 72;
+inline constexpr const char* kRouletteNews = "Ines won 360 on 17 at table 2";
 
 // Blackjack: 90 bet (round, stake); 91 deal (round, player's two cards, the
 // dealer's up card and his hole card 0 = face down); 92 hit (round) -> 93
 // (round, card, 3 spare); 94 stand (round); 95 settle (round, dealer's card
 // count, 8 dealer cards, outcome 0 lost 1 push 2 won 3 blackjack, 2 spare,
-// payout i32). Card: suit << 4 | value (1 ace .. 13 king, suit 0-3).
+// payout i32). Card: suit << 4 | value (1 ace .. 13 king, suit 0-3). The
+// player sits on server seat 3 beside two neighbours (208), one of whom leaves
+// (227) with the first round; each settlement follows the session's round
+// result 237 (round, balance i64: the table's purse of 5000 plus each round's
+// payout less its stake).
 void blackjackOperator(LocalCentre& room);
 
 // Video poker: 80 deal (round, stake); 81 hand (round, 5 cards, 3 spare); 82
 // draw (round, 5 hold flags, 3 spare); 83 final (round, 5 cards, class, 2
 // spare, payout i32). Card: suit << 5 | value; the deck holds the two jokers,
-// 16 and 17, wild; every second round deals the small joker.
+// 16 and 17, wild. The first twelve rounds deal a listed kind of hand each
+// (made hands, draws, pairs, jokers) in seeded suits and order; later rounds
+// deal freely, the small joker on every second one.
 void videoPokerOperator(LocalCentre& room);
 
 // The operator's own reading of a five-card hand (the game's class numbers:
-// 1 nothing .. 10 royal flush, 11 five of a kind; jokers wild) and of a
-// blackjack hand's total.
+// 1 nothing .. 10 royal flush, 11 five of a kind; jokers wild; 0 for what is
+// no hand: not five cards, or a code that is no card) and of a blackjack
+// hand's total.
 int32_t pokerClass(const std::vector<uint8_t>& cards);
 int32_t blackjackTotal(const std::vector<uint8_t>& cards);
 

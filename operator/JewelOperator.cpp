@@ -122,7 +122,9 @@ struct JewelState {
         for (size_t i = 0; i < size_t(board.show * rows); ++i)
             board.cols[i % size_t(board.show)].push_back(types[i]);
 
-        const uint16_t drills = uint16_t(below(2));
+        // The first round drills always, so that a table whose wall has one brick left clears its level.
+        uint16_t drills = uint16_t(below(2));
+        if (number == 1) drills = 1;
         const uint16_t box = uint16_t(below(3));
         std::vector<Elimination> main = cascade(board, 1 + below(3), bet, 0);
         if (bad && !main.empty()) main.front().cells.front() = uint8_t(0 << 4 | 9);

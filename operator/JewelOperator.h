@@ -2,7 +2,8 @@
 // The local operator's jewel board (33). Each play request gets a whole
 // round, decided here from a generator seeded per room: a full board with
 // rows in reserve, eliminations of three cells grouped in cascade steps
-// (each step's cells leave and the columns fall before the next), drills,
+// (each step's cells leave and the columns fall before the next), drills (one
+// at least in the first round),
 // a box, and on every second round a boss attack that knocks a 2x2 block out
 // and is followed by one more elimination. An elimination pays
 // bet x cells x (its step + 1). With `tableRules().badResult` the first

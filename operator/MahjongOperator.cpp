@@ -19,7 +19,7 @@ namespace {
 constexpr uint8_t kReady = 9, kInfo = 105, kDeal = 128, kChange = 129, kChanged = 130, kMoPai = 131, kTurn = 133,
                   kSend = 134, kDiscarded = 135, kChoice = 136, kChosen = 137, kChea = 139, kCheaNotice = 140,
                   kPen = 141, kPenNotice = 142, kGun = 143, kGunNotice = 144, kWho = 145, kOffer = 147,
-                  kHaiDi = 148, kDuiHua = 149, kResult = 150, kRestore = 155;
+                  kHaiDi = 148, kDuiHua = 149, kResult = 150, kListen = 154, kRestore = 155;
 constexpr uint8_t kNone = 0xFF, kNoSuchTile = 0x3A;
 constexpr uint8_t kPlayer = 1, kComputer = 0;
 constexpr int32_t kBetIndex = 6;
@@ -46,6 +46,8 @@ struct Plan {
     // The player's throw (counted from 1 in the round) at which the table
     // drops the connection, to restore the round when the player is back.
     int dropAt = 0;
+    // The computer declares a ready hand when a discard leaves it one.
+    bool compDeclares = false;
 };
 
 // The rounds are made so that, with the computer's rules above and a player
@@ -53,7 +55,9 @@ struct Plan {
 // end and each claim comes up: a win on a discard after a sequence, a
 // triplet and a ready hand; a tile choice, a quad and a self-drawn win; the
 // computer's win on a discard with the dui hua game; the hai di game; a
-// drawn game; a win robbing the computer's quad.
+// drawn game; a win robbing the computer's quad; the hai di game lost; the
+// computer's ready hand and its self-drawn win; a discard the player may take
+// for a sequence in three ways; two quads the player may make at once.
 const std::vector<Plan>& plans() {
     static const std::vector<Plan> all{
         {{m(1), m(2), p(5), p(5), s(3), s(4), m(9), m(9), p(6), p(7), p(8), z(1), z(2)},
@@ -98,6 +102,43 @@ const std::vector<Plan>& plans() {
          {},
          {},
          p(1)},
+        // The hai di round again, without the drop: none of the board's
+        // first three tiles completes the player's hand.
+        {{m(1), m(2), m(3), s(4), s(5), s(6), p(7), p(8), m(9), m(9), z(2), z(2), z(2)},
+         {s(1), s(1), z(4), z(4), z(5), z(5), z(6), z(6), z(7), z(7), m(5), m(6), m(7)},
+         {z(1), s(9), z(3), s(1)},
+         {},
+         {s(2), m(4), s(7), p(9), p(3), m(6), s(8), p(2), m(7), s(6)},
+         z(1)},
+        // The computer throws the north wind it draws and so declares a hand
+        // ready on the four or seven of characters; it draws the seven.
+        {{m(1), m(2), m(9), s(3), s(5), s(8), p(1), p(3), p(6), p(9), z(2), z(3), z(7)},
+         {z(4), z(4), z(4), z(5), z(5), z(5), z(6), z(6), z(6), s(1), s(1), m(5), m(6)},
+         {p(8), z(1), s(9), m(7)},
+         {},
+         {},
+         p(2),
+         false,
+         0,
+         true},
+        // The computer throws the three of characters it draws, which the
+        // player's one, two, four and five take in three ways; the wall
+        // then runs out on a drawn game.
+        {{m(1), m(2), m(4), m(5), s(2), s(5), s(8), p(1), p(4), p(7), z(1), z(2), z(3)},
+         {z(4), z(4), z(4), z(5), z(5), z(5), z(6), z(6), z(6), z(7), z(7), s(9), s(9)},
+         {p(9), m(3), s(1), p(2)},
+         {},
+         {},
+         p(5)},
+        // The player holds four of the east and four of the south wind: two
+        // quads to choose from at his first draw, the other after it; the
+        // wall then runs out on a drawn game.
+        {{z(1), z(1), z(1), z(1), z(2), z(2), z(2), z(2), m(1), m(5), s(3), p(7), p(9)},
+         {z(4), z(4), z(4), z(5), z(5), z(5), z(6), z(6), z(6), z(7), z(7), s(9), s(9)},
+         {s(6), m(8), p(3), s(1), p(1)},
+         {},
+         {},
+         m(2)},
     };
     return all;
 }
@@ -628,7 +669,8 @@ private:
         t_.comp.take(d);
         t_.comp.discards.push_back(d);
         t_.lastDiscard = d;
-        out.push_back(play_.sealed(kDiscarded, LeRecord(4).u8(0, kComputer).u8(1, mahjongByte(d)).b));
+        const bool declares = computerDeclares(out);
+        out.push_back(play_.sealed(kDiscarded, LeRecord(4).u8(0, kComputer).u8(1, mahjongByte(d)).u8(2, declares).b));
         // What the player may take of it.
         Offer o;
         o.who = mahjongWins(t_.player.with(d));
@@ -653,6 +695,21 @@ private:
             return;
         }
         playerDraws(out);
+    }
+
+    // 154 before the discard that declares it: the seat (LE32), then the 13
+    // tiles the computer's hand waits on, 0xFF after the last.
+    bool computerDeclares(PeerActions& out) {
+        if (!t_.plan.compDeclares || t_.comp.ready) return false;
+        const std::vector<int> waits = mahjongWaits(t_.comp.hand);
+        if (waits.empty()) return false;
+        t_.comp.ready = true;
+        t_.comp.readyDiscard = int(t_.comp.discards.size());
+        LeRecord r(17);
+        r.u32(0, kComputer);
+        for (size_t k = 0; k < 13; ++k) r.u8(4 + k, k < waits.size() ? mahjongByte(waits[k]) : kNone);
+        out.push_back(play_.sealed(kListen, r.b));
+        return true;
     }
 
     // The computer makes a quad of the fourth tile it drew. A player who wins

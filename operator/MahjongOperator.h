@@ -8,8 +8,10 @@
 // hand may declare it; a wall that runs out draws the game, and a player with
 // a ready hand then plays the hai di game. The computer wins whenever it can
 // and otherwise throws its most isolated tile; the fourth of a tile it holds
-// three of makes a quad, which a player waiting on that tile may rob. What it decided is kept in a
-// ledger the main run holds the client's result panels against. With
+// three of makes a quad, which a player waiting on that tile may rob; in the
+// round made for it, a throw that leaves the computer ready declares it. What
+// it decided is kept in a ledger the main run holds the client's result
+// panels against. With
 // `badResult` the first result names a winning tile that does not exist.
 #include <cstdint>
 #include <mutex>

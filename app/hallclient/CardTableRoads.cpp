@@ -39,6 +39,7 @@
 #include "Game_Logic/BJack/BJ_SinglePoker.h"
 #include "Game_Logic/Brak/Brak_NumJp.h"
 #include "Game_Logic/Grelb/Grelb_NumJp.h"
+#include "Game_Logic/Jewel/Jewel_Slot.h"
 #include "Game_Logic/Olvo/Olvo_NumJp.h"
 #include "Game_Logic/Quolvanth/Quolvanth_NumJp.h"
 #include "Game_Logic/Prindlewix/YORP_NumJp.h"
@@ -64,6 +65,8 @@
 #include "ScriptGameRoad.h"
 #include "Trace.h"
 #include "engine/anim/UiSkeletonGraphic.h"
+#include "engine/assets/Asset.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -110,6 +113,8 @@ struct TableKind {
     bool winShake = false;      // each paid round shakes the win banner (roulette)
     bool chipFlight = false;    // each paid round flies a chip to the purse (roulette)
     bool heldDraws = false;     // the player holds the hinted cards with the toggles and draws (video poker)
+    bool levelCleans = false;   // a drilled-out wall clears its level with its show, and play goes on a level up (jewel)
+    bool groupNews = false;     // the group channel's news runs on the table's ticker, kept from the session (roulette)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
@@ -142,11 +147,18 @@ constexpr int kThreeReelSpins = 8;
 // What the blackjack operator dealt and settled, against what the table shows
 // on its own pieces: every card face of both rows (the hole card face down
 // until the settlement), the tip label's outcome and payout, and the sound of
-// the outcome. Checked once the script has taken each message.
+// the outcome. Checked once the script has taken each message. The session's
+// own messages are handled before the script sees them: by then each
+// neighbour the operator seated shows on the seat label the table draws him
+// on (the own player in the middle, seat 2 of 5), the one who left has an
+// empty seat, and the balance label reads the round result's balance. The
+// music fades in, and at the close fades out into the closing tune, which
+// the player hears fade in before he presses OK.
 class DealtFaces {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
         if (std::string_view(way) != "recv") return;
+        session(type, m);
         check();
         if (type == 91 && m.size() >= 16) {
             round_ = int32_t(uint32_t(m[8]) | uint32_t(m[9]) << 8 | uint32_t(m[10]) << 16 | uint32_t(m[11]) << 24);
@@ -170,6 +182,7 @@ public:
     }
     void frame() {
         check();
+        music();
         closingBox();
     }
     // The closing box was shown and not accepted: the table waits on it for good.
@@ -179,14 +192,19 @@ public:
 
     std::string line() const {
         return fmt::format("faces {} of {} as dealt, tips {} of {}, outcome sounds {} of {} ({} held back by the "
-                           "repeat guard), closing boxes {} of {}",
+                           "repeat guard), closing boxes {} of {}; neighbours {} of {} seated where drawn, {} of {} "
+                           "left, balances {} of {} shown as the server's; music {}",
                            faces_.first, faces_.second, tips_.first, tips_.second, sounds_.first, sounds_.second,
-                           heldBack_, boxes_.first, boxes_.second);
+                           heldBack_, boxes_.first, boxes_.second, seated_.first, seated_.second, left_.first,
+                           left_.second, balances_.first, balances_.second, kMusicSteps[musicStep_]);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
         if (faces_.second == 0 || tips_.second == 0) return std::string("the table showed no hand");
         if (boxes_.first == 0) return std::string("the table showed no closing box");
+        if (seated_.second == 0 || left_.second == 0) return std::string("no neighbour sat down and left");
+        if (balances_.second != rounds_) return fmt::format("{} round results for {} rounds", balances_.second, rounds_);
+        if (musicStep_ != kMusicDone) return fmt::format("the music stopped at \"{}\"", kMusicSteps[musicStep_]);
         return std::nullopt;
     }
 
@@ -271,12 +289,77 @@ private:
         }
     }
 
+    static constexpr int32_t kSeats = 5, kOwnClientSeat = 2;
+    static std::string textAt(const std::vector<uint8_t>& m, size_t at, size_t n) {
+        std::string text;
+        for (size_t i = at; i < at + n && i < m.size() && m[i] != 0; ++i) text += char(m[i]);
+        return text;
+    }
+    static engine::Label* labelAt(const std::string& path) {
+        engine::SceneObject* o = engine::SceneObject::find(path);
+        return o ? o->get<engine::Label>() : nullptr;
+    }
+    int32_t clientSeat(int32_t serverSeat) const { return (kOwnClientSeat + kSeats + serverSeat - ownSeat_) % kSeats; }
+    void expectSeat(int32_t serverSeat, const std::string& name, std::pair<int, int>& tally) {
+        const int32_t seat = clientSeat(serverSeat);
+        engine::Label* label = labelAt("table/seats/seat_" + std::to_string(seat));
+        ++tally.second;
+        if (label && label->text() == name) {
+            ++tally.first;
+        } else {
+            note(fmt::format("seat {} (server seat {}) reads \"{}\", not \"{}\"", seat, serverSeat,
+                             label ? label->text() : std::string(), name));
+        }
+    }
+    // The seat (233), the neighbours (208: [head][count][3] then 280 bytes
+    // each, nickname at 44, seat at 100), one leaving (227: seat at 13) and
+    // the round result (237: round, then the balance LE64).
+    void session(int32_t type, const std::vector<uint8_t>& m) {
+        if (type == 233 && m.size() > 9) ownSeat_ = m[9];
+        if (type == 208 && m.size() > 8) {
+            for (size_t k = 0, at = 12; k < m[8] && at + 280 <= m.size(); ++k, at += 280)
+                expectSeat(m[at + 100], textAt(m, at + 44, 32), seated_);
+        }
+        if (type == 227 && m.size() > 13) expectSeat(m[13], "", left_);
+        if (type == 237 && m.size() >= 20) {
+            int64_t balance = 0;
+            for (size_t i = 0; i < 8; ++i) balance |= int64_t(m[12 + i]) << (8 * i);
+            engine::Label* label = labelAt("table/balance");
+            ++balances_.second;
+            if (label && label->text() == std::to_string(balance)) ++balances_.first;
+            else note(fmt::format("the balance reads \"{}\", not the server's {}", label ? label->text() : "", balance));
+        }
+    }
+
+    // The table's music: its tune fades in to full, and at the close fades
+    // out and the closing tune fades in, both looping.
+    static constexpr const char* kMusicSteps[] = {"silent", "the table's tune fading in", "the table's tune at full",
+                                                  "fading out", "the closing tune fading in", "the closing tune at full"};
+    static constexpr size_t kMusicDone = 5;
+    void music() {
+        BJ_SoundPlayer* player = BJ_SoundPlayer::_instance.get();
+        engine::AudioSource* src = player ? player->bgmSrc.get() : nullptr;
+        if (!src || !src->clip() || !src->isPlaying() || !src->loop) return;
+        const std::string& clip = src->clip()->name();
+        const bool closing = clip.ends_with("bgm_end"), full = src->volume() >= 1.0f;
+        if (!closing && !clip.ends_with("bgm")) return note("the table plays music " + clip);
+        const size_t next = closing ? (full ? 5 : 4) : (full ? 2 : (musicStep_ >= 2 ? 3 : 1));
+        // Steps are seen in order; a frame may fall between two of them.
+        if (next < musicStep_)
+            return note(fmt::format("the music went from \"{}\" back to \"{}\"", kMusicSteps[musicStep_],
+                                    kMusicSteps[next]));
+        musicStep_ = next;
+    }
+
     // The box that closes the table: blackjack's own in place of the hall's,
     // its buttons wide, the rounds summed up as the operator settled them.
     // The player presses OK; the box's state is narrow again after it.
     void closingBox() {
         Bs_MsgBox* shown = Bs_MsgBox::instance();
         if (pressed_ || !shown || !shown->IsVisible()) return;
+        // The player hears the closing tune come in first (it takes 1.6 s at most).
+        if (boxSeenAt_ < 0) boxSeenAt_ = engine::Time::timeAsDouble();
+        if (musicStep_ != kMusicDone && engine::Time::timeAsDouble() - boxSeenAt_ < kMusicWaitSeconds) return;
         pressed_ = true;
         ++boxes_.second;
         auto* own = dynamic_cast<BJ_MsgBox*>(shown);
@@ -307,6 +390,11 @@ private:
     std::pair<int, int> boxes_;
     std::map<std::string, int64_t> asksSeen_;  // asset path -> asks counted at the last look
     int heldBack_ = 0;
+    int32_t ownSeat_ = 0;
+    std::pair<int, int> seated_, left_, balances_;
+    size_t musicStep_ = 0;
+    static constexpr double kMusicWaitSeconds = 3;
+    double boxSeenAt_ = -1;
     std::string wrong_;
 };
 
@@ -1248,14 +1336,119 @@ private:
     bool flying_ = false;
 };
 
+// The jewel board's wall of bricks: each drill of a round (61: drills u16 at
+// 16) breaks the wall's current brick; the last one clears the level, which
+// goes up by one (after the third, back to the first) with a full wall of 15.
+// A cleared level plays its clean show (the effect "eff_bg_guochang") before the
+// next play asks (60: level at 8 of the body) for the next level's board.
+class JewelLevels {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        const std::string_view w(way);
+        if (w == "send" && type == 60 && m.size() >= 12) return played(le32At(m, 8));
+        if (w != "recv" || type != 61 || m.size() < 18) return;
+        for (int k = uint16_t(m[16] | m[17] << 8); k > 0; --k) {
+            if (--bricks_ > 0) continue;
+            level_ = level_ >= 3 ? 1 : level_ + 1;
+            bricks_ = kWall;
+            clean_ = {true, false};
+            ++cleans_.second;
+        }
+    }
+    void frame() {
+        if (clean_.first && !clean_.second) {
+            engine::SceneObject* show = engine::SceneObject::find("eff_bg_guochang");
+            clean_.second = show && show->activeInHierarchy();
+        }
+    }
+    std::string line() const {
+        return fmt::format("levels cleared {} of {} with their show, then played on the next level's board", cleans_.first,
+                           cleans_.second);
+    }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (cleans_.second == 0) return std::string("no level was cleared");
+        // The last round's clean has no play after it: its show is all there is to see.
+        if (clean_.first && !clean_.second) return std::string("the last cleared level played no clean show");
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kWall = 15;
+    void played(int32_t level) {
+        if (level_ == 0) {
+            // The wall as the table set it up before its first play.
+            Jewel_Slot* slot = Jewel_Slot::Instance.get();
+            bricks_ = slot ? slot->GetBrick() : 0;
+            level_ = level;
+            return;
+        }
+        if (!clean_.first) {
+            if (level != level_ && wrong_.empty())
+                wrong_ = fmt::format("a play asked for level {} on a wall of level {}", level, level_);
+            return;
+        }
+        if (!clean_.second && wrong_.empty()) wrong_ = "a cleared level played no clean show before the next round";
+        if (level != level_ && wrong_.empty())
+            wrong_ = fmt::format("the round after a cleared level asked for level {}, not {}", level, level_);
+        if (wrong_.empty()) ++cleans_.first;
+        clean_ = {false, false};
+    }
+    int32_t level_ = 0, bricks_ = 0;
+    std::pair<bool, bool> clean_;  // a clean is due, its show was seen
+    std::pair<int, int> cleans_;   // shown and played on, due
+    std::string wrong_;
+};
+
+// The roulette table's news: the operator's group channel tells it once the
+// player is seated; the table's own group handler puts it on the ticker and
+// keeps it from the session, whose other-message handler never sees it.
+class GroupNews {
+public:
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>&) {
+        if (std::string_view(way) == "other" && type == localop::kRouletteNewsType) passedOn_ = true;
+    }
+    void frame() {
+        engine::SceneObject* o = engine::SceneObject::find("roulette_ui/ticker");
+        const engine::Label* ticker = o ? o->get<engine::Label>() : nullptr;
+        if (ticker && ticker->text() == localop::kRouletteNews) shown_ = true;
+    }
+    std::string line() const { return fmt::format("news {} of 1 on the ticker", shown_ ? 1 : 0); }
+    std::optional<std::string> failure() const {
+        if (passedOn_) return std::string("the table's news reached the session's own handler");
+        if (!shown_) return fmt::format("the ticker never read \"{}\"", localop::kRouletteNews);
+        return std::nullopt;
+    }
+
+private:
+    bool shown_ = false, passedOn_ = false;
+};
+
 // Video poker's holds as the player makes them: each hand the script asks
 // to hold ("holdAsk" counts the asks, "holdHint" names the cards the judge
 // hints at, 1 a held card) has the hinted cards' hold toggles pressed, one a
 // press, each toggle's mark showing once it holds, then the draw button
-// pressed; the draw must send the holds made.
+// pressed; the draw must send the holds made. A paying hand dealt (by the
+// operator's own reading) must come back from the draw at least as good: the
+// holds the game hinted at kept it.
 class HeldDraws {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        // A hand or a final hand: the head, the round, then the five cards.
+        constexpr size_t kCards = 8 + 4;
+        if (std::string_view(way) == "recv" && (type == 81 || type == 83) && m.size() >= kCards + 5) {
+            const int32_t cls = localop::pokerClass({m.begin() + kCards, m.begin() + kCards + 5});
+            if (type == 81) {
+                dealt_ = cls;
+                return;
+            }
+            if (dealt_ < kPaying) return;
+            ++made_;
+            if (cls >= dealt_) ++kept_;
+            else if (lost_.empty()) lost_ = fmt::format("a hand of class {} came back from the draw as class {}", dealt_, cls);
+            dealt_ = 0;
+            return;
+        }
         // What goes out is the body alone: the round, then the five hold flags.
         if (std::string_view(way) != "send" || type != 82 || m.size() < 9) return;
         std::string sent;
@@ -1297,12 +1490,17 @@ public:
         down_ = true;
         ++next_;
     }
-    std::string line() const { return fmt::format("{} of {} draws sent the holds the player made", sent_, asked_); }
+    std::string line() const {
+        return fmt::format("{} of {} draws sent the holds the player made; {} of {} paying hands kept at their class or better",
+                           sent_, asked_, kept_, made_);
+    }
     // A hand the player could not hold or draw: the script waits for a draw that never comes.
     bool stuck() const { return !wrong_.empty(); }
     std::optional<std::string> failure(int64_t rounds) const {
         if (!wrong_.empty()) return wrong_;
         if (sent_ != rounds) return fmt::format("{} of {} draws sent the holds the player made", sent_, rounds);
+        if (!lost_.empty()) return lost_;
+        if (made_ == 0) return std::string("no paying hand was dealt");
         return std::nullopt;
     }
 
@@ -1324,8 +1522,10 @@ private:
     void note(std::string what) {
         if (wrong_.empty()) wrong_ = std::move(what);
     }
-    std::string hint_;
-    int64_t asked_ = 0, sent_ = 0;
+    static constexpr int32_t kPaying = 2;  // jacks or better
+    std::string hint_, lost_;
+    int64_t asked_ = 0, sent_ = 0, made_ = 0, kept_ = 0;
+    int32_t dealt_ = 0;
     int next_ = 0;
     bool pressing_ = false, down_ = false, drawn_ = false;
     std::string wrong_;
@@ -1454,6 +1654,8 @@ public:
         if (shake_) shake_->frame();
         if (chip_) chip_->frame();
         if (holds_) holds_->frame(gameState(), module_);
+        if (levels_) levels_->frame();
+        if (news_) news_->frame();
         if (counters_) counters_->frame();
         if (sells_) sells_->frame(gameState(), module_);
         if (rules_) rules_->frame(gameState(), module_);
@@ -1495,7 +1697,8 @@ public:
             shake_ ? shake_->failure() : std::nullopt,           chip_ ? chip_->failure() : std::nullopt,
             holds_ ? holds_->failure(rounds) : std::nullopt,     counters_ ? counters_->failure() : std::nullopt,
             sells_ ? sells_->failure() : std::nullopt,           rules_ ? rules_->failure() : std::nullopt,
-            climb_ ? climb_->failure() : std::nullopt};
+            climb_ ? climb_->failure() : std::nullopt,           levels_ ? levels_->failure() : std::nullopt,
+            news_ ? news_->failure() : std::nullopt};
         for (const auto& why : checks)
             if (why) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
@@ -1520,6 +1723,8 @@ protected:
         if (shake_) shake_->onMessage(way, type, bytes);
         if (chip_) chip_->onMessage(way, type, bytes);
         if (holds_) holds_->onMessage(way, type, bytes);
+        if (levels_) levels_->onMessage(way, type, bytes);
+        if (news_) news_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1543,6 +1748,8 @@ private:
         if (shake_) text += "; " + shake_->line();
         if (chip_) text += "; " + chip_->line();
         if (holds_) text += "; " + holds_->line();
+        if (levels_) text += "; " + levels_->line();
+        if (news_) text += "; " + news_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1592,6 +1799,8 @@ private:
     std::unique_ptr<WinShake> shake_ = table_.winShake ? std::make_unique<WinShake>() : nullptr;
     std::unique_ptr<ChipFlight> chip_ = table_.chipFlight ? std::make_unique<ChipFlight>() : nullptr;
     std::unique_ptr<HeldDraws> holds_ = table_.heldDraws ? std::make_unique<HeldDraws>() : nullptr;
+    std::unique_ptr<JewelLevels> levels_ = table_.levelCleans ? std::make_unique<JewelLevels>() : nullptr;
+    std::unique_ptr<GroupNews> news_ = table_.groupNews ? std::make_unique<GroupNews>() : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -1600,6 +1809,7 @@ const TableKind kRoulette = [] {
     t.historyStrip = true;
     t.winShake = true;
     t.chipFlight = true;
+    t.groupNews = true;
     return t;
 }();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};
@@ -1617,7 +1827,11 @@ const TableKind kGuessMap = [] {
                     {"rolls", "purse roll"}};
     return t;
 }();
-const TableKind kJewel{"jewel board", "jewel_demo", "eliminations and wins", 120};
+const TableKind kJewel = [] {
+    TableKind t{"jewel board", "jewel_demo", "eliminations and wins", 120};
+    t.levelCleans = true;
+    return t;
+}();
 const TableKind kAnimalParty{
     "animal party", "animal_demo", "the result and payout", 160,
     [](const std::function<int64_t(const std::string&)>& count) {

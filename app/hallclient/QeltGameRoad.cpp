@@ -23,6 +23,7 @@
 #include "Game_Logic/Base/LuaGameBase/Lua_GameLogic.h"
 #include "Game_Logic/Duko/Duko_Drag.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_ActLayer.h"
+#include "Game_Logic/Qelt/CdLayer/QELT_CdLayers.h"
 #include "Game_Logic/Qelt/CdLayer/QELT_SelfHandCd.h"
 #include "Game_Logic/Qelt/Dialog/QELT_DlgSoMj.h"
 #include "Game_Logic/Qelt/Game/QELT_CdMj.h"
@@ -173,6 +174,7 @@ public:
     double playSecondsNeeded() const override { return 20.0 * planned(); }
 
     bool playDone(bool) override {
+        lookAtComputerReady();
         playThePlayer();
         return !wrong_.empty() || (rounds_ > 0 && rounds_ >= planned());
     }
@@ -183,17 +185,21 @@ public:
         std::vector<std::string> missing;
         for (const char* claim : {"sequence", "triplet", "quad", "ready hand", "win", "tile choice", "hai di"})
             if (claims_[claim] == 0) missing.push_back(std::string("no ") + claim);
-        bool discardWin = false, selfDrawn = false, drawn = false, robbed = false;
-        for (const auto& [end, n] : ends_) {
-            discardWin = discardWin || end.find("on a discard") != std::string::npos;
-            selfDrawn = selfDrawn || end.find("self-drawn") != std::string::npos;
-            drawn = drawn || end.find("drawn game") != std::string::npos;
-            robbed = robbed || end.find("robbed a quad") != std::string::npos;
-        }
-        if (claims_["robbing win"] == 0 || !robbed) missing.push_back("no quad robbed");
-        if (!discardWin) missing.push_back("no win on a discard");
-        if (!selfDrawn) missing.push_back("no self-drawn win");
-        if (!drawn) missing.push_back("no drawn game");
+        // Every way a round ends.
+        for (const char* end : {"computer won on a discard", "computer self-drawn", "player won on a discard",
+                                "player self-drawn", "player robbed a quad", "drawn game", "drawn game, hai di lost",
+                                "hai di win"})
+            if (!ends_.count(end)) missing.push_back(std::string("no round ended as ") + end);
+        if (claims_["robbing win"] == 0) missing.push_back("no quad robbed");
+        if (quadChoices_.second == 0) missing.push_back("no quad chosen among several");
+        else if (quadChoices_.first != quadChoices_.second)
+            missing.push_back(fmt::format("{} of {} quads made as chosen", quadChoices_.first, quadChoices_.second));
+        if (sequenceChoices_.second == 0) missing.push_back("no sequence chosen among several ways");
+        else if (sequenceChoices_.first != sequenceChoices_.second)
+            missing.push_back(fmt::format("{} of {} sequences made as chosen", sequenceChoices_.first, sequenceChoices_.second));
+        if (compReady_.second == 0) missing.push_back("no ready hand of the computer");
+        else if (compReady_.first != compReady_.second)
+            missing.push_back(fmt::format("the computer's ready tiles shown {} of {}", compReady_.first, compReady_.second));
         if (restores_ == 0) missing.push_back("no table restored after a dropped connection");
         if (swipes_ == 0) missing.push_back("no swipe on the hand");
         if (swipeThrows_ != swipes_)
@@ -228,11 +234,13 @@ public:
         for (const auto& [end, n] : ends_) ends.push_back(fmt::format("{} {}", end, n));
         return fmt::format("rounds {} of {}, discards {} ({} of {} swipes threw), claims: {}; round ends: {}; {} of {} "
                            "results read as the operator's, {} of {} restored tables as the server sent them, {} "
-                           "messages",
+                           "of {} computer's ready hands shown with its waits, {} of {} sequences made as chosen "
+                           "among several ways, {} of {} quads made as chosen among several, {} messages",
                            rounds_, planned(), discards_, swipeThrows_, swipes_,
                            claims.empty() ? "none" : joinedText(claims),
                            ends.empty() ? "none" : joinedText(ends), resultsAgreed_, resultsChecked_, restores_,
-                           restoresSeen_, messages_);
+                           restoresSeen_, compReady_.first, compReady_.second, sequenceChoices_.first,
+                           sequenceChoices_.second, quadChoices_.first, quadChoices_.second, messages_);
     }
 
 private:
@@ -286,6 +294,30 @@ private:
         if (type == Qelt_MsgIds::SEND_MJ_SERVER_MSG && bytes.size() > 8 && bytes[8] == 1) ++turns_;
         if (type == Qelt_MsgIds::RESULT_SERVER_MSG) result_ = bytes;
         if (type == Qelt_MsgIds::HAIDI_GAME_SERVER) ++claims_["hai di"];
+        // The player's quad (144: seat, its tile) as chosen.
+        if (type == Qelt_MsgIds::GUN_NOTICE_MSG && bytes.size() >= 8 + 2 && bytes[8] == kPlayerSeat && chosenQuad_ >= 0) {
+            if (localop::mahjongTile(bytes[9]) == chosenQuad_) ++quadChoices_.first;
+            else if (wrong_.empty()) wrong_ = fmt::format("round {}: the table made another quad than the one chosen", rounds_ + 1);
+            chosenQuad_ = -1;
+        }
+        // The player's sequence (140: seat, the discard, its three tiles) as chosen.
+        if (type == Qelt_MsgIds::CHEA_NOTICE_MSG && bytes.size() >= 8 + 5 && !chosen_.empty()) {
+            std::vector<int> made;
+            for (size_t k = 10; k < 13; ++k) made.push_back(localop::mahjongTile(bytes[k]));
+            if (made == chosen_) ++sequenceChoices_.first;
+            else if (wrong_.empty()) wrong_ = fmt::format("round {}: the table made another sequence than the one chosen", rounds_ + 1);
+            chosen_.clear();
+        }
+        // The computer's waits (154: its seat LE32 at 8, 13 tiles after), then
+        // the discard that declares them (135: seat, tile, the ready flag).
+        if (type == Qelt_MsgIds::LISTEN_CD_SERVER && bytes.size() >= 8 + 17 && bytes[8] == kComputerSeat) {
+            compWaits_.clear();
+            for (size_t k = 12; k < 12 + 13 && bytes[k] != 0xFF; ++k) compWaits_.push_back(localop::mahjongTile(bytes[k]));
+        }
+        if (type == Qelt_MsgIds::SEND_MJ_NOTICE_MSG && bytes.size() > 10 && bytes[8] == kComputerSeat && bytes[10] == 1) {
+            ++compReady_.second;
+            compReadyShown_ = false;
+        }
         if (type == Qelt_MsgIds::AGAIN_LOGIN_RES_MSG) {
             restore_ = bytes;
             restoreToCheck_ = true;
@@ -450,6 +482,71 @@ private:
         return false;
     }
 
+    // A discard that makes a sequence in more ways than one: the layer shows
+    // each way, the discard in the middle of its own two tiles; the player
+    // takes the last one, and the table's claim must make that sequence.
+    bool chooseSequence(QELT_GameUI* ui) {
+        auto* layer = dynamic_cast<QELT_ChiSelectLayer*>(ui->m_pChiSelectLayer.get());
+        if (!layer || !layer->sceneObject()->activeInHierarchy()) return false;
+        const SpcChiInfoDef& offer = layer->m_chiInfo;
+        const int ways = std::min<int>(offer.cChiNum, QELT_ChiSelectLayer::kChoices);
+        const int discard = localop::mahjongTile(uint8_t(offer.cTableMj));
+        std::vector<std::vector<int>> shown;
+        for (int i = 0; i < QELT_ChiSelectLayer::kChoices; ++i) {
+            const engine::Button* b = layer->m_pBtnTouch[size_t(i)].get();
+            if (!b || !b->isActiveAndEnabled() || !b->isInteractable()) continue;
+            std::vector<int> tiles;
+            for (const auto& cd : layer->m_pCdMjs[size_t(i)]) tiles.push_back(cd ? cd->GetCdNum() : -1);
+            shown.push_back(tiles);
+        }
+        std::string why;
+        if (ways < 2 || int(shown.size()) != ways)
+            why = fmt::format("the sequence choice shows {} ways for an offer of {}", shown.size(), ways);
+        for (const auto& tiles : shown)
+            if (why.empty() && (tiles.size() != 3 || tiles[1] != discard))
+                why = "a sequence choice does not show the discard between its own two tiles";
+        if (!why.empty()) {
+            if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", rounds_ + 1, why);
+            return true;
+        }
+        chosen_ = shown.back();
+        std::sort(chosen_.begin(), chosen_.end());
+        ++sequenceChoices_.second;
+        layer->m_pBtnTouch[size_t(ways - 1)]->press();
+        return true;
+    }
+
+    // Quads to make in more ways than one: each choice shows the four tiles
+    // of its quad; the player takes the last one, which the table must make.
+    bool chooseQuad(QELT_GameUI* ui) {
+        auto* layer = dynamic_cast<QELT_GunSelectLayer*>(ui->m_pGunSelectLayer.get());
+        if (!layer || !layer->sceneObject()->activeInHierarchy()) return false;
+        const int ways = std::min<int>(layer->m_gunInfo.cGunNum, QELT_GunSelectLayer::kChoices);
+        std::vector<int> shown;
+        std::string why;
+        for (int i = 0; i < QELT_GunSelectLayer::kChoices; ++i) {
+            const engine::Button* b = layer->m_pBtnTouch[size_t(i)].get();
+            if (!b || !b->isActiveAndEnabled() || !b->isInteractable()) continue;
+            const auto& tiles = layer->m_pCdMjs[size_t(i)];
+            const int tile = tiles[0] ? tiles[0]->GetCdNum() : -1;
+            for (const auto& cd : tiles)
+                if (why.empty() && (!cd || cd->GetCdNum() != tile)) why = "a quad choice does not show four equal tiles";
+            if (why.empty() && tile != localop::mahjongTile(uint8_t(layer->m_gunInfo.cGunMj[size_t(i)])))
+                why = "a quad choice shows another tile than the table offered";
+            shown.push_back(tile);
+        }
+        if (why.empty() && (ways < 2 || int(shown.size()) != ways))
+            why = fmt::format("the quad choice shows {} quads for an offer of {}", shown.size(), ways);
+        if (!why.empty()) {
+            if (wrong_.empty()) wrong_ = fmt::format("round {}: {}", rounds_ + 1, why);
+            return true;
+        }
+        chosenQuad_ = shown.back();
+        ++quadChoices_.second;
+        layer->m_pBtnTouch[size_t(ways - 1)]->press();
+        return true;
+    }
+
     // The player's part, one action at a time.
     void playThePlayer() {
         if (finger_.busy()) {
@@ -495,7 +592,7 @@ private:
         if (now != D::PS_WAIT_CHECK && now != D::PS_WAIT_SEND) return;
         // The table's messages wait behind its animations; so does the player.
         if (ui->_GetLockStatus() > 0) return;
-        if (robOffered() || pressOffered()) return;
+        if (robOffered() || chooseSequence(ui) || chooseQuad(ui) || pressOffered()) return;
         QELT_SelfHandCd* h = hand();
         if (now != D::PS_WAIT_SEND || !h || !h->m_bCanSend || answered_ == turns_) return;
         const int i = throwIndex(h);
@@ -539,6 +636,25 @@ private:
         ++restores_;
     }
 
+    // Once the computer's declaring discard has landed, its ready tiles show:
+    // the tiles it waits on, in the order the table sent them, and no more.
+    void lookAtComputerReady() {
+        if (compReadyShown_ || compReady_.second == 0) return;
+        QELT_GameUI* ui = QELT_GameUI::Instance();
+        QELT_CompListenCd* layer = ui ? ui->m_pCompListenCd.get() : nullptr;
+        if (!layer || !layer->sceneObject()->activeInHierarchy()) return;
+        compReadyShown_ = true;
+        std::vector<int> shown;
+        for (const auto& cd : layer->m_pCdMjs)
+            if (cd && cd->sceneObject()->activeSelf()) shown.push_back(cd->GetCdNum());
+        if (shown == compWaits_) {
+            ++compReady_.first;
+        } else if (wrong_.empty()) {
+            wrong_ = fmt::format("round {}: the computer's ready tiles show {} tiles, not the {} it waits on", rounds_ + 1,
+                                 shown.size(), compWaits_.size());
+        }
+    }
+
     // The result panel, once it takes a touch: read, held against the
     // operator's round, closed.
     bool checkResult(QELT_GameUI* ui) {
@@ -573,6 +689,15 @@ private:
     std::vector<uint8_t> result_, restore_;
     bool restoreToCheck_ = false;
     int restores_ = 0, restoresSeen_ = 0;
+    static constexpr uint8_t kComputerSeat = 0;
+    std::vector<int> compWaits_;
+    std::pair<int, int> compReady_;  // shown as sent, declared
+    bool compReadyShown_ = false;
+    std::vector<int> chosen_;              // the sequence the player chose, ascending
+    std::pair<int, int> sequenceChoices_;  // made as chosen, chosen
+    int chosenQuad_ = -1;                  // the quad's tile the player chose
+    std::pair<int, int> quadChoices_;      // made as chosen, chosen
+    static constexpr uint8_t kPlayerSeat = 1;
     std::string wrong_;
     int messages_ = 0;
     Finger finger_;

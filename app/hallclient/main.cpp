@@ -55,6 +55,7 @@
 #include "GameRoad.h"
 #include "GameRoads.h"
 #include "LoginRoad.h"
+#include "ErrorReports.h"
 #include "Road.h"
 #include "RunReport.h"
 #include "SlotTitleBindings.h"
@@ -529,6 +530,14 @@ int main(int argc, char** argv) {
 
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");
+    if (local) {
+        // What the error-report collector sent the hall (user event 234): the
+        // error lines logged to be reported, never the ordinary ones that
+        // carry the marker "[ignore_report]".
+        if (auto why = road::errorReportsFailure(local->hall().messages().messages()))
+            return fail("error reports", *why);
+        report.passed("error reports", road::errorReportsLine(local->hall().messages().messages()));
+    }
 
     // Read while the operator's threads still run, so that the summary tells
     // their CPU from the client's.

@@ -86,6 +86,8 @@ void bindSession() {
     reg::Class<P>("Roulette_GroupLogic")
         .base<AllStackBase>()
         .ctor<GameLogicBase*>()
+        // The group channel the session holds, as roulette's own.
+        .staticMethod("As", [](AllStackBase* group) { return dynamic_cast<P*>(group); })
         .method("HandleConnectResult", &P::HandleConnectResult)
         .method("HandleDisconnect", &P::HandleDisconnect)
         .method("HandleAllStack", [](P& p, int32_t type, const engine::Bytes& msg, int32_t len) { return p.HandleAllStack(type, msg.vec(), len); })

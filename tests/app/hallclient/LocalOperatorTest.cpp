@@ -1509,7 +1509,8 @@ TEST(LocalOperatorTest, TheBoardsRankTheAskerByItsBalanceAndPageAsAsked) {
 }
 
 // The video poker stand-in's own reading takes each joker (16, 17) for the
-// card that makes the best hand; suited hands read as before.
+// card that makes the best hand; suited hands read as before; what is no
+// hand reads 0.
 TEST(LocalOperatorTest, TheVideoPokerReadingTakesEachJokerForTheBestCard) {
     struct Case {
         std::vector<uint8_t> cards;
@@ -1528,6 +1529,12 @@ TEST(LocalOperatorTest, TheVideoPokerReadingTakesEachJokerForTheBestCard) {
         {{0x02, 0x23, 0x47, 0x69, 16}, 1},   // a pair of nines pays nothing
         {{0x01, 0x21, 0x41, 0x0D, 0x2D}, 7},  // no joker: aces full
         {{0x01, 0x22, 0x43, 0x64, 0x05}, 5},  // no joker: ace to five
+        // No hand: a value 14, a value 0, bit 4 set, a suit above 3, four cards.
+        {{0x01, 0x22, 0x4E, 0x64, 0x05}, 0},
+        {{0x01, 0x22, 0x40, 0x64, 0x05}, 0},
+        {{0x01, 0x22, 0x53, 0x64, 0x05}, 0},
+        {{0x01, 0x22, 0x83, 0x64, 16}, 0},
+        {{0x01, 0x22, 0x43, 0x64}, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(pokerClass(c.cards), c.cls) << testing::PrintToString(c.cards);
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "RunHelpers.h"
+#include "app/hallclient/ErrorReports.h"
 #include "app/hallclient/RunReport.h"
 #include "support/TempDir.h"
 
@@ -92,7 +93,7 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "install attribution: ok (campaign \"spring_tables\" reported once and confirmed)",
                            "games: ok (20, 21, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 550, 901)",
                            "game list: ok (games 901,21,31,32,33,34,35,41,42,43,44,45,46,47,48,49,50,51,52,53,54,55,58,57,550,56,20; 20 enters qelt_game)",
-                           "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 6 of 6",
+                           "resource update qelt: ok", "enter game: ok (main_20", "mahjong rounds: ok (rounds 10 of 10",
                            "game 20: ok (mahjong table: ", "42 enters game_42)", "resource check game_42: ok",
                            "sit-down: ok", "table rounds: ok (2 spins (", " of 2 rejected, ", " frames, ",
                            "game 42: ok (older slot title: 2 spins (", "43 enters game_43)",
@@ -598,6 +599,26 @@ TEST(MainRunTest, HelpNamesEveryOptionAndItsExampleRuns) {
     EXPECT_EQ(missingInOrder(run.out, {"game 901: ok", "game 57: ok", "result         ok"}), "") << run.out;
 }
 
+// The hall's error reports are the collector's user events (type 234); one
+// that carries the ordinary error logging's marker is a fault, named by its
+// first lines. Other events and bodies that are no JSON are not reports.
+TEST(MainRunTest, AnErrorReportOfALineMarkedNotToBeReportedFailsTheRun) {
+    const auto event = [](int type, const std::string& detail) {
+        return localop::HallMessage{40977, "", nlohmann::json{{"user_id", 1001}, {"event_pos", 0}, {"event_type", type},
+                                                              {"event_detail", detail}}.dump()};
+    };
+    std::vector<localop::HallMessage> hall{event(234, "Host traceback\n[Error] Reconnect success!!!"),
+                                           event(7, "[ignore_report]a device event"),
+                                           {40977, "", "not json"},
+                                           {40963, "", "{\"event_type\": 234}"}};
+    EXPECT_EQ(road::errorReports(hall), (std::vector<std::string>{"Host traceback\n[Error] Reconnect success!!!"}));
+    EXPECT_EQ(road::errorReportsFailure(hall), std::nullopt);
+    EXPECT_EQ(road::errorReportsLine(hall), "1 error lines reported to the hall, none marked not to be reported");
+    hall.push_back(event(234, "Host traceback\n[Error] [ignore_report]total dd time = 33\nat somewhere"));
+    EXPECT_EQ(road::errorReportsFailure(hall), "the hall got a report of a line marked not to be reported: "
+                                               "Host traceback\n[Error] [ignore_report]total dd time = 33");
+}
+
 // A road's counts read the same in every game's line, and a check with a
 // case that did not match, or one never met, is its failure.
 TEST(MainRunTest, TheCountsOfAGamesLineGiveTheirTotals) {
@@ -720,6 +741,10 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
                              "server version 901; 1 drop(s), 1 seat(s) restored)"),
                   std::string::npos)
             << r.out;
+        // The way back logs two error lines to be reported; the hall gets both.
+        EXPECT_NE(r.out.find("error reports: ok (2 error lines reported to the hall, none marked not to be reported)"),
+                  std::string::npos)
+            << r.out;
     }
     const std::string a = readFile(dir / "a.txt"), b = readFile(dir / "b.txt");
     // The login, a news push, the pings and pongs of one second at 30 frames a second.
@@ -733,8 +758,11 @@ TEST(MainRunTest, TwoSteppedRunsWithOneSeedGiveTheSameTrace) {
         EXPECT_NE(a.find(type), std::string::npos) << type << "\n" << a;
     EXPECT_LT(a.find(" 901 recv 227 "), a.find(" 901 recv 209 ")) << a;
     EXPECT_GE(std::count(a.begin(), a.end(), '\n'), 20) << a;
-    // The drop and the way back to the seat included: every message on its frame.
-    EXPECT_EQ(runhelpers::traceByGame(a), runhelpers::traceByGame(b));
+    // The drop and the way back to the seat, the keep-alives and the group
+    // channel included: every message on its frame.
+    EXPECT_NE(a.find(" 901 recv 224 "), std::string::npos) << a;
+    EXPECT_NE(a.find(" 901 other 224 "), std::string::npos) << a;
+    EXPECT_EQ(a, b);
 }
 
 // Every game, twice with one seed and once with another, on the stepped clock.
@@ -749,8 +777,11 @@ TEST(MainRunTest, TwoSteppedRunsOfEveryGameWithOneSeedRepeatTheirTraceAndAnother
                                              "47", "48", "49", "50", "51", "52", "53", "54", "55", "56", "57", "58", "550", "901"};
     for (const std::string& game : repeating) {
         ASSERT_TRUE(a.count(game)) << "game " << game << " wrote no trace";
-        EXPECT_EQ(a.at(game), b.count(game) ? b.at(game) : "") << "game " << game;
+        const std::string again = b.count(game) ? b.at(game) : "";
+        EXPECT_EQ(a.at(game), again) << "game " << game << ", first at " << runhelpers::firstDifference(a.at(game), again);
     }
+    // And the whole of it: the hall's own lines (lobby, top-up, chat) as well.
+    EXPECT_EQ(a, b);
     // Each game that draws from the seed (the demo table draws nothing) plays seed 8 its own way.
     for (const std::string& game : repeating) {
         if (game == "901") continue;
@@ -782,10 +813,10 @@ TEST(MainRunTest, TheMahjongTablePlaysItsRoundsAndReturnsToTheLobby) {
         r.out, {"games: ok (20)", "20 enters qelt_game)", "resource update qelt: ok", "resource check qelt: ok",
                 "room list: ok (1 room(s), room type 1)", "enter game: ok (main_20, room type 1, table open)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 1)",
-                "mahjong rounds: ok (rounds 6 of 6, ", "6 of 6 results read as the operator's",
+                "mahjong rounds: ok (rounds 10 of 10, ", "10 of 10 results read as the operator's",
                 "return to lobby: ok",
-                "game 20: ok (mahjong table: rounds 6 of 6, ", "frames: ok",
-                "summary:", "  game 20        mahjong table: rounds 6 of 6, ", "game and back", "result         ok"});
+                "game 20: ok (mahjong table: rounds 10 of 10, ", "frames: ok",
+                "summary:", "  game 20        mahjong table: rounds 10 of 10, ", "game and back", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
     // What the table received first, in order (the keep-alive that went out with
@@ -845,16 +876,16 @@ TEST(MainRunTest, TheTableGamesPlayTheirRoundsAgainstTheOperator) {
                 "history 3 cells, 1 hidden before the drag, 1 after it, 1 after the bar's; 1 of 1 wins shook the banner",
                 "1 faded its coin rain as a picture; 1 of 1 chips flown to the purse",
                 "game 31: ok (roulette table: 3 rounds", "32 enters videopoker)", "sit-down: ok",
-                "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout",
-                "3 of 3 draws sent the holds the player made",
-                "game 32: ok (video poker: 3 rounds", "33 enters jewel)", "sit-down: ok",
+                "table rounds: ok (12 rounds: 12 of 12 shown, 12 of 12 agree on hand class and payout",
+                "12 of 12 draws sent the holds the player made; 8 of 8 paying hands kept at their class or better",
+                "game 32: ok (video poker: 12 rounds", "33 enters jewel)", "sit-down: ok",
                 "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on eliminations and wins",
                 "game 33: ok (jewel board: 3 rounds", "34 enters dmoq)", "sit-down: ok",
                 "table rounds: ok (4 rounds: 4 of 4 shown, 4 of 4 agree on the result and payout; specials 3 of 3",
                 "game 34: ok (animal party: 4 rounds", "35 enters guessmap)", "sit-down: ok",
                 "table rounds: ok (", " agree on the card, the pass and the next level; 5 cards pressed; map 4 of 4 levels shown",
                 "game 35: ok (guess map: ", "summary:", "  game 21        blackjack table: 3 rounds",
-                "  game 31        roulette table: 3 rounds", "  game 32        video poker: 3 rounds",
+                "  game 31        roulette table: 3 rounds", "  game 32        video poker: 12 rounds",
                 "  game 33        jewel board: 3 rounds", "  game 34        animal party: 4 rounds",
                 "  game 35        guess map: ", "result         ok"});
     EXPECT_EQ(missing, "") << r.out;

@@ -29,25 +29,29 @@ struct Run {
 };
 
 // Each game's lines of a trace ("<frame> <game> <way> <type> ..."), by game,
-// but the sessions' keep-alives (224): the sessions time them by the wall
-// clock, so on a loaded machine one more may fall into a frame. The group
-// channel's messages ("other") keep their order but not their frame: that
-// channel's own server answers beside the frame gate, a frame early or late.
+// whole: the keep-alives and the group channel's messages on their frames too.
 inline std::map<std::string, std::string> traceByGame(const std::string& trace) {
-    std::map<std::string, std::string> games, group;
+    std::map<std::string, std::string> games;
     std::istringstream in(trace);
     for (std::string line; std::getline(in, line);) {
         std::istringstream f(line);
-        std::string frame, game, way, type;
-        f >> frame >> game >> way >> type;
-        if (way != "show" && type == "224") continue;
-        if (way == "other")
-            group[game] += line.substr(frame.size()) + "\n";
-        else
-            games[game] += line + "\n";
+        std::string frame, game;
+        f >> frame >> game;
+        games[game] += line + "\n";
     }
-    for (const auto& [game, lines] : group) games[game] += "group channel:\n" + lines;
     return games;
+}
+
+// Where two traces part: the first line that differs, from each.
+inline std::string firstDifference(const std::string& a, const std::string& b) {
+    std::istringstream x(a), y(b);
+    std::string p, q;
+    for (int n = 1;; ++n) {
+        const bool more = bool(std::getline(x, p)), moreToo = bool(std::getline(y, q));
+        if (!more && !moreToo) return "none";
+        if (!more || !moreToo || p != q)
+            return "line " + std::to_string(n) + ": '" + (more ? p : "(end)") + "' against '" + (moreToo ? q : "(end)") + "'";
+    }
 }
 
 inline Run finish(std::FILE* p);

@@ -72,7 +72,7 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball; "
           "history 3 cells, 1 hidden before the drag, 1 after it, 1 after the bar's; 1 of 1 wins shook the banner (at most ",
-          "), 1 faded its coin rain as a picture; 1 of 1 chips flown to the purse)",
+          "), 1 faded its coin rain as a picture; 1 of 1 chips flown to the purse; news 1 of 1 on the ticker)",
           "result         ok"},
          0},
         // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.
@@ -143,9 +143,10 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
     runCases({
         {"as shipped", "32", [](const fs::path&) {},
          {"32 enters videopoker", "enter game: ok", "sit-down: ok",
-          "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on hand class and payout; card views 3 of 3 final "
-          "hands face up (1 with a joker), 3 laid aside from the deck; pay table 3 of 3 hands marked on their row at the server's "
-          "payout; 3 of 3 draws sent the holds the player made)",
+          "table rounds: ok (12 rounds: 12 of 12 shown, 12 of 12 agree on hand class and payout; card views 12 of 12 "
+          "final hands face up (3 with a joker), 12 laid aside from the deck; pay table 12 of 12 hands marked on their row "
+          "at the server's payout; 12 of 12 draws sent the holds the player made; 8 of 8 paying hands kept at their "
+          "class or better)",
           "result         ok"},
          0},
         {"no pay table", "32", [](const fs::path& c) { edit(c / kVideoPokerFile, "\"paytable\"", "\"paytables\""); },
@@ -167,13 +168,21 @@ TEST(SceneTableRunTest, VideoPokerTurnsEachHandUpOnTheCardViewsOfItsSceneFile) {
          },
          {"enter game: ok", "table rounds: FAILED: game 32: round 1: the past hand's card 1 is not the deck's "},
          1},
-        // The second hand holds its first card: a press on a toggle that takes none holds nothing.
+        // The first hand is held whole: a press on a toggle that takes none holds nothing.
         {"a hold toggle that takes no press", "32",
          [](const fs::path& c) {
              edit(c / kVideoPokerFile, "\"type\": \"Toggle\",", "\"type\": \"Toggle\", \"interactable\": false,");
          },
          {"enter game: ok",
-          "table rounds: FAILED: game 32: hand 2: hold toggle 1 is off with its mark hidden after the player held 11010"},
+          "table rounds: FAILED: game 32: hand 1: hold toggle 1 is off with its mark hidden after the player held 11111"},
+         1},
+        // A game that hints at no card to hold throws the dealt full house away.
+        {"hints that hold nothing", "32",
+         [](const fs::path& c) {
+             edit(c / "bundles/videopoker/uiqv/uiqv/script_32.lua",
+                  "(marks[i - 1] == pk5_judgeCd.TYPE_SHOW_CD_HOLD and 1 or 0)", "0");
+         },
+         {"enter game: ok", "table rounds: FAILED: game 32: a hand of class 7 came back from the draw as class "},
          1},
     });
 }

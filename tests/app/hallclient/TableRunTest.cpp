@@ -169,38 +169,59 @@ using runhelpers::copyContentWith;
 const std::string kStepped = " --clock stepped --seed 5 --duration 0.2 --play 0.2 --step-timeout 8 --log-level error";
 
 // Faults the client must not let pass: a result it has to reject, a result
-// that never comes, and a client whose own reading of a round is wrong (its
-// prize table or its payout rule changed in a copy of the content).
+// that never comes, a client whose own reading of a round is wrong (its
+// prize table or its payout rule changed in a copy of the content), and a
+// table that does not show or play what its round gave it.
 TEST(TableRunTest, ATableStepFailsWhenTheClientRejectsLosesOrMisreadsAResult) {
-    testsupport::TempDir prizes("table_run_prizes"), payout("table_run_payout");
-    copyContentWith(prizes.path(), "bundles/game_42/config/config/game_42.txt", "ITEM_PRIZES_0=0,2,",
-                    "ITEM_PRIZES_0=0,3,");
-    copyContentWith(payout.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "outcome, pay = 2, STAKE * 2",
-                    "outcome, pay = 2, STAKE * 3");
-    // The table's closing box keeps the narrow buttons.
-    testsupport::TempDir narrow("table_run_box");
-    copyContentWith(narrow.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "BJ_MsgBox.uiState = 1",
-                    "BJ_MsgBox.uiState = 0");
-    // The table sounds the deal where the outcome's sound belongs.
-    testsupport::TempDir sound("table_run_sound");
-    copyContentWith(sound.path(), "bundles/blackjack/uiqv/uiqv/script_21.lua", "PlaySound(SOUNDS[outcome])",
-                    "PlaySound('deal')");
     struct Case {
         std::string args;
         std::string failure;
+        // A file of a copy of the content, changed: `from` becomes `into`.
+        std::string file = {}, from = {}, into = {};
     };
+    const std::string bj = "bundles/blackjack/uiqv/uiqv/script_21.lua";
     const Case cases[] = {
         {"--game 42 --spins 4 --operator-fault bad-result", "game 42: the client had to reject a result (4 spins"},
         {"--game 41 --spins 3 --operator-fault lost-result",
          "game 41: spin 2: it did not end in 8 s: no result from the play server"},
-        {"--game 42 --spins 6 --content " + prizes.str(), "game 42: spin 1: the line prize differs, the win differs"},
-        {"--game 21 --content " + payout.str(), "game 21: the client and the operator disagree (3 rounds"},
-        {"--game 21 --content " + sound.str(), "game 21: round 1: the table never asked for the bjack/sounds/"},
-        {"--game 21 --content " + narrow.str(),
-         "game 21: round 3: the box's OK button is 178 x 79, not the wide 220 x 79 (3 rounds"},
+        {"--game 42 --spins 6", "game 42: spin 1: the line prize differs, the win differs",
+         "bundles/game_42/config/config/game_42.txt", "ITEM_PRIZES_0=0,2,", "ITEM_PRIZES_0=0,3,"},
+        {"--game 21", "game 21: the client and the operator disagree (3 rounds", bj, "outcome, pay = 2, STAKE * 2",
+         "outcome, pay = 2, STAKE * 3"},
+        // The table sounds the deal where the outcome's sound belongs.
+        {"--game 21", "game 21: round 1: the table never asked for the bjack/sounds/", bj, "PlaySound(SOUNDS[outcome])",
+         "PlaySound('deal')"},
+        // The table's closing box keeps the narrow buttons.
+        {"--game 21", "game 21: round 3: the box's OK button is 178 x 79, not the wide 220 x 79 (3 rounds", bj,
+         "BJ_MsgBox.uiState = 1", "BJ_MsgBox.uiState = 0"},
+        // The table draws each neighbour one seat to the left of where the session puts him.
+        {"--game 21", "game 21: round 0: seat 0 (server seat 1) reads \"\", not \"Ines\"", bj,
+         "local label = m.seats[seat + 1]", "local label = m.seats[(seat + 1) % SEATS + 1]"},
+        // The balance shown is one coin off the server's.
+        {"--game 21", "game 21: round 1: the balance reads \"5016\", not the server's 5015", bj,
+         "text = tostring(balance)", "text = tostring(balance + 1)"},
+        // The closing tune never comes: the table's own plays on.
+        {"--game 21", "game 21: the music stopped at \"the table's tune at full\"", bj, "PlayBGM('bgm_end', true)",
+         "PlayBGM('bgm', true)"},
+        // The jewel board clears its level at once, without the level's clean show.
+        {"--game 33", "game 33: a cleared level played no clean show before the next round",
+         "bundles/jewel/uiqv/uiqv/script_33.lua", "slot:PlayLevelCleanAni()", "slot:LevelCleanInstant() onCleanShowOver()"},
+        // The roulette table shows its news and still passes it on to the session.
+        {"--game 31", "game 31: the table's news reached the session's own handler", "bundles/roulette/uiqv/uiqv/script_31.lua",
+         "ticker.text = bytes:tostring():sub(HEAD + 1)\n                return true",
+         "ticker.text = bytes:tostring():sub(HEAD + 1)\n                return false"},
     };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
-    for (const auto& c : cases) runs.push_back(startClient(c.args + kStepped));
+    for (const auto& c : cases) {
+        std::string args = c.args;
+        if (!c.file.empty()) {
+            const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("table_run_changed"));
+            copyContentWith(dir.path(), c.file, c.from, c.into);
+            args += " --content " + dir.str();
+        }
+        runs.push_back(startClient(args + kStepped));
+    }
     for (size_t i = 0; i < runs.size(); ++i) {
         const ClientRun r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, 1) << cases[i].args << "\n" << r.out;

@@ -4,14 +4,19 @@
 -- server's outcome and payout. The table shows every hand on its card faces
 -- (the player's row and the dealer's, the hole card face down until the
 -- settlement), says each round's state on its tip label, plays its sounds,
--- and takes the server's messages through its call piece. When the rounds are
--- over, the table's own message box sums them up with its wide buttons; the
--- player's OK (or cancel) ends the play.
+-- and takes the server's messages through its call piece. Its music fades in
+-- at the table and changes, faded out and in, when the rounds are over. The
+-- other players at the table sit on its seat labels, each at the seat the
+-- session draws him on, and leave them empty when they go; the server's round
+-- result shows the player's balance. When the rounds are over, the table's own
+-- message box sums them up with its wide buttons; the player's OK (or cancel)
+-- ends the play.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   90 bet   round i32, stake i32     91 deal round i32, 2 player cards, up card, hole card (0)
 --   92 hit   round i32                93 card round i32, card, 3 spare
 --   94 stand round i32
 --   95 settle round i32, dealer's count u8, 8 dealer cards, outcome u8, 2 spare, payout i32
+--   237 round result (the session's): round i32, balance i64
 -- Card: suit << 4 | value (1 ace .. 13 king); 0 face down.
 -- Outcome: 0 lost, 1 push, 2 won, 3 blackjack.
 blackjack_demo = { won = 0, pushed = 0, lost = 0, paid = 0 }
@@ -20,7 +25,7 @@ local tables = require('table_session')
 local show, fail = tables.rounds(m)
 
 local BET, DEAL, HIT, CARD, STAND, SETTLE = 90, 91, 92, 93, 94, 95
-local HEAD, ROUNDS, STAKE, PLACES = 8, 3, 10, 8
+local HEAD, ROUNDS, STAKE, PLACES, SEATS = 8, 3, 10, 8, 5
 local OUTCOMES = { [0] = 'lost', 'push', 'won', 'blackjack' }
 local SOUNDS = { [0] = 'lose', 'push', 'win', 'win' }
 
@@ -122,6 +127,7 @@ end
 -- hall's since the game started), with wide buttons.
 local function closeTable()
     local function over() m.done = true end
+    BJ_SoundPlayer.PlayBGM('bgm_end', true)
     BJ_MsgBox.uiState = 1
     CMsgBox.showWithMsg(string.format('%d rounds: %d won, %d pushed, %d lost, paid %d', m.rounds, m.won, m.pushed,
                                       m.lost, m.paid), over, over)
@@ -157,6 +163,22 @@ local function onSettle(s)
     if m.rounds < ROUNDS then bet() else closeTable() end
 end
 
+-- A player sat down on the client seat (0-4) or left it: the seat's label
+-- shows the nickname of whoever sits there now.
+local function onPlayerChanged(seat, entered)
+    local label = m.seats[seat + 1]
+    if not label then return fail('a player change on seat ' .. seat) end
+    local node = entered and m.bj:GetServerNode(m.bj:GetServerPos(seat))
+    label.text = node and node.szNickName or ''
+end
+
+local function onResult(bytes)
+    local s = bytes:tostring()
+    if #s < HEAD + 12 then return fail('a round result of ' .. #s .. ' bytes') end
+    local _, balance = string.unpack('<i4i8', s, HEAD + 1)
+    m.balanceText.text = tostring(balance)
+end
+
 -- The server's messages by type, called through the table's call piece.
 local HANDLERS = { [DEAL] = 'onDeal', [CARD] = 'onCard', [SETTLE] = 'onSettle' }
 m.onDeal, m.onCard, m.onSettle = onDeal, onCard, onSettle
@@ -172,6 +194,20 @@ function main_21(runner, session)
             local tipObj = SceneObject.Find('table/tip')
             m.tip = tipObj and tipObj:GetComponent('BJ_BetTipChange')
             if not m.tip then return 'no tip label on the table' end
+            m.seats = {}
+            for k = 1, SEATS do
+                local o = SceneObject.Find('table/seats/seat_' .. (k - 1))
+                m.seats[k] = o and o:GetComponent('Label')
+                if not m.seats[k] then return 'no seat label ' .. (k - 1) .. ' on the table' end
+            end
+            local balanceObj = SceneObject.Find('table/balance')
+            m.balanceText = balanceObj and balanceObj:GetComponent('Label')
+            if not m.balanceText then return 'no balance label on the table' end
+            m.bj = BJ_GameLogic.As(m.session)
+            if not m.bj then return "the session is not blackjack's" end
+            m.bj.onPlayerChanged = onPlayerChanged
+            m.bj.gameResultMsg = onResult
+            BJ_SoundPlayer.PlayBGM('bgm', true)
         end,
         seated = bet,
         message = function(kind, bytes)

@@ -1,7 +1,9 @@
 -- The jewel board against the play server: each round asks for a play at the
 -- board's level, hands the server's round whole to the board, and counts what
 -- the board eliminated and paid until its end, to compare with what the
--- server's round holds.
+-- server's round holds. The wall above the board starts at its last brick:
+-- the first drill clears the level, which plays its clean show before the
+-- next round asks for the bigger board of the next level.
 -- Request and reply, little-endian behind the 8-byte head:
 --   60 play  round i32, bet i32, level i32
 --   61 round ext i32, exp i32, drills u16, box u16, element groups u16,
@@ -15,7 +17,7 @@ local tables = require('table_session')
 local show, fail = tables.rounds(m)
 
 local PLAY, ROUND = 60, 61
-local HEAD, ROUNDS, BET, BRICKS = 8, 3, 10, 15
+local HEAD, ROUNDS, BET, BRICKS = 8, 3, 10, 1
 
 
 
@@ -100,6 +102,15 @@ local function onEnd()
     show(string.format('round %d level %d: %d eliminations, win %d, total %s (server: %d eliminations in %d steps, ' ..
                        'win %d, %d drills, box %d, %d attacks)', m.round, m.level, m.count, m.win, tostring(m.total),
                        srv.count, srv.steps, srv.win, srv.drills, srv.box, srv.attacks))
+    -- A cleared level's show ends before the next round.
+    if m.cleaning then m.waiting = true elseif m.rounds < ROUNDS then play() else m.done = true end
+end
+
+local function onCleanShowOver()
+    m.cleaning = false
+    m.cleaned = (m.cleaned or 0) + 1
+    if not m.waiting then return end
+    m.waiting = false
     if m.rounds < ROUNDS then play() else m.done = true end
 end
 
@@ -117,7 +128,11 @@ local function setUpBoard()
         m.win = m.win + value
     end
     slot.m_onEliTotal = function(win) m.total = win end
-    slot.m_onLevelClean = function() slot:LevelCleanInstant() end
+    slot.m_onLevelClean = function()
+        m.cleaning = true
+        slot:PlayLevelCleanAni()
+    end
+    slot.m_onCleanAniOver = onCleanShowOver
     slot.m_onEnd = onEnd
     return slot
 end

@@ -6,16 +6,17 @@
 -- scrolls it. A straight win shows the payout on the win banner, which
 -- shakes; the banner stays up until the next round ends. A chip then flies
 -- from the wheel over the table to the purse, which counts the payout in when
--- the chip lands.
+-- the chip lands. The table's news from the group channel runs on its ticker.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   70 bet    round i32, pocket i32, stake i32
 --   71 result round i32, pocket i32 (0-37 in wheel order), payout i32
+--   72 news (group channel) its text
 roulette_demo = {}
 local m = roulette_demo
 local tables = require('table_session')
 local show, fail = tables.rounds(m)
 
-local BET, RESULT = 70, 71
+local BET, RESULT, NEWS = 70, 71, 72
 local HEAD, ROUNDS, STAKE, POCKETS = 8, 3, 10, 38
 local CHIP_SECONDS = 1.2
 -- The pocket grid the ball drops at on this wheel, and seconds a spin may show.
@@ -177,6 +178,17 @@ function main_31(runner, session)
             if not findWheel() then return 'no wheel in the scene' end
             local why = findHistory() or findWin() or findChip()
             if why then return why end
+            local tickerObj = SceneObject.Find('roulette_ui/ticker')
+            local ticker = tickerObj and tickerObj:GetComponent('Label')
+            if not ticker then return 'no news ticker on the table' end
+            -- The group channel's news is the table's own: the session never sees it.
+            local group = Roulette_GroupLogic.As(session:GetAllStack())
+            if not group then return "the session's group channel is not roulette's" end
+            group.luaProcess = function(kind, bytes)
+                if kind ~= NEWS then return false end
+                ticker.text = bytes:tostring():sub(HEAD + 1)
+                return true
+            end
             m.wheel.onMoveOverBack = onRest
             m.wheel.onGameEnd = onEnd
         end,

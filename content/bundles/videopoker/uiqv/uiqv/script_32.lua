@@ -19,7 +19,7 @@ local tables = require('table_session')
 local show, fail = tables.rounds(m)
 
 local DEAL, HAND, DRAW, FINAL = 80, 81, 82, 83
-local HEAD, ROUNDS, STAKE = 8, 3, 10
+local HEAD, ROUNDS, STAKE = 8, 12, 10
 local PAYS = { 0, 1, 2, 3, 4, 6, 9, 25, 50, 250, 500 }  -- by class 1..11
 -- The pay table's rows from the top, five of a kind first: class 11 - row.
 local CLASS_NAMES = { [2] = 'Jacks or Better', [3] = 'Two Pair', [4] = 'Three of a Kind', [5] = 'Straight',
