@@ -115,8 +115,8 @@ std::string FishSpawnRecord::matchText(bool whole) const {
 void FishPayout::frame(int64_t shots, int64_t nets, int64_t kills) {
     if (settled_) return;
     if (auto l = localop::fishLedger(gameId_)) ledger_ = std::move(*l);
-    // While no reading comes (coins still flying to the seat), the last one stands.
-    if (auto gold = seatGold_()) gold_ = gold;
+    gold_ = seatGold_();
+    if (gold_) lastGold_ = gold_;
     shots_ = shots;
     nets_ = nets;
     kills_ = kills;
@@ -132,19 +132,21 @@ std::optional<std::string> FishPayout::failure() const {
     if (kills_ == 0 || ledger_->kills == 0)
         return fmt::format("no fish killed (the client took {} of the table's {} kills){}", kills_, ledger_->kills,
                            faultText());
-    if (!gold_) return "the client shows no seat gold" + faultText();
+    // Coins still flying to the seat at the end: its gold as last seen at rest is compared.
+    const std::optional<int64_t> gold = gold_ ? gold_ : lastGold_;
+    if (!gold) return "the client shows no seat gold" + faultText();
     if (nets_ != ledger_->nets || kills_ != ledger_->kills)
         return fmt::format("the client took {} of the table's {} nets and {} of its {} kills{}", nets_,
                            ledger_->nets, kills_, ledger_->kills, faultText());
     return fmt::format("the seat's gold {} is not the operator's {} ({} coins apart; the table paid {} for {} kills, "
                        "took {} for {} shots and {} refused){}",
-                       *gold_, ledger_->gold, *gold_ - ledger_->gold, ledger_->won, ledger_->kills, ledger_->spent,
+                       *gold, ledger_->gold, *gold - ledger_->gold, ledger_->won, ledger_->kills, ledger_->spent,
                        ledger_->shots, ledger_->refused, faultText());
 }
 
 std::string FishPayout::text() const {
     const localop::FishLedger l = ledger_.value_or(localop::FishLedger{});
-    const int64_t gold = gold_.value_or(0);
+    const int64_t gold = gold_.value_or(lastGold_.value_or(0));
     // What the seat won as the client shows it: its gold's change, less what the table took for shots.
     const int64_t won = gold - l.startGold + l.spent;
     return fmt::format("shots {} of {}, nets {} of {}, kills {} of {}, coins {} of {}, balance {} of {}", shots_,

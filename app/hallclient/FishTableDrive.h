@@ -202,6 +202,7 @@ private:
     SeatGold seatGold_;
     std::optional<localop::FishLedger> ledger_;
     std::optional<int64_t> gold_;
+    std::optional<int64_t> lastGold_;  // the last reading taken, while none comes
     int64_t shots_ = 0, nets_ = 0, kills_ = 0;
     bool settled_ = false, agreed_ = false;
 };
