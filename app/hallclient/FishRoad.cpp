@@ -60,6 +60,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
+#include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
@@ -379,6 +380,40 @@ private:
         if (!pick) return;
         aimed_ = pick->m_iMainID;
         engine::Platform::current().input.moveMouse(float(x), float(y));
+        if (pending.count(pick->m_iFishType)) lockWhenBlocked(*pick);
+        else chase_ = {};
+    }
+
+    // Fish swimming between his gun and the tour fish he aims at take his
+    // plain shots. Once he aimed at it this long and it still lives, he picks
+    // its kind on the lock panel and asks for the lock skill, as a player
+    // does: his locked shots then pass the others. He asks again only after
+    // as long, and not while his gun is locked on a fish of that kind.
+    static constexpr int kLockPatience = 90;  // drawn frames
+    struct Chase {
+        int32_t mainId = 0;
+        int frames = 0;
+    };
+    void lockWhenBlocked(QARV_FishBase& fish) {
+        if (chase_.mainId != fish.m_iMainID) chase_ = {fish.m_iMainID, 0};
+        if (++chase_.frames < kLockPatience) return;
+        chase_.frames = 0;
+        if (QARV_GunContain* guns = QARV_GunContain::Current())
+            for (int32_t seat = 0; seat < 4; ++seat)
+                if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
+                    if (auto* locked = dynamic_cast<QARV_FishBase*>(gun->lockedFish());
+                        locked && locked->m_iFishType == fish.m_iFishType && locked->IsNormalStatus())
+                        return;
+        QARV_LuaCall* bridge = QARV_LuaCall::_self.get();
+        engine::lua::LuaHost* screen = bridge ? bridge->m_pLuaSvr : nullptr;
+        if (!screen) return;
+        try {
+            const auto asked = screen->tryCall("torvekby1_gameui.LockOnKind", fish.m_iFishType);
+            if (asked && !asked->empty() && asked->front().isBool() && asked->front().asBool()) ++kindLocks_;
+        } catch (const std::exception& e) {
+            engine::log::write(engine::log::Level::Error, fmt::format("the game's screen did not take the lock on kind {}: {}",
+                                                                      fish.m_iFishType, e.what()));
+        }
     }
 
     struct Made {
@@ -1522,11 +1557,11 @@ private:
 
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
-                           "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
+                           "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
                            "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
-                           betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
+                           kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), spectatorShowText(), tollGateText());
@@ -1653,6 +1688,8 @@ private:
 
     QARV_FishTollGate* watched_ = nullptr;
     int32_t aimed_ = -1;  // the main id of the fish the pointer follows
+    Chase chase_;         // the tour fish he aims at, and for how long
+    int kindLocks_ = 0;   // locks on a kind he asked the screen for
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
     std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them

@@ -6,7 +6,7 @@
 -- at four seconds (granted, the table and its fish hold still). The notices,
 -- summons and result panels it is asked to show are counted.
 torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0, locks = 0, freezes = 0,
-                     lamps = 0, summons = 0, lastSummon = '' }
+                     lamps = 0, summons = 0, lastSummon = '', kindLocks = 0 }
 local ui = torvekby1_gameui
 
 local LOCK_AFTER = 2.0
@@ -90,6 +90,20 @@ end
 torvekby1_fish_result_panel = {}
 function torvekby1_fish_result_panel.show(fishType, prize, bet) ui.results = ui.results + 1 end
 function torvekby1_fish_result_panel.getTotalDuration() return 0 end
+
+-- The lock panel's choice of one kind, then the lock skill's button: the
+-- gun, once the skill is granted, locks on a fish of that kind, whatever
+-- swims in front of it. Nothing is asked while no fish of the kind may be
+-- locked (it is not on the panel, or none on the board allows it).
+function ui.LockOnKind(fishType)
+    local node = me()
+    if not node then return false end
+    if not QARV_GlobalMethod.refreshCanLockFishPool({ fishType }) then return false end
+    if not QARV_GlobalMethod.checkHaveCanLockedFish() then return false end
+    node:UseSkillReq(LOCK_SKILL, COST_PROP)
+    ui.kindLocks = ui.kindLocks + 1
+    return true
+end
 
 -- A granted lock skill of this seat locks the gun on a fish.
 function ui.UseSkillSuceed(seat, result, skillType)
