@@ -253,8 +253,8 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
-                            !deathEffectShowing() && groupsDying() == 0 && screenBombsPlaying() == 0 &&
-                            deathShowsPlaying() == 0 && lampsPending() == 0 && spectatorShowOver();
+                            !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 &&
+                            lampsPending() == 0 && spectatorShowOver();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -262,12 +262,17 @@ public:
                 self->set_m_bAutoFire(false);
                 self->OnAutoFireEnd();
             }
-        // A kill after the seat first agreed with the table (a perform fish's
-        // late bursts) is paid and compared too.
-        if (!played) payout_.reopen();
+        // His gold is read on every frame, and holds to the ledger only once
+        // it met it at rest, all his shows put away, for a while: a pay still
+        // to come then (a second one for a kill) shows, whatever order his
+        // kills and their shows came in, and so does a kill after the seat
+        // first agreed with the table (a perform fish's late bursts).
+        payout_.reopen();
         payout_.frame(shots_, nets_, kills_);
-        return (timeUp && played && payout_.settled() && tollGateChanged()) || freezeBroken() || traceFailure() ||
-               contentFailure();
+        const double now = engine::Time::timeAsDouble();
+        if (!played || !payout_.settled()) restSince_ = now;
+        const bool rested = now - restSince_ >= kRestSeconds;
+        return (timeUp && rested && tollGateChanged()) || freezeBroken() || traceFailure() || contentFailure();
     }
     std::optional<std::string> playFailure() override {
         payout_.frame(shots_, nets_, kills_);
@@ -302,8 +307,6 @@ public:
         if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = lampFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
-        // A show still to pay keeps the seat's gold off the ledger's: the show is named.
-        if (auto why = deathEffectFailure(); why && !payout_.settled()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
@@ -428,6 +431,10 @@ private:
     static constexpr int32_t kArrivalFrames = 50;         // an arriving boss's notice shows this long before it swims in
     static constexpr double kArrivalSeconds = 2.5;        // those frames in the game's time
     static constexpr double kTableFrameSeconds = 0.05;
+    // How long his gold must rest at the ledger's, all his shows put away,
+    // before the play ends: longer than a frame or two between a show's end
+    // and a pay it leaves behind.
+    static constexpr double kRestSeconds = 1.0;
 
     // The fish the toll gate made after the login, but for those alive at
     // it and the server's special fish, are the trace's fish of those
@@ -1134,7 +1141,6 @@ private:
                 if (auto* effect = dynamic_cast<QARV_DeathEffectFish*>(f.get())) {
                     int32_t& most = deathEffectBursts_[f->m_iMainID];
                     most = std::max(most, effect->mCurExplosionTimes);
-                    if (f->m_fishStatus == FishStatus::DEAD_FISH_STATUS) dyingEffects_[f->m_iMainID] = f->m_iFishType;
                 }
                 auto* older = dynamic_cast<QARV_TimeLinePerformFish*>(f.get());
                 if (!older) continue;
@@ -1147,48 +1153,37 @@ private:
             }
         for (auto& [mainId, show] : olderShows_)
             if (show.started && !performing.count(mainId)) show.ended = true;
-        // A death-effect fish plays its death once those before it in the
-        // game's queue are over, and its panel pays the seat at its end,
-        // when the fish leaves the board.
-        for (auto it = dyingEffects_.begin(); it != dyingEffects_.end();) {
-            const bool onBoard = fish && std::any_of(fish->m_lisFishs.begin(), fish->m_lisFishs.end(), [&](const auto& f) {
-                return f && f->m_iMainID == it->first && f->m_fishStatus == FishStatus::DEAD_FISH_STATUS;
-            });
-            it = onBoard ? std::next(it) : dyingEffects_.erase(it);
-        }
-    }
-    // His kills' death-effect shows not over yet: their pay is still to come.
-    std::optional<std::pair<int32_t, int32_t>> deathEffectShowing() const {
-        for (const auto& [mainId, type] : dyingEffects_)
-            if (std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end())
-                return std::make_pair(mainId, type);
-        return std::nullopt;
-    }
-    std::optional<std::string> deathEffectFailure() const {
-        const auto showing = deathEffectShowing();
-        if (!showing) return std::nullopt;
-        return fmt::format("the death show of fish {} (type {}) had not ended when the play's time was over, and "
-                           "its pay to the seat was still to come", showing->first, showing->second);
     }
     // A death-effect fish he killed plays its show on the board (the gold
-    // dragon's bursts, each paid on its panel) until it is put away: he
-    // plays on till then, so the show's pay meets the ledger, or fails it.
-    std::vector<const QARV_FishBase*> deathShowsOnBoard() const {
-        std::vector<const QARV_FishBase*> shows;
+    // dragon's bursts), once those before it in the game's queue are over,
+    // until it is put away; a kill's settlement panel counts its pay up and
+    // pays the seat just before it is put away itself, after its show left
+    // the board. He plays on till both are, so their pay meets the ledger,
+    // or fails it. The first such show of his still on, by main id and type.
+    std::optional<std::pair<int32_t, int32_t>> deathShowPlaying() const {
+        const auto his = [this](int32_t mainId) {
+            return std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end();
+        };
         if (QARV_FishContain* fish = QARV_FishContain::m_instance)
             for (const auto& f : fish->m_lisFishs)
                 if (dynamic_cast<QARV_DeathEffectFish*>(f.get()) && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS &&
-                    std::find(netDead_.begin(), netDead_.end(), f->m_iMainID) != netDead_.end())
-                    shows.push_back(f.get());
-        return shows;
+                    his(f->m_iMainID))
+                    return std::make_pair(f->m_iMainID, f->m_iFishType);
+        for (const auto& [type, byMain] : QARV_FishAccountPanelManager::m_pDictPanels)
+            for (const auto& [mainId, panel] : byMain)
+                if (panel && his(mainId)) return std::make_pair(mainId, type);
+        return std::nullopt;
     }
-    size_t deathShowsPlaying() const { return deathShowsOnBoard().size(); }
-    // A play of the whole tour ends with no death show of his still on the board.
+    // A play of the whole tour ends with none of his death shows still on;
+    // one cut short may, unless its pay still to come is what keeps the
+    // seat's gold off the ledger's.
     std::optional<std::string> deathShowFailure() const {
-        const auto shows = deathShowsOnBoard();
-        if (!wholeTour_ || shows.empty()) return std::nullopt;
-        return fmt::format("the death show of fish {} (type {}) never ended", shows.front()->m_iMainID,
-                           shows.front()->m_iFishType);
+        const auto show = deathShowPlaying();
+        if (!show) return std::nullopt;
+        if (wholeTour_) return fmt::format("the death show of fish {} (type {}) never ended", show->first, show->second);
+        if (payout_.settled()) return std::nullopt;
+        return fmt::format("the death show of fish {} (type {}) had not ended when the play's time was over, and "
+                           "its pay to the seat was still to come", show->first, show->second);
     }
     size_t olderShowsPlaying() const {
         return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),
@@ -1689,6 +1684,7 @@ private:
     QARV_FishTollGate* watched_ = nullptr;
     int32_t aimed_ = -1;  // the main id of the fish the pointer follows
     Chase chase_;         // the tour fish he aims at, and for how long
+    double restSince_ = 0;  // the game's time since his gold met the ledger's with all his shows put away
     int kindLocks_ = 0;   // locks on a kind he asked the screen for
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
@@ -1735,7 +1731,6 @@ private:
     int64_t summonsTold_ = 0;        // the summons the game told its screen
     std::string summonTold_;         // the last of them
     std::map<int32_t, int32_t> deathEffectBursts_;  // the death-effect fish seen: main id to the bursts exploded
-    std::map<int32_t, int32_t> dyingEffects_;       // those dying on the board now: main id to type
     std::map<int32_t, PerformDetail> performDetails_;  // by main id
     std::vector<Performance> performances_;
     std::map<int32_t, int32_t> performers_;  // the tour's perform fish seen: main id to type

@@ -106,14 +106,15 @@ struct PlantedRun {
     std::string then = "";  // further on in the line
     std::string after = "";  // and further on still
     std::string last = "";   // and after that
+    int seed = 3;            // the run's
 };
 // Runs them side by side: each planted one fails, the demo's passes.
 void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const PlantedRun& c : cases) {
-        std::string args = "--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
-                           "--log-level error";
+        std::string args = "--game 57 --clock stepped --seed " + std::to_string(c.seed) +
+                           " --duration 0.2 --step-timeout 30 --log-level error";
         if (c.plant) {
             const fs::path& content = newContent(contents);
             c.plant(content);
@@ -124,9 +125,9 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
     for (size_t i = 0; i < runs.size(); ++i) {
         const PlantedRun& c = cases[i];
         auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << "\n" << r.out;
+        EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << " at seed " << c.seed << "\n" << r.out;
         EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then, c.after, c.last}), "")
-            << c.name << "\n" << r.out;
+            << c.name << " at seed " << c.seed << "\n" << r.out;
     }
 }
 
@@ -176,6 +177,21 @@ void plantTour(const fs::path& content, const std::string& table, const std::str
     in.close();
     std::ofstream(dir / (table + "_trace.txt"), std::ios::trunc) << trace;
     std::ofstream(dir / (table + "_tour.txt"), std::ios::trunc) << "# planted\n" << tour;
+}
+
+// Fish 186's row of the largest game's fish table makes it a golden fish:
+// its kill's coin drop pays the seat, and so does its show's panel.
+void plantPaidTwice(const fs::path& content) {
+    std::ifstream in(fs::path(HALL_SOURCE_DIR) / "content/torvekby1/config_tables.json");
+    nlohmann::json source = nlohmann::json::parse(in);
+    for (auto& row : source["tables"][0]["rows"])
+        if (row["ID"] == 186) row["FishKind"] = 1;
+    std::string error;
+    for (const auto& f : configtables::generate(source, error)) {
+        std::ofstream out(content / "bundles" / f.path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));
+    }
+    ASSERT_EQ(error, "");
 }
 
 }  // namespace
@@ -910,20 +926,6 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const fs::path tpl = content / "bundles/torvekby1/newby/game/ui/fishgame_coming1581/fishgame_coming1581.tpl.json";
         ASSERT_TRUE(replaceInFile(tpl, "\"bet_num\"", "\"bet_gone\"")) << tpl;
     };
-    // Fish 186's row of the game's fish table makes it a golden fish: its
-    // kill's coin drop pays the seat, and so does its show's panel.
-    const auto paidTwice = [](const fs::path& content) {
-        std::ifstream in(fs::path(HALL_SOURCE_DIR) / "content/torvekby1/config_tables.json");
-        nlohmann::json source = nlohmann::json::parse(in);
-        for (auto& row : source["tables"][0]["rows"])
-            if (row["ID"] == 186) row["FishKind"] = 1;
-        std::string error;
-        for (const auto& f : configtables::generate(source, error)) {
-            std::ofstream out(content / "bundles" / f.path, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(f.bytes.data()), std::streamsize(f.bytes.size()));
-        }
-        ASSERT_EQ(error, "");
-    };
     // The all-screen bomb loses its dead clip: it dies and is put away
     // without the blast that ends the clip.
     const auto noBombClip = [](const fs::path& content) {
@@ -958,11 +960,23 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         {"no summon tip", noSummonTip,
          "FAILED: game 57: the game told its screen 0 summons, the last \"\", of the 1 his god lamps brought "
          "(\"2 0 demo-nick 14\")"},
-        {"a show's kill paid twice", paidTwice, "FAILED: game 57: the seat's gold ", " (600 coins apart; "},
+        {"a show's kill paid twice", plantPaidTwice, "FAILED: game 57: the seat's gold ", " (600 coins apart; "},
         {"no performance", noPerformance,
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
+    expectPlantedRuns(cases);
+}
+
+// A kill the game pays twice fails the step whatever the order the tour's
+// fish die in and their shows end, which the seed moves.
+TEST(FishRunTest, TheLargestTablesKillPaidTwiceFailsAtEverySeed) {
+    std::vector<PlantedRun> cases;
+    for (const int seed : {0, 1, 2, 7, 8}) {
+        PlantedRun c{"a show's kill paid twice", plantPaidTwice, "FAILED: game 57: the seat's gold ", " (600 coins apart; "};
+        c.seed = seed;
+        cases.push_back(c);
+    }
     expectPlantedRuns(cases);
 }
 
