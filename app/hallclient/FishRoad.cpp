@@ -355,8 +355,11 @@ private:
             if (!f || !f->IsNormalStatus()) return false;
             const QARV_CollisionBox b = f->GetCollisionBox();
             if (b.minX > b.maxX) return false;
-            *x = b.minX / 2 + b.maxX / 2, *y = b.minY / 2 + b.maxY / 2;
-            return *x > 0 && *x < screen.width() && *y > 0 && *y < screen.height();
+            // A fish out of sight leaves the point he aims at as it was.
+            const int32_t cx = b.minX / 2 + b.maxX / 2, cy = b.minY / 2 + b.maxY / 2;
+            if (cx <= 0 || cx >= screen.width() || cy <= 0 || cy >= screen.height()) return false;
+            *x = cx, *y = cy;
+            return true;
         };
         int32_t x = 0, y = 0;
         QARV_FishBase* pick = nullptr;
