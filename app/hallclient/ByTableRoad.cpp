@@ -206,10 +206,11 @@ protected:
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
+        // A tip left open holds the player's every touch: what he then missed follows from it.
+        if (auto why = guideFailure()) return why;
         if (auto why = stageFailure()) return why;
         if (auto why = dropFailure()) return why;
         if (auto why = statusFailure()) return why;
-        if (auto why = guideFailure()) return why;
         const auto bombs = deaths.find(29);
         if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
             return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch",
