@@ -15,7 +15,10 @@
 // helmets close up under its defences and its giant attackers turn violent:
 // the road watches each do so and come out of it. After the tour the table
 // ends its stage: all fish leave under the wave, the background changes, and
-// the next stage opens and makes its fish.
+// the next stage opens and makes its fish. The player comes new: the guide
+// tells him of his cannon and of firing (a touch of its mask closes each),
+// of his first catch (its ok button) and, once a kill dropped him a summon
+// prop, of the summon skill (its button asks for the skill).
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -52,6 +55,7 @@
 #include "Game_Logic/By/Lobby/By_Loader.h"
 #include "Game_Logic/By/Lobby/By_RoomLogic.h"
 #include "Game_Logic/By/Net/By_UdpPacked.h"
+#include "Game_Logic/By/Shared/By_GuideUI.h"
 #include "Game_Logic/By/Weapons/By_GunBase.h"
 #include "Game_Logic/By/Weapons/By_SplitControl.h"
 #include "GameRoads.h"
@@ -61,6 +65,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "operator/FishGameTable.h"
 #include "operator/FishTableStandIn.h"
 
@@ -79,6 +85,8 @@ constexpr const char* kDropped = "handleUdpShotNetReq: ";
 constexpr const char* kWaveBanner = "by_incoming_ui";
 // The multiple from which a fish's coins come as a burst with a prize dial.
 constexpr int32_t kBigDropMultiple = 61;
+// The prop a summon skill costs, which the table's kills drop.
+constexpr int32_t kSummonProp = 10300;
 
 By_GameLogicRunner* runner() {
     auto all = engine::findAll<By_GameLogicRunner>();
@@ -113,7 +121,7 @@ std::string untouredKinds() {
 class ByTable : public FishTableRoad {
 public:
     explicit ByTable(const RoadContext& c)
-        : FishTableRoad(kGameId, c.trace, {kDropped}, [this] { return aim(); }) {
+        : FishTableRoad(kGameId, c.trace, {kDropped}, [this] { return aim(); }), toldBefore_(guideTold()) {
         hookStage(By_GameContain::s_services);
     }
     ~ByTable() override {
@@ -175,14 +183,14 @@ protected:
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
-                           "ice: {} told ({} fish seen at half speed), stage: {}, prop drops: {}{}",
+                           "ice: {} told ({} fish seen at half speed), stage: {}, prop drops: {}, guide: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            meltedSea_ ? "shown and melted" : (frozenSea_ ? "shown" : "not shown"), toldSlow(),
-                           slowed_.size(), stageText(), dropText(), untoured);
+                           slowed_.size(), stageText(), dropText(), guideText(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -193,9 +201,13 @@ protected:
         noteStage();
         const bool shown = stage_.ends > 0 && stage_.wave && stage_.banner && stage_.changed && stage_.opened &&
                            nextStageFish() > 0;
+        // A guide's tip the player has still to close.
+        if (const By_GuideUI* guide = By_GuideUI::Live(); guide && guide->isShowingGuide()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
+        // A tip left open holds the player's every touch: what he then missed follows from it.
+        if (auto why = guideFailure()) return why;
         if (auto why = stageFailure()) return why;
         if (auto why = dropFailure()) return why;
         if (auto why = statusFailure()) return why;
@@ -316,7 +328,10 @@ protected:
             break;
         case 12:
             // The code byte: the seat in bits 6 and 7, the result below; then the skill.
-            if (b.size() > 2 && int32_t(b[1] >> 6) == seat) skillAnswered(b[2], b[1] & 0x3F);
+            if (b.size() > 3 && int32_t(b[1] >> 6) == seat) {
+                skillAnswered(b[2], b[1] & 0x3F);
+                if ((b[1] & 0x3F) == 0) skillGranted(b[2], b[3]);
+            }
             break;
         case 77:
             // Seat, skill, flag (0: ended).
@@ -338,6 +353,7 @@ private:
     // gun's target (the fish under the finger) and the gun fires at nothing
     // else, so a touch beside every fish holds its fire.
     std::optional<std::pair<float, float>> aim() const {
+        if (auto button = guideButton()) return button;
         By_GameContain* c = contain();
         if (!c || !c->m_fishContain || !c->m_fishCamera) return std::nullopt;
         noteShells(c->m_fishContain->m_lisFishs);
@@ -452,7 +468,7 @@ private:
     // A prop the seat's kills dropped flies to its gun and is counted to it.
     std::optional<std::string> dropFailure() const {
         for (const auto& [prop, d] : drops_)
-            if (const int32_t got = By_UserInfo::GetPropNum(prop) - d.before; got < d.told)
+            if (const int32_t got = By_UserInfo::GetPropNum(prop) - d.before + spent(prop); got < d.told)
                 return fmt::format("the table dropped {} of prop {} to the seat, but its count grew by {}", d.told,
                                    prop, got);
         return std::nullopt;
@@ -462,9 +478,81 @@ private:
         std::string each;
         for (const auto& [prop, d] : drops_)
             each += fmt::format("{}{} of prop {} (counted {})", each.empty() ? "" : ", ", d.told, prop,
-                                By_UserInfo::GetPropNum(prop) - d.before);
+                                By_UserInfo::GetPropNum(prop) - d.before + spent(prop));
         return each;
     }
+
+    // The props the seat's granted skills cost (cost type 2), by prop id.
+    std::map<int32_t, int32_t> spent_;
+    int32_t spent(int32_t prop) const {
+        const auto it = spent_.find(prop);
+        return it == spent_.end() ? 0 : it->second;
+    }
+    void skillGranted(int32_t skill, int32_t costType) {
+        if (costType != 2) return;
+        if (const auto row = By_SkillProfiles::GetActiveSkillAttri(skill)) ++spent_[row->m_iPropId];
+    }
+
+    // A new player's guide. The tips whose button the player must touch to
+    // close them, by the tip's status: the catch tip's ok, the unlock, the
+    // lock and the summon buttons; the others close at a touch of the mask.
+    static std::optional<std::pair<float, float>> guideButton() {
+        By_GuideUI* guide = By_GuideUI::Live();
+        if (!guide || guide->useLua || !guide->sceneObject()) return std::nullopt;
+        const char* path = nullptr;
+        switch (guide->guideStatus) {
+        case 3: path = "root/center/attack/btn_ok/bg"; break;
+        case 4: path = "root/left/unlock/btn_unlock"; break;
+        case 5: path = "root/right/btn_lock"; break;
+        case 6: path = "root/right/btn_call"; break;
+        default: return std::nullopt;
+        }
+        return buttonTouchPoint(dynamic_cast<engine::RectTransform*>(guide->sceneObject()->transform()->find(path)),
+                                guide->sceneObject()->get<engine::Canvas>());
+    }
+    // The tips the player was told, by the stored flags he holds (the
+    // other fishing games' guides keep theirs under the same keys).
+    static std::set<std::string> guideTold() {
+        using G = By_GuideUI;
+        std::set<std::string> told;
+        for (const auto& [shown, what] : {std::pair{G::isShowedCannon(), "cannon"}, std::pair{G::isShowedFire(), "fire"},
+                                          std::pair{G::isShowedCatchTip(), "catch"},
+                                          std::pair{G::isShowedSummon(), "summon"}, std::pair{G::isShowedLock(), "lock"}})
+            if (shown) told.insert(what);
+        return told;
+    }
+    // The guide told the player what he was not told before he came: of
+    // his cannon, of firing and of his first catch; once a kill dropped him
+    // a summon prop, of the summon skill, whose button asked for it; and he
+    // closed every tip.
+    std::optional<std::string> guideFailure() const {
+        const By_GuideUI* guide = By_GuideUI::Live();
+        if (!guide) return "the guide never showed at the table";
+        const std::set<std::string> told = guideTold();
+        const auto before = [this](const char* tip) { return toldBefore_.count(tip) > 0; };
+        for (const auto& [tip, what] : {std::pair{"cannon", "the cannon"}, std::pair{"fire", "firing"},
+                                        std::pair{"catch", "the first catch"}})
+            if (!before(tip) && !told.count(tip)) return fmt::format("the guide never told the new player of {}", what);
+        if (const auto summon = drops_.find(kSummonProp);
+            !before("summon") && summon != drops_.end() && summon->second.told > 0) {
+            if (!told.count("summon"))
+                return fmt::format("{} summon props dropped to the seat, but the guide never told of the summon skill",
+                                   summon->second.told);
+            if (spent(kSummonProp) == 0) return "the guide told of the summon skill, but its button asked for none";
+        }
+        if (guide->isShowingGuide()) return fmt::format("the guide's tip {} was never closed", guide->guideStatus);
+        return std::nullopt;
+    }
+    // "tips told: cannon fire catch summon (cannon fire told before)".
+    std::string guideText() const {
+        const std::set<std::string> told = guideTold();
+        std::string text = told.empty() ? "no tips told" : "tips told: ";
+        for (const char* tip : {"cannon", "fire", "catch", "summon", "lock"})
+            if (told.count(tip)) text += fmt::format("{}{}", text.ends_with(": ") ? "" : " ", tip);
+        if (!toldBefore_.empty()) text += fmt::format(" ({} told before)", fmt::join(toldBefore_, " "));
+        return text;
+    }
+    const std::set<std::string> toldBefore_;
 
     // The stage change as the client showed it.
     struct StageChange {

@@ -16,8 +16,11 @@
 #include "operator/FishGameTable.h"
 #include "operator/FishTableStandIn.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace road {
 
@@ -218,6 +221,21 @@ std::string fishTableLine(const FishTableTally& t, const FishSpawnRecord& spawns
     if (t.dropped > 0) line += fmt::format(", {} table messages dropped", t.dropped);
     if (!extra.empty()) line += ", " + extra;
     return line;
+}
+
+std::optional<std::pair<float, float>> buttonTouchPoint(const engine::RectTransform* button,
+                                                        const engine::Canvas* canvas) {
+    if (!button || !canvas || !button->sceneObject()->activeInHierarchy()) return std::nullopt;
+    const engine::Screen& screen = engine::Platform::current().screen;
+    float x0 = float(screen.width()), y0 = float(screen.height()), x1 = 0, y1 = 0;
+    for (const engine::Vector3& corner : button->worldCorners()) {
+        const engine::Vector2 p = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), corner);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, float(screen.width())), y1 = std::min(y1, float(screen.height()));
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    return std::pair<float, float>{(x0 + x1) / 2, (y0 + y1) / 2};
 }
 
 uint64_t messageLe(const std::vector<uint8_t>& message, size_t at, int width) {

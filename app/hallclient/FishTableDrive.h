@@ -30,6 +30,11 @@
 class CTcpBaseClient;
 class GameLogicBase;
 
+namespace engine {
+class Canvas;
+class RectTransform;
+}  // namespace engine
+
 namespace localop {
 class FishGameTable;
 class TableServer;
@@ -224,6 +229,11 @@ private:
 // `extra` (when not empty) follows, after a comma.
 std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& spawns, const FishPayout& payout,
                           const engine::net::TrafficTotals& traffic, const std::string& extra = {});
+
+// Where a player touches a button of a screen drawn by `canvas`: the middle
+// of the part of it on the screen; none while it is hidden or off the screen.
+std::optional<std::pair<float, float>> buttonTouchPoint(const engine::RectTransform* button,
+                                                        const engine::Canvas* canvas);
 
 // A little-endian number of a table message the road reads before the
 // game's handler takes it; bytes past the message's end read as 0.

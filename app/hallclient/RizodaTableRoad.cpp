@@ -57,7 +57,6 @@
 #include "engine/core/Scenes.h"
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
-#include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -538,20 +537,9 @@ private:
     static std::optional<std::pair<float, float>> guideOk() {
         RiZoda1_GuideUI* guide = RiZoda1_GuideUI::Instance();
         if (!guide || guide->guideStatus != kGuideCatchTip || !guide->sceneObject()) return std::nullopt;
-        auto* ok = dynamic_cast<engine::RectTransform*>(guide->sceneObject()->transform()->find(kGuideCatchOk));
-        auto* canvas = guide->sceneObject()->get<engine::Canvas>();
-        if (!ok || !canvas || !ok->sceneObject()->activeInHierarchy()) return std::nullopt;
-        // The middle of the part of the button on the screen.
-        const engine::Screen& screen = engine::Platform::current().screen;
-        float x0 = float(screen.width()), y0 = float(screen.height()), x1 = 0, y1 = 0;
-        for (const engine::Vector3& corner : ok->worldCorners()) {
-            const engine::Vector2 p = engine::RectUtil::worldToScreenPoint(canvas->eventCamera(), corner);
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        }
-        x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
-        x1 = std::min(x1, float(screen.width())), y1 = std::min(y1, float(screen.height()));
-        if (x1 <= x0 || y1 <= y0) return std::nullopt;
-        return std::pair<float, float>{(x0 + x1) / 2, (y0 + y1) / 2};
+        return buttonTouchPoint(
+            dynamic_cast<engine::RectTransform*>(guide->sceneObject()->transform()->find(kGuideCatchOk)),
+            guide->sceneObject()->get<engine::Canvas>());
     }
 
     int32_t touched_ = 0;  // the skill whose button was touched last, until its code was read

@@ -412,17 +412,55 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     EXPECT_GT(countBefore(line, "bomb blasts reported"), 0) << line;
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
     // After the tour the table ends its stage: the wave and its banner, another background, the next stage's fish.
-    // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it.
+    // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it (one the
+    // guide's summon button spent among them). The new player's guide told its tips.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), stage: ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
-                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), By_Bucket")))
+                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), guide: tips told: "
+                                                   "cannon fire catch summon, By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
               std::string::npos)
         << line;
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// The first table's player comes new: its guide tells him of his cannon and
+// of firing, each closed by a touch of its mask, of his first catch, closed by
+// its ok button, and of the summon skill once a kill dropped him its prop,
+// whose button asks for the skill. A mask that takes no touch, or a summon
+// button that asks for nothing, fails the step naming the tip.
+TEST(FishRunTest, TheFirstTablesGuideTellsANewPlayerItsTipsAndATipThatCannotCloseFails) {
+    struct Case {
+        const char* name;
+        const char* from;  // in the guide's template
+        const char* to;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"mask", R"({ "name": "mask", "rect": { "sizeDelta": [1280, 720] }, "components": [ { "type": "Image" }, { "type": "Button" } ] })",
+         R"({ "name": "mask", "rect": { "sizeDelta": [1280, 720] }, "components": [ { "type": "Image" } ] })",
+         "fishing table: FAILED: game 550: the guide never told the new player of firing ("},
+        {"summon", R"("anchoredPosition": [560, 20], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" }, { "type": "Button" } ])",
+         R"("anchoredPosition": [560, 20], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" } ])",
+         "fishing table: FAILED: game 550: the guide told of the summon skill, but its button asked for none ("},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        const fs::path& content = newContent(contents);
+        ASSERT_TRUE(replaceInFile(content / "bundles/by/game/ui/by_guideui/by_guideui.tpl.json", c.from, c.to)) << c.name;
+        runs.push_back(startClient("--game 550 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
+                                   "--log-level error --content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << cases[i].name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, {cases[i].text, "result         failed at fishing table: game 550: the guide "}), "")
+            << cases[i].name << "\n" << r.out;
+    }
 }
 
 // The smaller tables' deaths show their coins: a big fish's burst (and on
