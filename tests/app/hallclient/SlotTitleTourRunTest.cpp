@@ -177,6 +177,17 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
                                                         "ways pays [1-9][0-9]*")))
             << lines;
     }
+    // 45's spin 3 stops its first three reels on a wild, whose ways alone pay
+    // only the wild; its scatters pay by their cells, two in a column at least once.
+    const std::string lines45 = titleLines(readFile(dir.path() / "45first.txt"), "45");
+    const std::string wildCell = "(6,[0-9],[0-9]|[0-9],6,[0-9]|[0-9],[0-9],6)";
+    EXPECT_TRUE(std::regex_search(lines45, std::regex("show spin 3: grid " + wildCell + "," + wildCell + "," + wildCell +
+                                                      ",[^\n]* ways: [^\n]*6 in [3-5] columns by [1-9][0-9]* ways")))
+        << lines45;
+    EXPECT_TRUE(std::regex_search(
+        lines45, std::regex("show spin [0-9]: grid ([0-9],[0-9],[0-9],){0,4}(7,7,[0-9]|7,[0-9],7|[0-9],7,7)[, ][^\n]* "
+                            "scatter x[1-9][0-9]*, ")))
+        << lines45;
 }
 
 // The wheel title's run: spin 2 turns the wheel to free games, played after
@@ -440,6 +451,9 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
     EXPECT_EQ(lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, race won by horse [0-4] pays [0-9]+ \\(order "
                                                     "[0-4](,[0-4]){4}\\) \\[[^\n]* race race over race finished\\]\n")))
+        << lines;
+    // Spin 2's middle row shows two scatters, read from either end: twice 2.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],4,[0-9][^\n]*; scatter x4, ")))
         << lines;
     // A paying line is drawn with the others, then lit alone.
     EXPECT_TRUE(std::regex_search(lines, std::regex("\\[[^\n]* over all lines [1-3]( line [0-2])+[^\n]* win shown")))
@@ -744,6 +758,20 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
     });
 }
 
+// A title that reads its board otherwise than the operator pays it fails the
+// step at the first spin where the readings part: scatters counted by their
+// columns where the operator pays their cells (spin 2 shows two in a
+// column), scatters read from the left only where the operator reads each
+// line from both ends (spin 5's middle row shows three).
+TEST(SlotTitleTourRunTest, ATitleReadingItsScattersOtherwiseThanTheOperatorFailsTheStep) {
+    expectScenePiecesFail({
+        {"scatters by columns", "45", "bundles/game_45/config/config/game_45.txt", "SCATTER_MODE=4", "SCATTER_MODE=3",
+         "table rounds: FAILED: game 45: spin 2: the board pays "},
+        {"scatters from the left", "49", "bundles/game_49/config/config/game_49.txt", "SCATTER_MODE=2",
+         "SCATTER_MODE=1", "table rounds: FAILED: game 49: spin 5: the scatter prize differs"},
+    });
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -753,12 +781,16 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         std::string failed;  // the step's failure, up to what varies with the board
         std::regex paid;     // what the client reads and what the operator paid
         const char* after;   // the first spin never played
+        bool byOne = true;   // the operator paid one more, or (false) more
     };
     const Case cases[] = {
         {"43", "wrong-payout", "table rounds: FAILED: game 43: spin 3: the board pays ",
          std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
         {"43", "bad-result", "table rounds: FAILED: game 43: spin 1: symbol 9 at cell 0 is no symbol", std::regex(),
          "spin 4"},
+        // Spin 3's leading wilds: the operator pays their ways alone for every symbol.
+        {"45", "wrong-payout", "table rounds: FAILED: game 45: spin 3: the board pays ",
+         std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)"), "spin 4", false},
         // The bonus round's end: the first spin of the round is 3, its last respin 6.
         {"46", "wrong-payout", "table rounds: FAILED: game 46: spin 6: the bonus pays ",
          std::regex("spin 6: the bonus pays ([0-9]+), the server ([0-9]+)"), "spin 7"},
@@ -811,10 +843,13 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find(cases[i].after), std::string::npos) << r.out;
         if (std::string(cases[i].fault) != "wrong-payout") continue;
-        // The wrong payout is one more than the client's own reading.
+        // The wrong payout is one more than the client's own reading, or more.
         std::smatch paid;
         ASSERT_TRUE(std::regex_search(r.out, paid, cases[i].paid)) << r.out;
-        EXPECT_EQ(std::stol(paid[2]), std::stol(paid[1]) + 1);
+        if (cases[i].byOne)
+            EXPECT_EQ(std::stol(paid[2]), std::stol(paid[1]) + 1);
+        else
+            EXPECT_GT(std::stol(paid[2]), std::stol(paid[1]));
     }
 }
 

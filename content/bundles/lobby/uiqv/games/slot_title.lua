@@ -1259,10 +1259,11 @@ function T.jackpotReels(m, def)
     end
 
     -- What the priced board pays, one text: its paying lines, or on a title
-    -- paid by ways (plain or linked) each symbol's run and ways; a win of
-    -- more than one way is counted.
+    -- paid by ways (plain, linked, or plain without the ways of wilds alone)
+    -- each symbol's run and ways; a win of more than one way is counted.
+    local WAYS_MODES = { [3] = true, [4] = true, [8] = true }
     local function paysOf(res)
-        if m.prize.m_iLineMode ~= 3 and m.prize.m_iLineMode ~= 4 then return res.iItemPrizeCount .. ' lines pay' end
+        if not WAYS_MODES[m.prize.m_iLineMode] then return res.iItemPrizeCount .. ' lines pay' end
         local items, many = {}, false
         for i = 0, res.iItemPrizeCount - 1 do
             local it = res.items[i]
