@@ -368,7 +368,8 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
             std::regex("game 47: ok \\(wheel title on the older reels: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree "
                        "on the line and scatter prizes, the wheel and the balance, 0 of 8 rejected, [^;]*; wheels "
                        "([0-9]+) turned, ([0-9]+) stopped, paid ([0-9]+); glow lit ([0-9]+) times, maid cheered "
-                       "([0-9]+) times, prize icon shown ([0-9]+) times;")))
+                       "([0-9]+) times, prize icon shown ([0-9]+) times; scatters lit ([0-9]+) times on ([0-9]+) "
+                       "cells, wilds shown ([0-9]+) times on ([0-9]+) cells, ([0-9]+) win shows skipped;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -376,11 +377,21 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
         EXPECT_EQ(line[4], line[1]) << line[0];
         EXPECT_EQ(line[5], line[1]) << line[0];
         EXPECT_EQ(line[6], line[1]) << line[0];
+        // Each wheel's scatters, three columns of them at least, light as it starts.
+        EXPECT_EQ(line[7], line[1]) << line[0];
+        EXPECT_GE(std::stol(line[8]), 3 * std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_GE(std::stol(line[10]), std::stol(line[9])) << line[0];
+        EXPECT_GE(std::stol(line[11]), 1) << line[0];  // spin 6's line win
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
-    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* wheel "
-                                                    "wheel stopped icon maid maid bowed\\]\n")))
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* scatters "
+                                                    "lit wheel wheel stopped icon maid maid bowed\\]\n")))
+        << lines;
+    // A board with wilds shows them before the wheel; a fast spin's win show is skipped to its end.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("\\[[^\n]* over (line [0-9-]+ )*(win shown )?wilds wilds shown"))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]+ fast: [^\n]* over line [0-9] skipped win shown")))
         << lines;
 }
 
@@ -755,6 +766,24 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
          "m.counter:stopRoll(1, 0)", "table rounds: FAILED: game 44: spin 2: the free games counter shows 0, 3 are left"},
         {"a counter never told to stop", "44", script44, "m.counter:stopRoll(m.freeLeft + 1, 0)", "",
          "table rounds: FAILED: game 44: spin 1: it did not end in 16 s: its free games counter did not stop"},
+    });
+}
+
+// The older win show's pieces fed wrongly on the wheel title: scatters lit
+// on their first column only leave the others dark, a fast spin's win show
+// that is not skipped runs on, and a wild show placed among the win's own
+// effects does not show its first wild alone.
+TEST(SlotTitleTourRunTest, AnOlderWinShowFedWronglyByItsScriptFailsTheStep) {
+    const std::string library = "bundles/lobby/uiqv/games/slot_title.lua";
+    expectScenePiecesFail({
+        {"scatters lit on one column", "47", library, "if res.iScatterColFlags[c] == 1 then",
+         "if res.iScatterColFlags[c] == 1 and c == 0 then",
+         "table rounds: FAILED: game 47: spin 2: 1 scatter effects lit over 3 scatter cells"},
+        {"a win show never skipped", "47", library, "                        m.fx:quickShowResult()\n", "",
+         "table rounds: FAILED: game 47: spin 3: the skipped win show did not end at once"},
+        {"wilds shown among the win's effects", "47", "bundles/game_47/uiqv/uiqv/script_47.lua",
+         "t.showWilds(m.wildNode,", "t.showWilds(m.fx.goRemindEffect,",
+         "table rounds: FAILED: game 47: spin 3: the wild show holds 4 effects at its first wild"},
     });
 }
 

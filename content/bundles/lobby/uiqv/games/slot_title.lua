@@ -774,7 +774,8 @@ function T.olderReels(m, def)
     -- spin goes on once every single win was lit (the cycle lights them
     -- again until the next spin).
     local lineByLine = def.lineByLine
-    m.allLineShows, m.singleWins = 0, 0
+    m.allLineShows, m.singleWins, m.skipped = 0, 0, 0
+    m.scatterLights, m.scatterCellsLit, m.wildShows, m.wildCellsShown = 0, 0, 0, 0
     -- Five reels and three lines unless `def.reels`, `def.lines` and the board shown first, `def.first`, say otherwise.
     local REELS, ROWS = def.reels or 5, 3
     local PER_LINE, LINES, CELLS, ITEMS = 5, def.lines or 3, REELS * ROWS, 6
@@ -795,6 +796,94 @@ function T.olderReels(m, def)
     end
 
     local function fastSpin() return m.round % FAST_EVERY == 0 end
+
+    -- Where an effect the show places itself stands: the lower left corner of its cell.
+    local function cellOrigin(col, row)
+        return Vector2(m.slot.rollerSizeAndInterval.x * col, m.slot.gridInterval * (ROWS - 1 - row))
+    end
+
+    -- A skipped win show rests at once on its last picture: every winning cell
+    -- lit, the others dark, no pay line drawn. Gives what is wrong, or nil.
+    local function skippedPicture()
+        local fx, flags = m.fx, m.prize.m_pSlotPrizeResult.iPosFlags
+        for k = 0, fx.lineObject.Length - 1 do
+            local line = fx.lineObject[k]
+            if line and line.activeSelf then return 'the skipped win still draws line ' .. k end
+        end
+        for pos = 0, CELLS - 1 do
+            local info = fx.effectInfos[pos]
+            local lit = info ~= nil and info.goRemind ~= nil and info.goRemind.activeSelf
+            if (flags[pos] == 1) ~= lit then
+                return 'the skipped win leaves cell ' .. pos .. (lit and ' lit' or ' dark')
+            end
+        end
+    end
+
+    -- The scatters of the board light on their own cells, column by column,
+    -- each where its cell stands. Gives what is wrong, or nil.
+    function t.lightScatters()
+        local fx, res = m.fx, m.prize.m_pSlotPrizeResult
+        local node = fx.goRemindEffect.transform
+        local before, cells = node.childCount, {}
+        for c = 0, REELS - 1 do
+            if res.iScatterColFlags[c] == 1 then fx:playScatterEffect(c) end
+            for r = 0, ROWS - 1 do
+                if res.iScatterPosFlags[c * ROWS + r] == 1 then cells[#cells + 1] = { c, r } end
+            end
+        end
+        local lit = node.childCount - before
+        if lit ~= #cells then return lit .. ' scatter effects lit over ' .. #cells .. ' scatter cells' end
+        for k, cell in ipairs(cells) do
+            local rt = node:GetChild(before + k - 1)
+            local at, want = rt.anchoredPosition, cellOrigin(cell[1], cell[2])
+            if rt.sceneObject.name ~= 'scatter' or Vector2.Distance(at, want) > 0.5 then
+                return string.format('scatter effect %s stands at %.0f,%.0f, its cell at %.0f,%.0f', rt.sceneObject.name,
+                                     at.x, at.y, want.x, want.y)
+            end
+        end
+        m.scatterLights, m.scatterCellsLit = m.scatterLights + 1, m.scatterCellsLit + #cells
+        note('scatters lit')
+    end
+
+    -- The board's wild cells shown one by one under `node`, each for its
+    -- time, held while the next comes, and all put away at the end; the spin
+    -- waits for `trigger`, or for nothing ('') on a board without wilds.
+    local WILD_SECONDS = 1.1
+    function t.showWilds(node, trigger)
+        local r, cells = m.server, {}
+        for c = 0, REELS - 1 do
+            for row = 0, ROWS - 1 do
+                if r.wilds[c * ROWS + row] > 0 then cells[#cells + 1] = { c, row } end
+            end
+        end
+        if #cells == 0 then return '' end
+        local wrong, tr = m.wrong, node.transform
+        m.wildShowing, m.wildPaced = true, false
+        Utilities.TimerHelper.addCallback2(function()
+            if m.failure or m.leaving or not m.wildShowing then return end
+            local want = cellOrigin(cells[1][1], cells[1][2])
+            if tr.childCount ~= 1 then
+                wrong[#wrong + 1] = 'the wild show holds ' .. tr.childCount .. ' effects at its first wild'
+            elseif Vector2.Distance(tr:GetChild(0).anchoredPosition, want) > 0.5 then
+                wrong[#wrong + 1] = string.format('the first wild shows away from its cell at %.0f,%.0f', want.x, want.y)
+            end
+        end, WILD_SECONDS / 2)
+        Utilities.TimerHelper.addCallback2(function() m.wildPaced = m.wildShowing end, WILD_SECONDS * #cells - 0.05)
+        m.fx:playWildEffect(node, function()
+            m.wildShowing = false
+            if not m.wildPaced then wrong[#wrong + 1] = 'the wild show ended before each of its ' .. #cells .. ' wilds had its time' end
+            -- Its effects are gone by the next frame.
+            Utilities.TimerHelper.addCallback2(function()
+                if m.failure or m.leaving then return end
+                if tr.childCount ~= 0 then wrong[#wrong + 1] = 'the wild show left ' .. tr.childCount .. ' effects' end
+                m.wildShows, m.wildCellsShown = m.wildShows + 1, m.wildCellsShown + #cells
+                note('wilds shown')
+                m.seq:SetTrigger(trigger)
+            end, 0.05)
+        end)
+        note('wilds')
+        return trigger
+    end
 
     local stopper = t.stopper(function(r)
         local ids = r and r.items or m.last
@@ -929,7 +1018,16 @@ function T.olderReels(m, def)
             started = 'reels',
             settle = settle, shown = 'win', steps = steps, after = spun,
             showWin = function()
-                if not lineByLine then return m.fx:startPlay(SHOW_SECONDS, true) end
+                if not lineByLine then
+                    m.fx:startPlay(SHOW_SECONDS, true)
+                    -- The player who stops a spin fast skips its win show too.
+                    if fastSpin() then
+                        m.skipping = true
+                        m.fx:quickShowResult()
+                        if m.skipping then m.wrong[#m.wrong + 1] = 'the skipped win show did not end at once' end
+                    end
+                    return
+                end
                 m.cycled = false
                 m.fx:startPlayAllLine()
             end,
@@ -998,7 +1096,22 @@ function T.olderReels(m, def)
             fx:initLine(lines)
             fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
             fx.onOneComplete = function(i, line) note('line ' .. line) end
-            fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+            fx.onAllCompleteFinal = function()
+                if m.skipping then
+                    m.skipping = false
+                    m.skipped = m.skipped + 1
+                    local why = skippedPicture()
+                    if why then m.wrong[#m.wrong + 1] = why end
+                    note('skipped')
+                end
+                note('win shown')
+                m.seq:SetTrigger('win')
+            end
+            if def.scatterEffect then
+                local tmpl = AssetCache.Instance:GetAssetSync(res .. '/effects/scatter')
+                if not tmpl then return 'no scatter effect ' .. res .. '/effects/scatter' end
+                fx.effectScatter = tmpl
+            end
         end
 
         slot.onRollBaseTime = stopper.baseTime
