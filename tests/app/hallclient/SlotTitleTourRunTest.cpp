@@ -64,7 +64,7 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
 // The three-reel title: every spin's lines are priced by the three-reel line
 // mode and agree with the operator's; the reels spin their strips in order;
 // after spin 1 the player reads the rules pages, which rise into place; spin 1 pays its middle row as any bars,
-// spin 2 its cherry broken by a seven; the trace repeats with the seed.
+// spin 2 its cherry broken by a seven; a fast spin's win show is skipped; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOperatorReadsThemAlikeTwice) {
     const TwoRuns runs = runTwice("55", "three_reel_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -88,6 +88,9 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
+    // A fast spin's win show is skipped to its last picture.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [48] fast: [^\n]* over line [0-4] skipped win shown")))
+        << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] [^\n]*line 0 bars pays ")))
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9][^\n]*line 0 cherries pays ")))
@@ -435,7 +438,8 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
 // The horse race title: from spin 2 on, its races are run, every horse paced
 // to its run, and the horse ahead at the end is the operator's winner, paying
 // by the title's table once its last stride is shown; its wins show line by
-// line, each single win lit before the spin goes on; the trace repeats with
+// line (a fast spin's lines all at once), each single win lit before the spin
+// goes on; its scatters pay along each line both ways; the trace repeats with
 // the seed.
 TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlikeTwice) {
     const TwoRuns runs = runTwice("49", "race_slot_repeat");
@@ -468,6 +472,10 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
         << lines;
     // A paying line is drawn with the others, then lit alone.
     EXPECT_TRUE(std::regex_search(lines, std::regex("\\[[^\n]* over all lines [1-3]( line [0-2])+[^\n]* win shown")))
+        << lines;
+    // A fast spin's lines come all at once, then are lit alone as well.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]+ fast: [^\n]* over skipped all lines [1-3]( line "
+                                                    "[0-2])+[^\n]* win shown")))
         << lines;
 }
 
@@ -769,21 +777,26 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
     });
 }
 
-// The older win show's pieces fed wrongly on the wheel title: scatters lit
-// on their first column only leave the others dark, a fast spin's win show
-// that is not skipped runs on, and a wild show placed among the win's own
-// effects does not show its first wild alone.
-TEST(SlotTitleTourRunTest, AnOlderWinShowFedWronglyByItsScriptFailsTheStep) {
+// The win shows' pieces fed wrongly: on the wheel title, scatters lit on
+// their first column only leave the others dark, a fast spin's win show that
+// is not skipped runs on, and a wild show placed among the win's own effects
+// does not show its first wild alone; on the newer three-reel title, a show
+// whose remind effect is looked for outside the bundle's effects lights no
+// cell when skipped.
+TEST(SlotTitleTourRunTest, AWinShowFedWronglyByItsScriptFailsTheStep) {
     const std::string library = "bundles/lobby/uiqv/games/slot_title.lua";
     expectScenePiecesFail({
         {"scatters lit on one column", "47", library, "if res.iScatterColFlags[c] == 1 then",
          "if res.iScatterColFlags[c] == 1 and c == 0 then",
          "table rounds: FAILED: game 47: spin 2: 1 scatter effects lit over 3 scatter cells"},
-        {"a win show never skipped", "47", library, "                        m.fx:quickShowResult()\n", "",
+        {"a win show never skipped", "47", library, "\n    fx:quickShowResult()\n", "\n",
          "table rounds: FAILED: game 47: spin 3: the skipped win show did not end at once"},
         {"wilds shown among the win's effects", "47", "bundles/game_47/uiqv/uiqv/script_47.lua",
          "t.showWilds(m.wildNode,", "t.showWilds(m.fx.goRemindEffect,",
          "table rounds: FAILED: game 47: spin 3: the wild show holds 4 effects at its first wild"},
+        {"a remind effect outside the bundle's effects", "55", library, "def.path .. '/effects@remind'",
+         "def.path .. '/effects/remind'", "table rounds: FAILED: game 55: spin 4: the skipped win lights cells none, "
+         "its winning cells are "},
     });
 }
 

@@ -381,6 +381,38 @@ end
 -- notes each line and, when all are shown, sets the sequencer's trigger
 -- 'win'. The board shown is kept in m.last. Returns the atlas, or nil and
 -- what is missing.
+-- The player who stops a spin fast skips its classic win show (either
+-- framework's): it must rest at once on its last picture, every winning cell
+-- lit, the others dark, no pay line drawn. `report(text)` takes what is wrong.
+function T.skipWinShow(m, fx, report)
+    m.skipping = true
+    fx:quickShowResult()
+    if m.skipping then report('the skipped win show did not end at once') end
+end
+
+-- The show's end: after a skip, its picture is checked (T.skipWinShow).
+function T.winShowEnded(m, t, fx, prize, cells, report)
+    if not m.skipping then return end
+    m.skipping = false
+    m.skipped = (m.skipped or 0) + 1
+    local flags = prize.m_pSlotPrizeResult.iPosFlags
+    for k = 0, fx.lineObject.Length - 1 do
+        local line = fx.lineObject[k]
+        if line and line.activeSelf then return report('the skipped win still draws line ' .. k) end
+    end
+    local winning, shown = {}, {}
+    for pos = 0, cells - 1 do
+        local info = fx.effectInfos[pos]
+        if flags[pos] == 1 then winning[#winning + 1] = pos end
+        if info ~= nil and info.goRemind ~= nil and info.goRemind.activeSelf then shown[#shown + 1] = pos end
+    end
+    winning, shown = table.concat(winning, ','), table.concat(shown, ',')
+    if winning ~= shown then
+        return report('the skipped win lights cells ' .. (shown ~= '' and shown or 'none') .. ', its winning cells are ' .. winning)
+    end
+    t.note('skipped')
+end
+
 function T.newerBoard(m, t, machine, def)
     local slot, prize, view, fx = machine.slot, machine.prize, machine.view, machine.fx
     T.newerReels(slot, def.reels, def.symbols)
@@ -397,11 +429,16 @@ function T.newerBoard(m, t, machine, def)
     for k = 0, #def.first - 1 do m.last[k] = def.first[k + 1] end
 
     fx:initPos(slot, prize)
-    fx:initRes(def.path .. '/effects/icon_', def.symbols, def.path .. '/effects/remind')
+    -- The title's effects are assets of its bundle's effects folder.
+    fx:initRes(def.path .. '/effects@icon_', def.symbols, def.path .. '/effects@remind')
     fx:initLine(view.transform:Find('lines').sceneObject)
     fx:showRealLine(-1)
     fx.onOneComplete = function(i, line) t.note('line ' .. line) end
-    fx.onAllCompleteFinal = function() t.note('win shown') m.seq:SetTrigger('win') end
+    fx.onAllCompleteFinal = function()
+        T.winShowEnded(m, t, fx, prize, #def.first, t.fail)
+        t.note('win shown')
+        m.seq:SetTrigger('win')
+    end
     return atlas
 end
 
@@ -712,7 +749,8 @@ function T.lineByLine(m, t, def)
     fx.bGray, fx.bShowLine, fx.bShowRemindEffect = true, true, true
     if def.before then def.before(fx) end
     fx:init()
-    fx.onAllLineOver = function()
+    -- `skipped`: the player skipped the drawing, every line came at once.
+    fx.onAllLineOver = function(skipped)
         local want, drawn = {}, 0
         for i = 0, fx.m_iPrizeCount - 2 do
             local line = prize.iLineIndexs[i]
@@ -727,6 +765,10 @@ function T.lineByLine(m, t, def)
             if on then drawn = drawn + 1 end
         end
         m.allLineShows = m.allLineShows + 1
+        if skipped then
+            m.skipped = m.skipped + 1
+            t.note('skipped')
+        end
         t.note('all lines ' .. drawn)
         fx:startPlayOneLine()
     end
@@ -800,23 +842,6 @@ function T.olderReels(m, def)
     -- Where an effect the show places itself stands: the lower left corner of its cell.
     local function cellOrigin(col, row)
         return Vector2(m.slot.rollerSizeAndInterval.x * col, m.slot.gridInterval * (ROWS - 1 - row))
-    end
-
-    -- A skipped win show rests at once on its last picture: every winning cell
-    -- lit, the others dark, no pay line drawn. Gives what is wrong, or nil.
-    local function skippedPicture()
-        local fx, flags = m.fx, m.prize.m_pSlotPrizeResult.iPosFlags
-        for k = 0, fx.lineObject.Length - 1 do
-            local line = fx.lineObject[k]
-            if line and line.activeSelf then return 'the skipped win still draws line ' .. k end
-        end
-        for pos = 0, CELLS - 1 do
-            local info = fx.effectInfos[pos]
-            local lit = info ~= nil and info.goRemind ~= nil and info.goRemind.activeSelf
-            if (flags[pos] == 1) ~= lit then
-                return 'the skipped win leaves cell ' .. pos .. (lit and ' lit' or ' dark')
-            end
-        end
     end
 
     -- The scatters of the board light on their own cells, column by column,
@@ -1021,15 +1046,15 @@ function T.olderReels(m, def)
                 if not lineByLine then
                     m.fx:startPlay(SHOW_SECONDS, true)
                     -- The player who stops a spin fast skips its win show too.
-                    if fastSpin() then
-                        m.skipping = true
-                        m.fx:quickShowResult()
-                        if m.skipping then m.wrong[#m.wrong + 1] = 'the skipped win show did not end at once' end
-                    end
+                    if fastSpin() then T.skipWinShow(m, m.fx, function(why) m.wrong[#m.wrong + 1] = why end) end
                     return
                 end
                 m.cycled = false
-                m.fx:startPlayAllLine()
+                if not fastSpin() then return m.fx:startPlayAllLine() end
+                -- A fast spin's lines come all at once.
+                local shows = m.allLineShows
+                m.fx:quickShowResult()
+                if m.allLineShows == shows then m.wrong[#m.wrong + 1] = 'the skipped lines did not come at once' end
             end,
         })
     end
@@ -1097,13 +1122,7 @@ function T.olderReels(m, def)
             fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
             fx.onOneComplete = function(i, line) note('line ' .. line) end
             fx.onAllCompleteFinal = function()
-                if m.skipping then
-                    m.skipping = false
-                    m.skipped = m.skipped + 1
-                    local why = skippedPicture()
-                    if why then m.wrong[#m.wrong + 1] = why end
-                    note('skipped')
-                end
+                T.winShowEnded(m, t, fx, prize, CELLS, function(why) m.wrong[#m.wrong + 1] = why end)
                 note('win shown')
                 m.seq:SetTrigger('win')
             end
