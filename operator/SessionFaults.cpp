@@ -169,13 +169,14 @@ const std::vector<OperatorFault>& operatorFaults() {
         {"bad-result", "a round's result names a pocket, card, tile, symbol or item that does not exist", rounds},
         {"lost-result", "a slot title's second spin is never answered", {41, 42, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58}},
         {"wrong-payout",
-         "the jackpot slot title's third spin pays one more than its board, the special board title's bonus round "
+         "the jackpot slot title's third spin pays one more than its board, the queued jackpot title's third spin "
+         "pays the ways of wilds alone as well, the special board title's bonus round "
          "one more than it holds, the older reels' wheel one more than its slot, a full collector one more than "
          "its pool, the animal party's all-of-one-colour round one more than its areas, a race one more than its "
          "winner, a chest one more than its variant, a bingo round one more than its holes, an animal bonus one more "
          "than its feeds, the respin board's turntable one more than its plate, the three-reel titles' third spin one "
          "more than its lines, the slot titles' lamps one more than their multiples",
-         {34, 41, 42, 43, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58}},
+         {34, 41, 42, 43, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58}},
         {"withheld-feature",
          "a slot title's scenario spins stop where they fall, so its wheel, race, bingo round, bonus, collection, "
          "respins or jackpot comes only if the strips bring it (titles 41 and 42 have no feature and stop every spin freely; "

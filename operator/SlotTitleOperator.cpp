@@ -164,8 +164,34 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
     return win + kScatterTimes[scatterColumns(symbols)] * lines;
 }
 
-int32_t slotTitleWaysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds,
-                         bool linked, int32_t lines) {
+namespace {
+
+struct WaysReading {
+    bool linked = false;
+    bool wildOnlyWaysTaken = false;
+    bool scattersByCells = false;
+};
+
+// The scatter cells a board shows.
+int scatterCells(const std::array<uint8_t, 15>& symbols) {
+    return int(std::count(symbols.begin(), symbols.end(), uint8_t(kScatter)));
+}
+
+// Title 45's multiples by the scatter cells, 0 to 15.
+constexpr int32_t kScatterCellTimes[16] = {0, 0, 0, 2, 5, 10, 15, 20, 30, 40, 50, 60, 80, 100, 150, 200};
+
+int32_t waysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds,
+                const WaysReading& reading, int32_t lines) {
+    // The leading columns holding a wild, and the ways of picking one wild cell in each.
+    int leadWildColumns = 0;
+    int64_t wildOnlyWays = 1;
+    for (int c = 0; c < kReels; ++c) {
+        int64_t cells = 0;
+        for (int r = 0; r < kRows; ++r) cells += wilds[size_t(c * kRows + r)] > 0 ? 1 : 0;
+        if (cells == 0) break;
+        ++leadWildColumns;
+        wildOnlyWays *= cells;
+    }
     int64_t win = 0;
     // The scatter takes no wild and pays nothing by ways.
     for (int symbol = 0; symbol < kScatter; ++symbol) {
@@ -188,13 +214,32 @@ int32_t slotTitleWaysWin(const std::array<uint8_t, 15>& symbols, const std::arra
             ++run;
             // Linked ways weigh a wild cell by its multiple; plain ways count it
             // once and multiply the whole win by every wild of the run.
-            ways *= linked ? own + wildSum : own + wildCells;
-            times *= linked ? 1 : wildProduct;
+            ways *= reading.linked ? own + wildSum : own + wildCells;
+            times *= reading.linked ? 1 : wildProduct;
         }
-        if (run >= 3) win += kPays[symbol][run - 3] * ways * times;
+        // A run that goes no further than the wilds does not pay for the wilds alone.
+        if (reading.wildOnlyWaysTaken && symbol != kWild && leadWildColumns >= 1 && run == leadWildColumns)
+            ways -= wildOnlyWays;
+        if (run >= 3 && ways >= 1) win += kPays[symbol][run - 3] * ways * times;
     }
-    return int32_t(win + kScatterTimes[scatterColumns(symbols)] * lines);
+    const int32_t scatterTimes =
+        reading.scattersByCells ? kScatterCellTimes[scatterCells(symbols)] : kScatterTimes[scatterColumns(symbols)];
+    return int32_t(win + scatterTimes * lines);
 }
+
+}  // namespace
+
+int32_t slotTitleWaysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds,
+                         bool linked, int32_t lines) {
+    return waysWin(symbols, wilds, {linked, false, false}, lines);
+}
+
+int32_t queuedJackpotWaysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds,
+                             int32_t lines, bool wildOnlyWaysKept) {
+    return waysWin(symbols, wilds, {false, !wildOnlyWaysKept, true}, lines);
+}
+
+int32_t scatterCellTimes(int cells) { return cells >= 0 && cells <= 15 ? kScatterCellTimes[cells] : 0; }
 
 namespace {
 
@@ -329,13 +374,16 @@ int32_t platePays(const std::array<uint8_t, 15>& items, const std::array<uint8_t
 
 }  // namespace
 
-OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds) {
+OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds,
+                               bool scattersBothWays) {
     OldSlotPrize prize;
     for (const int row : kOldLineRows) {
         prize.linePrize += linePays(items, wilds, row, false) + linePays(items, wilds, row, true);
         int scatters = 0;
         for (int c = 0; c < kReels; ++c) scatters += items[size_t(c * kRows + row)] == kOldScatter ? 1 : 0;
-        if (scatters > 0) prize.scatterMultiple += kOldScatterTimes[scatters - 1];
+        // Read from the right too, a line shows its scatters again unless they fill it.
+        if (scatters > 0)
+            prize.scatterMultiple += kOldScatterTimes[scatters - 1] * (scattersBothWays && scatters < kReels ? 2 : 1);
     }
     prize.platePrize = platePays(items, wilds);
     return prize;
@@ -409,19 +457,25 @@ int jackpotTierOf(const std::array<uint8_t, 15>& symbols) {
 }
 namespace {
 
-void jackpotTitle(LocalCentre& room, int32_t gameId, bool linkedWays) {
+// Title 43 pays by linked ways; title 45 by its own reading (queuedJackpotWaysWin),
+// and every fifth spin from the third stops its first three reels on a wild.
+void jackpotTitle(LocalCentre& room, int32_t gameId) {
     FramedServer& play = room.play();
     auto m = machineFor(gameId, 8);
-    const bool wrongPayout = tableRules().wrongPayout;
+    const bool wrongPayout = tableRules().wrongPayout, queued = gameId == 45;
     auto pools = std::make_shared<std::array<int64_t, kJackpotTiers>>();
     std::copy(std::begin(kPoolSeeds), std::end(kPoolSeeds), pools->begin());
-    onSpin(play, m, false, [&play, m, pools, wrongPayout, linkedWays](const Spin& spin) {
+    onSpin(play, m, false, [&play, m, pools, wrongPayout, queued](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         // Every fifth spin from the second lands three, four, then five scatter columns.
         const int32_t nth = round >= 2 && (round - 2) % kJackpotEvery == 0 ? (round - 2) / kJackpotEvery : -1;
-        const Board board = drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
-        int32_t win = perLine * slotTitleWaysWin(board.cells, board.wilds, linkedWays, lines);
-        if (wrongPayout && round == 3) ++win;
+        const bool wildLead = queued && round >= 3 && (round - 3) % kJackpotEvery == 0;
+        const Board board = wildLead ? drawBoard(*m, kWild, 3, kWild)
+                                     : drawBoard(*m, kWild, nth >= 0 ? 3 + nth % 3 : 0, kScatter);
+        const bool wrongSpin = wrongPayout && round == 3;
+        int32_t win = perLine * (queued ? queuedJackpotWaysWin(board.cells, board.wilds, lines, wrongSpin)
+                                        : slotTitleWaysWin(board.cells, board.wilds, true, lines));
+        if (wrongSpin && !queued) ++win;
         const int64_t bet = int64_t(perLine) * lines;
         for (size_t k = 0; k < pools->size(); ++k) (*pools)[k] += bet * kPoolShares[k] / 100;
         const int tier = jackpotTierOf(board.cells);
@@ -439,8 +493,8 @@ void jackpotTitle(LocalCentre& room, int32_t gameId, bool linkedWays) {
 
 }  // namespace
 
-void jackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 43, true); }
-void queuedJackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 45, false); }
+void jackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 43); }
+void queuedJackpotSlotTitleOperator(LocalCentre& room) { jackpotTitle(room, 45); }
 
 namespace {
 
@@ -686,15 +740,15 @@ namespace {
 // multiple of the whole bet; the spins `forced` stop their first three reels
 // on a scatter. The outcome is byte 55 (-1: none), its prize byte 59.
 void scatterFeatureTitle(LocalCentre& room, int32_t gameId, uint8_t resultType, std::array<int32_t, 2> forced,
-                         const int32_t* times, int outcomes) {
+                         const int32_t* times, int outcomes, bool scattersBothWays = false) {
     FramedServer& play = room.play();
     auto m = machineFor(gameId, kOldItems);
     const bool wrongPayout = tableRules().wrongPayout;
-    onSpin(play, m, true, [&play, m, wrongPayout, resultType, forced, times, outcomes](const Spin& spin) {
+    onSpin(play, m, true, [&play, m, wrongPayout, resultType, forced, times, outcomes, scattersBothWays](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         const bool force = round == forced[0] || round == forced[1];
         const Board board = drawBoard(*m, kOldWild, force ? 3 : 0, uint8_t(kOldScatter));
-        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds);
+        const OldSlotPrize prize = oldSlotTitlePrize(board.cells, board.wilds, scattersBothWays);
         const int32_t win = oldWin(prize, perLine, lines);
         const int64_t bet = int64_t(perLine) * lines;
         int outcome = -1;
@@ -759,7 +813,7 @@ constexpr int32_t kRaceTimes[kRaceHorses] = {3, 5, 8, 12, 20};
 int32_t raceHorseTimes(int horse) { return horse >= 0 && horse < kRaceHorses ? kRaceTimes[horse] : 0; }
 
 void horseRaceSlotTitleOperator(LocalCentre& room) {
-    scatterFeatureTitle(room, 49, kRaceResult, {2, 5}, kRaceTimes, kRaceHorses);
+    scatterFeatureTitle(room, 49, kRaceResult, {2, 5}, kRaceTimes, kRaceHorses, true);
 }
 
 namespace {

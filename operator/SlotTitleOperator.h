@@ -46,6 +46,15 @@ int32_t slotTitleWin(const std::array<uint8_t, 15>& symbols, const std::array<ui
 // more. Scatters pay as in slotTitleWin.
 int32_t slotTitleWaysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds, bool linked,
                          int32_t lines);
+// The queued jackpot title's reading (45): plain ways, where a symbol whose run
+// ends with the leading columns that hold wilds loses the ways made of those
+// wild cells alone (the wild's own run keeps them); scatters pay the whole bet
+// times a multiple by the scatter cells the board shows (scatterCellTimes).
+// With `wildOnlyWaysKept` the wild-only ways pay every symbol as plain ways do.
+int32_t queuedJackpotWaysWin(const std::array<uint8_t, 15>& symbols, const std::array<uint8_t, 15>& wilds,
+                             int32_t lines, bool wildOnlyWaysKept = false);
+// What the scatter cells of a board pay on title 45, times the whole bet.
+int32_t scatterCellTimes(int cells);
 constexpr int kBonusLamps = 26;
 // What a lamp of the ring pays, times the whole bet (0 outside the ring).
 int32_t bonusLampTimes(int lamp);
@@ -81,7 +90,10 @@ struct OldSlotPrize {
     int32_t platePrize = 0;       // per unit bet on a line
     bool operator==(const OldSlotPrize&) const = default;
 };
-OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds);
+// With `scattersBothWays` each line's scatters are also read from its last
+// column, paying again unless they fill the line.
+OldSlotPrize oldSlotTitlePrize(const std::array<uint8_t, 15>& items, const std::array<uint8_t, 15>& wilds,
+                               bool scattersBothWays = false);
 
 void oldSlotTitleOperator(LocalCentre& room);
 
@@ -105,8 +117,11 @@ constexpr int kJackpotTiers = 5;
 // The tier a board wins, -1 for none.
 int jackpotTierOf(const std::array<uint8_t, 15>& symbols);
 void jackpotSlotTitleOperator(LocalCentre& room);
-// The queued jackpot title (45): title 43's pools, records and faults over its
-// own strips, paid by plain ways.
+// The queued jackpot title (45): title 43's pools, records and jackpot spins
+// over its own strips, paid by queuedJackpotWaysWin; every fifth spin from the
+// third stops its first three reels on a wild. With `tableRules().wrongPayout`
+// the third spin keeps the wild-only ways (queuedJackpotWaysWin's
+// `wildOnlyWaysKept`).
 void queuedJackpotSlotTitleOperator(LocalCentre& room);
 
 // The local operator's wheel slot title (44): title 41's lines and prizes
@@ -216,7 +231,8 @@ void collectorSlotTitleOperator(LocalCentre& room);
 // items, lines and prizes (oldSlotTitlePrize) over its own strips, where a
 // board showing the scatter (4) in three or more columns starts a race of
 // kRaceHorses horses; the stand-in draws the winner, whose multiple
-// (raceHorseTimes) of the whole bet is paid. Spins 2 and 5 stop their first
+// (raceHorseTimes) of the whole bet is paid. Its scatters are read along each
+// line both ways (oldSlotTitlePrize's `scattersBothWays`). Spins 2 and 5 stop their first
 // three reels on a scatter. With `tableRules().badResult` the first result
 // names item 60; with `tableRules().wrongPayout` a race pays one more than
 // its winner.

@@ -1966,12 +1966,16 @@ const TableKind kZuppWheelSlotTitle{"wheel title on the older reels", "zupp_demo
                                                            "scatter prizes, the wheel and the balance, {} of {} "
                                                            "rejected, {} winning, paid {}; wheels {} turned, {} "
                                                            "stopped, paid {}; glow lit {} times, maid cheered {} "
-                                                           "times, prize icon shown {} times; balance {}",
+                                                           "times, prize icon shown {} times; scatters lit {} times "
+                                                           "on {} cells, wilds shown {} times on {} cells, {} win "
+                                                           "shows skipped; balance {}",
                                                            spins, count("fast"), count("agreed"), spins,
                                                            count("rejected"), spins, count("wins"), count("paid"),
                                                            count("wheels"), count("wheelsDone"), count("wheelPaid"),
                                                            count("glows"), count("maidShows"), count("icons"),
-                                                           count("balance"));
+                                                           count("scatterLights"), count("scatterCellsLit"),
+                                                           count("wildShows"), count("wildCellsShown"),
+                                                           count("skipped"), count("balance"));
                                     },
                                     true, false, false, false, kFeatureTitleSpins};
 

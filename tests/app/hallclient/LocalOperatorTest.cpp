@@ -456,6 +456,49 @@ TEST(LocalOperatorTest, TheWaysReadingsPayRunsByTheirWaysAndWeighWildsAsTheyTell
     }
 }
 
+// The queued jackpot title's ways: a symbol whose run ends with the leading
+// columns of wilds loses the ways of those wilds alone, one that runs past
+// them keeps them, and the wild's own run keeps them; its scatters pay by
+// their cells.
+TEST(LocalOperatorTest, TheQueuedJackpotReadingTakesTheWildOnlyWaysAndPaysScattersByCells) {
+    struct Case {
+        const char* name;
+        Board symbols;
+        Board wilds;
+        int32_t taken, kept;
+    };
+    Board leadingWilds{}, oneWildX2{};
+    leadingWilds[0] = leadingWilds[3] = leadingWilds[6] = 1;
+    oneWildX2[0] = 2;
+    const Case cases[] = {
+        // Wilds in columns 0-2: A, K and Q run on into column 3 by 2 ways (40,
+        // 30, 20); J, 10 and 9 stop there, each by 2 ways of which the wild
+        // one is taken (3, 2, 2 instead of twice that); three wilds pay 10.
+        {"wilds lead three columns", cols({{{6, 0, 1}, {6, 2, 3}, {6, 4, 5}, {0, 1, 2}, {3, 4, 5}}}), leadingWilds,
+         40 + 30 + 20 + 3 + 2 + 2 + 10, 40 + 30 + 20 + 6 + 4 + 4 + 10},
+        // A runs past the wild x2 of column 0: 2 ways times 2, kept.
+        {"a run past the wild", cols({{{6, 0, 1}, {0, 2, 3}, {0, 4, 5}, {1, 2, 3}, {1, 2, 3}}}), oneWildX2, 20, 20},
+        // Three scatter cells in two columns pay the whole bet (twenty lines) twice.
+        {"scatters by cells", cols({{{7, 7, 0}, {1, 7, 2}, {3, 4, 5}, {0, 1, 2}, {3, 4, 5}}}), {}, 40, 40},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(queuedJackpotWaysWin(c.symbols, c.wilds, 20), c.taken) << c.name;
+        EXPECT_EQ(queuedJackpotWaysWin(c.symbols, c.wilds, 20, true), c.kept) << c.name;
+    }
+    EXPECT_EQ(scatterCellTimes(15), 200);
+    EXPECT_EQ(scatterCellTimes(16), 0);
+}
+
+// The older title's scatters read along each line both ways pay again from
+// the right, unless they fill the line.
+TEST(LocalOperatorTest, TheOlderReadingOfScattersBothWaysPaysALineAgainUnlessTheyFillIt) {
+    // The middle row two scatters (2), the top row five (20).
+    const Board items = cols({{{4, 4, 0}, {4, 0, 1}, {4, 1, 2}, {4, 4, 0}, {4, 2, 1}}});
+    EXPECT_EQ(oldSlotTitlePrize(items, {}).scatterMultiple, 2 + 20);
+    EXPECT_EQ(oldSlotTitlePrize(items, {}, true).scatterMultiple, 2 * 2 + 20);
+    EXPECT_EQ(oldSlotTitlePrize(items, {}, true).linePrize, oldSlotTitlePrize(items, {}).linePrize);
+}
+
 // A game's room on a local operator, scripted by its stand-in under the
 // rules given, and a client on its play server.
 struct StandInRoom {
@@ -1060,6 +1103,7 @@ TEST(LocalOperatorTest, TheOlderReelsScatterTitlesStartTheirFeatureOnTheirSecond
         int32_t (*times)(int);
         int outcomes;
     };
+    // The race title reads its scatters both ways.
     const Title titles[] = {{47, zuppWheelSlotTitleOperator, 121, zuppWheelTimes, kZuppWheelSlots},
                             {49, horseRaceSlotTitleOperator, 123, raceHorseTimes, kRaceHorses}};
     for (const Title& t : titles)
@@ -1077,7 +1121,7 @@ TEST(LocalOperatorTest, TheOlderReelsScatterTitlesStartTheirFeatureOnTheirSecond
                 Bytes a;
                 Board items{}, wilds{};
                 ASSERT_NO_FATAL_FAILURE(oldFeatureSpin(*c, round, t.result, a, items, wilds));
-                const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
+                const OldSlotPrize prize = oldSlotTitlePrize(items, wilds, t.game == 49);
                 const int64_t win = 5 * (prize.linePrize + prize.platePrize + 3 * prize.scatterMultiple);
                 EXPECT_EQ(le(a, 51, 4), win);
                 const int outcome = int8_t(a[63]);

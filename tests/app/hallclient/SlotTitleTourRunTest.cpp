@@ -64,7 +64,7 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
 // The three-reel title: every spin's lines are priced by the three-reel line
 // mode and agree with the operator's; the reels spin their strips in order;
 // after spin 1 the player reads the rules pages, which rise into place; spin 1 pays its middle row as any bars,
-// spin 2 its cherry broken by a seven; the trace repeats with the seed.
+// spin 2 its cherry broken by a seven; a fast spin's win show is skipped; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOperatorReadsThemAlikeTwice) {
     const TwoRuns runs = runTwice("55", "three_reel_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -88,6 +88,9 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
+    // A fast spin's win show is skipped to its last picture.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [48] fast: [^\n]* over line [0-4] skipped win shown")))
+        << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] [^\n]*line 0 bars pays ")))
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9][^\n]*line 0 cherries pays ")))
@@ -177,6 +180,17 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
                                                         "ways pays [1-9][0-9]*")))
             << lines;
     }
+    // 45's spin 3 stops its first three reels on a wild, whose ways alone pay
+    // only the wild; its scatters pay by their cells, two in a column at least once.
+    const std::string lines45 = titleLines(readFile(dir.path() / "45first.txt"), "45");
+    const std::string wildCell = "(6,[0-9],[0-9]|[0-9],6,[0-9]|[0-9],[0-9],6)";
+    EXPECT_TRUE(std::regex_search(lines45, std::regex("show spin 3: grid " + wildCell + "," + wildCell + "," + wildCell +
+                                                      ",[^\n]* ways: [^\n]*6 in [3-5] columns by [1-9][0-9]* ways")))
+        << lines45;
+    EXPECT_TRUE(std::regex_search(
+        lines45, std::regex("show spin [0-9]: grid ([0-9],[0-9],[0-9],){0,4}(7,7,[0-9]|7,[0-9],7|[0-9],7,7)[, ][^\n]* "
+                            "scatter x[1-9][0-9]*, ")))
+        << lines45;
 }
 
 // The wheel title's run: spin 2 turns the wheel to free games, played after
@@ -357,7 +371,8 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
             std::regex("game 47: ok \\(wheel title on the older reels: 8 spins \\([0-9]+ fast stops\\): 8 of 8 agree "
                        "on the line and scatter prizes, the wheel and the balance, 0 of 8 rejected, [^;]*; wheels "
                        "([0-9]+) turned, ([0-9]+) stopped, paid ([0-9]+); glow lit ([0-9]+) times, maid cheered "
-                       "([0-9]+) times, prize icon shown ([0-9]+) times;")))
+                       "([0-9]+) times, prize icon shown ([0-9]+) times; scatters lit ([0-9]+) times on ([0-9]+) "
+                       "cells, wilds shown ([0-9]+) times on ([0-9]+) cells, ([0-9]+) win shows skipped;")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 1) << line[0];
         EXPECT_EQ(line[1], line[2]) << line[0];
@@ -365,11 +380,21 @@ TEST(SlotTitleTourRunTest, TheOlderReelsWheelTitleStopsItsWheelsOnTheOperatorsSl
         EXPECT_EQ(line[4], line[1]) << line[0];
         EXPECT_EQ(line[5], line[1]) << line[0];
         EXPECT_EQ(line[6], line[1]) << line[0];
+        // Each wheel's scatters, three columns of them at least, light as it starts.
+        EXPECT_EQ(line[7], line[1]) << line[0];
+        EXPECT_GE(std::stol(line[8]), 3 * std::stol(line[1])) << line[0];
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        EXPECT_GE(std::stol(line[10]), std::stol(line[9])) << line[0];
+        EXPECT_GE(std::stol(line[11]), 1) << line[0];  // spin 6's line win
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
-    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* wheel "
-                                                    "wheel stopped icon maid maid bowed\\]\n")))
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, wheel slot [0-9] pays [0-9]+ \\[[^\n]* scatters "
+                                                    "lit wheel wheel stopped icon maid maid bowed\\]\n")))
+        << lines;
+    // A board with wilds shows them before the wheel; a fast spin's win show is skipped to its end.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("\\[[^\n]* over (line [0-9-]+ )*(win shown )?wilds wilds shown"))) << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]+ fast: [^\n]* over line [0-9] skipped win shown")))
         << lines;
 }
 
@@ -413,7 +438,8 @@ TEST(SlotTitleTourRunTest, TheCollectorTitleFillsItsCollectorAndShowsThePoolAlik
 // The horse race title: from spin 2 on, its races are run, every horse paced
 // to its run, and the horse ahead at the end is the operator's winner, paying
 // by the title's table once its last stride is shown; its wins show line by
-// line, each single win lit before the spin goes on; the trace repeats with
+// line (a fast spin's lines all at once), each single win lit before the spin
+// goes on; its scatters pay along each line both ways; the trace repeats with
 // the seed.
 TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlikeTwice) {
     const TwoRuns runs = runTwice("49", "race_slot_repeat");
@@ -441,8 +467,15 @@ TEST(SlotTitleTourRunTest, TheHorseRaceTitleRunsItsRacesToTheOperatorsWinnerAlik
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]*, race won by horse [0-4] pays [0-9]+ \\(order "
                                                     "[0-4](,[0-4]){4}\\) \\[[^\n]* race race over race finished\\]\n")))
         << lines;
+    // Spin 2's middle row shows two scatters, read from either end: twice 2.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],4,[0-9][^\n]*; scatter x4, ")))
+        << lines;
     // A paying line is drawn with the others, then lit alone.
     EXPECT_TRUE(std::regex_search(lines, std::regex("\\[[^\n]* over all lines [1-3]( line [0-2])+[^\n]* win shown")))
+        << lines;
+    // A fast spin's lines come all at once, then are lit alone as well.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [0-9]+ fast: [^\n]* over skipped all lines [1-3]( line "
+                                                    "[0-2])+[^\n]* win shown")))
         << lines;
 }
 
@@ -744,6 +777,43 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
     });
 }
 
+// The win shows' pieces fed wrongly: on the wheel title, scatters lit on
+// their first column only leave the others dark, a fast spin's win show that
+// is not skipped runs on, and a wild show placed among the win's own effects
+// does not show its first wild alone; on the newer three-reel title, a show
+// whose remind effect is looked for outside the bundle's effects lights no
+// cell when skipped.
+TEST(SlotTitleTourRunTest, AWinShowFedWronglyByItsScriptFailsTheStep) {
+    const std::string library = "bundles/lobby/uiqv/games/slot_title.lua";
+    expectScenePiecesFail({
+        {"scatters lit on one column", "47", library, "if res.iScatterColFlags[c] == 1 then",
+         "if res.iScatterColFlags[c] == 1 and c == 0 then",
+         "table rounds: FAILED: game 47: spin 2: 1 scatter effects lit over 3 scatter cells"},
+        {"a win show never skipped", "47", library, "\n    fx:quickShowResult()\n", "\n",
+         "table rounds: FAILED: game 47: spin 3: the skipped win show did not end at once"},
+        {"wilds shown among the win's effects", "47", "bundles/game_47/uiqv/uiqv/script_47.lua",
+         "t.showWilds(m.wildNode,", "t.showWilds(m.fx.goRemindEffect,",
+         "table rounds: FAILED: game 47: spin 3: the wild show holds 4 effects at its first wild"},
+        {"a remind effect outside the bundle's effects", "55", library, "def.path .. '/effects@remind'",
+         "def.path .. '/effects/remind'", "table rounds: FAILED: game 55: spin 4: the skipped win lights cells none, "
+         "its winning cells are "},
+    });
+}
+
+// A title that reads its board otherwise than the operator pays it fails the
+// step at the first spin where the readings part: scatters counted by their
+// columns where the operator pays their cells (spin 2 shows two in a
+// column), scatters read from the left only where the operator reads each
+// line from both ends (spin 5's middle row shows three).
+TEST(SlotTitleTourRunTest, ATitleReadingItsScattersOtherwiseThanTheOperatorFailsTheStep) {
+    expectScenePiecesFail({
+        {"scatters by columns", "45", "bundles/game_45/config/config/game_45.txt", "SCATTER_MODE=4", "SCATTER_MODE=3",
+         "table rounds: FAILED: game 45: spin 2: the board pays "},
+        {"scatters from the left", "49", "bundles/game_49/config/config/game_49.txt", "SCATTER_MODE=2",
+         "SCATTER_MODE=1", "table rounds: FAILED: game 49: spin 5: the scatter prize differs"},
+    });
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -753,12 +823,16 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         std::string failed;  // the step's failure, up to what varies with the board
         std::regex paid;     // what the client reads and what the operator paid
         const char* after;   // the first spin never played
+        bool byOne = true;   // the operator paid one more, or (false) more
     };
     const Case cases[] = {
         {"43", "wrong-payout", "table rounds: FAILED: game 43: spin 3: the board pays ",
          std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
         {"43", "bad-result", "table rounds: FAILED: game 43: spin 1: symbol 9 at cell 0 is no symbol", std::regex(),
          "spin 4"},
+        // Spin 3's leading wilds: the operator pays their ways alone for every symbol.
+        {"45", "wrong-payout", "table rounds: FAILED: game 45: spin 3: the board pays ",
+         std::regex("spin 3: the board pays ([0-9]+), the server paid ([0-9]+)"), "spin 4", false},
         // The bonus round's end: the first spin of the round is 3, its last respin 6.
         {"46", "wrong-payout", "table rounds: FAILED: game 46: spin 6: the bonus pays ",
          std::regex("spin 6: the bonus pays ([0-9]+), the server ([0-9]+)"), "spin 7"},
@@ -811,10 +885,13 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         EXPECT_NE(r.out.find(cases[i].failed), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find(cases[i].after), std::string::npos) << r.out;
         if (std::string(cases[i].fault) != "wrong-payout") continue;
-        // The wrong payout is one more than the client's own reading.
+        // The wrong payout is one more than the client's own reading, or more.
         std::smatch paid;
         ASSERT_TRUE(std::regex_search(r.out, paid, cases[i].paid)) << r.out;
-        EXPECT_EQ(std::stol(paid[2]), std::stol(paid[1]) + 1);
+        if (cases[i].byOne)
+            EXPECT_EQ(std::stol(paid[2]), std::stol(paid[1]) + 1);
+        else
+            EXPECT_GT(std::stol(paid[2]), std::stol(paid[1]));
     }
 }
 

@@ -1,5 +1,6 @@
 -- The queued jackpot slot title against the play server: title 43's five
--- Brak reels paid by plain ways (the bet on twenty lines) and five jackpot
+-- Brak reels paid by plain ways without the ways of wilds alone, its scatters
+-- by their cells (the bet on twenty lines), and five jackpot
 -- counters (its own, one refreshed per pool), whose presentation after each spin is a queue of steps run one
 -- after another: the jackpot, when the board wins one, then the spin's end.
 -- Each spin's board, win, jackpot and balance are compared with the server's;

@@ -6,7 +6,10 @@
 -- showing the scatter in three or more columns turns the wheel to the
 -- server's slot; the slot the wheel comes to rest under the pointer says, by
 -- the title's own table, what it pays, checked against the server's prize and
--- balance. The wheel's glow lights as it turns; once it stops, the slot's
+-- balance. A board with wilds first shows them one by one, each on its
+-- cell; the scatters that turn the wheel light on their cells as it starts; a
+-- fast spin's win show is skipped to its last picture. The wheel's glow
+-- lights as it turns; once it stops, the slot's
 -- prize icon shows over the wheel in its own layout, whatever the last show
 -- left of it, and the maid cheers and bows before going back to her idle loop. A sequencer chains the
 -- reels, the win, the wheel and the maid of one spin,
@@ -71,6 +74,8 @@ local function setUpWheel(slot, prize, fx, atlas)
     local maid = maidObj and maidObj:GetComponent('Zupp_MaidAnimation')
     local player = maidObj and maidObj:GetComponent('SkeletonPlayer')
     if not (helper and maid and player) then return 'no wheel glow or maid in the scene' end
+    m.wildNode = SceneObject.Find('slot_effect/wild_effect')
+    if not m.wildNode then return 'no wild show node in the scene' end
     -- The glow fires its trigger each time it shows.
     helper.enableTrigger = 'shine'
     helper.animator = glowObj:GetComponent('StateAnimator')
@@ -131,7 +136,7 @@ end
 
 t = require('slot_title').olderReels(m, {
     name = 'wheel title on the older reels', script = 'script_47', path = 'game_47', result = 121,
-    spinSeconds = 10, slot = 'Zupp_Slot_Main', extra = 12,
+    spinSeconds = 10, slot = 'Zupp_Slot_Main', extra = 12, scatterEffect = true,
     read = function(r, s, at)
         r.slot = string.unpack('<i1', s, at)
         r.prize = string.unpack('<i8', s, at + 4)
@@ -146,7 +151,13 @@ t = require('slot_title').olderReels(m, {
         return m.turns
     end,
     features = { function()
+        -- The wilds' multiples are shown one by one first.
+        return t.showWilds(m.wildNode, 'wilds')
+    end, function()
         if not m.turns then return '' end
+        -- The scatters that turn the wheel light on their cells as it starts.
+        local why = t.lightScatters()
+        if why then m.wrong[#m.wrong + 1] = why end
         m.wheels = m.wheels + 1
         m.turning = true
         m.wheel.targetIndex = m.server.slot
@@ -167,6 +178,7 @@ t = require('slot_title').olderReels(m, {
         if m.iconObj then m.iconObj:SetActive(false) end
     end,
     waiting = function()
+        if m.wildShowing then return 'its wild show did not end' end
         if m.turning then return 'its wheel did not stop' end
         return m.maidWaits and 'its maid did not bow' or nil
     end,

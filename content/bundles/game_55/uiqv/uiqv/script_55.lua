@@ -2,7 +2,8 @@
 -- rows and five lines (the rows, then the diagonals). Each spin starts the
 -- reels, asks the server for the result, stops the reels on it (every
 -- fourth spin fast), evaluates the board by the three-reel lines, shows
--- each winning line, and compares its win and the balance with the
+-- each winning line (a fast spin's show skipped to its last picture, which
+-- must light every winning cell and no other), and compares its win and the balance with the
 -- server's; a sequencer chains the reels and the win, then the next spin
 -- starts, until `spins` spins are played. Each paying line is counted by
 -- how it paid: run through (three of a kind, with wilds, three wilds), any
@@ -126,7 +127,12 @@ local function spin()
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
         reset = function() m.fx:stopEffect() end,
         start = function() m.slot:start() end, started = 'reels',
-        settle = settle, showWin = function() m.fx:startPlay(SHOW_SECONDS, true) end, shown = 'win',
+        settle = settle, shown = 'win',
+        showWin = function()
+            m.fx:startPlay(SHOW_SECONDS, true)
+            -- The player who stops a spin fast skips its win show too.
+            if m.round % FAST_EVERY == 0 then T.skipWinShow(m, m.fx, fail) end
+        end,
         steps = { rules.step },
         after = function()
             m.shown = m.shown + 1

@@ -381,6 +381,38 @@ end
 -- notes each line and, when all are shown, sets the sequencer's trigger
 -- 'win'. The board shown is kept in m.last. Returns the atlas, or nil and
 -- what is missing.
+-- The player who stops a spin fast skips its classic win show (either
+-- framework's): it must rest at once on its last picture, every winning cell
+-- lit, the others dark, no pay line drawn. `report(text)` takes what is wrong.
+function T.skipWinShow(m, fx, report)
+    m.skipping = true
+    fx:quickShowResult()
+    if m.skipping then report('the skipped win show did not end at once') end
+end
+
+-- The show's end: after a skip, its picture is checked (T.skipWinShow).
+function T.winShowEnded(m, t, fx, prize, cells, report)
+    if not m.skipping then return end
+    m.skipping = false
+    m.skipped = (m.skipped or 0) + 1
+    local flags = prize.m_pSlotPrizeResult.iPosFlags
+    for k = 0, fx.lineObject.Length - 1 do
+        local line = fx.lineObject[k]
+        if line and line.activeSelf then return report('the skipped win still draws line ' .. k) end
+    end
+    local winning, shown = {}, {}
+    for pos = 0, cells - 1 do
+        local info = fx.effectInfos[pos]
+        if flags[pos] == 1 then winning[#winning + 1] = pos end
+        if info ~= nil and info.goRemind ~= nil and info.goRemind.activeSelf then shown[#shown + 1] = pos end
+    end
+    winning, shown = table.concat(winning, ','), table.concat(shown, ',')
+    if winning ~= shown then
+        return report('the skipped win lights cells ' .. (shown ~= '' and shown or 'none') .. ', its winning cells are ' .. winning)
+    end
+    t.note('skipped')
+end
+
 function T.newerBoard(m, t, machine, def)
     local slot, prize, view, fx = machine.slot, machine.prize, machine.view, machine.fx
     T.newerReels(slot, def.reels, def.symbols)
@@ -397,11 +429,16 @@ function T.newerBoard(m, t, machine, def)
     for k = 0, #def.first - 1 do m.last[k] = def.first[k + 1] end
 
     fx:initPos(slot, prize)
-    fx:initRes(def.path .. '/effects/icon_', def.symbols, def.path .. '/effects/remind')
+    -- The title's effects are assets of its bundle's effects folder.
+    fx:initRes(def.path .. '/effects@icon_', def.symbols, def.path .. '/effects@remind')
     fx:initLine(view.transform:Find('lines').sceneObject)
     fx:showRealLine(-1)
     fx.onOneComplete = function(i, line) t.note('line ' .. line) end
-    fx.onAllCompleteFinal = function() t.note('win shown') m.seq:SetTrigger('win') end
+    fx.onAllCompleteFinal = function()
+        T.winShowEnded(m, t, fx, prize, #def.first, t.fail)
+        t.note('win shown')
+        m.seq:SetTrigger('win')
+    end
     return atlas
 end
 
@@ -712,7 +749,8 @@ function T.lineByLine(m, t, def)
     fx.bGray, fx.bShowLine, fx.bShowRemindEffect = true, true, true
     if def.before then def.before(fx) end
     fx:init()
-    fx.onAllLineOver = function()
+    -- `skipped`: the player skipped the drawing, every line came at once.
+    fx.onAllLineOver = function(skipped)
         local want, drawn = {}, 0
         for i = 0, fx.m_iPrizeCount - 2 do
             local line = prize.iLineIndexs[i]
@@ -727,6 +765,10 @@ function T.lineByLine(m, t, def)
             if on then drawn = drawn + 1 end
         end
         m.allLineShows = m.allLineShows + 1
+        if skipped then
+            m.skipped = m.skipped + 1
+            t.note('skipped')
+        end
         t.note('all lines ' .. drawn)
         fx:startPlayOneLine()
     end
@@ -774,7 +816,8 @@ function T.olderReels(m, def)
     -- spin goes on once every single win was lit (the cycle lights them
     -- again until the next spin).
     local lineByLine = def.lineByLine
-    m.allLineShows, m.singleWins = 0, 0
+    m.allLineShows, m.singleWins, m.skipped = 0, 0, 0
+    m.scatterLights, m.scatterCellsLit, m.wildShows, m.wildCellsShown = 0, 0, 0, 0
     -- Five reels and three lines unless `def.reels`, `def.lines` and the board shown first, `def.first`, say otherwise.
     local REELS, ROWS = def.reels or 5, 3
     local PER_LINE, LINES, CELLS, ITEMS = 5, def.lines or 3, REELS * ROWS, 6
@@ -795,6 +838,77 @@ function T.olderReels(m, def)
     end
 
     local function fastSpin() return m.round % FAST_EVERY == 0 end
+
+    -- Where an effect the show places itself stands: the lower left corner of its cell.
+    local function cellOrigin(col, row)
+        return Vector2(m.slot.rollerSizeAndInterval.x * col, m.slot.gridInterval * (ROWS - 1 - row))
+    end
+
+    -- The scatters of the board light on their own cells, column by column,
+    -- each where its cell stands. Gives what is wrong, or nil.
+    function t.lightScatters()
+        local fx, res = m.fx, m.prize.m_pSlotPrizeResult
+        local node = fx.goRemindEffect.transform
+        local before, cells = node.childCount, {}
+        for c = 0, REELS - 1 do
+            if res.iScatterColFlags[c] == 1 then fx:playScatterEffect(c) end
+            for r = 0, ROWS - 1 do
+                if res.iScatterPosFlags[c * ROWS + r] == 1 then cells[#cells + 1] = { c, r } end
+            end
+        end
+        local lit = node.childCount - before
+        if lit ~= #cells then return lit .. ' scatter effects lit over ' .. #cells .. ' scatter cells' end
+        for k, cell in ipairs(cells) do
+            local rt = node:GetChild(before + k - 1)
+            local at, want = rt.anchoredPosition, cellOrigin(cell[1], cell[2])
+            if rt.sceneObject.name ~= 'scatter' or Vector2.Distance(at, want) > 0.5 then
+                return string.format('scatter effect %s stands at %.0f,%.0f, its cell at %.0f,%.0f', rt.sceneObject.name,
+                                     at.x, at.y, want.x, want.y)
+            end
+        end
+        m.scatterLights, m.scatterCellsLit = m.scatterLights + 1, m.scatterCellsLit + #cells
+        note('scatters lit')
+    end
+
+    -- The board's wild cells shown one by one under `node`, each for its
+    -- time, held while the next comes, and all put away at the end; the spin
+    -- waits for `trigger`, or for nothing ('') on a board without wilds.
+    local WILD_SECONDS = 1.1
+    function t.showWilds(node, trigger)
+        local r, cells = m.server, {}
+        for c = 0, REELS - 1 do
+            for row = 0, ROWS - 1 do
+                if r.wilds[c * ROWS + row] > 0 then cells[#cells + 1] = { c, row } end
+            end
+        end
+        if #cells == 0 then return '' end
+        local wrong, tr = m.wrong, node.transform
+        m.wildShowing, m.wildPaced = true, false
+        Utilities.TimerHelper.addCallback2(function()
+            if m.failure or m.leaving or not m.wildShowing then return end
+            local want = cellOrigin(cells[1][1], cells[1][2])
+            if tr.childCount ~= 1 then
+                wrong[#wrong + 1] = 'the wild show holds ' .. tr.childCount .. ' effects at its first wild'
+            elseif Vector2.Distance(tr:GetChild(0).anchoredPosition, want) > 0.5 then
+                wrong[#wrong + 1] = string.format('the first wild shows away from its cell at %.0f,%.0f', want.x, want.y)
+            end
+        end, WILD_SECONDS / 2)
+        Utilities.TimerHelper.addCallback2(function() m.wildPaced = m.wildShowing end, WILD_SECONDS * #cells - 0.05)
+        m.fx:playWildEffect(node, function()
+            m.wildShowing = false
+            if not m.wildPaced then wrong[#wrong + 1] = 'the wild show ended before each of its ' .. #cells .. ' wilds had its time' end
+            -- Its effects are gone by the next frame.
+            Utilities.TimerHelper.addCallback2(function()
+                if m.failure or m.leaving then return end
+                if tr.childCount ~= 0 then wrong[#wrong + 1] = 'the wild show left ' .. tr.childCount .. ' effects' end
+                m.wildShows, m.wildCellsShown = m.wildShows + 1, m.wildCellsShown + #cells
+                note('wilds shown')
+                m.seq:SetTrigger(trigger)
+            end, 0.05)
+        end)
+        note('wilds')
+        return trigger
+    end
 
     local stopper = t.stopper(function(r)
         local ids = r and r.items or m.last
@@ -929,9 +1043,18 @@ function T.olderReels(m, def)
             started = 'reels',
             settle = settle, shown = 'win', steps = steps, after = spun,
             showWin = function()
-                if not lineByLine then return m.fx:startPlay(SHOW_SECONDS, true) end
+                if not lineByLine then
+                    m.fx:startPlay(SHOW_SECONDS, true)
+                    -- The player who stops a spin fast skips its win show too.
+                    if fastSpin() then T.skipWinShow(m, m.fx, function(why) m.wrong[#m.wrong + 1] = why end) end
+                    return
+                end
                 m.cycled = false
-                m.fx:startPlayAllLine()
+                if not fastSpin() then return m.fx:startPlayAllLine() end
+                -- A fast spin's lines come all at once.
+                local shows = m.allLineShows
+                m.fx:quickShowResult()
+                if m.allLineShows == shows then m.wrong[#m.wrong + 1] = 'the skipped lines did not come at once' end
             end,
         })
     end
@@ -998,7 +1121,16 @@ function T.olderReels(m, def)
             fx:initLine(lines)
             fx:initRes(res .. '/effects/icon_', ITEMS, res .. '/effects/remind')
             fx.onOneComplete = function(i, line) note('line ' .. line) end
-            fx.onAllCompleteFinal = function() note('win shown') m.seq:SetTrigger('win') end
+            fx.onAllCompleteFinal = function()
+                T.winShowEnded(m, t, fx, prize, CELLS, function(why) m.wrong[#m.wrong + 1] = why end)
+                note('win shown')
+                m.seq:SetTrigger('win')
+            end
+            if def.scatterEffect then
+                local tmpl = AssetCache.Instance:GetAssetSync(res .. '/effects/scatter')
+                if not tmpl then return 'no scatter effect ' .. res .. '/effects/scatter' end
+                fx.effectScatter = tmpl
+            end
         end
 
         slot.onRollBaseTime = stopper.baseTime
@@ -1259,10 +1391,11 @@ function T.jackpotReels(m, def)
     end
 
     -- What the priced board pays, one text: its paying lines, or on a title
-    -- paid by ways (plain or linked) each symbol's run and ways; a win of
-    -- more than one way is counted.
+    -- paid by ways (plain, linked, or plain without the ways of wilds alone)
+    -- each symbol's run and ways; a win of more than one way is counted.
+    local WAYS_MODES = { [3] = true, [4] = true, [8] = true }
     local function paysOf(res)
-        if m.prize.m_iLineMode ~= 3 and m.prize.m_iLineMode ~= 4 then return res.iItemPrizeCount .. ' lines pay' end
+        if not WAYS_MODES[m.prize.m_iLineMode] then return res.iItemPrizeCount .. ' lines pay' end
         local items, many = {}, false
         for i = 0, res.iItemPrizeCount - 1 do
             local it = res.items[i]
