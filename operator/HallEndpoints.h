@@ -59,6 +59,8 @@ public:
 
     // What the version check replies with.
     void setAssetsUrl(const std::string& url);
+    // The chat server: its host, or a web address on it ("http://host:port/",
+    // whose host the client looks up), and its port.
     void setChat(const std::string& host, int port);
     // "flag" of the reply (0: go on; 1 maintenance, 2 optional, 4 forced update).
     void setFlag(int32_t flag, const std::string& message = {});
