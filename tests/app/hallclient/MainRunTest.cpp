@@ -259,6 +259,15 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
     }
 }
 
+// Takes the one `what` out of the file.
+void eraseFrom(const fs::path& file, const std::string& what) {
+    std::string text = readFile(file);
+    const size_t at = text.find(what);
+    ASSERT_NE(at, std::string::npos) << what;
+    text.erase(at, what.size());
+    std::ofstream(file) << text;
+}
+
 TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     struct Case {
         std::string name;
@@ -295,6 +304,13 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
              std::ofstream(script) << text;
          },
          "sit-down: ok", "game messages: FAILED: game 901: the table ended early"},
+        // The table sessions leave the loading screen up over the table, or never name its winners.
+        {"loading screen left up over the table",
+         [](const fs::path& b) { eraseFrom(b / "lobby/uiqv/games/table_session.lua", "            Bs_LoadUi.Hide()\n"); },
+         "sit-down: ok", "game messages: FAILED: game 901: the loading screen stayed up over the table"},
+        {"loading screen without its winners",
+         [](const fs::path& b) { eraseFrom(b / "lobby/uiqv/games/table_session.lua", "    winners:show()\n"); },
+         "sit-down: ok", "game messages: FAILED: game 901: the loading screen named no winners"},
         // A slot title whose scene lacks a part its script mounts says so on entry.
         {"slot title scene without its race bar",
          [](const fs::path& b) {

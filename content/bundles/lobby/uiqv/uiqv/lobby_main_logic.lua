@@ -8,6 +8,9 @@ function lobby_main_logic.main(lobby)
     lobby_main_logic.started = true
     -- Hears the app going to the background and coming back (local_push below).
     NotificationManager.Instance:ClearAll()
+    -- Every game's three biggest winners, which the game's loading screen
+    -- names (asked again at most every 180 s).
+    Rank_Win123Helper.getInst():getDataList()
     print("lobby_main_logic: the lobby is up")
 end
 
