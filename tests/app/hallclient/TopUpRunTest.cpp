@@ -60,7 +60,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     const runhelpers::Run b = finish(second);
     ASSERT_EQ(a.exitCode, 0) << a.out;
     ASSERT_EQ(b.exitCode, 0) << b.out;
-    EXPECT_EQ(missingInOrder(a.out, {"lobby update: ok (lobby 0 -> 1, progress shown up to 100%)", "hall events: ok",
+    EXPECT_EQ(missingInOrder(a.out, {"lobby update: ok (lobby 0 -> 1, ", "K asked for first, progress shown up to 100%)",
+                                     "hall events: ok",
                                      "top-up store product 1: ok (finished (1:true,2:true,3:true), balance 100000 -> 130000)",
                                      // The PIN goes to the embedded hall over https.
                                      "top-up card product 0: ok (finished (1:true,2:true,3:true), balance 130000 -> 145000)",
