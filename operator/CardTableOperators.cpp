@@ -14,6 +14,8 @@ namespace {
 
 constexpr uint8_t kRouletteBet = 70, kRouletteResult = 71;
 constexpr int32_t kRouletteWinRound = 2;
+constexpr uint8_t kRouletteSeat = 2;
+const LocalCentre::Player kRouletteStays{3101, "Tomas", 88000, 0}, kRouletteLeaves{3102, "Mira", 36000, 3};
 constexpr uint8_t kBjBet = 90, kBjDeal = 91, kBjHit = 92, kBjCard = 93, kBjStand = 94, kBjSettle = 95;
 constexpr uint8_t kVpDeal = 80, kVpHand = 81, kVpDraw = 82, kVpFinal = 83;
 constexpr int32_t kPockets = 38;
@@ -182,6 +184,13 @@ void rouletteOperator(LocalCentre& room) {
     auto s = stateFor<CardState>(31);
     const std::string news = kRouletteNews;
     room.groupAfterSitDown(kRouletteNewsType, Bytes(news.begin(), news.end()));
+    // The player sits on server seat 2 between two neighbours; one of them
+    // gets up as the player sits down.
+    room.seatAs(kRouletteSeat, 1);
+    const Bytes players = LocalCentre::playerList({kRouletteStays, kRouletteLeaves});
+    room.afterSitDown(208, Bytes(players.begin() + kInnerHeadSize, players.end()));
+    const Bytes leave = LocalCentre::leaveNotice(kRouletteLeaves.userId, 0, kRouletteLeaves.seat);
+    room.afterSitDown(227, Bytes(leave.begin() + kInnerHeadSize, leave.end()));
     play.on(kRouletteBet, [&play, s](const ReceivedFrame& f) {
         std::lock_guard lock(s->mutex);
         const Bytes body = f.body();

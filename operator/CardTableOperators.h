@@ -40,7 +40,8 @@ std::mt19937 tableGenerator(int32_t gameId);
 // Roulette: 70 bet (round i32, pocket i32, stake i32); 71 result (round i32,
 // pocket i32 0-37, payout i32). A hit pays 36 times the stake. Once the player
 // is seated the group channel tells the table its news (72: the text of
-// kRouletteNews behind the head).
+// kRouletteNews behind the head). The player sits on server seat 2 with a
+// neighbour on 0 and one on 3, who leaves right away.
 void rouletteOperator(LocalCentre& room);
 inline constexpr uint8_t kRouletteNewsType = 72;
 inline constexpr const char* kRouletteNews = "Ines won 360 on 17 at table 2";

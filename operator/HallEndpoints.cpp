@@ -49,6 +49,11 @@ void HallEndpoints::setFlag(int32_t flag, const std::string& message) {
     message_ = message;
 }
 
+void HallEndpoints::askBeforeUpdatesAbove(int64_t bytes) {
+    std::lock_guard lock(mutex_);
+    askAbove_ = bytes;
+}
+
 void HallEndpoints::offerUpdate(const UpdateOffer& offer) {
     std::lock_guard lock(mutex_);
     flag_ = kOptionalUpdateFlag;
@@ -197,7 +202,7 @@ std::string HallEndpoints::versionReply() const {
     j["gt_my_keep"] = "0";
     j["gt_my_level"] = 0;
     // Lobby updates up to this size go without asking the player.
-    j["resSize"] = int64_t(50) << 20;
+    j["resSize"] = askAbove_;
     j["use_py"] = 0;  // straight sockets: no proxy list on loopback
     if (pictures_) {
         // The head pictures lie with the operator's files.

@@ -59,6 +59,8 @@ public:
 
     // What the version check replies with.
     void setAssetsUrl(const std::string& url);
+    // The chat server: its host, or a web address on it ("http://host:port/",
+    // whose host the client looks up), and its port.
     void setChat(const std::string& host, int port);
     // "flag" of the reply (0: go on; 1 maintenance, 2 optional, 4 forced update).
     void setFlag(int32_t flag, const std::string& message = {});
@@ -71,6 +73,9 @@ public:
         int64_t award = 0;
     };
     void offerUpdate(const UpdateOffer& offer);
+    // Lobby updates above this many bytes ("resSize") are the player's to
+    // take or refuse before they download; 50 MiB unless set.
+    void askBeforeUpdatesAbove(int64_t bytes);
     // The user the login (kUserLoginType) answers with: its reply carries the
     // user record the client's login reads. Until set the login gets the
     // empty object, and the client stays a guest.
@@ -137,6 +142,7 @@ private:
     std::string message_;
     std::string utUrl_;
     int64_t utAward_ = 0;
+    int64_t askAbove_ = int64_t(50) << 20;
     std::string webSocketUrl_;
     std::unique_ptr<PictureServer> pictures_;
     std::shared_ptr<ConnectProxy> proxy_;

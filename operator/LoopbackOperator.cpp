@@ -34,7 +34,8 @@ LoopbackOperator::LoopbackOperator(std::string contentRoot) : root_(std::move(co
     chat_.on(0xE000, [](const ChatMessage&) { return PeerActions{}; });
     chat_.echo();
     hall_ = std::make_unique<HallEndpoints>(http_, (fs::path(root_) / "operator").string());
-    hall_->setChat("127.0.0.1", chat_.port());
+    // The chat's host as a web address, as the hall gives it: the client looks its host up.
+    hall_->setChat("http://127.0.0.1:" + std::to_string(chat_.port()) + "/", chat_.port());
     hall_->setWebSocketUrl(ws_.url());
     // 39 names the game first: [head 16][game id LE32]...
     hall_->messages().answerFor(39, [this](const HallMessage& m) {

@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -115,6 +116,7 @@ struct TableKind {
     bool heldDraws = false;     // the player holds the hinted cards with the toggles and draws (video poker)
     bool levelCleans = false;   // a drilled-out wall clears its level with its show, and play goes on a level up (jewel)
     bool groupNews = false;     // the group channel's news runs on the table's ticker, kept from the session (roulette)
+    int neighbourSeat = -1;     // 0 or more: the neighbours show on "roulette_ui/seats/seat_<n>", the own player on this one (roulette)
 };
 
 // The little-endian 32-bit value at `at` of a message the caller has checked is long enough.
@@ -144,6 +146,60 @@ constexpr int kFeatureTitleSpins = 8;
 // The three-reel title's spins: enough for its strips to pay each kind of line.
 constexpr int kThreeReelSpins = 8;
 
+// The neighbours the operator seats, against the seat labels the table draws
+// them on ("<labels><client seat>", five seats): the own player is always drawn
+// on `ownClientSeat`, whatever server seat the seating answer gives (233: seat
+// at 9), each neighbour of the player list (208: [head][count][3] then 280
+// bytes each, nickname at 44, seat at 100) on his seat turned round the own
+// one, and one who leaves (227: seat at 13) leaves his label empty. The
+// session handles these before the script sees them; what is wrong goes to
+// `note`.
+class SeatLabels {
+public:
+    SeatLabels(std::string labels, int32_t ownClientSeat, std::function<void(std::string)> note)
+        : labels_(std::move(labels)), ownClientSeat_(ownClientSeat), note_(std::move(note)) {}
+    void onMessage(int32_t type, const std::vector<uint8_t>& m) {
+        if (type == 233 && m.size() > 9) ownSeat_ = m[9];
+        if (type == 208 && m.size() > 8) {
+            for (size_t k = 0, at = 12; k < m[8] && at + 280 <= m.size(); ++k, at += 280)
+                expectSeat(m[at + 100], textAt(m, at + 44, 32), seated_);
+        }
+        if (type == 227 && m.size() > 13) expectSeat(m[13], "", left_);
+    }
+    std::string line() const {
+        return fmt::format("neighbours {} of {} seated where drawn, {} of {} left", seated_.first, seated_.second,
+                           left_.first, left_.second);
+    }
+    bool noneCameAndWent() const { return seated_.second == 0 || left_.second == 0; }
+
+private:
+    static constexpr int32_t kSeats = 5;
+    static std::string textAt(const std::vector<uint8_t>& m, size_t at, size_t n) {
+        std::string text;
+        for (size_t i = at; i < at + n && i < m.size() && m[i] != 0; ++i) text += char(m[i]);
+        return text;
+    }
+    int32_t clientSeat(int32_t serverSeat) const { return (ownClientSeat_ + kSeats + serverSeat - ownSeat_) % kSeats; }
+    void expectSeat(int32_t serverSeat, const std::string& name, std::pair<int, int>& tally) {
+        const int32_t seat = clientSeat(serverSeat);
+        engine::SceneObject* o = engine::SceneObject::find(labels_ + std::to_string(seat));
+        const engine::Label* label = o ? o->get<engine::Label>() : nullptr;
+        ++tally.second;
+        if (label && label->text() == name) {
+            ++tally.first;
+        } else {
+            note_(fmt::format("seat {} (server seat {}) reads \"{}\", not \"{}\"", seat, serverSeat,
+                              label ? label->text() : std::string(), name));
+        }
+    }
+
+    const std::string labels_;
+    const int32_t ownClientSeat_;
+    const std::function<void(std::string)> note_;
+    int32_t ownSeat_ = 0;
+    std::pair<int, int> seated_, left_;  // matched, checked
+};
+
 // What the blackjack operator dealt and settled, against what the table shows
 // on its own pieces: every card face of both rows (the hole card face down
 // until the settlement), the tip label's outcome and payout, and the sound of
@@ -158,6 +214,7 @@ class DealtFaces {
 public:
     void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
         if (std::string_view(way) != "recv") return;
+        seats_.onMessage(type, m);
         session(type, m);
         check();
         if (type == 91 && m.size() >= 16) {
@@ -192,17 +249,17 @@ public:
 
     std::string line() const {
         return fmt::format("faces {} of {} as dealt, tips {} of {}, outcome sounds {} of {} ({} held back by the "
-                           "repeat guard), closing boxes {} of {}; neighbours {} of {} seated where drawn, {} of {} "
-                           "left, balances {} of {} shown as the server's; music {}",
+                           "repeat guard), closing boxes {} of {}; {}, balances {} of {} shown as the server's; "
+                           "music {}",
                            faces_.first, faces_.second, tips_.first, tips_.second, sounds_.first, sounds_.second,
-                           heldBack_, boxes_.first, boxes_.second, seated_.first, seated_.second, left_.first,
-                           left_.second, balances_.first, balances_.second, kMusicSteps[musicStep_]);
+                           heldBack_, boxes_.first, boxes_.second, seats_.line(), balances_.first, balances_.second,
+                           kMusicSteps[musicStep_]);
     }
     std::optional<std::string> failure() const {
         if (!wrong_.empty()) return wrong_;
         if (faces_.second == 0 || tips_.second == 0) return std::string("the table showed no hand");
         if (boxes_.first == 0) return std::string("the table showed no closing box");
-        if (seated_.second == 0 || left_.second == 0) return std::string("no neighbour sat down and left");
+        if (seats_.noneCameAndWent()) return std::string("no neighbour sat down and left");
         if (balances_.second != rounds_) return fmt::format("{} round results for {} rounds", balances_.second, rounds_);
         if (musicStep_ != kMusicDone) return fmt::format("the music stopped at \"{}\"", kMusicSteps[musicStep_]);
         return std::nullopt;
@@ -289,38 +346,14 @@ private:
         }
     }
 
-    static constexpr int32_t kSeats = 5, kOwnClientSeat = 2;
-    static std::string textAt(const std::vector<uint8_t>& m, size_t at, size_t n) {
-        std::string text;
-        for (size_t i = at; i < at + n && i < m.size() && m[i] != 0; ++i) text += char(m[i]);
-        return text;
-    }
+    // The own player is drawn in the middle, seat 2 of 5.
+    static constexpr int32_t kOwnClientSeat = 2;
     static engine::Label* labelAt(const std::string& path) {
         engine::SceneObject* o = engine::SceneObject::find(path);
         return o ? o->get<engine::Label>() : nullptr;
     }
-    int32_t clientSeat(int32_t serverSeat) const { return (kOwnClientSeat + kSeats + serverSeat - ownSeat_) % kSeats; }
-    void expectSeat(int32_t serverSeat, const std::string& name, std::pair<int, int>& tally) {
-        const int32_t seat = clientSeat(serverSeat);
-        engine::Label* label = labelAt("table/seats/seat_" + std::to_string(seat));
-        ++tally.second;
-        if (label && label->text() == name) {
-            ++tally.first;
-        } else {
-            note(fmt::format("seat {} (server seat {}) reads \"{}\", not \"{}\"", seat, serverSeat,
-                             label ? label->text() : std::string(), name));
-        }
-    }
-    // The seat (233), the neighbours (208: [head][count][3] then 280 bytes
-    // each, nickname at 44, seat at 100), one leaving (227: seat at 13) and
-    // the round result (237: round, then the balance LE64).
+    // The round result (237: round, then the balance LE64).
     void session(int32_t type, const std::vector<uint8_t>& m) {
-        if (type == 233 && m.size() > 9) ownSeat_ = m[9];
-        if (type == 208 && m.size() > 8) {
-            for (size_t k = 0, at = 12; k < m[8] && at + 280 <= m.size(); ++k, at += 280)
-                expectSeat(m[at + 100], textAt(m, at + 44, 32), seated_);
-        }
-        if (type == 227 && m.size() > 13) expectSeat(m[13], "", left_);
         if (type == 237 && m.size() >= 20) {
             int64_t balance = 0;
             for (size_t i = 0; i < 8; ++i) balance |= int64_t(m[12 + i]) << (8 * i);
@@ -390,8 +423,8 @@ private:
     std::pair<int, int> boxes_;
     std::map<std::string, int64_t> asksSeen_;  // asset path -> asks counted at the last look
     int heldBack_ = 0;
-    int32_t ownSeat_ = 0;
-    std::pair<int, int> seated_, left_, balances_;
+    SeatLabels seats_{"table/seats/seat_", kOwnClientSeat, [this](std::string what) { note(std::move(what)); }};
+    std::pair<int, int> balances_;
     size_t musicStep_ = 0;
     static constexpr double kMusicWaitSeconds = 3;
     double boxSeenAt_ = -1;
@@ -1400,6 +1433,29 @@ private:
     std::string wrong_;
 };
 
+// The roulette table's neighbours on the labels round the wheel, the own
+// player on his fixed seat.
+class TableNeighbours {
+public:
+    explicit TableNeighbours(int32_t ownClientSeat)
+        : seats_("roulette_ui/seats/seat_", ownClientSeat, [this](std::string what) {
+              if (wrong_.empty()) wrong_ = std::move(what);
+          }) {}
+    void onMessage(const char* way, int32_t type, const std::vector<uint8_t>& m) {
+        if (std::string_view(way) == "recv") seats_.onMessage(type, m);
+    }
+    std::string line() const { return seats_.line(); }
+    std::optional<std::string> failure() const {
+        if (!wrong_.empty()) return wrong_;
+        if (seats_.noneCameAndWent()) return std::string("no neighbour sat down and left");
+        return std::nullopt;
+    }
+
+private:
+    std::string wrong_;
+    SeatLabels seats_;
+};
+
 // The roulette table's news: the operator's group channel tells it once the
 // player is seated; the table's own group handler puts it on the ticker and
 // keeps it from the session, whose other-message handler never sees it.
@@ -1698,7 +1754,7 @@ public:
             holds_ ? holds_->failure(rounds) : std::nullopt,     counters_ ? counters_->failure() : std::nullopt,
             sells_ ? sells_->failure() : std::nullopt,           rules_ ? rules_->failure() : std::nullopt,
             climb_ ? climb_->failure() : std::nullopt,           levels_ ? levels_->failure() : std::nullopt,
-            news_ ? news_->failure() : std::nullopt};
+            news_ ? news_->failure() : std::nullopt,             seats_ ? seats_->failure() : std::nullopt};
         for (const auto& why : checks)
             if (why) return fmt::format("{} ({})", *why, line());
         // Every round settled is one the client checked against the operator.
@@ -1725,6 +1781,7 @@ protected:
         if (holds_) holds_->onMessage(way, type, bytes);
         if (levels_) levels_->onMessage(way, type, bytes);
         if (news_) news_->onMessage(way, type, bytes);
+        if (seats_) seats_->onMessage(way, type, bytes);
     }
 
 private:
@@ -1750,6 +1807,7 @@ private:
         if (holds_) text += "; " + holds_->line();
         if (levels_) text += "; " + levels_->line();
         if (news_) text += "; " + news_->line();
+        if (seats_) text += "; " + seats_->line();
         if (climb_) text += "; " + climb_->line();
         return text;
     }
@@ -1801,6 +1859,8 @@ private:
     std::unique_ptr<HeldDraws> holds_ = table_.heldDraws ? std::make_unique<HeldDraws>() : nullptr;
     std::unique_ptr<JewelLevels> levels_ = table_.levelCleans ? std::make_unique<JewelLevels>() : nullptr;
     std::unique_ptr<GroupNews> news_ = table_.groupNews ? std::make_unique<GroupNews>() : nullptr;
+    std::unique_ptr<TableNeighbours> seats_ =
+        table_.neighbourSeat >= 0 ? std::make_unique<TableNeighbours>(table_.neighbourSeat) : nullptr;
 };
 
 const TableKind kRoulette = [] {
@@ -1810,6 +1870,7 @@ const TableKind kRoulette = [] {
     t.winShake = true;
     t.chipFlight = true;
     t.groupNews = true;
+    t.neighbourSeat = 4;
     return t;
 }();
 const TableKind kBlackjack{"blackjack table", "blackjack_demo", "hand and payout", 0, {}, false, false, true};

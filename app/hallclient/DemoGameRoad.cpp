@@ -10,8 +10,10 @@
 // of whom leaves, the player's props and how they change, and the server's
 // version; then the play server drops the player, whose session comes back
 // to the same seat and plays on.
+#include <array>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -19,8 +21,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/ui/Label.h"
 #include "engine/video/MediaPlayer.h"
 #include "engine/video/VideoPlayer.h"
+#include "LobbyTourRoad.h"
 #include "ScriptGameRoad.h"
 #include "SoundRoad.h"
 #include "operator/LocalCentre.h"
@@ -43,6 +47,11 @@ const LocalCentre::Prop kLamp{11, 3, 0, 0}, kLampMore{11, 2, 0, 1}, kKey{12, 1, 
 constexpr int32_t kLampsKept = 5;
 // The ping whose answer is the server dropping the player.
 constexpr size_t kDropAt = 3;
+// The game's three biggest winners as its loading screen names them: the
+// operator's top-three board deals its demo players in turn (Lena, Tomas and
+// Ines for this game) with 300,901, 200,901 and 100,901 coins.
+constexpr std::array<std::pair<const char*, const char*>, 3> kWinners{
+    {{"Lena", "300K"}, {"Tomas", "200K"}, {"Ines", "100K"}}};
 
 localop::Bytes bodyOf(const localop::Bytes& message) {
     return localop::Bytes(message.begin() + localop::kInnerHeadSize, message.end());
@@ -92,6 +101,7 @@ public:
                                count("reconnects"));
         if (count("received") <= receivedAtRestore_) return std::string("no answer after the session came back");
         if (auto why = sounds_.playFailure(int(count("sounds")))) return why;
+        if (auto why = loadingFailure()) return why;
         if (auto why = warmupFailure()) return why;
         return videoFailure();
     }
@@ -130,6 +140,31 @@ private:
         return v.isString() ? v.toString() : std::string("none");
     }
     std::string videoState() const { return state("video"); }
+    // The loading screen named the game's three biggest winners, slot by slot,
+    // and went once the table was up.
+    static std::optional<std::string> loadingFailure() {
+        engine::SceneObject* loading = engine::SceneObject::find("game_loading");
+        if (!loading) return std::string("no hall loading screen");
+        for (const char* visual : {"root_gamev", "root_gameh", "root_gamev_new", "root_gameh_new"}) {
+            engine::SceneObject* screen = below(loading, visual);
+            engine::SceneObject* rank = below(screen, "rank");
+            if (!rank || !rank->activeSelf() || !below(rank, "head_1") || !below(rank, "head_1")->activeSelf()) continue;
+            if (screen->activeSelf()) return std::string("the loading screen stayed up over the table");
+            for (size_t i = 0; i < kWinners.size(); ++i) {
+                engine::SceneObject* slot = below(rank, fmt::format("head_{}", i + 1).c_str());
+                const auto* name = slot ? below(slot, "name") : nullptr;
+                const auto* coins = slot ? below(slot, "coin_num/num") : nullptr;
+                const std::string shown = name && name->get<engine::Label>() ? name->get<engine::Label>()->text() : "";
+                const std::string amount =
+                    coins && coins->get<engine::Label>() ? coins->get<engine::Label>()->text() : "";
+                if (!slot || !slot->activeSelf() || shown != kWinners[i].first || amount != kWinners[i].second)
+                    return fmt::format("the loading screen's winner {} shows \"{} {}\", not \"{} {}\"", i + 1, shown,
+                                       amount, kWinners[i].first, kWinners[i].second);
+            }
+            return std::nullopt;
+        }
+        return std::string("the loading screen named no winners");
+    }
     // The warm-up queue warmed the one player and left it paused at the start.
     std::optional<std::string> warmupFailure() const {
         const std::string warmup = state("warmup");

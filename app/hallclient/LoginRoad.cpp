@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Game_Logic/Base/Bs_GlobalData.h"
+#include "Game_Logic/Base/Bs_MsgBox.h"
 #include "Game_Logic/Base/Bs_MainConf.h"
 #include "Game_Logic/Lobby/Lb_GameLogic.h"
 #include "Game_Logic/Login/Lb_LoginUi.h"
@@ -96,6 +97,44 @@ std::optional<std::string> updateFailure(const Lb_LoginUi& ui, bool progressShow
     if (!lobbyBehind(ui)) return std::nullopt;
     if (!progressShown) return std::string("the update showed no progress screen");
     if (highest != 100) return fmt::format("the update's progress stopped at {}%", highest);
+    return std::nullopt;
+}
+
+// A size as the hall shows it: bytes, or K or M with two decimals.
+std::string sizeText(int64_t bytes) {
+    if (bytes < 1024) return fmt::format("{}B", bytes);
+    if (bytes < 1024 * 1024) return fmt::format("{:.2f}K", double(bytes) / 1024.0);
+    return fmt::format("{:.2f}M", double(bytes) / (1024.0 * 1024.0));
+}
+
+// A lobby pack above what the hall lets go unasked: before anything
+// downloads the player is asked, reads the pack's size in the hall's box and
+// takes it. Adds what was asked to `detail`; why it was not so, else none.
+std::optional<std::string> takeLargeUpdate(engine::EngineHost& host, HeadlessMsgBox& shown, Lb_LoginUi& ui,
+                                           const localop::BundleServer& bundles, double stepTimeout, double frameRate,
+                                           std::string& detail) {
+    const std::string pack = bundles.body("lobby/lobby.ab");
+    if (!lobbyBehind(ui) || int64_t(pack.size()) <= kAskAboveBytes) return std::nullopt;
+    const auto asked = [] {
+        Bs_MsgBox* box = Bs_MsgBox::instance();
+        return box && box->IsVisible();
+    };
+    frameUntil(host, [&] { return asked() || ui.showType() == 1 || ui.launched(); }, stepTimeout, frameRate);
+    if (!asked())
+        return fmt::format("the lobby pack of {} bytes came without asking the player (more than {})", pack.size(),
+                           kAskAboveBytes);
+    Bs_MsgBox* box = Bs_MsgBox::instance();
+    const std::string text = box->textMsg ? box->textMsg->text() : std::string();
+    const std::string size = sizeText(int64_t(pack.size()));
+    if (text.find(size) == std::string::npos)
+        return fmt::format("the update asked \"{}\", which does not name its size {}", text, size);
+    if (!box->btnOk) return std::string("the update's question has no OK button");
+    box->btnOk->press();
+    // The question was the one box of the start-up so far; answered, it is off the record.
+    const std::vector<std::string> texts = shown.take();
+    if (texts.size() != 1 || texts[0] != text)
+        return fmt::format("{} boxes came with the update's question", texts.size());
+    detail = ", " + size + " asked for first";
     return std::nullopt;
 }
 
@@ -209,9 +248,10 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
         if (!shown.empty() && shown.back() == '%' && std::sscanf(shown.c_str(), "%d", &percent) == 1)
             highest = std::max(highest, percent);
     };
+    std::string askedDetail;
     const auto updateDetail = [&]() -> std::string {
         if (!lobbyBehind(*ui)) return "not needed";
-        std::string detail = "lobby " + ui->localVersion + " -> " + ui->rtVersion;
+        std::string detail = "lobby " + ui->localVersion + " -> " + ui->rtVersion + askedDetail;
         if (progressShown) detail += fmt::format(", progress shown up to {}%", highest);
         return detail;
     };
@@ -263,6 +303,10 @@ std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, 
         // The player meets the update dialog before start-up can go on.
         if (step.name == "update offer") {
             if (auto why = takeUpdateLater(host, updateOffered, offerDetail)) return StepFailure{step.name, *why};
+        }
+        if (step.name == "lobby update" && bundles && ui) {
+            if (auto why = takeLargeUpdate(host, box, *ui, *bundles, stepTimeout, frameRate, askedDetail))
+                return StepFailure{step.name, *why};
         }
         if (auto why = waitStep(host, box, step.done, step.stuck, stepTimeout, frameRate))
             return StepFailure{step.name, *why};

@@ -32,6 +32,9 @@ inline constexpr const char* kUpdateUrl = "https://127.0.0.1/app/hall-1.01.apk";
 inline constexpr const char* kUpdateMessage = "Version 1.01 is out: new tables and a quicker lobby.";
 inline constexpr int64_t kUpdateAward = 25000;
 inline constexpr const char* kUpdateBadge = "+25k";
+// Lobby updates above this many bytes ask the player first (the embedded
+// operator's "resSize"); the demo lobby's pack is larger.
+inline constexpr int64_t kAskAboveBytes = 32 * 1024;
 
 // Lays out what the app package ships into the current sandbox's streaming
 // folder: every file of <appContent>/streaming, and "res.zip" packed from
@@ -58,7 +61,9 @@ void registerScenes();
 // `updateOffered` (the operator offers the app above) it must show the offer
 // with its badge and a later button, its update button opens the app's page
 // in the phone's browser and keeps it up, and later closes it and start-up
-// goes on; without, a dialog shown is taken later.
+// goes on; without, a dialog shown is taken later. With `bundles`, a lobby
+// pack above kAskAboveBytes must first ask the player, naming its size, and
+// the player takes it.
 std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
                                    double frameRate, const localop::BundleServer* bundles = nullptr,
                                    bool updateOffered = false);

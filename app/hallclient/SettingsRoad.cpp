@@ -24,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlatformSide.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/text/Utf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -188,6 +189,11 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
     const std::string typed = lua->global("lobby_main_logic.settings.typed").toString();
     counts.check("names typed and shown", focused && erased && !field->isFocused() && field->text() == kKept &&
                                               typed == kKept && title->text() == kKept);
+    // Beside the field, the room the name takes of the field's, as the field counts it.
+    const auto* countObj = below(name, "count");
+    const auto* count = countObj ? countObj->get<engine::Label>() : nullptr;
+    counts.check("name rooms shown", count && count->text() == fmt::format("{}/{}", engine::utf16Length(kKept),
+                                                                            field->characterLimit()));
 
     // The app's facts as the phone gives them; the rate button opens the
     // app's page in the phone's store, once.
@@ -211,6 +217,21 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
     } else {
         counts.check("store pages opened", false);
     }
+
+    // The player's id under the title; the copy button hands it to the
+    // phone's clipboard, once per tap.
+    Bs_GlobalData* data = Bs_GlobalData::current();
+    const std::string id = data && data->userInfo ? std::to_string(data->userInfo->iUserId) : std::string("?");
+    const auto* idObj = below(root, "player_id");
+    const auto* idLabel = idObj ? idObj->get<engine::Label>() : nullptr;
+    bool copied = false;
+    if (auto* copy = below(root, "copy_id"); copy && idLabel && idLabel->text() == "ID " + id) {
+        engine::IPlatformSide& phone = engine::Platform::current().side();
+        const bool heldBefore = phone.clipboard() == id;
+        tap(host, *copy);
+        copied = !heldBefore && phone.clipboard() == id;
+    }
+    counts.check("ids copied", copied && lua->global("lobby_main_logic.settings.copies").toString() == "1");
 
     // Saved, with a double tap (the second one too soon to count): the name is
     // the player's and kept, and the panel fades out before it goes.

@@ -308,6 +308,8 @@ int main(int argc, char** argv) {
         local->hall().setUser(localop::LocalCentre::kUserId, localop::fishUserToken());
         // A newer app is out; the player opens its page and takes it later.
         local->hall().offerUpdate({road::kUpdateUrl, road::kUpdateMessage, road::kUpdateAward});
+        // The lobby's pack is large enough for the player to be asked before it downloads.
+        local->hall().askBeforeUpdatesAbove(road::kAskAboveBytes);
         local->hall().servePictures();
         local->hall().serveProxy();
         try {

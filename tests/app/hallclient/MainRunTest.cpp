@@ -87,7 +87,8 @@ TEST(MainRunTest, AShortRunAgainstTheLocalOperatorEndsWithItsSummary) {
                            "update offer: ok (version offered with a +25k badge, its page opened, taken later)",
                            "hall Lua state: ok",
                            "local configuration: ok", "version file: ok (lobby version 1)",
-                           "lobby update: ok (lobby 0 -> 1, progress shown up to 100%)",
+                           // The lobby's pack is large enough to ask the player first, naming its size.
+                           "lobby update: ok (lobby 0 -> 1, ", "K asked for first, progress shown up to 100%)",
                            "login script: ok (login_main_logic.main)",
                            "lobby scene: ok", "lobby script: ok (lobby_main_logic.main)", "hall events: ok (",
                            "install attribution: ok (campaign \"spring_tables\" reported once and confirmed)",
@@ -259,6 +260,15 @@ TEST(MainRunTest, AServerThatGetsAStepWrongEndsTheRunWithItsMessageBox) {
     }
 }
 
+// Takes the one `what` out of the file.
+void eraseFrom(const fs::path& file, const std::string& what) {
+    std::string text = readFile(file);
+    const size_t at = text.find(what);
+    ASSERT_NE(at, std::string::npos) << what;
+    text.erase(at, what.size());
+    std::ofstream(file) << text;
+}
+
 TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
     struct Case {
         std::string name;
@@ -283,6 +293,19 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
              std::ofstream(dialog) << text;
          },
          "version check: ok", "update offer: FAILED: the update dialog has no later button: the app must be updated first"},
+        // The question before a large lobby update does not say how large it is.
+        {"lobby update question without its size",
+         [](const fs::path& b) {
+             const fs::path texts = b.parent_path() / "resources/lobby/internal/config/language.txt";
+             std::string text = readFile(texts);
+             const std::string size = "an update of (0).";
+             ASSERT_NE(text.find(size), std::string::npos);
+             for (size_t at; (at = text.find(size)) != std::string::npos;) text.replace(at, size.size(), "an update.");
+             std::ofstream(texts) << text;
+         },
+         "version file: ok",
+         "lobby update: FAILED: the update asked \"The lobby needs an update. Download now?\", which does not name "
+         "its size "},
         // A table that does not come back when the server drops it ends with the drop's box.
         {"demo table that does not come back",
          [](const fs::path& b) {
@@ -295,6 +318,13 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
              std::ofstream(script) << text;
          },
          "sit-down: ok", "game messages: FAILED: game 901: the table ended early"},
+        // The table sessions leave the loading screen up over the table, or never name its winners.
+        {"loading screen left up over the table",
+         [](const fs::path& b) { eraseFrom(b / "lobby/uiqv/games/table_session.lua", "            Bs_LoadUi.Hide()\n"); },
+         "sit-down: ok", "game messages: FAILED: game 901: the loading screen stayed up over the table"},
+        {"loading screen without its winners",
+         [](const fs::path& b) { eraseFrom(b / "lobby/uiqv/games/table_session.lua", "    winners:show()\n"); },
+         "sit-down: ok", "game messages: FAILED: game 901: the loading screen named no winners"},
         // A slot title whose scene lacks a part its script mounts says so on entry.
         {"slot title scene without its race bar",
          [](const fs::path& b) {

@@ -72,7 +72,8 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
          {"31 enters roulette", "enter game: ok", "sit-down: ok",
           "table rounds: ok (3 rounds: 3 of 3 shown, 3 of 3 agree on the pocket; ball effects 3 of 3 on the ball; "
           "history 3 cells, 1 hidden before the drag, 1 after it, 1 after the bar's; 1 of 1 wins shook the banner (at most ",
-          "), 1 faded its coin rain as a picture; 1 of 1 chips flown to the purse; news 1 of 1 on the ticker)",
+          "), 1 faded its coin rain as a picture; 1 of 1 chips flown to the purse; news 1 of 1 on the ticker; "
+          "neighbours 2 of 2 seated where drawn, 1 of 1 left)",
           "result         ok"},
          0},
         // The beam from the wheel's centre takes itself for twice as long: it falls half short of the ball.
@@ -123,6 +124,14 @@ TEST(SceneTableRunTest, RouletteSpinsTheWheelOfItsSceneFileAndABrokenOneFailsNam
              edit(c / kRouletteFile, "\"name\": \"chip\",\n     \"active\": false", "\"name\": \"chip\",\n     \"active\": true");
          },
          {"enter game: ok", "table rounds: FAILED: game 31: a chip flew with 0 rounds paid"},
+         1},
+        // The table draws each player one seat along from where he sits.
+        {"players drawn a seat along", "31",
+         [](const fs::path& c) {
+             edit(c / "bundles/roulette/uiqv/uiqv/script_31.lua", "if labels[seat] then labels[seat].text",
+                  "if labels[(seat + 1) % SEATS] then labels[(seat + 1) % SEATS].text");
+         },
+         {"enter game: ok", "table rounds: FAILED: game 31: seat 2 (server seat 0) reads \"\", not \"Tomas\""},
          1},
         {"a win banner whose shake moves nothing", "31",
          [](const fs::path& c) { edit(c / kRouletteFile, "\"y8_ShakeMode\": 2", "\"y8_ShakeMode\": 3"); },

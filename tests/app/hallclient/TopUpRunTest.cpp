@@ -60,7 +60,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     const runhelpers::Run b = finish(second);
     ASSERT_EQ(a.exitCode, 0) << a.out;
     ASSERT_EQ(b.exitCode, 0) << b.out;
-    EXPECT_EQ(missingInOrder(a.out, {"lobby update: ok (lobby 0 -> 1, progress shown up to 100%)", "hall events: ok",
+    EXPECT_EQ(missingInOrder(a.out, {"lobby update: ok (lobby 0 -> 1, ", "K asked for first, progress shown up to 100%)",
+                                     "hall events: ok",
                                      "top-up store product 1: ok (finished (1:true,2:true,3:true), balance 100000 -> 130000)",
                                      // The PIN goes to the embedded hall over https.
                                      "top-up card product 0: ok (finished (1:true,2:true,3:true), balance 130000 -> 145000)",
@@ -119,9 +120,10 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      // The player's slides, taps and typing, each as the panel's widgets took them.
                                      "settings: ok (1 of 1 panels opened matched, 5 of 5 rows in their column's places "
                                      "matched, 4 of 4 slides the hall's volume followed matched, 2 of 2 chat sound "
-                                     "turns matched, 1 of 1 names typed and shown matched, 1 of 1 app facts shown "
-                                     "matched, 1 of 1 store pages opened matched, 1 of 1 names saved matched, 1 of 1 "
-                                     "panels faded out matched)",
+                                     "turns matched, 1 of 1 names typed and shown matched, 1 of 1 name rooms shown "
+                                     "matched, 1 of 1 app facts shown matched, 1 of 1 store pages opened matched, "
+                                     "1 of 1 ids copied matched, 1 of 1 names saved matched, 1 of 1 panels faded out "
+                                     "matched)",
                                      // Three drags along to the left and two back, each bringing tiles round.
                                      "game row: ok (1 of 1 rows laid out matched, 5 of 5 drags come to rest with their "
                                      "games matched, 3 of 3 drags left that brought tiles round matched, 2 of 2 drags "
@@ -345,6 +347,12 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
         // The chat sound's toggle turns, but the message sound stays on.
         {"        SoundManager.vol_msg = on and 1 or 0\n", "",
          {"chat proxy: ok", "settings: FAILED: 1 of 2 chat sound turns did not match"}},
+        // The name's count beside the field stays at the old name's.
+        {"        counted(state.typed)\n", "",
+         {"chat proxy: ok", "settings: FAILED: 1 of 1 name rooms shown did not match"}},
+        // The copy button puts nothing on the phone's clipboard.
+        {"        Bs_Tools.CopyToClipboard(id)\n", "",
+         {"chat proxy: ok", "settings: FAILED: 1 of 1 ids copied did not match"}},
         // The save button takes the player's second tap too: the name is saved twice.
         {"    local save = child(root, \"rows/save\", \"UIData\")\n",
          "    local save = child(root, \"rows/save\", \"UIData\")\n    save.EventRepeatAvoid = false\n",

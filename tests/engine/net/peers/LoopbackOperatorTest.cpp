@@ -79,7 +79,7 @@ TEST(LoopbackOperatorTest, TheHallNamesTheOtherServersAndTakesEvents) {
     const auto reply = nlohmann::json::parse(unhexText(check.body));
     EXPECT_EQ(reply["assets_url"], op.bundles()->assetsUrl());
     EXPECT_EQ(reply["flag"], 0);
-    EXPECT_EQ(reply["chat_url"], "127.0.0.1");
+    EXPECT_EQ(reply["chat_url"], "http://127.0.0.1:" + std::to_string(op.chat().port()) + "/");
     EXPECT_EQ(reply["chat_port"], op.chat().port());
     for (const char* key : {"server_time", "service_cg", "gt_my_min", "gt_my_keep", "gt_my_level"})
         EXPECT_TRUE(reply.contains(key)) << key;

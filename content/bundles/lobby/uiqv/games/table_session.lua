@@ -13,7 +13,8 @@
 --                         the seat back (the server's 209 brings it, and with
 --                         it seated() once more) instead of a new sit-down
 -- It sets `m.runner`, `m.session`, `m.centre` (the centre it logs in to),
--- `m.authen` and `m.seated` as the session answers, `m.started`, and
+-- `m.authen` and `m.seated` as the session answers, `m.tableUp` once the
+-- first seat took the loading screen down, `m.started`, and
 -- `m.leave()`, which the host calls to end the session; with `restore`, also
 -- `m.drops` and `m.reconnects`.
 local T = {}
@@ -34,10 +35,21 @@ function T.rounds(m)
     return show, fail
 end
 
+-- While the table sets up, its loading screen names the game's three
+-- biggest winners, from the hall's board of every game's top three.
+local function showWinners()
+    local loading = Bs_LoadUi.GetLoadInfo()
+    if loading == nil then return end
+    local winners = Rank_LoadingWin123Helper.getInst()
+    winners:init(loading.sceneObject)
+    winners:show()
+end
+
 function T.open(m, runner, session, game)
     if type(game) ~= 'table' or type(game.seated) ~= 'function' then
         error('table_session.open: the game gives no seated')
     end
+    showWinners()
     m.runner, m.session = runner, session
     -- A message handler's error is the table's failure.
     local _, fail = T.rounds(m)
@@ -86,6 +98,11 @@ function T.open(m, runner, session, game)
     end
     session.sitDownHandler = function(ok)
         m.seated = ok
+        -- The table is up at its first seat: the loading screen goes.
+        if ok and not m.tableUp then
+            m.tableUp = true
+            Bs_LoadUi.Hide()
+        end
         if ok then game.seated() end
         return ok
     end

@@ -8,6 +8,9 @@ function lobby_main_logic.main(lobby)
     lobby_main_logic.started = true
     -- Hears the app going to the background and coming back (local_push below).
     NotificationManager.Instance:ClearAll()
+    -- Every game's three biggest winners, which the game's loading screen
+    -- names (asked again at most every 180 s).
+    Rank_Win123Helper.getInst():getDataList()
     print("lobby_main_logic: the lobby is up")
 end
 
@@ -897,6 +900,8 @@ local SETTINGS_RISE, SETTINGS_IN, SETTINGS_OUT = 60, 0.3, 0.25
 lobby_main_logic.SETTINGS_RISE = SETTINGS_RISE
 local SETTINGS_NAME_KEY = "settings_nick_name"
 lobby_main_logic.SETTINGS_NAME_KEY = SETTINGS_NAME_KEY
+-- The name field's room (its character limit).
+local SETTINGS_NAME_ROOM = 12
 
 function lobby_main_logic.showSettings()
     local state = {volumes = 0, effects = 0, chatSound = "", names = 0, saves = 0}
@@ -944,12 +949,28 @@ function lobby_main_logic.showSettings()
         state.chatSound = state.chatSound .. (state.chatSound == "" and "" or ",") .. (on and "on" or "off")
     end)
 
+    -- The player's id under the title; the copy button puts it on the
+    -- phone's clipboard, to paste where the hall's service asks for it.
+    local id = tostring(user.iUserId)
+    comp("player_id").text = "ID " .. id
+    state.copies = 0
+    child(root, "copy_id", "UIData"):RegListener(EventTriggerType.ButtonClick, function()
+        Bs_Tools.CopyToClipboard(id)
+        state.copies = state.copies + 1
+    end)
+
+    -- Beside the name, how much of the field's room it takes, counted as
+    -- the field counts (UTF-16 units).
+    local count = child(root, "rows/name/count", "Label")
+    local function counted(text) count.text = Bs_Tools.GetStringLength(text) .. "/" .. SETTINGS_NAME_ROOM end
+    counted(user.sNickName)
     local name = child(root, "rows/name", "UIData")
     name:SetText(user.sNickName)
     name:RegListener(EventTriggerType.InputValueChanged, function(data)
         state.typed = data:GetText()
         state.names = state.names + 1
         title.text = state.typed
+        counted(state.typed)
     end)
 
     -- About the app, as the phone tells it; the rate button opens the app's

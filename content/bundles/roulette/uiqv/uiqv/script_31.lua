@@ -7,6 +7,8 @@
 -- shakes; the banner stays up until the next round ends. A chip then flies
 -- from the wheel over the table to the purse, which counts the payout in when
 -- the chip lands. The table's news from the group channel runs on its ticker.
+-- The players at the table show on the seat labels round the wheel, the own
+-- player always on seat 4 of 5.
 -- Requests and replies, little-endian behind the 8-byte head:
 --   70 bet    round i32, pocket i32, stake i32
 --   71 result round i32, pocket i32 (0-37 in wheel order), payout i32
@@ -172,11 +174,29 @@ local function onEnd(result)
     if m.rounds < ROUNDS then bet() else m.done = true end
 end
 
+-- A player who sits down shows his name on his seat's label; one who gets
+-- up leaves it empty.
+local SEATS = 5
+local function findSeats(session)
+    local labels = {}
+    for seat = 0, SEATS - 1 do
+        local obj = SceneObject.Find('roulette_ui/seats/seat_' .. seat)
+        labels[seat] = obj and obj:GetComponent('Label')
+        if not labels[seat] then return 'no label for seat ' .. seat end
+    end
+    local own = Roulette_GameLogic.As(session)
+    if not own then return "the session is not roulette's" end
+    own.onPlayerChanged = function(seat, entered)
+        local node = entered and session:GetPlayerNode(seat)
+        if labels[seat] then labels[seat].text = node and node.szUserName or '' end
+    end
+end
+
 function main_31(runner, session)
     tables.open(m, runner, session, {
         setUp = function()
             if not findWheel() then return 'no wheel in the scene' end
-            local why = findHistory() or findWin() or findChip()
+            local why = findHistory() or findWin() or findChip() or findSeats(session)
             if why then return why end
             local tickerObj = SceneObject.Find('roulette_ui/ticker')
             local ticker = tickerObj and tickerObj:GetComponent('Label')
