@@ -120,6 +120,7 @@ void SceneObject::replaceTransform(std::unique_ptr<Transform> t, uint32_t hooks)
         std::replace(kids.begin(), kids.end(), old, raw);
     }
     transform_ = raw;
+    raw->stampTree();
     old->markDestroyed();
     World::get().graveyard.push_back(std::move(components_[0]));
     components_[0] = std::move(t);
@@ -255,6 +256,7 @@ SceneObject* SceneObject::copyTree(const SceneObject& src, Transform* parent, Cl
     dst->activeSelf_ = rootInactive ? false : src.activeSelf();
     Transform* dt = dst->transform_;
     dt->copyPlacementFrom(*st);
+    dt->stampTree();
     dst->tag_ = src.tag();
     dst->layer_ = src.layer();
     map[&src] = dst;

@@ -27,6 +27,7 @@ void Transform::copyPlacementFrom(const Transform& other) {
 
 void Transform::markChanged() {
     hasChanged = true;
+    stampTree();
     onPlacementChanged();
 }
 

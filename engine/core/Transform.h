@@ -89,6 +89,17 @@ public:
     // Set on any change of placement or parent; cleared by whoever watches it.
     bool hasChanged = false;
 
+private:
+    uint32_t treeStamp_ = 0;  // in the flag's padding: the transform grows by nothing
+
+public:
+    // Moves on whenever the local position, rotation or scale, the parent or
+    // the children of this transform or of any transform below it are written
+    // (a destroyed or re-parented descendant included). While one live
+    // transform's stamp stays the same, every world matrix in its subtree is
+    // what it was. Stamps of different transforms are not comparable.
+    uint32_t treeStamp() const { return treeStamp_; }
+
 protected:
     // Called after local values changed (RectTransform keeps its rect in step).
     virtual void onPlacementChanged() {}
@@ -100,6 +111,10 @@ private:
     friend struct detail::World;
     friend struct detail::Lifecycle;
     void markChanged();
+    // Moves the stamp of this transform and of each of its ancestors on.
+    void stampTree() {
+        for (Transform* t = this; t; t = t->parent_) ++t->treeStamp_;
+    }
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

@@ -219,6 +219,7 @@ void collect(SceneObject* obj, std::vector<SceneObject*>& out) {
 void Lifecycle::detach(SceneObject* obj) {
     auto& w = World::get();
     Transform* t = obj->transform_;
+    t->stampTree();
     if (Transform* p = t->parent_) {
         auto& kids = p->children_;
         kids.erase(std::remove(kids.begin(), kids.end(), t), kids.end());
@@ -230,6 +231,7 @@ void Lifecycle::detach(SceneObject* obj) {
 
 void Lifecycle::attach(SceneObject* obj, Transform* parent) {
     obj->transform_->parent_ = parent;
+    obj->transform_->stampTree();
     if (parent)
         parent->children_.push_back(obj->transform_);
     else

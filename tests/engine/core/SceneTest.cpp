@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include <stdexcept>
 
 #include <string>
@@ -45,6 +46,44 @@ TEST(TransformTest, WorldPlacementThroughParents) {
     // A rotation written as zero becomes identity.
     c->transform()->setLocalRotation(Quaternion(0, 0, 0, 0));
     EXPECT_TRUE(c->transform()->localRotation().equalsExactly(Quaternion::identity()));
+}
+
+// Whoever keeps world values worked out below a transform may keep them while
+// its stamp stays: every write below it must move the stamp on, and nothing
+// else may.
+TEST(TransformTest, TreeStampMovesOnWithEveryWriteBelowIt) {
+    EngineHost host;
+    auto* root = SceneObject::create("root");
+    auto* mid = SceneObject::create("mid", root->transform());
+    auto* leaf = SceneObject::create("leaf", mid->transform());
+    auto* other = SceneObject::create("other");
+    Transform* const r = root->transform();
+    Transform* const l = leaf->transform();
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    } cases[] = {
+        {"a leaf's local position", [&] { l->setLocalPosition({1, 2, 3}); }, true},
+        {"a leaf's local rotation", [&] { l->setLocalRotation(Quaternion::euler(0, 30, 0)); }, true},
+        {"a leaf's local scale", [&] { l->setLocalScale({2, 2, 2}); }, true},
+        {"a leaf's world position", [&] { l->setPosition({4, 0, 0}); }, true},
+        {"the root's own rotation", [&] { r->rotate({0, 0, 1}, 10); }, true},
+        {"a child created below", [&] { SceneObject::create("extra", mid->transform()); }, true},
+        {"a sibling order", [&] { mid->transform()->getChild(1)->setAsFirstSibling(); }, true},
+        {"a leaf moved out", [&] { l->setParent(other->transform()); }, true},
+        {"a leaf moved back in", [&] { l->setParent(mid->transform(), false); }, true},
+        {"a child destroyed at once", [&] { destroyNow(mid->transform()->find("extra")->sceneObject()); }, true},
+        {"a copy of the middle under the root", [&] { instantiate(*mid, r, false); }, true},
+        {"reading world values", [&] { (void)l->position(), (void)l->localToWorldMatrix(), (void)r->rotation(); }, false},
+        {"another tree's placement", [&] { other->transform()->setLocalPosition({9, 9, 9}); }, false},
+        {"a leaf deactivated", [&] { leaf->setActive(false); }, false},
+    };
+    for (const auto& c : cases) {
+        const uint32_t before = r->treeStamp();
+        c.act();
+        EXPECT_EQ(r->treeStamp() != before, c.moves) << c.what;
+    }
 }
 
 TEST(TransformTest, RotateLookAtAndTranslate) {

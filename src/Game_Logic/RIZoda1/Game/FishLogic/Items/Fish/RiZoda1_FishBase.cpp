@@ -635,16 +635,17 @@ void RiZoda1_FishBase::ComputeCollisionPoint() {
     KeepOutlineSource(projection, sharedParent, oneParent);
 }
 
-namespace {
-
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
-
 void RiZoda1_FishBase::PrefetchOutline() const {
+    const OutlineSource& src = m_outlineSource;
+    __builtin_prefetch(m_lisCollisionPoint.data());
+    // Where the body has not swum since, the root's liveness and stamp most
+    // likely keep the outline (a root that has gone since is only an address,
+    // never read).
+    if (src.valid && !src.swam) {
+        __builtin_prefetch(src.top.anchorPtr().get());
+        __builtin_prefetch(&src.top.rawUnchecked()->hasChanged);
+        return;
+    }
     // Each bone's liveness sits in its own small block and its placement in
     // its transform, past the component's own fields: ask for all of them at
     // once, so the misses overlap.
@@ -655,14 +656,6 @@ void RiZoda1_FishBase::PrefetchOutline() const {
         const char* end = reinterpret_cast<const char*>(raw + 1);
         for (const char* at = from; at < end; at += 64) __builtin_prefetch(at);
         __builtin_prefetch(end - 1);
-    }
-    __builtin_prefetch(m_lisCollisionPoint.data());
-    // The links the outline was last worked out through; a link that has
-    // gone since is only an address, never read.
-    for (size_t i = 0; i < m_outlineSource.links; ++i) {
-        const engine::Transform* link = m_outlineSource.chain[i].at;
-        __builtin_prefetch(&link->hasChanged);
-        __builtin_prefetch(reinterpret_cast<const char*>(link + 1) - 1);
     }
 }
 
@@ -675,32 +668,17 @@ void RiZoda1_FishBase::PrefetchOutlineHolder() const {
 bool RiZoda1_FishBase::OutlineUnchanged(const ScreenProjection& projection) const {
     const OutlineSource& src = m_outlineSource;
     const size_t n = m_lisCollsion3dPoint.size();
-    if (!src.valid || n > src.bones.size()) return false;
-    // The body's own links first, where a fish that swam differs at once; they
-    // are read only once a living bone still hangs from the same parent.
-    if (src.present != 0) {
-        const size_t k = static_cast<size_t>(__builtin_ctz(src.present));
-        const engine::Transform* bone = k < n ? m_lisCollsion3dPoint[k].get() : nullptr;
-        if (!bone || bone->parent() != src.parent) return false;
-    }
-    const engine::Transform* at = src.parent;
-    for (size_t i = 0; i < src.links; ++i, at = at->parent()) {
-        const OutlineLink& link = src.chain[i];
-        if (at != link.at || !sameBits(at->localPosition(), link.position) ||
-            !sameBits(at->localRotation(), link.rotation) || !sameBits(at->localScale(), link.scale))
-            return false;
-    }
-    if (at != nullptr) return false;
+    if (!src.valid || n != src.count) return false;
+    // Every bone alive then hung below the root, so its death or move moved
+    // the root's stamp on; a bone dead then stays dead while its handle does.
+    const engine::Transform* top = src.top.get();
+    if (!top || top->treeStamp() != src.stamp) return false;
     if (std::memcmp(src.camera.data(), &projection, sizeof projection) != 0) return false;
     if (!std::equal(src.pixels.begin(), src.pixels.begin() + static_cast<std::ptrdiff_t>(n), m_lisCollisionPoint.begin()))
         return false;
     for (size_t k = 0; k < n; ++k) {
-        const engine::Transform* bone = m_lisCollsion3dPoint[k].get();
-        const bool present = bone != nullptr;
-        if (present != ((src.present >> k) & 1u)) return false;
-        if (!bone) continue;
-        if (m_lisCollsion3dPoint[k].rawUnchecked() != src.bones[k] || bone->parent() != src.parent) return false;
-        if (!sameBits(bone->localPosition(), src.local[k])) return false;
+        if (m_lisCollsion3dPoint[k].rawUnchecked() != src.bones[k]) return false;
+        if (!((src.present >> k) & 1u) && m_lisCollsion3dPoint[k].get()) return false;
     }
     return true;
 }
@@ -710,26 +688,22 @@ void RiZoda1_FishBase::KeepOutlineSource(const ScreenProjection& projection, con
     OutlineSource& src = m_outlineSource;
     src.valid = false;
     const size_t n = m_lisCollsion3dPoint.size();
-    if (!oneParent || n > src.bones.size()) return;
-    size_t links = 0;
-    for (const engine::Transform* at = parent; at; at = at->parent()) {
-        if (links == src.chain.size()) return;
-        src.chain[links++] = {at, at->localPosition(), at->localRotation(), at->localScale()};
-    }
-    src.links = static_cast<uint8_t>(links);
-    src.parent = parent;
+    if (!oneParent || !parent || n > src.bones.size()) return;
+    const engine::Transform* top = parent;
+    while (top->parent()) top = top->parent();
+    if (src.top.get() != top) src.top = engine::Ref<engine::Transform>(const_cast<engine::Transform*>(top));
+    src.stamp = top->treeStamp();
+    src.count = static_cast<uint8_t>(n);
     src.present = 0;
     for (size_t k = 0; k < n; ++k) {
-        const engine::Transform* bone = m_lisCollsion3dPoint[k].get();
         src.bones[k] = m_lisCollsion3dPoint[k].rawUnchecked();
-        if (!bone) continue;
-        src.present = static_cast<uint16_t>(src.present | (1u << k));
-        src.local[k] = bone->localPosition();
+        if (m_lisCollsion3dPoint[k].get()) src.present = static_cast<uint16_t>(src.present | (1u << k));
     }
     std::copy(m_lisCollisionPoint.begin(), m_lisCollisionPoint.end(), src.pixels.begin());
     static_assert(std::is_trivially_copyable_v<ScreenProjection>);
     std::memcpy(src.camera.data(), &projection, sizeof projection);
     src.valid = true;
+    src.swam = false;
 }
 
 std::vector<engine::Vector3> RiZoda1_FishBase::getCollisionPoint() {
@@ -758,6 +732,7 @@ void RiZoda1_FishBase::UtTrack() {
         frozenRemainFrames > 0)
         return;
     m_fishTrackControler.Update();
+    m_outlineSource.swam = true;
     CheckFishTrackEnd();
     if (engine::SceneObject* body = m_pFishBodyInfo.get()) trackPosition = lastPosition = body->transform()->localPosition();
 }

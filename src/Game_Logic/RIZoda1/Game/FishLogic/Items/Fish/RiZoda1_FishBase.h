@@ -331,23 +331,17 @@ private:
     void StartSpeaking();
 
     // What the outline was last worked out from: the fixed step and the logic
-    // frame both ask for it, and where nothing moved between them (nor the
-    // camera) the pixels would come out the same, so the second keeps them.
-    struct OutlineLink {
-        const engine::Transform* at;
-        engine::Vector3 position;
-        engine::Quaternion rotation;
-        engine::Vector3 scale;
-    };
+    // frame both ask for it, and where nothing was written below the bones'
+    // topmost transform between them (its tree stamp) nor the camera moved,
+    // the pixels would come out the same, so the second keeps them.
     struct OutlineSource {
-        static constexpr size_t kLinks = 6;  // deeper chains are worked out every time
         bool valid = false;
-        uint8_t links = 0;
+        bool swam = false;  // the track moved the body since: what the prefetches expect to be read
+        uint8_t count = 0;
         uint16_t present = 0;  // one bit per bone that was alive
-        const engine::Transform* parent = nullptr;  // the one parent all its bones share
-        std::array<OutlineLink, kLinks> chain{};
+        uint32_t stamp = 0;
+        engine::Ref<engine::Transform> top;  // the root above the one parent all its bones share
         std::array<const engine::Transform*, kMaxCollisionBones> bones{};
-        std::array<engine::Vector3, kMaxCollisionBones> local{};
         std::array<RiZoda1_CollisionPoint, kMaxCollisionBones> pixels{};  // what it wrote: kept only while untouched
         std::array<unsigned char, sizeof(ScreenProjection)> camera{};
     };
