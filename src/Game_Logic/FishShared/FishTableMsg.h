@@ -537,9 +537,10 @@ struct UdpFreezeNetReqDef {
 };
 static_assert(XConvert::GetObjectSize<UdpFreezeNetReqDef<"">>() == 4);
 
-// The heads of the shot (5) and shot net (6, 7) records that the first two
-// games lay out alike; each game's record derives from one and lists its own
-// tail after the head's fields (R: the game's record).
+// The heads of the shot (5) and shot net (6, 7) records that the games lay out
+// alike (the shot's: the first two; the shot net's: all three); each game's
+// record derives from one and lists its own tail after the head's fields
+// (R: the game's record).
 struct UdpShotReqHead {
     uint8_t cMsgType = 0;
     uint8_t cShotID = 0;

@@ -70,8 +70,6 @@ public:
     engine::Ref<engine::SceneObject> objGun, objGunInfo, objGunTip;
     // Found when the component starts without script tips.
     engine::Ref<engine::SceneObject> objRoot, objCannon, objFire, objCatchTip, objUnlock, objLock, objSummon;
-    // The mask: closes; after the cannon tip it goes on to the fire tip once.
-    void onMaskClick();
     bool fireAfterMask = false;
     void onCreate() override;
     // The names CallFunc may reach natively.
@@ -79,6 +77,8 @@ public:
     static void ResetFlags();
 
 private:
+    // The mask: closes; after the cannon tip it goes on to the fire tip once.
+    void onMaskClick();
     static inline engine::Ref<By_GuideUI> _self;
     engine::lua::LuaHost* m_pCacheState = nullptr;
     // The tips' own buttons get their action once, however often a tip is asked for.

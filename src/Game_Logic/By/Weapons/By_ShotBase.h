@@ -11,6 +11,7 @@
 #include "Game_Logic/Utils/FishOutlineGeometry.h"
 #include "Game_Logic/By/Game/FishLogic/Collision/By_IBump.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GeneralInfo.h"
+#include "Game_Logic/FishShared/FishShotLimits.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -23,16 +24,9 @@ class By_PlayerNode;
 
 enum class By_ShotStatus : int32_t { NORMAL = 0, SOON_DESTROY = 1, DESTROY = 2 };
 
-class By_ShotBase : public By_IBump, public By_IBumped {
+class By_ShotBase : public By_IBump, public By_IBumped, public FishShotLimits {
 public:
     static constexpr const char* TAG = "By_ShotBase ";
-    static constexpr int32_t INSURANCE_TIME = 200;          // logic frames another seat's shot may fly
-    static constexpr int32_t MYSELF_INSURANCE_TIME = 400;   // logic frames an own shot may fly
-    static constexpr float m_shotAddSpeed = 0.1f;
-    static constexpr float m_shotMaxSpeed = 0.9f;
-    static constexpr int32_t kMaxOutlinePoints = 10;  // "Collsion0".."Collsion9"
-    static constexpr float kLockRadius = 60.0f;       // screen pixels on the 1200-wide board
-    static constexpr float kLockDropDistance = 5.0f;  // screen pixels
 
     explicit By_ShotBase(By_ShotContain* contain);
     ~By_ShotBase() override = default;

@@ -51,8 +51,6 @@ public:
     void onBtnDebug();
     void onBtnCreateFish() { makeTestFish("onBtnCreateFish"); }
     void onBtnAddFish() { makeTestFish("onBtnAddFish"); }
-    // The number in the fish input when it is a whole decimal in 1..126.
-    static bool parseTestFish(const std::string& text, int32_t& n);
 
     static void ShowTollgateFrame(int32_t tollgateID, int32_t nowFrame, int32_t lineupID, int32_t randswatchID);
 
@@ -63,5 +61,7 @@ public:
     static void installHooks();
 
 private:
+    // The number in the fish input when it is a whole decimal in 1..126.
+    static bool parseTestFish(const std::string& text, int32_t& n);
     void makeTestFish(const char* hook);
 };

@@ -10,6 +10,7 @@
 
 #include "Game_Logic/RIZoda1/Game/FishLogic/Collision/RiZoda1_CollisionPoint.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_CreationRecords.h"
+#include "Game_Logic/FishShared/FishShotLimits.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -30,16 +31,9 @@ struct RiZoda1_ShotPassBoxes {
 
 enum class RiZoda1_ShotStatus : int32_t { NORMAL = 0, SOON_DESTROY = 1, DESTROY = 2 };
 
-class RiZoda1_ShotBase : public RiZoda1_IBump, public RiZoda1_IBumped {
+class RiZoda1_ShotBase : public RiZoda1_IBump, public RiZoda1_IBumped, public FishShotLimits {
 public:
     static constexpr const char* TAG = "RiZoda1_ShotBase ";
-    static constexpr int32_t INSURANCE_TIME = 200;         // logic frames another seat's shot may fly
-    static constexpr int32_t MYSELF_INSURANCE_TIME = 400;  // logic frames an own shot may fly
-    static constexpr float m_shotAddSpeed = 0.1f;
-    static constexpr float m_shotMaxSpeed = 0.9f;
-    static constexpr int32_t kMaxOutlinePoints = 10;  // "Collsion0".."Collsion9"
-    static constexpr float kLockRadius = 60.0f;       // screen pixels on the 1200-wide board
-    static constexpr float kLockDropDistance = 5.0f;  // screen pixels
 
     explicit RiZoda1_ShotBase(RiZoda1_ShotContain* contain);
     ~RiZoda1_ShotBase() override = default;

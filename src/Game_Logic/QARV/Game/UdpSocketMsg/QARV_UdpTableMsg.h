@@ -220,36 +220,18 @@ struct QARV_UdpShotReqDef {
 };
 static_assert(XConvert::GetObjectSize<QARV_UdpShotReqDef>() == 25);
 
-// Head of the catch report and settlement (6, 7) and of the bomb result (68).
-struct QARV_UdpShotNetReqDef {
+// Head of the catch report and settlement (6, 7) and of the bomb result (68):
+// the family's head, then this game's bet multiple. In 68 iNowGoldNum is the
+// bomb's total multiple, iNowDiamond the bombing fish's main id and sExpAdd
+// its fish type.
+struct QARV_UdpShotNetReqDef : fish_msg::UdpShotNetReqHead {
     static constexpr const char* recordName = "QARV_UdpShotNetReqDef";
-    uint8_t cMsgType = 0;
-    uint8_t cShotID = 0;
-    uint16_t iPosAndFishNum = 0;  // bits 0-1 seat, 2 set by the client, 4-15 fish records
-    uint32_t iNowGoldNum = 0;  // 68: the bomb's total multiple
-    uint32_t iNowDiamond = 0;  // 68: main id of the bombing fish
-    uint16_t sExpAdd = 0;  // 68: its fish type
-    int64_t usBetValue = 0;
-    uint8_t cNetMark = 0;
-    uint8_t cExtendInfo = 0;
-    uint16_t sPhoneAwardPoolAdd = 0;
-    uint8_t cPhoneAwardFishNumAdd = 0;
     uint8_t cBetMultiply = 0;
     FixedArray<uint8_t, 2> cUnused;
     static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpShotNetReqDef::cMsgType),
-                          field("cShotID", &QARV_UdpShotNetReqDef::cShotID),
-                          field("iPosAndFishNum", &QARV_UdpShotNetReqDef::iPosAndFishNum),
-                          field("iNowGoldNum", &QARV_UdpShotNetReqDef::iNowGoldNum),
-                          field("iNowDiamond", &QARV_UdpShotNetReqDef::iNowDiamond),
-                          field("sExpAdd", &QARV_UdpShotNetReqDef::sExpAdd),
-                          field("usBetValue", &QARV_UdpShotNetReqDef::usBetValue),
-                          field("cNetMark", &QARV_UdpShotNetReqDef::cNetMark),
-                          field("cExtendInfo", &QARV_UdpShotNetReqDef::cExtendInfo),
-                          field("sPhoneAwardPoolAdd", &QARV_UdpShotNetReqDef::sPhoneAwardPoolAdd),
-                          field("cPhoneAwardFishNumAdd", &QARV_UdpShotNetReqDef::cPhoneAwardFishNumAdd),
-                          field("cBetMultiply", &QARV_UdpShotNetReqDef::cBetMultiply),
-                          field("cUnused", &QARV_UdpShotNetReqDef::cUnused)};
+        return std::tuple_cat(headFields<QARV_UdpShotNetReqDef>(),
+                              std::tuple{field("cBetMultiply", &QARV_UdpShotNetReqDef::cBetMultiply),
+                                         field("cUnused", &QARV_UdpShotNetReqDef::cUnused)});
     }
 };
 static_assert(XConvert::GetObjectSize<QARV_UdpShotNetReqDef>() == 32);

@@ -35,9 +35,9 @@ public:
 
     // The folder local copies must lie in (default: the app's persistent folder + "/config").
     static void setCacheFolder(std::filesystem::path folder);
-    static std::filesystem::path cacheFolder();
 
 private:
+    static std::filesystem::path cacheFolder();
     // The real path of sLocalPath inside the cache folder, or nothing (logged).
     std::optional<std::filesystem::path> confinedPath() const;
     static inline bool m_bDebugUseLocalConfig = false;

@@ -74,6 +74,7 @@ struct QARV_GlobalDataValues {
     int32_t iBlockBullDelayDeadFrame = 20;
     std::map<int32_t, int32_t> s_partyRoomFishIDDic = defaultPartyRoomFishIDs();
 
+private:
     // Server fish type -> client fish type of the party room.
     static std::map<int32_t, int32_t> defaultPartyRoomFishIDs();
 };

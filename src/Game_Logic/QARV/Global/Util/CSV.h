@@ -88,9 +88,9 @@ public:
 
     // The folder Save writes into (default: the app's persistent folder + "/csv").
     static void setSaveFolder(std::filesystem::path folder);
-    static std::filesystem::path saveFolder();
 
 private:
+    static std::filesystem::path saveFolder();
     std::string ToSaveText() const;
     const std::string* cell(int32_t row, std::string_view name) const;
     bool hasRow(int32_t row) const { return row >= 0 && static_cast<size_t>(row) < mRows.size(); }

@@ -22,8 +22,9 @@ public:
     // Magnitude of one coordinate in hundredths (rounded half away from zero).
     static uint64_t Magnitude(float v);
     static uint32_t Pack32(engine::Vector3 v);
-    static uint64_t Pack64(engine::Vector3 v);
     static engine::Vector3 Unpack32(uint32_t p);
-    static engine::Vector3 Unpack64(uint64_t p);
 
+private:
+    static uint64_t Pack64(engine::Vector3 v);
+    static engine::Vector3 Unpack64(uint64_t p);
 };

@@ -177,7 +177,6 @@ public:
     // ---- kill details ----
     void HandleKillSpecialFishDetailhNoticeData(const KillSpecialFishDetailhNoticeDef& notice);
     PerformFishInfo* GetPerformFishInfo(int32_t mainId);
-    std::shared_ptr<PerformFishInfo> SharePerformFishInfo(int32_t mainId);
     void RemovePerformFishInfo(int32_t mainId) { mPerformFishInfoDict.erase(mainId); }
     std::optional<SpecialFishInfo> PopSpecialFishInfo(int32_t mainId);
     int64_t GetSpecialFishGold(int32_t mainId);
@@ -200,6 +199,7 @@ public:
     void OnForestMedusaElectric(int32_t mainId);
 
 private:
+    std::shared_ptr<PerformFishInfo> SharePerformFishInfo(int32_t mainId);
     void StepShouldOut();
     void StepLive(bool fast);
     void TakeBack(const FishPtr& fish);

@@ -46,13 +46,6 @@ struct QARV_FishDeadInfo {
     int32_t iBetMultiply = 0;
 
     QARV_FishDeadInfo() = default;
-    // Every field but the start point and the random multiple.
-    static QARV_FishDeadInfo CopyOf(const QARV_FishDeadInfo& o) {
-        QARV_FishDeadInfo d = o;
-        d.deadPos = {};
-        d.iRandMultiple = 0;
-        return d;
-    }
 };
 
 class IQARV_FishContain {

@@ -78,9 +78,9 @@ public:
     void onStart() override;
     void onDestroy() override;
     void onUpdate() override;
-    void OnEvent(const Vellu_Qorb::Events::EventTypes::TimeLineFishCameraShakeSynEvent& e);
 
 private:
+    void OnEvent(const Vellu_Qorb::Events::EventTypes::TimeLineFishCameraShakeSynEvent& e);
     bool m_bListening = false;
 };
 

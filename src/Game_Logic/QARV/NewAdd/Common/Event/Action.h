@@ -79,11 +79,6 @@ public:
         a.e_.closure = std::make_shared<F>(std::move(f));
         return a;
     }
-    static Action FromErased(const ErasedCallback& e) {
-        Action a;
-        a.e_ = e;
-        return a;
-    }
 
     explicit operator bool() const { return static_cast<bool>(e_); }
     bool operator==(const Action& o) const { return bool(*this) == bool(o) && e_.id == o.e_.id; }

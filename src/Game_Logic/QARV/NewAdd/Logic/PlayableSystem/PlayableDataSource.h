@@ -67,6 +67,7 @@ public:
     int64_t LerpCurValue(const PlayableEvent& playableEvent);
     int64_t LerpScoreDisplayGold(PlayableEvent& playableEvent);
 
+private:
     // The event's progress through its clip (1 s without one), 0 to 1.
     static float EventWeight(const PlayableEvent& playableEvent);
 };

@@ -53,9 +53,11 @@ public:
     static constexpr const char* kKindName = "PlayableEventScoreBoardPlayAnimation";
     EAnimName eAnimName = EAnimName::eff_GoldPanel_cx;
 
-    static const char* AnimName(EAnimName name);
     void OnTriggerBegin() override;
     void OnTriggerEnd() override;
+
+private:
+    static const char* AnimName(EAnimName name);
 };
 
 class PlayablePanel;

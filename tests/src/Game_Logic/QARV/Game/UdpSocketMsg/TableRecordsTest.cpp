@@ -125,6 +125,40 @@ TEST(TableRecords, ShotNetRequestForThreeFishFromSeatTwoIs80Bytes) {
     EXPECT_EQ(msg, golden);
 }
 
+TEST(TableRecords, ShotNetHeadHasEachFieldAtItsOffsetAndTheBetMultipleAt29) {
+    QARV_UdpShotNetReqDef head;
+    head.cMsgType = 68;
+    head.cShotID = 0x11;
+    head.iPosAndFishNum = 0x2233;
+    head.iNowGoldNum = 0x44556677;
+    head.iNowDiamond = 0x8899AABB;
+    head.sExpAdd = 0xCCDD;
+    head.usBetValue = 0x0102030405060708;
+    head.cNetMark = 0x21;
+    head.cExtendInfo = 0x22;
+    head.sPhoneAwardPoolAdd = 0x2324;
+    head.cPhoneAwardFishNumAdd = 0x25;
+    head.cBetMultiply = 0x26;
+    head.cUnused = {0x27, 0x28};
+    const Bytes golden = LeRecord(32)
+                             .u8(0, 68)
+                             .u8(1, 0x11)
+                             .u16(2, 0x2233)
+                             .u32(4, 0x44556677)
+                             .u32(8, 0x8899AABB)
+                             .u16(12, 0xCCDD)
+                             .u64(16, 0x0102030405060708)
+                             .u8(24, 0x21)
+                             .u8(25, 0x22)
+                             .u16(26, 0x2324)
+                             .u8(28, 0x25)
+                             .u8(29, 0x26)
+                             .u8(30, 0x27)
+                             .u8(31, 0x28)
+                             .b;
+    EXPECT_EQ(encode(head), golden);
+}
+
 TEST(TableRecords, ChangeGunByteForBetFiveAtSeatThreeIs197) {
     QARV_UdpChangeGunReq req;
     req.cMsgType = 9;

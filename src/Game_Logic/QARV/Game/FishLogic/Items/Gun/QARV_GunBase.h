@@ -118,7 +118,6 @@ public:
 
     // ---- locked fish ----
     IQARV_TableFish* lockedFish();
-    void set_lockedFish(IQARV_TableFish* fish);
     bool HasLockedFish() override;
     void SetLockedFish(int32_t lockIndex, IQARV_TableFish* fish) override;
     void ClearLockedFish(int32_t gunPos) override;
@@ -180,4 +179,7 @@ protected:
     void fireRemoteCg(const QARV_Last_ShotInfo& shot, float angle);
     // Ends with the gun: timers and tweens check it before they touch it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+
+private:
+    void set_lockedFish(IQARV_TableFish* fish);
 };

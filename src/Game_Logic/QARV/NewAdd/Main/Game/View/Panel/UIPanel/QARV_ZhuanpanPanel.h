@@ -35,7 +35,6 @@ public:
     // Whether the fish table gives the type a highest score; unset: the
     // fish base table.
     static inline engine::Hook<bool(int32_t)> s_hasMaxScore{"QARV_ZhuanpanPanel::s_hasMaxScore", "QARV", engine::HookUse::Watch};
-    static bool HasMaxScore(int32_t fishType);
 
     class ZhuanPanItem;
 
@@ -155,6 +154,7 @@ public:
     std::shared_ptr<engine::SpriteAtlas> m_pAtlasFish1, m_pAtlasFish2, m_pAtlasFishName, m_pAtlasRandWord;
 
 private:
+    static bool HasMaxScore(int32_t fishType);
     void restartTick();
     std::shared_ptr<engine::Sprite> spriteOf(std::shared_ptr<engine::SpriteAtlas>& atlas, const char* path,
                                              const std::string& name);

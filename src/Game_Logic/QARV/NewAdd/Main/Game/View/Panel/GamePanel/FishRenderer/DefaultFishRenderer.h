@@ -31,12 +31,12 @@ public:
     // The overlay of the current context; none before Init.
     IOnHitBehaviour* HitBehaviour() const { return _stateContext ? _hitState->Behaviour() : nullptr; }
 
-    // The background's shadow list for the context's skinned renderers
-    // (skipped without a game container or background).
-    static void AddShadowRenderers(FishRenderStateContext& context, bool onlyEligible);
     static void RemoveShadowRenderers(FishRenderStateContext& context);
 
 private:
+    // The background's shadow list for the context's skinned renderers
+    // (skipped without a game container or background).
+    static void AddShadowRenderers(FishRenderStateContext& context, bool onlyEligible);
     void MakeHandlers();
     void DestroyContext();
 

@@ -103,7 +103,6 @@ public:
     void TryShowPerformSkipButtonAfterPlay();
     void CompleteTimelineSkipPerform();
     engine::Image* CreateTimelineSkipFadeOverlay();
-    bool AudioBlocked() const { return _audioBlocked; }
 
 protected:
     template <class F>
