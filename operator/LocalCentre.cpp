@@ -204,8 +204,13 @@ void LocalCentre::seated() {
     {
         std::lock_guard lock(mutex_);
         seated_ = true;
-        notices = groupAfterSitDown_;
         pushes_ += afterSitDown_.size();
+        // Held, the notices wait for idle(): the group channel's own answers
+        // of the same frame, written on its thread, would otherwise race them.
+        if (holding_)
+            seatNotices_.insert(seatNotices_.end(), groupAfterSitDown_.begin(), groupAfterSitDown_.end());
+        else
+            notices = groupAfterSitDown_;
     }
     for (const auto& m : notices) pushGroup(m.type, m.body);
     wake_.notify_all();
@@ -228,10 +233,25 @@ void LocalCentre::pusherLoop() {
 }
 
 void LocalCentre::holdWrites(bool on) {
+    {
+        std::lock_guard lock(mutex_);
+        holding_ = on;
+    }
     for (FramedServer* s : {centre_.get(), play_.get(), group_.get()}) s->holdWrites(on);
 }
 
-bool LocalCentre::idle() { return centre_->idle() && play_->idle() && group_->idle(); }
+bool LocalCentre::idle() {
+    if (!centre_->idle() || !play_->idle() || !group_->idle()) return false;
+    // The seating's group notices go behind everything the group channel has
+    // answered by now, the same place in every run.
+    std::vector<Message> notices;
+    {
+        std::lock_guard lock(mutex_);
+        notices.swap(seatNotices_);
+    }
+    for (const auto& m : notices) pushGroup(m.type, m.body);
+    return true;
+}
 
 Bytes LocalCentre::roomListReply() const {
     const uint16_t port = fault_ == Fault::CentreRefused ? deadPort_ : centre_->port();

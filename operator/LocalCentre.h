@@ -96,7 +96,8 @@ public:
     void seatAs(uint8_t seat, int32_t table);
     // Sent on the play connection right behind a seating answer.
     void afterSitDown(uint8_t type, Bytes body);
-    // Sent on the group channel when the player is seated.
+    // Sent on the group channel when the player is seated (while holding,
+    // at the next idle()).
     void groupAfterSitDown(uint8_t type, Bytes body);
     // From the sit-down on, one push every `interval`, at most `count` of them.
     void pushEvery(Ms interval, uint8_t type, Bytes body, size_t count);
@@ -120,7 +121,8 @@ public:
     // While holding, the three servers keep what they would write until
     // release: a client on a stepped clock lets it out between its frames.
     void holdWrites(bool on);
-    // All three servers have answered (or held) everything they read.
+    // All three servers have answered (or held) everything they read; the
+    // seating's held group notices are then queued behind those answers.
     bool idle();
 
     // From now on the centre lists its play server only to an authentication
@@ -194,6 +196,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::vector<Message> afterSitDown_, groupAfterSitDown_, afterLogin_, afterRelogin_;
+    std::vector<Message> seatNotices_;  // the seating's group notices, held for idle()
+    bool holding_ = false;
     std::atomic<size_t> dropAtPing_{0}, relogins_{0}, drops_{0};
     std::map<size_t, size_t> pings_;  // by connection
     std::set<size_t> cameBack_;       // connections of logins that came back

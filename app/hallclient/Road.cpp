@@ -30,6 +30,16 @@ bool g_wallPace = false;
 // stepped clock: what a game counts in whole seconds (its keep-alive) then
 // falls on the same frames however long the road before it took.
 bool g_alignPending = false;
+// Hall gates alive. Their wait also runs before each frame a road steps on its
+// own (a tap) and before each look at what a frame left, so that neither meets
+// an answer that was still on its way in one run and had arrived in another.
+int g_hallGates = 0;
+
+void settleHall() {
+    if (g_step <= 0 || g_hallGates == 0) return;
+    waitWall([] { return engine::net::transfersInFlight() == 0; }, 5.0);
+    waitWall([] { return !ZipFileHelper::anyExtracting(); }, 5.0);
+}
 
 }  // namespace
 
@@ -47,9 +57,10 @@ bool onSteppedSecond() {
 }
 
 void advanceFrame(engine::EngineHost& host) {
-    if (g_step > 0)
+    if (g_step > 0) {
+        settleHall();
         host.step(g_step);
-    else
+    } else
         host.frame();
 }
 
@@ -63,12 +74,8 @@ std::function<void()> frameGate() { return g_gate; }
 
 HallGate::HallGate(bool alignToSecond) {
     if (!steppedClock()) return;
-    setFrameGate(
-        [] {
-            waitWall([] { return engine::net::transfersInFlight() == 0; }, 5.0);
-            waitWall([] { return !ZipFileHelper::anyExtracting(); }, 5.0);
-        },
-        false, alignToSecond);
+    ++g_hallGates;
+    setFrameGate(settleHall, false, alignToSecond);
 }
 
 // Woken by the transports' activity rather than polled: a stepped frame
@@ -76,7 +83,9 @@ HallGate::HallGate(bool alignToSecond) {
 bool waitWall(const std::function<bool()>& done, double seconds) { return engine::net::waitUntil(done, seconds); }
 
 HallGate::~HallGate() {
-    if (steppedClock()) setFrameGate({});
+    if (!steppedClock()) return;
+    --g_hallGates;
+    setFrameGate({});
 }
 
 namespace {
@@ -103,7 +112,9 @@ bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, doub
             advanceFrame(host);
         }
     }
-    while (!done()) {
+    for (;;) {
+        settleHall();
+        if (done()) break;
         if (host.quitRequested()) return false;
         const auto now = Clock::now();
         // Stepped: both the clock's seconds and the wall's (peers keep wall time).

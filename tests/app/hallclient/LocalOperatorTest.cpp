@@ -300,6 +300,35 @@ TEST(LocalOperatorTest, ThePlayServerPushesOnItsOwnAndOnTheGroupChannel) {
     ASSERT_TRUE(waitFor([&] { return centre.keepAlives() == 1 && centre.groupKeepAlives() == 1; }));
 }
 
+// Held, the seating's group notice goes behind what the group channel
+// answered for the same frame, whichever server thread ran first: a stepped
+// run meets its messages in the same order every time.
+TEST(LocalOperatorTest, AHeldSeatingNoticeQueuesBehindTheGroupChannelsOwnAnswers) {
+    LocalCentre centre({901, 1});
+    centre.groupAfterSitDown(53, bytesOf("notice"));
+    centre.holdWrites(true);
+    auto play = connectLoopback(centre.play().port());
+    auto group = connectLoopback(centre.group().port());
+    ASSERT_TRUE(play && group);
+    ASSERT_TRUE(waitFor([&] { return centre.play().openCount() == 1 && centre.group().openCount() == 1; }));
+    // The sit-down first, then the group's keep-alive, in one frame.
+    ASSERT_TRUE(play->write(outerFrame(message(226, Bytes(8, 0)))));
+    ASSERT_TRUE(group->write(outerFrame(message(224))));
+    ASSERT_TRUE(waitFor([&] { return centre.groupKeepAlives() == 1 && centre.idle(); }));
+    EXPECT_EQ(centre.group().heldCount(), 2u);
+    EXPECT_FALSE(readFrame(*group, Ms(50)));
+    for (uint8_t type : {224, 53}) {
+        ASSERT_TRUE(centre.group().releaseOne()) << int(type);
+        auto m = readFrame(*group);
+        ASSERT_TRUE(m) << int(type);
+        EXPECT_EQ((*m)[1], type);
+    }
+    ASSERT_TRUE(centre.play().releaseOne());
+    auto seat = readFrame(*play);
+    ASSERT_TRUE(seat);
+    EXPECT_EQ((*seat)[1], 233);
+}
+
 // The records a table sends about its players and props, byte for byte.
 TEST(LocalOperatorTest, TheTablesPlayerAndPropRecordsHaveTheirWireLayout) {
     const auto head = [](uint8_t type, uint8_t bodyLength) { return Bytes{3, type, 0, 0, bodyLength, 0, 0, 0}; };
