@@ -254,7 +254,7 @@ public:
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 &&
-                            lampsPending() == 0 && spectatorShowOver();
+                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -262,17 +262,16 @@ public:
                 self->set_m_bAutoFire(false);
                 self->OnAutoFireEnd();
             }
-        // His gold is read on every frame, and holds to the ledger only once
-        // it met it at rest, all his shows put away, for a while: a pay still
-        // to come then (a second one for a kill) shows, whatever order his
-        // kills and their shows came in, and so does a kill after the seat
-        // first agreed with the table (a perform fish's late bursts).
+        // His gold is read on every frame, and the play ends on a frame it
+        // meets the ledger's at rest, all his shows and their settlement
+        // panels put away: a pay still to come then (a second one for a
+        // kill) shows, whatever order his kills and their shows came in, and
+        // so does a kill after the seat first agreed with the table (a
+        // perform fish's late bursts, a shot still on its way).
         payout_.reopen();
         payout_.frame(shots_, nets_, kills_);
-        const double now = engine::Time::timeAsDouble();
-        if (!played || !payout_.settled()) restSince_ = now;
-        const bool rested = now - restSince_ >= kRestSeconds;
-        return (timeUp && rested && tollGateChanged()) || freezeBroken() || traceFailure() || contentFailure();
+        return (timeUp && played && payout_.settled() && tollGateChanged()) || freezeBroken() || traceFailure() ||
+               contentFailure();
     }
     std::optional<std::string> playFailure() override {
         payout_.frame(shots_, nets_, kills_);
@@ -307,6 +306,7 @@ public:
         if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = lampFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
@@ -434,10 +434,6 @@ private:
     static constexpr int32_t kArrivalFrames = 50;         // an arriving boss's notice shows this long before it swims in
     static constexpr double kArrivalSeconds = 2.5;        // those frames in the game's time
     static constexpr double kTableFrameSeconds = 0.05;
-    // How long his gold must rest at the ledger's, all his shows put away,
-    // before the play ends: longer than a frame or two between a show's end
-    // and a pay it leaves behind.
-    static constexpr double kRestSeconds = 1.0;
 
     // The fish the toll gate made after the login, but for those alive at
     // it and the server's special fish, are the trace's fish of those
@@ -1157,24 +1153,37 @@ private:
         for (auto& [mainId, show] : olderShows_)
             if (show.started && !performing.count(mainId)) show.ended = true;
     }
+    // A kill's settlement panel counts its pay up and pays the seat just
+    // before it is put away itself, after the fish left the board: the
+    // panels of his kills still up, by main id and type.
+    std::vector<std::pair<int32_t, int32_t>> panelsUp() const {
+        std::vector<std::pair<int32_t, int32_t>> up;
+        for (const auto& [type, byMain] : QARV_FishAccountPanelManager::m_pDictPanels)
+            for (const auto& [mainId, panel] : byMain)
+                if (panel && std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end())
+                    up.emplace_back(mainId, type);
+        return up;
+    }
+    // A play that ran out of time with one of them up may have a pay still to come.
+    std::optional<std::string> panelFailure() const {
+        const auto up = panelsUp();
+        if (up.empty()) return std::nullopt;
+        return fmt::format("the settlement panel of fish {} (type {}) was still up when the play's time was over",
+                           up.front().first, up.front().second);
+    }
     // A death-effect fish he killed plays its show on the board (the gold
     // dragon's bursts), once those before it in the game's queue are over,
-    // until it is put away; a kill's settlement panel counts its pay up and
-    // pays the seat just before it is put away itself, after its show left
-    // the board. He plays on till both are, so their pay meets the ledger,
-    // or fails it. The first such show of his still on, by main id and type.
+    // until it is put away, and its panel after it. He plays on till both
+    // are, so their pay meets the ledger, or fails it. The first such show
+    // of his still on, by main id and type.
     std::optional<std::pair<int32_t, int32_t>> deathShowPlaying() const {
-        const auto his = [this](int32_t mainId) {
-            return std::find(netDead_.begin(), netDead_.end(), mainId) != netDead_.end();
-        };
         if (QARV_FishContain* fish = QARV_FishContain::m_instance)
             for (const auto& f : fish->m_lisFishs)
                 if (dynamic_cast<QARV_DeathEffectFish*>(f.get()) && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS &&
-                    his(f->m_iMainID))
+                    std::find(netDead_.begin(), netDead_.end(), f->m_iMainID) != netDead_.end())
                     return std::make_pair(f->m_iMainID, f->m_iFishType);
-        for (const auto& [type, byMain] : QARV_FishAccountPanelManager::m_pDictPanels)
-            for (const auto& [mainId, panel] : byMain)
-                if (panel && his(mainId)) return std::make_pair(mainId, type);
+        for (const auto& up : panelsUp())
+            if (deathEffectBursts_.count(up.first)) return up;
         return std::nullopt;
     }
     // A play of the whole tour ends with none of his death shows still on;
@@ -1687,7 +1696,6 @@ private:
     QARV_FishTollGate* watched_ = nullptr;
     int32_t aimed_ = -1;  // the main id of the fish the pointer follows
     Chase chase_;         // the tour fish he aims at, and for how long
-    double restSince_ = 0;  // the game's time since his gold met the ledger's with all his shows put away
     int kindLocks_ = 0;   // locks on a kind he asked the screen for
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;

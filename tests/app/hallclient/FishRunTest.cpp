@@ -1007,7 +1007,9 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
 }
 
 // A kill the game pays twice fails the step whatever the order the tour's
-// fish die in and their shows end, which the seed moves.
+// fish die in and their shows end, which the seed moves; the demo's tour at
+// one of those seeds (where fish in front of a tour fish took his shots
+// until he locked on it) passes.
 TEST(FishRunTest, TheLargestTablesKillPaidTwiceFailsAtEverySeed) {
     std::vector<PlantedRun> cases;
     for (const int seed : {0, 1, 2, 7, 8}) {
@@ -1015,6 +1017,9 @@ TEST(FishRunTest, TheLargestTablesKillPaidTwiceFailsAtEverySeed) {
         c.seed = seed;
         cases.push_back(c);
     }
+    PlantedRun demo{"whole tour", nullptr, "ok (fish ", " locks on a kind asked, "};
+    demo.seed = 1;
+    cases.push_back(demo);
     expectPlantedRuns(cases);
 }
 
