@@ -557,6 +557,32 @@ TEST(FishGameTableTest, ATourKindsDeathCarriesItsDropInTheNet) {
               golden(36, {{0, "06 07 1000 c8860100"}, {16, "0a00000000000000"}, {32, "14c10000"}}));
 }
 
+// The second game's net result carries a tour kind's drop the same way:
+// the fish word's drop bit, its kill type, then the 8 bytes of drops.
+TEST(FishGameTableTest, ASecondGameTourKindsDeathCarriesItsDropInTheNet) {
+    TablePlan plan;
+    plan.killPercent = 100;
+    plan.tour = {{.at = 2, .type = 298, .mainId = 3, .track = 1}};
+    plan.tourDrops[298] = {10300, 1};
+    FishGameTable table(rizodaTableWire(), rizodaStage(), plan);
+    table.fixFrame(0);
+    TableClient client(table.port());
+    ASSERT_TRUE(loggedIn(client));
+    table.fixFrame(2);
+    ASSERT_TRUE(table.advanceTo(2));
+    ASSERT_FALSE(client.read().empty());  // the go-turtle told
+    // Fish 3 of type 298 (its word 0xc000, the type beside it), then again once it is dead: no drop.
+    const Bytes net = golden(40, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "00c00000 2a010000"}});
+    ASSERT_TRUE(client.send(net));
+    const Bytes first = client.read();
+    ASSERT_EQ(first.size(), 48u);
+    EXPECT_EQ(Bytes(first.begin() + 32, first.end()), hexBytes("01c00000 2a010000 3c28 0000 01 00 00 00"));
+    ASSERT_TRUE(client.send(net));
+    const Bytes again = client.read();
+    ASSERT_EQ(again.size(), 40u);
+    EXPECT_EQ(Bytes(again.begin() + 32, again.end()), hexBytes("00c00000 2a010000"));
+}
+
 // A told fish whose type its game's table messages cannot carry (the first
 // game's fish word names 7 bits of type, the second's kill type + 1000 x
 // multiple) is left out with an error naming it, never cut to another type.
