@@ -33,7 +33,8 @@ constexpr int32_t kBossStageHold = 50;
 // giant attackers (the puffer king 5, the octopus 16) turn to as long after.
 constexpr uint8_t kDefenceStatus = 3, kViolentStatus = 4;
 constexpr uint32_t kHelmet = 42, kPufferKing = 5, kOctopus = 16, kGoldfish = 69;
-// The summon prop a goldfish of the first game's tour drops.
+// The summon prop a goldfish of the first game's tour drops, as does a
+// go-turtle of the second game's.
 constexpr uint16_t kSummonProp = 10300;
 constexpr int32_t kDefenceAfter = 6, kDefenceFrames = 40;
 // The jellyfish (45) swims at half speed under ice (1, one slow step); the
@@ -42,7 +43,7 @@ constexpr uint8_t kIceStatus = 1, kFreezeStatus = 5;
 constexpr uint32_t kJellyfish = 45, kSeaHorse = 63;
 constexpr uint32_t kHoldBit = 1u << 24, kOneSlowStep = 1u << 21;
 // The second game's turtle (295) and hippo (293), iced and frozen as the first game's.
-constexpr uint32_t kTurtle = 295, kHippo = 293;
+constexpr uint32_t kTurtle = 295, kHippo = 293, kGoTurtle = 298;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
@@ -89,7 +90,9 @@ Bytes byNet(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledF
 
 Bytes rizodaNet(uint8_t shotId, uint8_t seat, int64_t bet, const std::vector<KilledFish>& fish, int announced) {
     std::vector<rizoda::NetFish> out;
-    for (const KilledFish& k : fish) out.push_back({k.mainId, k.subId, int32_t(k.type)});
+    for (const KilledFish& k : fish)
+        out.push_back({.mainId = k.mainId, .subId = k.subId, .killedType = int32_t(k.type), .drops = k.dropNum != 0,
+                       .prop1 = k.dropProp, .num1 = k.dropNum});
     return rizoda::netResult(6, shotId, seat, bet, out, announced);
 }
 
@@ -641,6 +644,7 @@ void rizodaDemoPlan(TablePlan& plan) {
         }
     }
     plan.tour = std::move(tour);
+    plan.tourDrops[kGoTurtle] = {kSummonProp, 1};
 }
 
 void byDemoPlan(TablePlan& plan) {

@@ -190,7 +190,7 @@ protected:
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            meltedSea_ ? "shown and melted" : (frozenSea_ ? "shown" : "not shown"), toldSlow(),
-                           slowed_.size(), stageText(), dropText(), guideText(), untoured);
+                           slowed_.size(), stageText(), drops_.text(), guideText(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -209,7 +209,7 @@ protected:
         // A tip left open holds the player's every touch: what he then missed follows from it.
         if (auto why = guideFailure()) return why;
         if (auto why = stageFailure()) return why;
-        if (auto why = dropFailure()) return why;
+        if (auto why = drops_.failure()) return why;
         if (auto why = statusFailure()) return why;
         const auto bombs = deaths.find(29);
         if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
@@ -454,43 +454,12 @@ private:
     mutable std::set<int32_t> closed_, reopened_;  // helmets' main ids
     mutable std::set<int32_t> violent_, calmed_;   // giant attackers' main ids
 
-    // The props the own seat's kills dropped, by prop id: the count told, and
-    // the seat's count of the prop before the first of them.
-    struct Drop {
-        int32_t told = 0, before = 0;
-    };
-    std::map<int32_t, Drop> drops_;
-    void dropped(int32_t prop, int32_t num) {
-        auto [it, first] = drops_.try_emplace(prop);
-        if (first) it->second.before = By_UserInfo::GetPropNum(prop);
-        it->second.told += num;
-    }
-    // A prop the seat's kills dropped flies to its gun and is counted to it.
-    std::optional<std::string> dropFailure() const {
-        for (const auto& [prop, d] : drops_)
-            if (const int32_t got = By_UserInfo::GetPropNum(prop) - d.before + spent(prop); got < d.told)
-                return fmt::format("the table dropped {} of prop {} to the seat, but its count grew by {}", d.told,
-                                   prop, got);
-        return std::nullopt;
-    }
-    std::string dropText() const {
-        if (drops_.empty()) return "none";
-        std::string each;
-        for (const auto& [prop, d] : drops_)
-            each += fmt::format("{}{} of prop {} (counted {})", each.empty() ? "" : ", ", d.told, prop,
-                                By_UserInfo::GetPropNum(prop) - d.before + spent(prop));
-        return each;
-    }
-
-    // The props the seat's granted skills cost (cost type 2), by prop id.
-    std::map<int32_t, int32_t> spent_;
-    int32_t spent(int32_t prop) const {
-        const auto it = spent_.find(prop);
-        return it == spent_.end() ? 0 : it->second;
-    }
+    // The props the seat's kills dropped, and those its granted skills cost (cost type 2).
+    PropDrops drops_{[](int32_t prop) { return By_UserInfo::GetPropNum(prop); }};
+    void dropped(int32_t prop, int32_t num) { drops_.dropped(prop, num); }
     void skillGranted(int32_t skill, int32_t costType) {
         if (costType != 2) return;
-        if (const auto row = By_SkillProfiles::GetActiveSkillAttri(skill)) ++spent_[row->m_iPropId];
+        if (const auto row = By_SkillProfiles::GetActiveSkillAttri(skill)) drops_.spent(row->m_iPropId);
     }
 
     // A new player's guide. The tips whose button the player must touch to
@@ -533,12 +502,12 @@ private:
         for (const auto& [tip, what] : {std::pair{"cannon", "the cannon"}, std::pair{"fire", "firing"},
                                         std::pair{"catch", "the first catch"}})
             if (!before(tip) && !told.count(tip)) return fmt::format("the guide never told the new player of {}", what);
-        if (const auto summon = drops_.find(kSummonProp);
-            !before("summon") && summon != drops_.end() && summon->second.told > 0) {
+        if (const int32_t summons = drops_.told(kSummonProp); !before("summon") && summons > 0) {
             if (!told.count("summon"))
                 return fmt::format("{} summon props dropped to the seat, but the guide never told of the summon skill",
-                                   summon->second.told);
-            if (spent(kSummonProp) == 0) return "the guide told of the summon skill, but its button asked for none";
+                                   summons);
+            if (drops_.spentOf(kSummonProp) == 0)
+                return "the guide told of the summon skill, but its button asked for none";
         }
         if (guide->isShowingGuide()) return fmt::format("the guide's tip {} was never closed", guide->guideStatus);
         return std::nullopt;

@@ -223,6 +223,40 @@ std::string fishTableLine(const FishTableTally& t, const FishSpawnRecord& spawns
     return line;
 }
 
+void PropDrops::dropped(int32_t prop, int32_t num) {
+    if (num <= 0) return;
+    auto [it, first] = drops_.try_emplace(prop);
+    if (first) it->second.before = count_(prop);
+    it->second.told += num;
+}
+
+int32_t PropDrops::told(int32_t prop) const {
+    const auto it = drops_.find(prop);
+    return it == drops_.end() ? 0 : it->second.told;
+}
+
+int32_t PropDrops::spentOf(int32_t prop) const {
+    const auto it = spent_.find(prop);
+    return it == spent_.end() ? 0 : it->second;
+}
+
+std::optional<std::string> PropDrops::failure() const {
+    for (const auto& [prop, d] : drops_)
+        if (const int32_t got = counted(prop, d.before); got < d.told)
+            return fmt::format("the table dropped {} of prop {} to the seat, but its count grew by {}", d.told, prop,
+                               got);
+    return std::nullopt;
+}
+
+std::string PropDrops::text() const {
+    if (drops_.empty()) return "none";
+    std::string each;
+    for (const auto& [prop, d] : drops_)
+        each += fmt::format("{}{} of prop {} (counted {})", each.empty() ? "" : ", ", d.told, prop,
+                            counted(prop, d.before));
+    return each;
+}
+
 std::optional<std::pair<float, float>> buttonTouchPoint(const engine::RectTransform* button,
                                                         const engine::Canvas* canvas) {
     if (!button || !canvas || !button->sceneObject()->activeInHierarchy()) return std::nullopt;

@@ -230,6 +230,35 @@ private:
 std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& spawns, const FishPayout& payout,
                           const engine::net::TrafficTotals& traffic, const std::string& extra = {});
 
+// The props the own seat's kills dropped, each to fly to the seat's gun and
+// be counted to it there: by prop id, the count told and the seat's count
+// of the prop before the first of them; and the props the seat spent since
+// (a skill paid with one).
+class PropDrops {
+public:
+    // The seat's count of a prop as the game keeps it.
+    using Count = std::function<int32_t(int32_t prop)>;
+    explicit PropDrops(Count count) : count_(std::move(count)) {}
+
+    void dropped(int32_t prop, int32_t num);
+    void spent(int32_t prop) { ++spent_[prop]; }
+    int32_t told(int32_t prop) const;
+    int32_t spentOf(int32_t prop) const;
+    // A prop whose count did not grow by what was told; none when each did.
+    std::optional<std::string> failure() const;
+    // "2 of prop 10300 (counted 2)"; "none".
+    std::string text() const;
+
+private:
+    int32_t counted(int32_t prop, int32_t before) const { return count_(prop) - before + spentOf(prop); }
+    struct Drop {
+        int32_t told = 0, before = 0;
+    };
+    Count count_;
+    std::map<int32_t, Drop> drops_;
+    std::map<int32_t, int32_t> spent_;
+};
+
 // Where a player touches a button of a screen drawn by `canvas`: the middle
 // of the part of it on the screen; none while it is hidden or off the screen.
 std::optional<std::pair<float, float>> buttonTouchPoint(const engine::RectTransform* button,

@@ -41,6 +41,7 @@
 #include "Game_Logic/RIZoda1/Game/UdpSocketMsg/RiZoda1_UdpPacked.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_GlobalData.h"
 #include "Game_Logic/RIZoda1/Global/RiZoda1_Loader.h"
+#include "Game_Logic/RIZoda1/Global/RiZoda1_UserInfo.h"
 #include "Game_Logic/RIZoda1/Lobby/RiZoda1_RoomLogic.h"
 #include "Game_Logic/RIZoda1/UI/RiZoda1_GameUI.h"
 #include "Game_Logic/RIZoda1/UI/RiZoda1_GuideUI.h"
@@ -200,7 +201,7 @@ protected:
                            "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun "
                            "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
-                           "gun at level {} playing bet {}, guide: {} tips told, {}",
+                           "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -210,7 +211,7 @@ protected:
                            scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts,
                            coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
-                           selfBet().second, guideTold(), frozenText());
+                           selfBet().second, guideTold(), frozenText(), drops_.text());
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
@@ -219,6 +220,7 @@ protected:
         if (const auto failure = unlockFailure()) return failure;
         if (const auto failure = guideFailure()) return failure;
         if (const auto failure = frozenFailure()) return failure;
+        if (const auto failure = drops_.failure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
             bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
@@ -343,7 +345,13 @@ protected:
             if (!r || int32_t(RiZoda1_UdpPacked::PosOf(r->head.iPosAndFishNum)) != seat) break;
             ++tally_.nets;
             tally_.kills += int64_t(r->fish.size());
-            for (const auto& fish : r->fish) died(fish.info.iFishType % 1000);
+            for (const auto& fish : r->fish) {
+                died(fish.info.iFishType % 1000);
+                if (fish.extra) {
+                    drops_.dropped(fish.extra->sPropID1, fish.extra->cPropNum1);
+                    drops_.dropped(fish.extra->sPropID2, fish.extra->cPropNum2);
+                }
+            }
             break;
         }
         default:
@@ -464,6 +472,9 @@ private:
                            scriptCount("by_gamemsg.told.ice"));
     }
     bool frozenSea_ = false, meltedSea_ = false;
+
+    // The props the seat's kills dropped.
+    PropDrops drops_{[](int32_t prop) { return RiZoda1_UserInfo::GetPropNum(prop); }};
 
     // The fish bullets' hits of the player's gun the table was told of (32).
     static size_t tableGunHits() {

@@ -870,11 +870,12 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
 
 // The second table's hippo, mermaid and turtles pay through their own
 // rounds, its stone boss fires at the player's gun, the player unlocks a bet
-// level and a new player's guide tells its tips: an interface whose digit
-// wheels stop on another figure than the win, whose boss bullet flies at an
-// empty seat, whose unlock never reaches the table or whose round pays at
-// another bet than its net's, or a guide that tells nothing, fails the step
-// naming what went wrong.
+// level, a new player's guide tells its tips and the props the go-turtles
+// drop fly to the seat: an interface whose digit wheels stop on another
+// figure than the win, whose boss bullet flies at an empty seat, whose
+// unlock never reaches the table or whose round pays at another bet than its
+// net's, a guide that tells nothing, or effects that let no prop reach the
+// seat, fail the step naming what went wrong.
 TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhereTheyMiss) {
     struct Case {
         const char* name;
@@ -902,6 +903,12 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
          {"second fishing table: FAILED: game 56: the stone boss fired 4 bullets at the gun, but the table heard "
           "of 2 hits (",
           "boss bullets: 4 fired, 2 hit the gun (plain 1, ice 1, ring 0, burst 0)"}},
+        // An effect script that takes the prop drops over and lets none fly to the seat.
+        {"drop", "function e.InitPropDrop(manager) return false end",
+         "function e.InitPropDrop(manager) return true end\nfunction e.AddDropProp() return true end",
+         {"second fishing table: FAILED: game 56: the table dropped ", " of prop 10300 to the seat, but its count grew "
+          "by 0 ("},
+         "by_effectui.lua"},
         // A volley whose burst flies as a plain bullet: one hit where the burst tells five.
         {"burst", "burst = 9 }", "burst = 0 }",
          {"second fishing table: FAILED: game 56: the boss's burst bullet (shot 4) told the table of hits by parts 0, "

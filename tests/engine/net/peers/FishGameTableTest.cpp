@@ -70,10 +70,11 @@ bool loggedIn(TableClient& client) { return client.send(loginRequest()) && !clie
 Bytes shot() { return golden(24, {{0, "05 07 2d00 01 00"}, {8, "0a00000000000000"}}); }
 
 // The first game's table of `plan` with its client seated at frame 0.
-struct SeatedByTable {
+struct SeatedTable {
     FishGameTable table;
     TableClient client;
-    explicit SeatedByTable(TablePlan plan) : table(byTableWire(), byStage(), std::move(plan)), client(table.port()) {
+    explicit SeatedTable(TablePlan plan, const FishTableWire& wire = byTableWire(), StageTimetable stage = byStage())
+        : table(wire, std::move(stage), std::move(plan)), client(table.port()) {
         table.fixFrame(0);
         EXPECT_TRUE(loggedIn(client));
     }
@@ -543,7 +544,7 @@ TEST(FishGameTableTest, ATourKindsDeathCarriesItsDropInTheNet) {
     plan.killPercent = 100;
     plan.tour = {{.at = 2, .type = 69, .mainId = 3}};
     plan.tourDrops[69] = {10300, 1};
-    SeatedByTable seated(plan);
+    SeatedTable seated(plan);
     ASSERT_TRUE(seated.advanceTo(2));
     ASSERT_EQ(seated.client.read().size(), 24u);  // the goldfish told
     // Fish 3 of type 69 (its word 0xc114), then again once it is dead: a fish of the stage, no drop.
@@ -555,6 +556,29 @@ TEST(FishGameTableTest, ATourKindsDeathCarriesItsDropInTheNet) {
     ASSERT_TRUE(seated.client.send(net));
     EXPECT_EQ(seated.client.read(),
               golden(36, {{0, "06 07 1000 c8860100"}, {16, "0a00000000000000"}, {32, "14c10000"}}));
+}
+
+// The second game's net result carries a tour kind's drop the same way:
+// the fish word's drop bit, its kill type, then the 8 bytes of drops.
+TEST(FishGameTableTest, ASecondGameTourKindsDeathCarriesItsDropInTheNet) {
+    TablePlan plan;
+    plan.killPercent = 100;
+    plan.tour = {{.at = 2, .type = 298, .mainId = 3, .track = 1}};
+    plan.tourDrops[298] = {10300, 1};
+    SeatedTable seated(plan, rizodaTableWire(), rizodaStage());
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(2));
+    ASSERT_FALSE(client.read().empty());  // the go-turtle told
+    // Fish 3 of type 298 (its word 0xc000, the type beside it), then again once it is dead: no drop.
+    const Bytes net = golden(40, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "00c00000 2a010000"}});
+    ASSERT_TRUE(client.send(net));
+    const Bytes first = client.read();
+    ASSERT_EQ(first.size(), 48u);
+    EXPECT_EQ(Bytes(first.begin() + 32, first.end()), hexBytes("01c00000 2a010000 3c28 0000 01 00 00 00"));
+    ASSERT_TRUE(client.send(net));
+    const Bytes again = client.read();
+    ASSERT_EQ(again.size(), 40u);
+    EXPECT_EQ(Bytes(again.begin() + 32, again.end()), hexBytes("00c00000 2a010000"));
 }
 
 // A told fish whose type its game's table messages cannot carry (the first
@@ -640,7 +664,7 @@ TEST(FishGameTableTest, TheFirstGamesDemoToldItsFishTheirStatuses) {
                  {.at = 4, .type = 16, .mainId = 0x10203}, {.at = 5, .type = 45, .mainId = 9},
                  {.at = 6, .type = 63, .mainId = 10},      {.at = 7, .type = 27, .mainId = 11}};
     byDemoPlan(plan);
-    SeatedByTable seated(plan);
+    SeatedTable seated(plan);
     TableClient& client = seated.client;
     ASSERT_TRUE(seated.advanceTo(60));
     std::vector<Bytes> statuses;
@@ -670,7 +694,7 @@ TEST(FishGameTableTest, ANewStageCountsItsFramesFromItsNotice) {
     plan.special.at = plan.boss.at = -1;
     plan.arriveAt = plan.leaveAt = -1;
     plan.stageChanges = {{3, 0}, {5, 1}, {7, 2}};
-    SeatedByTable seated(plan);
+    SeatedTable seated(plan);
     TableClient& client = seated.client;
     ASSERT_TRUE(seated.advanceTo(40));
     // All fish leave, the next stage (toll gate 1, line-up 1, swatch 1), a boss stage; each with the seat's 100,000.
