@@ -413,6 +413,55 @@ function T.winShowEnded(m, t, fx, prize, cells, report)
     t.note('skipped')
 end
 
+-- Where an effect a win show places itself stands on `slot` (either
+-- framework's reels, `rows` rows): the lower left corner of its cell.
+function T.cellOrigin(slot, rows, col, row)
+    return Vector2(slot.rollerSizeAndInterval.x * col, slot.gridInterval * (rows - 1 - row))
+end
+
+-- The board's wild cells shown one by one by the win show `fx` under `node`,
+-- each for its time, held while the next comes, and all put away at the end;
+-- `grid` holds the reels (`slot`, `reels`, `rows`). The spin waits for
+-- `trigger`, or for nothing ('') on a board without wilds; `report(text)`
+-- takes what is wrong.
+local WILD_SECONDS = 1.1
+function T.showWilds(m, t, fx, grid, node, trigger, report)
+    local r, cells = m.server, {}
+    for c = 0, grid.reels - 1 do
+        for row = 0, grid.rows - 1 do
+            if r.wilds[c * grid.rows + row] > 0 then cells[#cells + 1] = { c, row } end
+        end
+    end
+    if #cells == 0 then return '' end
+    local tr = node.transform
+    m.wildShowing, m.wildPaced = true, false
+    m.wildShows, m.wildCellsShown = m.wildShows or 0, m.wildCellsShown or 0
+    Utilities.TimerHelper.addCallback2(function()
+        if m.failure or m.leaving or not m.wildShowing then return end
+        local want = T.cellOrigin(grid.slot, grid.rows, cells[1][1], cells[1][2])
+        if tr.childCount ~= 1 then
+            report('the wild show holds ' .. tr.childCount .. ' effects at its first wild')
+        elseif Vector2.Distance(tr:GetChild(0).anchoredPosition, want) > 0.5 then
+            report(string.format('the first wild shows away from its cell at %.0f,%.0f', want.x, want.y))
+        end
+    end, WILD_SECONDS / 2)
+    Utilities.TimerHelper.addCallback2(function() m.wildPaced = m.wildShowing end, WILD_SECONDS * #cells - 0.05)
+    fx:playWildEffect(node, function()
+        m.wildShowing = false
+        if not m.wildPaced then report('the wild show ended before each of its ' .. #cells .. ' wilds had its time') end
+        -- Its effects are gone by the next frame.
+        Utilities.TimerHelper.addCallback2(function()
+            if m.failure or m.leaving then return end
+            if tr.childCount ~= 0 then report('the wild show left ' .. tr.childCount .. ' effects') end
+            m.wildShows, m.wildCellsShown = m.wildShows + 1, m.wildCellsShown + #cells
+            t.note('wilds shown')
+            m.seq:SetTrigger(trigger)
+        end, 0.05)
+    end)
+    t.note('wilds')
+    return trigger
+end
+
 function T.newerBoard(m, t, machine, def)
     local slot, prize, view, fx = machine.slot, machine.prize, machine.view, machine.fx
     T.newerReels(slot, def.reels, def.symbols)
@@ -839,10 +888,7 @@ function T.olderReels(m, def)
 
     local function fastSpin() return m.round % FAST_EVERY == 0 end
 
-    -- Where an effect the show places itself stands: the lower left corner of its cell.
-    local function cellOrigin(col, row)
-        return Vector2(m.slot.rollerSizeAndInterval.x * col, m.slot.gridInterval * (ROWS - 1 - row))
-    end
+    local function cellOrigin(col, row) return T.cellOrigin(m.slot, ROWS, col, row) end
 
     -- The scatters of the board light on their own cells, column by column,
     -- each where its cell stands. Gives what is wrong, or nil.
@@ -870,44 +916,9 @@ function T.olderReels(m, def)
         note('scatters lit')
     end
 
-    -- The board's wild cells shown one by one under `node`, each for its
-    -- time, held while the next comes, and all put away at the end; the spin
-    -- waits for `trigger`, or for nothing ('') on a board without wilds.
-    local WILD_SECONDS = 1.1
     function t.showWilds(node, trigger)
-        local r, cells = m.server, {}
-        for c = 0, REELS - 1 do
-            for row = 0, ROWS - 1 do
-                if r.wilds[c * ROWS + row] > 0 then cells[#cells + 1] = { c, row } end
-            end
-        end
-        if #cells == 0 then return '' end
-        local wrong, tr = m.wrong, node.transform
-        m.wildShowing, m.wildPaced = true, false
-        Utilities.TimerHelper.addCallback2(function()
-            if m.failure or m.leaving or not m.wildShowing then return end
-            local want = cellOrigin(cells[1][1], cells[1][2])
-            if tr.childCount ~= 1 then
-                wrong[#wrong + 1] = 'the wild show holds ' .. tr.childCount .. ' effects at its first wild'
-            elseif Vector2.Distance(tr:GetChild(0).anchoredPosition, want) > 0.5 then
-                wrong[#wrong + 1] = string.format('the first wild shows away from its cell at %.0f,%.0f', want.x, want.y)
-            end
-        end, WILD_SECONDS / 2)
-        Utilities.TimerHelper.addCallback2(function() m.wildPaced = m.wildShowing end, WILD_SECONDS * #cells - 0.05)
-        m.fx:playWildEffect(node, function()
-            m.wildShowing = false
-            if not m.wildPaced then wrong[#wrong + 1] = 'the wild show ended before each of its ' .. #cells .. ' wilds had its time' end
-            -- Its effects are gone by the next frame.
-            Utilities.TimerHelper.addCallback2(function()
-                if m.failure or m.leaving then return end
-                if tr.childCount ~= 0 then wrong[#wrong + 1] = 'the wild show left ' .. tr.childCount .. ' effects' end
-                m.wildShows, m.wildCellsShown = m.wildShows + 1, m.wildCellsShown + #cells
-                note('wilds shown')
-                m.seq:SetTrigger(trigger)
-            end, 0.05)
-        end)
-        note('wilds')
-        return trigger
+        return T.showWilds(m, t, m.fx, { slot = m.slot, reels = REELS, rows = ROWS }, node, trigger,
+                           function(why) m.wrong[#m.wrong + 1] = why end)
     end
 
     local stopper = t.stopper(function(r)
