@@ -515,8 +515,9 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
 }
 
 // The chest strip title: the task strip title's play on the Ruvo2 strip, each
-// task finished through its timed stages; its chests fly drawn with their
-// variant's sprite from the strip's own atlas; the trace repeats with the seed.
+// task finished through its timed stages; its chests fly as the older box
+// flight's box, drawn with their variant's sprite from the strip's own atlas;
+// the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesAlikeTwice) {
     const TwoRuns runs = runTwice("51", "chest_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -540,6 +541,9 @@ TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesA
     for (const char* chest : {"chest 0 pays 150, drawn as ruvo_task_baoxiang2 ", "chest 1 pays 300, drawn as ruvo_task_baoxiang3 ",
                               "chest 2 pays 600, drawn as ruvo_task_baoxiang4 "})
         EXPECT_NE(lines.find(chest), std::string::npos) << chest << "\n" << lines;
+    // Its chests fly as the older box flight's box.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]* task done box flies box landed prize risen\\]")))
+        << lines;
 }
 
 // The bingo wheel title: from spin 2 on, its shooter fires the operator's
@@ -789,8 +793,10 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
 // is not skipped runs on, and a wild show placed among the win's own effects
 // does not show its first wild alone; on the newer three-reel title, the
 // same wild show among the win's effects, and a show whose remind effect is
-// looked for outside the bundle's effects lights no cell when skipped.
-TEST(SlotTitleTourRunTest, AWinShowFedWronglyByItsScriptFailsTheStep) {
+// looked for outside the bundle's effects lights no cell when skipped; on the
+// chest strip title, a box flight that keeps its scale, or flies back to its
+// task, lands wrong.
+TEST(SlotTitleTourRunTest, AWinShowOrBoxFlightFedWronglyByItsScriptFailsTheStep) {
     const std::string library = "bundles/lobby/uiqv/games/slot_title.lua";
     expectScenePiecesFail({
         {"scatters lit on one column", "47", library, "if res.iScatterColFlags[c] == 1 then",
@@ -804,6 +810,13 @@ TEST(SlotTitleTourRunTest, AWinShowFedWronglyByItsScriptFailsTheStep) {
         {"wilds shown among the newer win's effects", "55", "bundles/game_55/uiqv/uiqv/script_55.lua",
          "m.wildNode, 'wilds', fail)", "m.fx.goRemindEffect, 'wilds', fail)",
          "table rounds: FAILED: game 55: spin 1: the wild show holds "},
+        {"a box flight that keeps its scale", "51", library,
+         "m.box.scaleStartValue, m.box.scaleEndValue = BOX_SCALES[1], BOX_SCALES[2]",
+         "m.box.scaleStartValue, m.box.scaleEndValue = BOX_SCALES[1], BOX_SCALES[1]",
+         "table rounds: FAILED: game 51: spin 2: the chest landed scaled 1.000, not 0.525"},
+        {"a box flown back to its task", "51", library, "box:SetPos(node.rt.position, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, to)",
+         "box:SetPos(node.rt.position, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, node.rt.position)",
+         "table rounds: FAILED: game 51: spin 2: the chest landed away from the balance"},
         {"a remind effect outside the bundle's effects", "55", library, "def.path .. '/effects@remind'",
          "def.path .. '/effects/remind'", "table rounds: FAILED: game 55: spin 4: the skipped win lights cells none, "
          "its winning cells are "},

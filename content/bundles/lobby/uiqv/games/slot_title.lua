@@ -1572,10 +1572,41 @@ function T.taskStrip(m, def)
         end)
     end
 
+    -- With `def.boxFlight` the chest is the older box flight's box: it flies
+    -- from its task along the flight's curve, shrinking step by step, and
+    -- must arrive on the balance at the flight's last scale.
+    local BOX_POINTS, BOX_SCALES, BOX_HANDLE = 20, { 1, 0.5 }, Vector3(0, 200, 0)
+    local function flyBox(node, variant)
+        m.chests = m.chests + 1
+        local box, chest, to = m.box, m.chestPiece, m.balanceLabel.transform.position
+        chest:GetComponent('Image').sprite = def.chestSprite(variant)
+        chest:SetActive(true)
+        chest.transform.position = node.rt.position
+        box:SetPos(node.rt.position, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, to)
+        box:reset()
+        box.onOneFinish = function()
+            if m.failure or m.leaving then return end
+            local at, scale = chest.transform.position, chest.transform.localScale.x
+            local last = BOX_SCALES[1] + (BOX_POINTS - 1) / BOX_POINTS * (BOX_SCALES[2] - BOX_SCALES[1])
+            if Vector3.Distance(at, to) > 0.5 then m.wrong[#m.wrong + 1] = 'the chest landed away from the balance' end
+            if math.abs(scale - last) > 0.001 then
+                m.wrong[#m.wrong + 1] = string.format('the chest landed scaled %.3f, not %.3f', scale, last)
+            end
+            chest.transform.localScale = CHEST_OPEN
+            chest:SetActive(false)
+            m.chestsDone = m.chestsDone + 1
+            note('box landed')
+            risePrize(CHEST_TIMES[variant] * t.BET)
+        end
+        note('box flies')
+        box:play()
+    end
+
     -- The chest flies from its task along the board mover's curve to the
     -- balance; shown, it takes the board icons' shared layout again, whatever
     -- its last landing left of it.
     local function flyChest(node, variant)
+        if def.boxFlight then return flyBox(node, variant) end
         m.chests = m.chests + 1
         local chest, target = m.chestPiece, m.balanceLabel
         chest:GetComponent('Image').sprite = def.chestSprite(variant)
@@ -1600,11 +1631,24 @@ function T.taskStrip(m, def)
     local function setUpTasks(strip, mover, atlas)
         m.strip, m.mover = strip, mover
         if def.prepare then def.prepare(strip, atlas) end
-        m.chestPiece = SceneObject.Find('chest_fly/chest')
+        local chestName = 'chest'
+        if def.boxFlight then
+            local boxObj = SceneObject.Find('chest_box')
+            m.box = boxObj and boxObj:GetComponent('Slot_GetBoxUi_Old')
+            if not (m.box and m.box.particle) then return 'no box flight in the scene' end
+            m.box.pointCount, m.box.moveInterval1, m.box.moveInterval2 = BOX_POINTS, 0.02, 0.04
+            m.box.scaleStartValue, m.box.scaleEndValue = BOX_SCALES[1], BOX_SCALES[2]
+            m.chestPiece, chestName = m.box.particle, m.box.particle.name
+            -- The board mover's chest stays put away.
+            local moverChest = SceneObject.Find('chest_fly/chest')
+            if moverChest then moverChest:SetActive(false) end
+        else
+            m.chestPiece = SceneObject.Find('chest_fly/chest')
+        end
         if not (m.chestPiece and m.chestPiece:GetComponent('Vyq_Icon')) then return 'no flying chest of the board icons' end
         Vyq_Icon.size, Vyq_Icon.localScale, Vyq_Icon.anchoredPosition = CHEST_SIZE, Vector3(1, 1, 1), Vector2(0, 0)
         Vyq_Icon.onEnableCallback = function(obj)
-            if obj.name ~= 'chest' then return end
+            if obj.name ~= chestName then return end
             local rt = obj.transform
             if Vector2.Distance(rt.sizeDelta, CHEST_SIZE) > 0.01 or Vector3.Distance(rt.localScale, Vector3(1, 1, 1)) > 0.01 then
                 m.wrong[#m.wrong + 1] = string.format('the chest shows %.0f x %.0f scaled %.1f', rt.sizeDelta.x,
