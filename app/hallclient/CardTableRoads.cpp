@@ -2136,8 +2136,9 @@ const TableKind kThreeReelSlotTitle = [] {
                 [](const std::function<int64_t(const std::string&)>& count) {
                     return threeReelLine(count) +
                            fmt::format("; reels drew {} symbols from their strips; rules pages opened {}, {} pages "
-                                       "turned",
-                                       count("stripDraws"), count("rulesRead"), count("rulesTurned"));
+                                       "turned; wilds shown {} times on {} cells, {} win shows skipped",
+                                       count("stripDraws"), count("rulesRead"), count("rulesTurned"),
+                                       count("wildShows"), count("wildCellsShown"), count("skipped"));
                 },
                 true};
     t.maxSpins = kThreeReelSpins;

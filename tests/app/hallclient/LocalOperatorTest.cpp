@@ -451,21 +451,23 @@ TEST(LocalOperatorTest, TheSlotTitlesReadingPaysLinesWithTheirWildsAndScattersBy
     for (const auto& c : cases) EXPECT_EQ(slotTitleWin(c.symbols, c.wilds, 20), c.win) << c.name;
 }
 
-// Ways titles pay a symbol's run anywhere in its columns: plain ways count a
-// wild cell once and multiply by every wild of the run, linked ways count a
-// wild by its multiple.
+// A board and what two readings of it pay.
+struct TwoReadings {
+    const char* name;
+    Board symbols;
+    Board wilds;
+    int32_t first, second;
+};
+
+// Ways titles pay a symbol's run anywhere in its columns: plain ways (first)
+// count a wild cell once and multiply by every wild of the run, linked ways
+// (second) count a wild by its multiple.
 TEST(LocalOperatorTest, TheWaysReadingsPayRunsByTheirWaysAndWeighWildsAsTheyTell) {
-    struct Case {
-        const char* name;
-        Board symbols;
-        Board wilds;
-        int32_t plain, linked;
-    };
     Board oneWild{}, twoWilds{};
     oneWild[2] = 2;
     twoWilds[1] = 3;
     twoWilds[3] = 2;
-    const Case cases[] = {
+    const TwoReadings cases[] = {
         // No symbol reaches the third column.
         {"nothing", cols({{{0, 1, 2}, {3, 4, 5}, {0, 1, 2}, {3, 4, 5}, {0, 1, 2}}}), {}, 0, 0},
         // A twice and a wild x2 in column 0, then one A in columns 1 and 2:
@@ -480,26 +482,20 @@ TEST(LocalOperatorTest, TheWaysReadingsPayRunsByTheirWaysAndWeighWildsAsTheyTell
         {"scatters", cols({{{7, 0, 1}, {2, 7, 3}, {4, 5, 7}, {0, 1, 2}, {3, 4, 5}}}), {}, 40, 40},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(slotTitleWaysWin(c.symbols, c.wilds, false, 20), c.plain) << c.name;
-        EXPECT_EQ(slotTitleWaysWin(c.symbols, c.wilds, true, 20), c.linked) << c.name;
+        EXPECT_EQ(slotTitleWaysWin(c.symbols, c.wilds, false, 20), c.first) << c.name;
+        EXPECT_EQ(slotTitleWaysWin(c.symbols, c.wilds, true, 20), c.second) << c.name;
     }
 }
 
 // The queued jackpot title's ways: a symbol whose run ends with the leading
 // columns of wilds loses the ways of those wilds alone, one that runs past
 // them keeps them, and the wild's own run keeps them; its scatters pay by
-// their cells.
+// their cells. First the ways taken, then kept (the wrong payout's reading).
 TEST(LocalOperatorTest, TheQueuedJackpotReadingTakesTheWildOnlyWaysAndPaysScattersByCells) {
-    struct Case {
-        const char* name;
-        Board symbols;
-        Board wilds;
-        int32_t taken, kept;
-    };
     Board leadingWilds{}, oneWildX2{};
     leadingWilds[0] = leadingWilds[3] = leadingWilds[6] = 1;
     oneWildX2[0] = 2;
-    const Case cases[] = {
+    const TwoReadings cases[] = {
         // Wilds in columns 0-2: A, K and Q run on into column 3 by 2 ways (40,
         // 30, 20); J, 10 and 9 stop there, each by 2 ways of which the wild
         // one is taken (3, 2, 2 instead of twice that); three wilds pay 10.
@@ -511,8 +507,8 @@ TEST(LocalOperatorTest, TheQueuedJackpotReadingTakesTheWildOnlyWaysAndPaysScatte
         {"scatters by cells", cols({{{7, 7, 0}, {1, 7, 2}, {3, 4, 5}, {0, 1, 2}, {3, 4, 5}}}), {}, 40, 40},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(queuedJackpotWaysWin(c.symbols, c.wilds, 20), c.taken) << c.name;
-        EXPECT_EQ(queuedJackpotWaysWin(c.symbols, c.wilds, 20, true), c.kept) << c.name;
+        EXPECT_EQ(queuedJackpotWaysWin(c.symbols, c.wilds, 20), c.first) << c.name;
+        EXPECT_EQ(queuedJackpotWaysWin(c.symbols, c.wilds, 20, true), c.second) << c.name;
     }
     EXPECT_EQ(scatterCellTimes(15), 200);
     EXPECT_EQ(scatterCellTimes(16), 0);

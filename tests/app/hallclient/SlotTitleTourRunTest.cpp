@@ -64,7 +64,8 @@ TwoRuns runTwice(const std::string& game, const std::string& name) {
 // The three-reel title: every spin's lines are priced by the three-reel line
 // mode and agree with the operator's; the reels spin their strips in order;
 // after spin 1 the player reads the rules pages, which rise into place; spin 1 pays its middle row as any bars,
-// spin 2 its cherry broken by a seven; a fast spin's win show is skipped; the trace repeats with the seed.
+// spin 2 its cherry broken by a seven; a fast spin's win show is skipped; boards with wilds show them one by
+// one; the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOperatorReadsThemAlikeTwice) {
     const TwoRuns runs = runTwice("55", "three_reel_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -76,7 +77,8 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
                        "balance, ([0-9]+) winning, paid ([0-9]+); lines paid ([0-9]+) three of a kind, ([0-9]+) with "
                        "wilds, ([0-9]+) three wilds, ([0-9]+) any bars, ([0-9]+) cherries, ([0-9]+) wilds alone; "
                        "balance ([0-9]+); reels drew ([0-9]+) symbols from their strips; rules pages opened 1, 3 "
-                       "pages turned; 4 rules buttons pressed\\)")))
+                       "pages turned; wilds shown ([0-9]+) times on ([0-9]+) cells, ([0-9]+) win shows skipped; 4 "
+                       "rules buttons pressed\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
         // Each reel draws several symbols of its strip a spin.
@@ -85,12 +87,17 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         // Five lines a spin at 5 a line.
         EXPECT_EQ(std::stol(line[9]), 100000 - 8 * 25 + std::stol(line[2])) << line[0];
+        // Boards with wilds show them one by one; the fast spins 4 and 8 skip their wins' shows.
+        EXPECT_GE(std::stol(line[11]), 1) << line[0];
+        EXPECT_GE(std::stol(line[12]), std::stol(line[11])) << line[0];
+        EXPECT_EQ(line[13], "2") << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
-    // A fast spin's win show is skipped to its last picture.
+    // A fast spin's win show is skipped to its last picture; wilds are shown after the win.
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin [48] fast: [^\n]* over line [0-4] skipped win shown")))
         << lines;
+    EXPECT_TRUE(std::regex_search(lines, std::regex(" win shown wilds wilds shown[ \\]]"))) << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] [^\n]*line 0 bars pays ")))
         << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9][^\n]*line 0 cherries pays ")))
@@ -508,8 +515,9 @@ TEST(SlotTitleTourRunTest, TheTaskStripTitleFinishesItsTasksAndLandsItsChestsAli
 }
 
 // The chest strip title: the task strip title's play on the Ruvo2 strip, each
-// task finished through its timed stages; its chests fly drawn with their
-// variant's sprite from the strip's own atlas; the trace repeats with the seed.
+// task finished through its timed stages; its chests fly as the older box
+// flight's box, drawn with their variant's sprite from the strip's own atlas;
+// the trace repeats with the seed.
 TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesAlikeTwice) {
     const TwoRuns runs = runTwice("51", "chest_slot_repeat");
     for (const auto* r : {&runs.a, &runs.b}) {
@@ -533,6 +541,9 @@ TEST(SlotTitleTourRunTest, TheChestStripTitleFlysItsChestsWithTheirAtlasSpritesA
     for (const char* chest : {"chest 0 pays 150, drawn as ruvo_task_baoxiang2 ", "chest 1 pays 300, drawn as ruvo_task_baoxiang3 ",
                               "chest 2 pays 600, drawn as ruvo_task_baoxiang4 "})
         EXPECT_NE(lines.find(chest), std::string::npos) << chest << "\n" << lines;
+    // Its chests fly as the older box flight's box.
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: [^\n]* task done box flies box landed prize risen\\]")))
+        << lines;
 }
 
 // The bingo wheel title: from spin 2 on, its shooter fires the operator's
@@ -780,10 +791,12 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
 // The win shows' pieces fed wrongly: on the wheel title, scatters lit on
 // their first column only leave the others dark, a fast spin's win show that
 // is not skipped runs on, and a wild show placed among the win's own effects
-// does not show its first wild alone; on the newer three-reel title, a show
-// whose remind effect is looked for outside the bundle's effects lights no
-// cell when skipped.
-TEST(SlotTitleTourRunTest, AWinShowFedWronglyByItsScriptFailsTheStep) {
+// does not show its first wild alone; on the newer three-reel title, the
+// same wild show among the win's effects, and a show whose remind effect is
+// looked for outside the bundle's effects lights no cell when skipped; on the
+// chest strip title, a box flight that keeps its scale, or flies back to its
+// task, lands wrong.
+TEST(SlotTitleTourRunTest, AWinShowOrBoxFlightFedWronglyByItsScriptFailsTheStep) {
     const std::string library = "bundles/lobby/uiqv/games/slot_title.lua";
     expectScenePiecesFail({
         {"scatters lit on one column", "47", library, "if res.iScatterColFlags[c] == 1 then",
@@ -794,6 +807,16 @@ TEST(SlotTitleTourRunTest, AWinShowFedWronglyByItsScriptFailsTheStep) {
         {"wilds shown among the win's effects", "47", "bundles/game_47/uiqv/uiqv/script_47.lua",
          "t.showWilds(m.wildNode,", "t.showWilds(m.fx.goRemindEffect,",
          "table rounds: FAILED: game 47: spin 3: the wild show holds 4 effects at its first wild"},
+        {"wilds shown among the newer win's effects", "55", "bundles/game_55/uiqv/uiqv/script_55.lua",
+         "m.wildNode, 'wilds', fail)", "m.fx.goRemindEffect, 'wilds', fail)",
+         "table rounds: FAILED: game 55: spin 1: the wild show holds "},
+        {"a box flight that keeps its scale", "51", library,
+         "m.box.scaleStartValue, m.box.scaleEndValue = BOX_SCALES[1], BOX_SCALES[2]",
+         "m.box.scaleStartValue, m.box.scaleEndValue = BOX_SCALES[1], BOX_SCALES[1]",
+         "table rounds: FAILED: game 51: spin 2: the chest landed scaled 1.000, not 0.525"},
+        {"a box flown back to its task", "51", library, "box:SetPos(node.rt.position, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, to)",
+         "box:SetPos(node.rt.position, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, node.rt.position)",
+         "table rounds: FAILED: game 51: spin 2: the chest landed away from the balance"},
         {"a remind effect outside the bundle's effects", "55", library, "def.path .. '/effects@remind'",
          "def.path .. '/effects/remind'", "table rounds: FAILED: game 55: spin 4: the skipped win lights cells none, "
          "its winning cells are "},

@@ -3,7 +3,8 @@
 -- reels, asks the server for the result, stops the reels on it (every
 -- fourth spin fast), evaluates the board by the three-reel lines, shows
 -- each winning line (a fast spin's show skipped to its last picture, which
--- must light every winning cell and no other), and compares its win and the balance with the
+-- must light every winning cell and no other), shows its wilds one by one on
+-- their cells, and compares its win and the balance with the
 -- server's; a sequencer chains the reels and the win, then the next spin
 -- starts, until `spins` spins are played. Each paying line is counted by
 -- how it paid: run through (three of a kind, with wilds, three wilds), any
@@ -14,7 +15,8 @@
 --   130 result round i32, 9 items u8 (column by column, row 0 at the top),
 --              9 wild multiples u8, 2 spare, win i32, balance i64
 three_reel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
-                    fast = 0, through = 0, withWilds = 0, threeWilds = 0, bars = 0, cherries = 0, wildOnly = 0 }
+                    fast = 0, through = 0, withWilds = 0, threeWilds = 0, bars = 0, cherries = 0, wildOnly = 0,
+                    wildShows = 0, wildCellsShown = 0, skipped = 0 }
 local m = three_reel_demo
 local T = require('slot_title')
 local t = T.base(m, 'three-reel title', 'script_55')
@@ -119,6 +121,7 @@ local rules = T.rulesPages(m, t, {
 local function waitingFor()
     if m.server == nil then return 'no result from the play server' end
     if m.settled ~= m.round then return 'the reels did not stop' end
+    if m.wildShowing then return 'its wild show did not end' end
     return rules.waiting() or 'its win did not end'
 end
 
@@ -133,7 +136,10 @@ local function spin()
             -- The player who stops a spin fast skips its win show too.
             if m.round % FAST_EVERY == 0 then T.skipWinShow(m, m.fx, fail) end
         end,
-        steps = { rules.step },
+        -- The wilds' multiples are shown one by one before the rules pages.
+        steps = { function()
+            return T.showWilds(m, t, m.fx, { slot = m.slot, reels = REELS, rows = ROWS }, m.wildNode, 'wilds', fail)
+        end, rules.step },
         after = function()
             m.shown = m.shown + 1
             show(m.spinText .. ' [' .. table.concat(m.events, ' ') .. ']')
@@ -170,6 +176,8 @@ local function setUp()
         if m.failure then return end
         m.seq:SetTrigger('reels')
     end
+    m.wildNode = SceneObject.Find('slot_effect/wild_effect')
+    if not m.wildNode then return 'no wild show node in the scene' end
     m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end

@@ -413,6 +413,55 @@ function T.winShowEnded(m, t, fx, prize, cells, report)
     t.note('skipped')
 end
 
+-- Where an effect a win show places itself stands on `slot` (either
+-- framework's reels, `rows` rows): the lower left corner of its cell.
+function T.cellOrigin(slot, rows, col, row)
+    return Vector2(slot.rollerSizeAndInterval.x * col, slot.gridInterval * (rows - 1 - row))
+end
+
+-- The board's wild cells shown one by one by the win show `fx` under `node`,
+-- each for its time, held while the next comes, and all put away at the end;
+-- `grid` holds the reels (`slot`, `reels`, `rows`). The spin waits for
+-- `trigger`, or for nothing ('') on a board without wilds; `report(text)`
+-- takes what is wrong.
+local WILD_SECONDS = 1.1
+function T.showWilds(m, t, fx, grid, node, trigger, report)
+    local r, cells = m.server, {}
+    for c = 0, grid.reels - 1 do
+        for row = 0, grid.rows - 1 do
+            if r.wilds[c * grid.rows + row] > 0 then cells[#cells + 1] = { c, row } end
+        end
+    end
+    if #cells == 0 then return '' end
+    local tr = node.transform
+    m.wildShowing, m.wildPaced = true, false
+    m.wildShows, m.wildCellsShown = m.wildShows or 0, m.wildCellsShown or 0
+    Utilities.TimerHelper.addCallback2(function()
+        if m.failure or m.leaving or not m.wildShowing then return end
+        local want = T.cellOrigin(grid.slot, grid.rows, cells[1][1], cells[1][2])
+        if tr.childCount ~= 1 then
+            report('the wild show holds ' .. tr.childCount .. ' effects at its first wild')
+        elseif Vector2.Distance(tr:GetChild(0).anchoredPosition, want) > 0.5 then
+            report(string.format('the first wild shows away from its cell at %.0f,%.0f', want.x, want.y))
+        end
+    end, WILD_SECONDS / 2)
+    Utilities.TimerHelper.addCallback2(function() m.wildPaced = m.wildShowing end, WILD_SECONDS * #cells - 0.05)
+    fx:playWildEffect(node, function()
+        m.wildShowing = false
+        if not m.wildPaced then report('the wild show ended before each of its ' .. #cells .. ' wilds had its time') end
+        -- Its effects are gone by the next frame.
+        Utilities.TimerHelper.addCallback2(function()
+            if m.failure or m.leaving then return end
+            if tr.childCount ~= 0 then report('the wild show left ' .. tr.childCount .. ' effects') end
+            m.wildShows, m.wildCellsShown = m.wildShows + 1, m.wildCellsShown + #cells
+            t.note('wilds shown')
+            m.seq:SetTrigger(trigger)
+        end, 0.05)
+    end)
+    t.note('wilds')
+    return trigger
+end
+
 function T.newerBoard(m, t, machine, def)
     local slot, prize, view, fx = machine.slot, machine.prize, machine.view, machine.fx
     T.newerReels(slot, def.reels, def.symbols)
@@ -839,10 +888,7 @@ function T.olderReels(m, def)
 
     local function fastSpin() return m.round % FAST_EVERY == 0 end
 
-    -- Where an effect the show places itself stands: the lower left corner of its cell.
-    local function cellOrigin(col, row)
-        return Vector2(m.slot.rollerSizeAndInterval.x * col, m.slot.gridInterval * (ROWS - 1 - row))
-    end
+    local function cellOrigin(col, row) return T.cellOrigin(m.slot, ROWS, col, row) end
 
     -- The scatters of the board light on their own cells, column by column,
     -- each where its cell stands. Gives what is wrong, or nil.
@@ -870,44 +916,9 @@ function T.olderReels(m, def)
         note('scatters lit')
     end
 
-    -- The board's wild cells shown one by one under `node`, each for its
-    -- time, held while the next comes, and all put away at the end; the spin
-    -- waits for `trigger`, or for nothing ('') on a board without wilds.
-    local WILD_SECONDS = 1.1
     function t.showWilds(node, trigger)
-        local r, cells = m.server, {}
-        for c = 0, REELS - 1 do
-            for row = 0, ROWS - 1 do
-                if r.wilds[c * ROWS + row] > 0 then cells[#cells + 1] = { c, row } end
-            end
-        end
-        if #cells == 0 then return '' end
-        local wrong, tr = m.wrong, node.transform
-        m.wildShowing, m.wildPaced = true, false
-        Utilities.TimerHelper.addCallback2(function()
-            if m.failure or m.leaving or not m.wildShowing then return end
-            local want = cellOrigin(cells[1][1], cells[1][2])
-            if tr.childCount ~= 1 then
-                wrong[#wrong + 1] = 'the wild show holds ' .. tr.childCount .. ' effects at its first wild'
-            elseif Vector2.Distance(tr:GetChild(0).anchoredPosition, want) > 0.5 then
-                wrong[#wrong + 1] = string.format('the first wild shows away from its cell at %.0f,%.0f', want.x, want.y)
-            end
-        end, WILD_SECONDS / 2)
-        Utilities.TimerHelper.addCallback2(function() m.wildPaced = m.wildShowing end, WILD_SECONDS * #cells - 0.05)
-        m.fx:playWildEffect(node, function()
-            m.wildShowing = false
-            if not m.wildPaced then wrong[#wrong + 1] = 'the wild show ended before each of its ' .. #cells .. ' wilds had its time' end
-            -- Its effects are gone by the next frame.
-            Utilities.TimerHelper.addCallback2(function()
-                if m.failure or m.leaving then return end
-                if tr.childCount ~= 0 then wrong[#wrong + 1] = 'the wild show left ' .. tr.childCount .. ' effects' end
-                m.wildShows, m.wildCellsShown = m.wildShows + 1, m.wildCellsShown + #cells
-                note('wilds shown')
-                m.seq:SetTrigger(trigger)
-            end, 0.05)
-        end)
-        note('wilds')
-        return trigger
+        return T.showWilds(m, t, m.fx, { slot = m.slot, reels = REELS, rows = ROWS }, node, trigger,
+                           function(why) m.wrong[#m.wrong + 1] = why end)
     end
 
     local stopper = t.stopper(function(r)
@@ -1561,10 +1572,41 @@ function T.taskStrip(m, def)
         end)
     end
 
+    -- With `def.boxFlight` the chest is the older box flight's box: it flies
+    -- from its task along the flight's curve, shrinking step by step, and
+    -- must arrive on the balance at the flight's last scale.
+    local BOX_POINTS, BOX_SCALES, BOX_HANDLE = 20, { 1, 0.5 }, Vector3(0, 200, 0)
+    local function flyBox(node, variant)
+        m.chests = m.chests + 1
+        local box, chest, to = m.box, m.chestPiece, m.balanceLabel.transform.position
+        chest:GetComponent('Image').sprite = def.chestSprite(variant)
+        chest:SetActive(true)
+        chest.transform.position = node.rt.position
+        box:SetPos(node.rt.position, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, to)
+        box:reset()
+        box.onOneFinish = function()
+            if m.failure or m.leaving then return end
+            local at, scale = chest.transform.position, chest.transform.localScale.x
+            local last = BOX_SCALES[1] + (BOX_POINTS - 1) / BOX_POINTS * (BOX_SCALES[2] - BOX_SCALES[1])
+            if Vector3.Distance(at, to) > 0.5 then m.wrong[#m.wrong + 1] = 'the chest landed away from the balance' end
+            if math.abs(scale - last) > 0.001 then
+                m.wrong[#m.wrong + 1] = string.format('the chest landed scaled %.3f, not %.3f', scale, last)
+            end
+            chest.transform.localScale = CHEST_OPEN
+            chest:SetActive(false)
+            m.chestsDone = m.chestsDone + 1
+            note('box landed')
+            risePrize(CHEST_TIMES[variant] * t.BET)
+        end
+        note('box flies')
+        box:play()
+    end
+
     -- The chest flies from its task along the board mover's curve to the
     -- balance; shown, it takes the board icons' shared layout again, whatever
     -- its last landing left of it.
     local function flyChest(node, variant)
+        if def.boxFlight then return flyBox(node, variant) end
         m.chests = m.chests + 1
         local chest, target = m.chestPiece, m.balanceLabel
         chest:GetComponent('Image').sprite = def.chestSprite(variant)
@@ -1589,11 +1631,24 @@ function T.taskStrip(m, def)
     local function setUpTasks(strip, mover, atlas)
         m.strip, m.mover = strip, mover
         if def.prepare then def.prepare(strip, atlas) end
-        m.chestPiece = SceneObject.Find('chest_fly/chest')
+        local chestName = 'chest'
+        if def.boxFlight then
+            local boxObj = SceneObject.Find('chest_box')
+            m.box = boxObj and boxObj:GetComponent('Slot_GetBoxUi_Old')
+            if not (m.box and m.box.particle) then return 'no box flight in the scene' end
+            m.box.pointCount, m.box.moveInterval1, m.box.moveInterval2 = BOX_POINTS, 0.02, 0.04
+            m.box.scaleStartValue, m.box.scaleEndValue = BOX_SCALES[1], BOX_SCALES[2]
+            m.chestPiece, chestName = m.box.particle, m.box.particle.name
+            -- The board mover's chest stays put away.
+            local moverChest = SceneObject.Find('chest_fly/chest')
+            if moverChest then moverChest:SetActive(false) end
+        else
+            m.chestPiece = SceneObject.Find('chest_fly/chest')
+        end
         if not (m.chestPiece and m.chestPiece:GetComponent('Vyq_Icon')) then return 'no flying chest of the board icons' end
         Vyq_Icon.size, Vyq_Icon.localScale, Vyq_Icon.anchoredPosition = CHEST_SIZE, Vector3(1, 1, 1), Vector2(0, 0)
         Vyq_Icon.onEnableCallback = function(obj)
-            if obj.name ~= 'chest' then return end
+            if obj.name ~= chestName then return end
             local rt = obj.transform
             if Vector2.Distance(rt.sizeDelta, CHEST_SIZE) > 0.01 or Vector3.Distance(rt.localScale, Vector3(1, 1, 1)) > 0.01 then
                 m.wrong[#m.wrong + 1] = string.format('the chest shows %.0f x %.0f scaled %.1f', rt.sizeDelta.x,

@@ -7,8 +7,8 @@
 -- current task's completion in its timed stages and moves on (turning its
 -- page at the end of one); the task finished, by the strip's own levels, is a
 -- chest or not, and a chest, whose variant says what it pays, flies, drawn
--- with its variant's sprite from the strip's atlas, along the board mover's
--- curve to the balance; both are checked against the server's tasks done,
+-- with its variant's sprite from the strip's atlas, as the older box
+-- flight's box to the balance, shrinking as it goes; both are checked against the server's tasks done,
 -- chest and balance. The first disagreement ends the play naming its spin;
 -- so does a chest of the run's scenario that did not open or land, a strip
 -- without its chest sprites, and a spin that has not ended in 10 s of game
@@ -27,7 +27,7 @@ local strip
 
 local t = require('slot_title').taskStrip(m, {
     name = 'chest strip title', script = 'script_51', path = 'ruvo2', resources = 'game_50', result = 124,
-    strip = 'Ruvo2_TaskListUI',
+    strip = 'Ruvo2_TaskListUI', boxFlight = true,
     -- The completion's stages as they start.
     prepare = function(s)
         strip = s
