@@ -145,18 +145,21 @@ private:
     static std::optional<std::string> loadingFailure() {
         engine::SceneObject* loading = engine::SceneObject::find("game_loading");
         if (!loading) return std::string("no hall loading screen");
+        const auto textBelow = [](engine::SceneObject* slot, const char* path) {
+            engine::SceneObject* obj = below(slot, path);
+            const engine::Label* label = obj ? obj->get<engine::Label>() : nullptr;
+            return label ? label->text() : std::string();
+        };
+        // The visual shown is the one whose slots the winners took.
         for (const char* visual : {"root_gamev", "root_gameh", "root_gamev_new", "root_gameh_new"}) {
             engine::SceneObject* screen = below(loading, visual);
             engine::SceneObject* rank = below(screen, "rank");
-            if (!rank || !rank->activeSelf() || !below(rank, "head_1") || !below(rank, "head_1")->activeSelf()) continue;
+            engine::SceneObject* first = below(rank, "head_1");
+            if (!rank || !rank->activeSelf() || !first || !first->activeSelf()) continue;
             if (screen->activeSelf()) return std::string("the loading screen stayed up over the table");
             for (size_t i = 0; i < kWinners.size(); ++i) {
                 engine::SceneObject* slot = below(rank, fmt::format("head_{}", i + 1).c_str());
-                const auto* name = slot ? below(slot, "name") : nullptr;
-                const auto* coins = slot ? below(slot, "coin_num/num") : nullptr;
-                const std::string shown = name && name->get<engine::Label>() ? name->get<engine::Label>()->text() : "";
-                const std::string amount =
-                    coins && coins->get<engine::Label>() ? coins->get<engine::Label>()->text() : "";
+                const std::string shown = textBelow(slot, "name"), amount = textBelow(slot, "coin_num/num");
                 if (!slot || !slot->activeSelf() || shown != kWinners[i].first || amount != kWinners[i].second)
                     return fmt::format("the loading screen's winner {} shows \"{} {}\", not \"{} {}\"", i + 1, shown,
                                        amount, kWinners[i].first, kWinners[i].second);
