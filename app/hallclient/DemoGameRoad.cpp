@@ -13,6 +13,8 @@
 #include <array>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -21,6 +23,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/LuaHost.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/video/MediaPlayer.h"
 #include "engine/video/VideoPlayer.h"
@@ -78,6 +81,13 @@ public:
     ~DemoTable() override { engine::log::removeSink(videoSink_); }
 
     std::string kind() const override { return "demo table"; }
+
+    // While the table loads, its loading screen is watched frame by frame.
+    std::vector<RoadStep> enterSteps() override {
+        std::vector<RoadStep> steps = ScriptGameRoad::enterSteps();
+        for (RoadStep& step : steps) step.done = [this, done = step.done] { noteLoading(); return done(); };
+        return steps;
+    }
 
     // The table plays until its time is up, an answer came and the session
     // came back from the drop and was answered again.
@@ -140,30 +150,67 @@ private:
         return v.isString() ? v.toString() : std::string("none");
     }
     std::string videoState() const { return state("video"); }
-    // The loading screen named the game's three biggest winners, slot by slot,
-    // and went once the table was up.
-    static std::optional<std::string> loadingFailure() {
+    // The hall's loading screen of the table, as it is up.
+    static engine::SceneObject* shownLoading() {
         engine::SceneObject* loading = engine::SceneObject::find("game_loading");
-        if (!loading) return std::string("no hall loading screen");
-        for (const char* visual : {"root_gamev", "root_gameh", "root_gamev_new", "root_gameh_new"}) {
-            engine::SceneObject* screen = below(loading, visual);
-            engine::SceneObject* rank = below(screen, "rank");
-            if (!rank || !rank->activeSelf() || !below(rank, "head_1") || !below(rank, "head_1")->activeSelf()) continue;
-            if (screen->activeSelf()) return std::string("the loading screen stayed up over the table");
-            for (size_t i = 0; i < kWinners.size(); ++i) {
-                engine::SceneObject* slot = below(rank, fmt::format("head_{}", i + 1).c_str());
-                const auto* name = slot ? below(slot, "name") : nullptr;
-                const auto* coins = slot ? below(slot, "coin_num/num") : nullptr;
-                const std::string shown = name && name->get<engine::Label>() ? name->get<engine::Label>()->text() : "";
-                const std::string amount =
-                    coins && coins->get<engine::Label>() ? coins->get<engine::Label>()->text() : "";
-                if (!slot || !slot->activeSelf() || shown != kWinners[i].first || amount != kWinners[i].second)
-                    return fmt::format("the loading screen's winner {} shows \"{} {}\", not \"{} {}\"", i + 1, shown,
-                                       amount, kWinners[i].first, kWinners[i].second);
-            }
-            return std::nullopt;
+        for (const char* visual : {"root_gamev", "root_gameh", "root_gamev_new", "root_gameh_new"})
+            if (engine::SceneObject* screen = below(loading, visual); screen && screen->activeSelf()) return screen;
+        return nullptr;
+    }
+    static std::string spriteBelow(engine::SceneObject* screen, const char* path) {
+        engine::SceneObject* obj = below(screen, path);
+        const engine::Image* image = obj && obj->activeInHierarchy() ? obj->get<engine::Image>() : nullptr;
+        return image && image->sprite() ? image->sprite()->name() : std::string();
+    }
+    // The game's own artwork on the loading screen, each part once seen: its
+    // background, its name, the tip's background and spots, and its own
+    // progress bar in place of the hall's.
+    void noteLoading() {
+        engine::SceneObject* screen = shownLoading();
+        if (!screen) return;
+        loadingScreen_ = engine::Ref<engine::SceneObject>(screen);
+        const std::pair<const char*, const char*> parts[] = {{"root/bg", "loading_bg"},
+                                                             {"root/gamename", "loading_gamename"},
+                                                             {"root/newtips/bg", "loading_tipsbg"},
+                                                             {"root/newtips/bg/spot", "loading_tipsspot"}};
+        for (const auto& [path, sprite] : parts)
+            if (spriteBelow(screen, path) == sprite) artSeen_.insert(sprite);
+        engine::SceneObject* bar = below(screen, "loading_progress");
+        engine::SceneObject* filled = below(screen, "root/filled");
+        if (bar && bar->activeSelf() && below(bar, "mask") && filled && !filled->activeSelf())
+            artSeen_.insert("loading_progress");
+    }
+    // While the table loaded, its loading screen showed the game's own
+    // artwork and named the game's three biggest winners, slot by slot; once
+    // the table was up the screen went, the game's own bar with it.
+    std::optional<std::string> loadingFailure() const {
+        engine::SceneObject* screen = loadingScreen_.get();
+        if (!screen) return std::string("no hall loading screen was up while the table loaded");
+        if (screen->activeSelf()) return std::string("the loading screen stayed up over the table");
+        std::string missed;
+        for (const char* part : {"loading_bg", "loading_gamename", "loading_tipsbg", "loading_tipsspot", "loading_progress"})
+            if (!artSeen_.count(part)) missed += std::string(missed.empty() ? "" : ", ") + part;
+        if (!missed.empty()) return "the loading screen never showed the game's " + missed;
+        engine::SceneObject* filled = below(screen, "root/filled");
+        if (below(screen, "loading_progress") || !filled || !filled->activeSelf())
+            return std::string("the loading screen kept the game's own progress bar after it went");
+        const auto textBelow = [](engine::SceneObject* slot, const char* path) {
+            engine::SceneObject* obj = below(slot, path);
+            const engine::Label* label = obj ? obj->get<engine::Label>() : nullptr;
+            return label ? label->text() : std::string();
+        };
+        engine::SceneObject* rank = below(screen, "rank");
+        engine::SceneObject* first = below(rank, "head_1");
+        if (!rank || !rank->activeSelf() || !first || !first->activeSelf())
+            return std::string("the loading screen named no winners");
+        for (size_t i = 0; i < kWinners.size(); ++i) {
+            engine::SceneObject* slot = below(rank, fmt::format("head_{}", i + 1).c_str());
+            const std::string shown = textBelow(slot, "name"), amount = textBelow(slot, "coin_num/num");
+            if (!slot || !slot->activeSelf() || shown != kWinners[i].first || amount != kWinners[i].second)
+                return fmt::format("the loading screen's winner {} shows \"{} {}\", not \"{} {}\"", i + 1, shown,
+                                   amount, kWinners[i].first, kWinners[i].second);
         }
-        return std::string("the loading screen named no winners");
+        return std::nullopt;
     }
     // The warm-up queue warmed the one player and left it paused at the start.
     std::optional<std::string> warmupFailure() const {
@@ -272,6 +319,8 @@ private:
 
     SoundFolderWatch sounds_;
     engine::Ref<engine::MediaPlayer> banner_;
+    engine::Ref<engine::SceneObject> loadingScreen_;
+    std::set<std::string> artSeen_;
     struct VideoSeen {
         std::mutex mutex;
         std::string line;

@@ -77,6 +77,9 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
     engine::lua::LuaHost* lua = hallState();
     if (!lua) return StepFailure{step, "no hall Lua state"};
     const HallGate gate;
+    // The chat before ends on a frame its real peer decides: the panel opens
+    // on the clock's next whole second, so that the frames from here repeat.
+    framePlayUntil(host, [] { return true; }, stepTimeout, frameRate);
     if (auto failed = showWidget(step, *lua, "showSettings")) return failed;
     auto* root = engine::SceneObject::find("settings");
     auto* rows = below(root, "rows");

@@ -322,6 +322,10 @@ TEST(MainRunTest, ABrokenContentFolderFailsTheStepThatReadsIt) {
         {"loading screen left up over the table",
          [](const fs::path& b) { eraseFrom(b / "lobby/uiqv/games/table_session.lua", "            Bs_LoadUi.Hide()\n"); },
          "sit-down: ok", "game messages: FAILED: game 901: the loading screen stayed up over the table"},
+        // The demo table ships no progress bar of its own: its loading screen keeps the hall's.
+        {"demo table without its own loading bar",
+         [](const fs::path& b) { fs::remove_all(b / "game_901/loading_icon/loading_progress"); },
+         "sit-down: ok", "game messages: FAILED: game 901: the loading screen never showed the game's loading_progress"},
         {"loading screen without its winners",
          [](const fs::path& b) { eraseFrom(b / "lobby/uiqv/games/table_session.lua", "    winners:show()\n"); },
          "sit-down: ok", "game messages: FAILED: game 901: the loading screen named no winners"},
