@@ -85,17 +85,27 @@ function(hall_add_test_folders root depth)
     if(NOT HALL_TSAN)
       target_link_options(${name} PRIVATE -no-pie)
     endif()
-    # Each client test runs a whole client against an embedded operator, with
-    # several threads busy; counting it as four keeps a parallel ctest from
-    # starving those runs past their own time-outs.
+    # Each client test runs whole clients (up to three side by side) against an
+    # embedded operator. On the stepped clock such a run waits for the wall
+    # between frames (its peers keep wall time): the largest fishing table's
+    # tour took 178 s of wall for 115 s of CPU under the sanitizers, three
+    # clients together. Counted as two slots, an 8-way ctest runs up to four of
+    # them at once, or fewer beside short tests, and still leaves those runs
+    # cores to spare; counted as four, most of the machine sat idle under them.
+    # The whole runs take minutes each, the other tests seconds. A ctest that has
+    # no timings of its own yet (a clean clone, as CI has) orders the tests by
+    # this cost: the whole runs start first and the short tests fill the cores
+    # beside them, instead of the last whole runs ending alone on an idle machine.
     set(weight 1)
     set(limit 120)
+    set(cost 1)
     if(name STREQUAL "tests_app_hallclient")
-      set(weight 4)
+      set(weight 2)
       set(limit 300)
+      set(cost 150)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES TIMEOUT ${limit} PROCESSORS ${weight} ENVIRONMENT "HALL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      PROPERTIES TIMEOUT ${limit} PROCESSORS ${weight} COST ${cost} ENVIRONMENT "HALL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endforeach()
 endfunction()
 
