@@ -149,6 +149,7 @@ bool FramedServer::drained() {
 }
 
 bool FramedServer::drainedLocked() {
+    if (knocking()) return false;
     bool unread = false;
     forEachOpen([&](Connection& c) {
         int n = 0;

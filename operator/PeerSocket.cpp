@@ -244,7 +244,9 @@ PeerServer::~PeerServer() { stop(); }
 void PeerServer::start(uint16_t port) {
     // TLS writes go through write(2), which would raise SIGPIPE on a closed peer.
     ::signal(SIGPIPE, SIG_IGN);
-    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Non-blocking so that an accept under the lock never waits on a knock
+    // that went away; accepted sockets do not inherit it.
+    listenFd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (listenFd_ < 0) throw std::runtime_error("peer: socket failed");
     int one = 1;
     ::setsockopt(listenFd_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -270,14 +272,17 @@ void PeerServer::acceptLoop() {
         // Sleeps until a client knocks or stop() raises the signal; a poll
         // that fails for good ends accepting rather than spinning.
         if (waitReady(listenFd_, POLLIN, Clock::time_point::max(), &stop_) < 0) break;
+        // Taken and listed under one lock, so that a caller of knocking() and
+        // forEachOpen() sees a connection either waiting or open, never between.
+        std::unique_lock lock(mutex_);
         int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC);
         if (fd < 0) {
+            lock.unlock();
             // Out of descriptors the listener stays readable: breathe, not spin.
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
                 stop_.sleepUntil(Clock::now() + Ms(50));
             continue;
         }
-        std::lock_guard lock(mutex_);
         if (accepted_ >= kMaxConnections || stop_.raised()) {
             ::close(fd);
             continue;
@@ -301,6 +306,13 @@ void PeerServer::acceptLoop() {
 size_t PeerServer::openCount() const {
     std::lock_guard lock(mutex_);
     return open_.size();
+}
+
+bool PeerServer::knocking() const {
+    std::lock_guard lock(mutex_);
+    if (listenFd_ < 0) return false;
+    pollfd p{listenFd_, POLLIN, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
 }
 
 void PeerServer::forEachOpen(const std::function<void(Connection&)>& fn) {

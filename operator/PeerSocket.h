@@ -115,6 +115,9 @@ protected:
     bool stopping() const { return stop_.raised(); }
     // Calls fn on every open connection, under the peer's lock.
     void forEachOpen(const std::function<void(Connection&)>& fn);
+    // A client has connected that the accept thread has not taken yet: it
+    // may already have written what the caller would count as unread.
+    bool knocking() const;
     // How long a connection may stay idle before the peer drops it.
     Ms idleLimit{10000};
 

@@ -107,7 +107,7 @@ void ProxyServer::relay(Connection& client, std::unique_ptr<Connection> target) 
 }
 
 bool ProxyServer::idle() {
-    if (relaying_.load() != 0) return false;
+    if (relaying_.load() != 0 || knocking()) return false;
     bool unread = false;
     forEachOpen([&](Connection& c) {
         int n = 0;
