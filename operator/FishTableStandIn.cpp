@@ -109,6 +109,8 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             attacks_.clear();
             tourOverAt_ = lastShotAt_ = gateEndsAt_ = 0;
             spectatorLiving_.clear();
+            occupiedAt_.clear();
+            userId_ = userId;
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -151,7 +153,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                 it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
                 continue;
             int32_t performed = 0, multiplier = 1;
-            if (spared(uint32_t(fish >> 46))) continue;
+            if (spared(uint32_t(fish >> 46)) || occupies(uint32_t(fish >> 46), bet)) continue;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
                 if (const auto perform = plan_.performs.find(told->second); perform != plan_.performs.end()) {
@@ -563,6 +565,36 @@ void FishTableStandIn::summonLamps(uint16_t at, PeerActions& out) {
     }
 }
 
+void FishTableStandIn::tellOnPlayServer(PlayServerSend send) {
+    std::lock_guard lock(mutex_);
+    playServer_ = std::move(send);
+}
+
+// His first net naming a pagoda of the tour takes its level: the board is
+// told the level's state first, then his occupation, with what he bet.
+bool FishTableStandIn::occupies(uint32_t mainId, int64_t bet) {
+    const auto told = tourLiving_.find(mainId);
+    if (told == tourLiving_.end() || !playServer_) return false;
+    const auto level = plan_.occupiable.find(told->second);
+    if (level == plan_.occupiable.end()) return false;
+    if (const auto at = occupiedAt_.find(mainId); at != occupiedAt_.end()) return done_ - at->second < plan_.occupySpared;
+    occupiedAt_[mainId] = done_;
+    const uint16_t type = told->second;
+    const int64_t tax = bet * kKillMultiple * 10;
+    playServer_(73, ldFishNotice(kLdUpdate, 0, level->second, type, bet, bet, ""));
+    playServer_(73, ldFishNotice(kLdOccupy, userId_, level->second, type, bet, tax, plan_.occupantNick));
+    counts_.occupations[mainId] = {type, level->second, tax, plan_.occupantNick};
+    return true;
+}
+
+Bytes FishTableStandIn::ldFishNotice(int32_t kind, int32_t userId, int32_t level, uint16_t fishType, int64_t bet,
+                                     int64_t tax, const std::string& nick) {
+    LeRecord r(296);
+    r.u32(0, uint32_t(kind)).u32(4, uint32_t(userId)).u32(28, uint32_t(level)).u32(32, fishType).u64(40, uint64_t(bet));
+    if (level >= 1 && level <= 5) r.u64(48 + 8 * size_t(level - 1), uint64_t(tax));
+    return r.text(93, nick.substr(0, 199)).b;
+}
+
 Bytes FishTableStandIn::playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins) {
     return LeRecord(168)
         .u8(0, 19)
@@ -726,6 +758,8 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
         auto table = std::make_shared<FishTableStandIn>(std::move(*trace), plan,
                                                         tableRules().seed * 1000u + uint32_t(room.room().gameId));
         table->announceIn(room, 0);
+        // The room outlives the table it keeps.
+        table->tellOnPlayServer([&room](uint8_t type, const Bytes& body) { return room.push(type, body); });
         {
             std::lock_guard lock(lastTableMutex());
             lastTable() = table;
@@ -778,6 +812,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // him kills a nine-ring blade: its show is the player's to skip.
         plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
+        // His first shot at the tour's pagoda takes its second level.
+        plan.occupiable = {{192, 2}};
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -123,6 +123,13 @@ struct FishTablePlan {
     // it kills. 0: the lamp summons nothing.
     uint16_t lampFishType = 0;
     uint16_t lampFishTrack = 1;
+    // The tour's fish of these types are pagodas he takes: the first of his
+    // nets that names one occupies the level named here instead of killing
+    // it, told on the room's play server (73: the board's update, then his
+    // occupation), and no net kills it for occupySpared frames after.
+    std::map<uint16_t, int32_t> occupiable;  // fish type to the level he takes
+    int32_t occupySpared = 60;
+    std::string occupantNick = "demo-nick";  // his nick, as the room's login names him
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -203,6 +210,15 @@ public:
         std::map<uint32_t, int64_t> spectatorPaid;
         // The fish his god lamps summoned: main id to type.
         std::map<uint32_t, uint16_t> lampsSummoned;
+        // The pagodas he occupied: main id to the occupation told.
+        struct Occupation {
+            uint16_t type = 0;
+            int32_t level = 0;
+            int64_t tax = 0;
+            std::string nick;
+            bool operator==(const Occupation&) const = default;
+        };
+        std::map<uint32_t, Occupation> occupations;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -219,6 +235,10 @@ public:
     // on this server's port, the user's extra info (79) asks for the sit-down,
     // and the sit-down seats the user at table 125.
     void announceIn(LocalCentre& room, int32_t userId);
+    // What the table tells on the room's play server (a pagoda's notices);
+    // unset: nothing is told there and no pagoda is occupied.
+    using PlayServerSend = std::function<bool(uint8_t type, const Bytes& body)>;
+    void tellOnPlayServer(PlayServerSend send);
 
     // The room's bets by bet index.
     static constexpr std::array<int64_t, 6> kBets{100, 200, 500, 1000, 2000, 5000};
@@ -254,6 +274,14 @@ public:
     static Bytes fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type);
     // 5 of another seat: shot id, angle, bet at 8, seat at 19.
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
+    // The body of the pagoda notice (73) behind the play server's head: the
+    // kind at 0 (1 the board's update, 2 an occupation), the occupant's user
+    // id at 4 (the first of five), the level at 28, the fish type at 32, the
+    // bet at 40, the level's tax at 48 + 8 x (level - 1) (five), the nick at
+    // 93 (200 bytes); 296 bytes.
+    static constexpr int32_t kLdUpdate = 1, kLdOccupy = 2;
+    static Bytes ldFishNotice(int32_t kind, int32_t userId, int32_t level, uint16_t fishType, int64_t bet, int64_t tax,
+                              const std::string& nick);
 
 private:
     bool tokenAccepted(const Bytes& login) const;
@@ -315,6 +343,12 @@ private:
     std::map<uint32_t, FishTablePlan::SpectatorKill> spectatorLiving_;  // announced, not killed yet
     bool spared(uint32_t mainId) const;
     int32_t lampsAsked_ = 0;  // god lamps granted whose fish the table has not summoned yet
+    PlayServerSend playServer_;
+    int32_t userId_ = 0;  // the last login's
+    std::map<uint32_t, int32_t> occupiedAt_;  // the pagodas he occupied: main id to the frame since the login
+    // Whether his net's naming of the tour fish `mainId` occupies it (now or
+    // within its spare) rather than killing it.
+    bool occupies(uint32_t mainId, int64_t bet);
     void summonLamps(uint16_t at, PeerActions& out);
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.

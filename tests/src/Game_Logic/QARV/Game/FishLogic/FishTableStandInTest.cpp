@@ -555,6 +555,67 @@ TEST(FishTableStandInTest, ATourBossOfAnArrivalTypeIsAnnouncedAsArriving) {
     EXPECT_EQ(stepped.table.counts().arrivalsAnnounced, (std::map<uint32_t, uint16_t>{{200700, 1581}}));
 }
 
+// The pagoda notice (73) behind the play server's head, from its layout by hand.
+TEST(FishTableStandInTest, ThePagodaNoticeFollowsItsLayout) {
+    // Kind 2 at 0, user 1001 at 4, level 2 at 28, type 192 at 32, bet 500 at
+    // 40, the second level's tax 10000 at 56, the nick at 93; 296 bytes.
+    Bytes want = cat(hexBytes("02000000 E9030000"), zeros(20));
+    want = cat(want, hexBytes("02000000 C0000000 00000000 F401000000000000 0000000000000000 1027000000000000"));
+    want = cat(want, zeros(93 - 64));
+    want = cat(want, hexBytes("64656D6F2D6E69636B"));  // "demo-nick"
+    want = cat(want, zeros(296 - 102));
+    EXPECT_EQ(FishTableStandIn::ldFishNotice(FishTableStandIn::kLdOccupy, 1001, 2, 192, 500, 10000, "demo-nick"), want);
+    // A level outside the five taxes puts no tax anywhere.
+    const Bytes odd = FishTableStandIn::ldFishNotice(FishTableStandIn::kLdUpdate, 0, 6, 192, 500, 10000, "");
+    ASSERT_EQ(odd.size(), 296u);
+    for (size_t at = 48; at < 88; ++at) EXPECT_EQ(odd[at], 0) << at;
+}
+
+// His first net naming a pagoda of the tour takes its level: the play server
+// is told the board's update and his occupation (with his user id, bet and
+// nick), no fish dies, and no net kills it for the spare; then one does. A
+// table with nowhere to tell it kills the pagoda at once.
+TEST(FishTableStandInTest, HisFirstNetAtATourPagodaOccupiesItAndSparesItAWhile) {
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told);
+        localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+        plan.firstLoginAt = 100;
+        plan.killPercent = 0;
+        plan.tour = {{2, 200800, 192, 3}};
+        plan.occupiable = {{192, 2}};
+        plan.occupySpared = 4;
+        SteppedTable t(plan);
+        std::vector<std::pair<uint8_t, Bytes>> sent;
+        if (told)
+            t.table.tellOnPlayServer([&sent](uint8_t type, const Bytes& body) {
+                sent.emplace_back(type, body);
+                return true;
+            });
+        ASSERT_NO_FATAL_FAILURE(t.seat());
+        t.between(5100);  // frames 1 and 2: the pagoda comes at 2
+        EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(192, 102, 3, 0, 200800));
+        if (!told) {
+            EXPECT_EQ(t.kills(200800, 192), 1u);
+            EXPECT_TRUE(t.table.counts().occupations.empty());
+            continue;
+        }
+        EXPECT_EQ(t.kills(200800, 192), 0u);
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0], std::make_pair(uint8_t(73), FishTableStandIn::ldFishNotice(FishTableStandIn::kLdUpdate, 0, 2,
+                                                                                       192, 500, 500, "")));
+        EXPECT_EQ(sent[1], std::make_pair(uint8_t(73), FishTableStandIn::ldFishNotice(FishTableStandIn::kLdOccupy, 1001,
+                                                                                       2, 192, 500, 10000, "demo-nick")));
+        const FishTableStandIn::Counts::Occupation taken{192, 2, 10000, "demo-nick"};
+        EXPECT_EQ(t.table.counts().occupations, (std::map<uint32_t, FishTableStandIn::Counts::Occupation>{{200800, taken}}));
+        t.between(5200);  // 2 frames on: still spared, nothing told again
+        EXPECT_EQ(t.kills(200800, 192), 0u);
+        EXPECT_EQ(sent.size(), 2u);
+        t.between(5300);  // 4 frames after the occupation
+        EXPECT_EQ(t.kills(200800, 192), 1u);
+        EXPECT_EQ(t.table.counts().tourKills, (std::map<uint32_t, size_t>{{192, 1}}));
+    }
+}
+
 // The player's own asks: a bet change comes back as asked, a skill comes
 // back granted (result 0, the seat kept), a lock is told to the table; a
 // shot at a locked fish is counted as such.
