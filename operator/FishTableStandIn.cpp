@@ -166,8 +166,13 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                                               : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0)) {
                 continue;
             }
-            // A performance pays each of its bursts.
-            const int64_t multiple = int64_t(kKillMultiple) * std::max(performed, 1) * multiplier;
+            // A performance pays each of its bursts; a plain kill its type's multiple.
+            const auto type = uint32_t((fish >> 18) & 0x3FFFF);
+            const auto listed = performed > 0 ? plan_.multiples.end() : plan_.multiples.find(type);
+            const int64_t base = listed != plan_.multiples.end() ? listed->second : kKillMultiple;
+            // The settlement's fish carries its multiple in 16 bits.
+            const int64_t multiple = std::min<int64_t>(base * std::max(performed, 1) * multiplier, 0xFFFF);
+            if (listed != plan_.multiples.end()) counts_.listedPays[type].insert(bet * multiple);
             dead.push_back({(fish & ~uint64_t(0x3FFFF)) | uint64_t(multiple)});
             killedAt_[who] = done_;
             bursts.push_back(performed);
@@ -182,7 +187,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             const auto subId = uint8_t((dead[i].fish >> 36) & 0x3FF);
             out.push_back(server_.tableMessage(
                 bursts[i] > 0 ? performDetail(kSeat, mainId, subId, bet, bursts[i], kKillMultiple, multipliers[i])
-                              : killDetail(kSeat, mainId, subId, bet, bet * kKillMultiple)));
+                              : killDetail(kSeat, mainId, subId, bet, bet * int64_t(dead[i].fish & 0xFFFF))));
             ++counts_.killDetails;
         }
         out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
@@ -796,6 +801,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.killPercent = rules->killPercent;
         plan.payAdjust = rules->payAdjust;
         plan.killDetailShift = rules->killDetailShift;
+        plan.multiples = rules->multiples;
         plan.performs = rules->performs;
         plan.performMultipliers = rules->performMultipliers;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;

@@ -83,6 +83,8 @@ struct FishTablePlan {
         uint16_t type = 0, track = 0;
     };
     std::vector<TourFish> tour;
+    // A plain kill's multiple by fish type (kKillMultiple when not listed).
+    std::map<uint32_t, int32_t> multiples;
     // Fish types the table pays as a death performance, with its gold
     // bursts: the kill detail tells the bursts before the settlement.
     std::map<uint32_t, int32_t> performs;
@@ -219,6 +221,8 @@ public:
             bool operator==(const Occupation&) const = default;
         };
         std::map<uint32_t, Occupation> occupations;
+        // What his plain kills of the types the plan lists a multiple for paid him, by type.
+        std::map<uint32_t, std::set<int64_t>> listedPays;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.

@@ -233,6 +233,7 @@ public:
         watchScreenBombs();
         watchLamps();
         watchPagodas();
+        watchOwnWheel();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -303,6 +304,7 @@ public:
         if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = lampFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = pagodaFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = ownWheelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         // A show still to pay keeps the seat's gold off the ledger's: the show is named.
         if (auto why = deathEffectFailure(); why && !payout_.settled()) return fmt::format("{} ({})", *why, detail());
@@ -1449,6 +1451,41 @@ private:
         for (const auto& [mainId, seen] : pagodas_) text += fmt::format(" ({}: \"{}\" at level {})", mainId, seen.name, seen.level);
         return text;
     }
+    // A fish worth a wheel that his shot killed (the table pays it its
+    // listed multiple): his seat's wheel rolls up to what it paid and rests
+    // there (a win that comes while it rolls is not shown).
+    void watchOwnWheel() {
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        QARV_ZhuanpanPanel* wheels = QARV_EffectManager::HasInstance() && QARV_EffectManager::Instance()->coinDrop
+                                         ? QARV_EffectManager::Instance()->coinDrop->ZhuanpanPanel()
+                                         : nullptr;
+        QARV_ZhuanpanPanel::ZhuanPanItem* wheel = self && wheels ? wheels->Item(self->displayPos) : nullptr;
+        const int32_t was = wheelStatus_;
+        wheelStatus_ = wheel && wheel->Shown() && wheel->txtNum ? wheel->m_numAni.GetCurStatus() : 3;
+        // Rolling (0) or pausing at a gear (1); a win shown at once never rolls.
+        const auto rolling = [](int32_t status) { return status == 0 || status == 1; };
+        wheelRolled_ = wheelRolled_ || rolling(wheelStatus_);
+        if (!rolling(was) || rolling(wheelStatus_) || !(wheel && wheel->Shown())) return;
+        std::string digits;
+        const std::string text = wheel->txtNum->text();
+        std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits.empty() && digits.size() < 19) wheelRests_.insert(std::stoll(digits));
+    }
+    std::optional<std::string> ownWheelFailure() const {
+        // The pay rules list a multiple only for fish worth a wheel.
+        std::set<int64_t> paid;
+        for (const auto& [type, pays] : localop::fishTableCounts().listedPays) paid.insert(pays.begin(), pays.end());
+        if (paid.empty()) return std::nullopt;
+        if (!wheelRolled_) return fmt::format("his kills paid {} and his wheel never rolled", fmt::join(paid, " "));
+        for (int64_t rest : wheelRests_)
+            if (!paid.count(rest))
+                return fmt::format("his wheel came to rest on {}, and his kills paid {}", rest, fmt::join(paid, " "));
+        if (wheelRests_.empty()) return fmt::format("his kills paid {} and his wheel never came to rest", fmt::join(paid, " "));
+        return std::nullopt;
+    }
+    std::string ownWheelText() const {
+        return fmt::format("his wheel {}, rested on {}", wheelRolled_ ? "rolled" : "never rolled", fmt::join(wheelRests_, " "));
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
         size_t steps = 0, arrived = 0;
@@ -1566,13 +1603,13 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
-                           screenBombText(), lampText(), pagodaText(), freezeText(), spectatorShowText(), tollGateText());
+                           screenBombText(), lampText(), pagodaText(), ownWheelText(), freezeText(), spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1743,6 +1780,9 @@ private:
     };
     std::map<int32_t, Pagoda> pagodas_;  // the pagodas he took, as last seen on the board, by main id
     int64_t occupyShows_ = 0;            // the occupation shows the game had its screen play
+    bool wheelRolled_ = false;           // his seat's wheel rolled a win up
+    int32_t wheelStatus_ = 3;            // its number's status last frame (3: idle or hidden)
+    std::set<int64_t> wheelRests_;       // the wins it came to rest on
     int32_t lampCountMost_ = 0;      // the most lamp fish the board counted
     int64_t summonsTold_ = 0;        // the summons the game told its screen
     std::string summonTold_;         // the last of them

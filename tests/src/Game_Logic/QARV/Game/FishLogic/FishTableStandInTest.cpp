@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,31 @@ TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
     EXPECT_GT(kills, 0u);
     EXPECT_LT(kills, 12u);
     EXPECT_EQ(wonA, int64_t(kills) * 500 * FishTableStandIn::kKillMultiple);
+}
+
+// A plain kill of a type the plan lists pays that type's multiple: its kill
+// detail's gold, the settlement's fish and what the table counts his; a type
+// not listed pays the table's own. What a listed type paid him is kept.
+TEST(FishTableStandInTest, AKillOfAListedTypePaysItsMultiple) {
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 100;
+    plan.multiples = {{32, 60}};
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.seat());
+    for (const auto& [type, multiple] : {std::pair{32u, 60}, std::pair{31u, int(FishTableStandIn::kKillMultiple)}}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(t.client.write(netReport(7, {localop::packedFish(300 + type, 0, type)})));
+        t.between(t.clock);
+        const Bytes detail = t.client.until(67);
+        EXPECT_EQ(readLe(detail, 112, 8), uint64_t(500 * multiple));  // the fish's gold
+        const Bytes settled = t.client.until(6);
+        ASSERT_EQ(settled.size(), 48u);
+        EXPECT_EQ(readLe(settled, 32, 8) & 0xFFFF, uint64_t(multiple));
+    }
+    const auto n = t.table.counts();
+    EXPECT_EQ(n.coinsWon, 500 * (60 + FishTableStandIn::kKillMultiple));
+    EXPECT_EQ(n.listedPays, (std::map<uint32_t, std::set<int64_t>>{{32, {30000}}}));
 }
 
 // A fish the table killed stays dead: a later net naming it (a shot that hit
