@@ -109,7 +109,6 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             attacks_.clear();
             tourOverAt_ = lastShotAt_ = gateEndsAt_ = 0;
             spectatorLiving_.clear();
-            occupiedAt_.clear();
             userId_ = userId;
             atLogin_ = counts_;
             loginGold_ = login.coins;
@@ -153,9 +152,10 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                 it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
                 continue;
             int32_t performed = 0, multiplier = 1;
-            if (spared(uint32_t(fish >> 46)) || occupies(uint32_t(fish >> 46), bet)) continue;
+            if (spared(uint32_t(fish >> 46))) continue;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
+                occupy(told->first, told->second, bet);
                 if (const auto perform = plan_.performs.find(told->second); perform != plan_.performs.end()) {
                     performed = perform->second;
                     multiplier = performMultiplier(told->second);
@@ -575,21 +575,15 @@ void FishTableStandIn::tellOnPlayServer(PlayServerSend send) {
     playServer_ = std::move(send);
 }
 
-// His first net naming a pagoda of the tour takes its level: the board is
-// told the level's state first, then his occupation, with what he bet.
-bool FishTableStandIn::occupies(uint32_t mainId, int64_t bet) {
-    const auto told = tourLiving_.find(mainId);
-    if (told == tourLiving_.end() || !playServer_) return false;
-    const auto level = plan_.occupiable.find(told->second);
-    if (level == plan_.occupiable.end()) return false;
-    if (const auto at = occupiedAt_.find(mainId); at != occupiedAt_.end()) return done_ - at->second < plan_.occupySpared;
-    occupiedAt_[mainId] = done_;
-    const uint16_t type = told->second;
+// His kill of a pagoda of the tour takes its level: the board is told the
+// level's state first, then his occupation, with what he bet.
+void FishTableStandIn::occupy(uint32_t mainId, uint16_t type, int64_t bet) {
+    const auto level = plan_.occupiable.find(type);
+    if (level == plan_.occupiable.end() || !playServer_) return;
     const int64_t tax = bet * kKillMultiple * 10;
     playServer_(73, ldFishNotice(kLdUpdate, 0, level->second, type, bet, bet, ""));
     playServer_(73, ldFishNotice(kLdOccupy, userId_, level->second, type, bet, tax, plan_.occupantNick));
     counts_.occupations[mainId] = {type, level->second, tax, plan_.occupantNick};
-    return true;
 }
 
 Bytes FishTableStandIn::ldFishNotice(int32_t kind, int32_t userId, int32_t level, uint16_t fishType, int64_t bet,
@@ -818,7 +812,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // him kills a nine-ring blade: its show is the player's to skip.
         plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
-        // His first shot at the tour's pagoda takes its second level.
+        // His kill of the tour's pagoda takes its second level.
         plan.occupiable = {{192, 2}};
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };

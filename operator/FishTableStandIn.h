@@ -125,12 +125,10 @@ struct FishTablePlan {
     // it kills. 0: the lamp summons nothing.
     uint16_t lampFishType = 0;
     uint16_t lampFishTrack = 1;
-    // The tour's fish of these types are pagodas he takes: the first of his
-    // nets that names one occupies the level named here instead of killing
-    // it, told on the room's play server (73: the board's update, then his
-    // occupation), and no net kills it for occupySpared frames after.
+    // The tour's fish of these types are pagodas he takes: the net of his
+    // that kills one takes the level named here, told on the room's play
+    // server (73: the board's update, then his occupation).
     std::map<uint16_t, int32_t> occupiable;  // fish type to the level he takes
-    int32_t occupySpared = 60;
     std::string occupantNick = "demo-nick";  // his nick, as the room's login names him
 
     // A table that only answers.
@@ -349,10 +347,8 @@ private:
     int32_t lampsAsked_ = 0;  // god lamps granted whose fish the table has not summoned yet
     PlayServerSend playServer_;
     int32_t userId_ = 0;  // the last login's
-    std::map<uint32_t, int32_t> occupiedAt_;  // the pagodas he occupied: main id to the frame since the login
-    // Whether his net's naming of the tour fish `mainId` occupies it (now or
-    // within its spare) rather than killing it.
-    bool occupies(uint32_t mainId, int64_t bet);
+    // His kill of the tour fish `mainId` of `type` takes its level when it is a pagoda.
+    void occupy(uint32_t mainId, uint16_t type, int64_t bet);
     void summonLamps(uint16_t at, PeerActions& out);
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.

@@ -1411,7 +1411,7 @@ private:
         return fmt::format("{} god-lamp fish summoned, {} made as lamp fish, {} died, summon told \"{}\"", lamps_.size(),
                            made, died, summonTold_);
     }
-    // His first shot at a pagoda takes a level of it (the table tells the
+    // His kill of a pagoda takes a level of it (the table tells the
     // occupation on the play server): the pagoda's board of that level must
     // show him as its occupant, and the game must have its screen play his
     // occupation show.
@@ -1453,7 +1453,8 @@ private:
     }
     // A fish worth a wheel that his shot killed (the table pays it its
     // listed multiple): his seat's wheel rolls up to what it paid and rests
-    // there (a win that comes while it rolls is not shown).
+    // there (a win that comes while it rolls is not shown; the play may end
+    // during the last roll).
     void watchOwnWheel() {
         QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
         QARV_ZhuanpanPanel* wheels = QARV_EffectManager::HasInstance() && QARV_EffectManager::Instance()->coinDrop
@@ -1480,7 +1481,6 @@ private:
         for (int64_t rest : wheelRests_)
             if (!paid.count(rest))
                 return fmt::format("his wheel came to rest on {}, and his kills paid {}", rest, fmt::join(paid, " "));
-        if (wheelRests_.empty()) return fmt::format("his kills paid {} and his wheel never came to rest", fmt::join(paid, " "));
         return std::nullopt;
     }
     std::string ownWheelText() const {
@@ -1609,7 +1609,7 @@ private:
                            betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
-                           screenBombText(), lampText(), pagodaText(), ownWheelText(), freezeText(), spectatorShowText(), tollGateText());
+                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the

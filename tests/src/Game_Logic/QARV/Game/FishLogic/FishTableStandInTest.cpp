@@ -597,19 +597,17 @@ TEST(FishTableStandInTest, ThePagodaNoticeFollowsItsLayout) {
     for (size_t at = 48; at < 88; ++at) EXPECT_EQ(odd[at], 0) << at;
 }
 
-// His first net naming a pagoda of the tour takes its level: the play server
+// His net that kills a pagoda of the tour takes its level: the play server
 // is told the board's update and his occupation (with his user id, bet and
-// nick), no fish dies, and no net kills it for the spare; then one does. A
-// table with nowhere to tell it kills the pagoda at once.
-TEST(FishTableStandInTest, HisFirstNetAtATourPagodaOccupiesItAndSparesItAWhile) {
+// nick). A table with nowhere to tell it only kills the pagoda.
+TEST(FishTableStandInTest, HisKillOfATourPagodaTakesItsLevel) {
     for (const bool told : {true, false}) {
         SCOPED_TRACE(told);
         localop::FishTablePlan plan = localop::FishTablePlan::quiet();
         plan.firstLoginAt = 100;
         plan.killPercent = 0;
-        plan.tour = {{2, 200800, 192, 3}};
+        plan.tour = {{2, 200800, 192, 3}, {2, 200801, 60, 1}};
         plan.occupiable = {{192, 2}};
-        plan.occupySpared = 4;
         SteppedTable t(plan);
         std::vector<std::pair<uint8_t, Bytes>> sent;
         if (told)
@@ -618,14 +616,17 @@ TEST(FishTableStandInTest, HisFirstNetAtATourPagodaOccupiesItAndSparesItAWhile) 
                 return true;
             });
         ASSERT_NO_FATAL_FAILURE(t.seat());
-        t.between(5100);  // frames 1 and 2: the pagoda comes at 2
+        t.between(5100);  // frames 1 and 2: the pagoda and another tour fish come at 2
         EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(192, 102, 3, 0, 200800));
+        EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(60, 102, 1, 0, 200801));
+        EXPECT_EQ(t.kills(200801, 60), 1u);  // not a pagoda: nothing told
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(t.kills(200800, 192), 1u);
+        EXPECT_EQ(t.table.counts().tourKills, (std::map<uint32_t, size_t>{{60, 1}, {192, 1}}));
         if (!told) {
-            EXPECT_EQ(t.kills(200800, 192), 1u);
             EXPECT_TRUE(t.table.counts().occupations.empty());
             continue;
         }
-        EXPECT_EQ(t.kills(200800, 192), 0u);
         ASSERT_EQ(sent.size(), 2u);
         EXPECT_EQ(sent[0], std::make_pair(uint8_t(73), FishTableStandIn::ldFishNotice(FishTableStandIn::kLdUpdate, 0, 2,
                                                                                        192, 500, 500, "")));
@@ -633,12 +634,8 @@ TEST(FishTableStandInTest, HisFirstNetAtATourPagodaOccupiesItAndSparesItAWhile) 
                                                                                        2, 192, 500, 10000, "demo-nick")));
         const FishTableStandIn::Counts::Occupation taken{192, 2, 10000, "demo-nick"};
         EXPECT_EQ(t.table.counts().occupations, (std::map<uint32_t, FishTableStandIn::Counts::Occupation>{{200800, taken}}));
-        t.between(5200);  // 2 frames on: still spared, nothing told again
-        EXPECT_EQ(t.kills(200800, 192), 0u);
+        EXPECT_EQ(t.kills(200800, 192), 0u);  // dead: a later net takes nothing
         EXPECT_EQ(sent.size(), 2u);
-        t.between(5300);  // 4 frames after the occupation
-        EXPECT_EQ(t.kills(200800, 192), 1u);
-        EXPECT_EQ(t.table.counts().tourKills, (std::map<uint32_t, size_t>{{192, 1}}));
     }
 }
 
