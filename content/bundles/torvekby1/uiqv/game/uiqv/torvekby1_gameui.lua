@@ -104,9 +104,13 @@ end
 -- server's notices, and the occupation shows are the screen's to play.
 local pagoda = nil
 
+-- A screen without a screen has no occupation show to wait for.
+local OCCUPY_SHOW_SECONDS = 0
+
 function ui.LdFishAppear(fish)
     pagoda = fish
     fish:SetInBetLevel(true)
+    fish:SetOccupyTime(0, 0, OCCUPY_SHOW_SECONDS)
 end
 
 -- The notice's occupant, tax and level go on the board of that level.
