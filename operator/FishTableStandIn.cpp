@@ -109,6 +109,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             attacks_.clear();
             tourOverAt_ = lastShotAt_ = gateEndsAt_ = 0;
             spectatorLiving_.clear();
+            userId_ = userId;
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -154,6 +155,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             if (spared(uint32_t(fish >> 46))) continue;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
+                occupy(told->first, told->second, bet);
                 if (const auto perform = plan_.performs.find(told->second); perform != plan_.performs.end()) {
                     performed = perform->second;
                     multiplier = performMultiplier(told->second);
@@ -164,8 +166,13 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                                               : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0)) {
                 continue;
             }
-            // A performance pays each of its bursts.
-            const int64_t multiple = int64_t(kKillMultiple) * std::max(performed, 1) * multiplier;
+            // A performance pays each of its bursts; a plain kill its type's multiple.
+            const auto type = uint32_t((fish >> 18) & 0x3FFFF);
+            const auto listed = performed > 0 ? plan_.multiples.end() : plan_.multiples.find(type);
+            const int64_t base = listed != plan_.multiples.end() ? listed->second : kKillMultiple;
+            // The settlement's fish carries its multiple in 16 bits.
+            const int64_t multiple = std::min<int64_t>(base * std::max(performed, 1) * multiplier, 0xFFFF);
+            if (listed != plan_.multiples.end()) counts_.listedPays[type].insert(bet * multiple);
             dead.push_back({(fish & ~uint64_t(0x3FFFF)) | uint64_t(multiple)});
             killedAt_[who] = done_;
             bursts.push_back(performed);
@@ -180,7 +187,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             const auto subId = uint8_t((dead[i].fish >> 36) & 0x3FF);
             out.push_back(server_.tableMessage(
                 bursts[i] > 0 ? performDetail(kSeat, mainId, subId, bet, bursts[i], kKillMultiple, multipliers[i])
-                              : killDetail(kSeat, mainId, subId, bet, bet * kKillMultiple)));
+                              : killDetail(kSeat, mainId, subId, bet, bet * int64_t(dead[i].fish & 0xFFFF))));
             ++counts_.killDetails;
         }
         out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
@@ -563,6 +570,30 @@ void FishTableStandIn::summonLamps(uint16_t at, PeerActions& out) {
     }
 }
 
+void FishTableStandIn::tellOnPlayServer(PlayServerSend send) {
+    std::lock_guard lock(mutex_);
+    playServer_ = std::move(send);
+}
+
+// His kill of a pagoda of the tour takes its level: the board is told the
+// level's state first, then his occupation, with what he bet.
+void FishTableStandIn::occupy(uint32_t mainId, uint16_t type, int64_t bet) {
+    const auto level = plan_.occupiable.find(type);
+    if (level == plan_.occupiable.end() || !playServer_) return;
+    const int64_t tax = bet * kKillMultiple * 10;
+    playServer_(73, ldFishNotice(kLdUpdate, 0, level->second, type, bet, bet, ""));
+    playServer_(73, ldFishNotice(kLdOccupy, userId_, level->second, type, bet, tax, plan_.occupantNick));
+    counts_.occupations[mainId] = {type, level->second, tax, plan_.occupantNick};
+}
+
+Bytes FishTableStandIn::ldFishNotice(int32_t kind, int32_t userId, int32_t level, uint16_t fishType, int64_t bet,
+                                     int64_t tax, const std::string& nick) {
+    LeRecord r(296);
+    r.u32(0, uint32_t(kind)).u32(4, uint32_t(userId)).u32(28, uint32_t(level)).u32(32, fishType).u64(40, uint64_t(bet));
+    if (level >= 1 && level <= 5) r.u64(48 + 8 * size_t(level - 1), uint64_t(tax));
+    return r.text(93, nick.substr(0, 199)).b;
+}
+
 Bytes FishTableStandIn::playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins) {
     return LeRecord(168)
         .u8(0, 19)
@@ -726,6 +757,8 @@ LoopbackOperator::StandIn fishTableStandIn(std::string tracePath, FishTablePlan 
         auto table = std::make_shared<FishTableStandIn>(std::move(*trace), plan,
                                                         tableRules().seed * 1000u + uint32_t(room.room().gameId));
         table->announceIn(room, 0);
+        // The room outlives the table it keeps.
+        table->tellOnPlayServer([&room](uint8_t type, const Bytes& body) { return room.push(type, body); });
         {
             std::lock_guard lock(lastTableMutex());
             lastTable() = table;
@@ -762,6 +795,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.killPercent = rules->killPercent;
         plan.payAdjust = rules->payAdjust;
         plan.killDetailShift = rules->killDetailShift;
+        plan.multiples = rules->multiples;
         plan.performs = rules->performs;
         plan.performMultipliers = rules->performMultipliers;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
@@ -778,6 +812,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // him kills a nine-ring blade: its show is the player's to skip.
         plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
+        // His kill of the tour's pagoda takes its second level.
+        plan.occupiable = {{192, 2}};
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }

@@ -83,6 +83,8 @@ struct FishTablePlan {
         uint16_t type = 0, track = 0;
     };
     std::vector<TourFish> tour;
+    // A plain kill's multiple by fish type (kKillMultiple when not listed).
+    std::map<uint32_t, int32_t> multiples;
     // Fish types the table pays as a death performance, with its gold
     // bursts: the kill detail tells the bursts before the settlement.
     std::map<uint32_t, int32_t> performs;
@@ -123,6 +125,11 @@ struct FishTablePlan {
     // it kills. 0: the lamp summons nothing.
     uint16_t lampFishType = 0;
     uint16_t lampFishTrack = 1;
+    // The tour's fish of these types are pagodas he takes: the net of his
+    // that kills one takes the level named here, told on the room's play
+    // server (73: the board's update, then his occupation).
+    std::map<uint16_t, int32_t> occupiable;  // fish type to the level he takes
+    std::string occupantNick = "demo-nick";  // his nick, as the room's login names him
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -203,6 +210,17 @@ public:
         std::map<uint32_t, int64_t> spectatorPaid;
         // The fish his god lamps summoned: main id to type.
         std::map<uint32_t, uint16_t> lampsSummoned;
+        // The pagodas he occupied: main id to the occupation told.
+        struct Occupation {
+            uint16_t type = 0;
+            int32_t level = 0;
+            int64_t tax = 0;
+            std::string nick;
+            bool operator==(const Occupation&) const = default;
+        };
+        std::map<uint32_t, Occupation> occupations;
+        // What his plain kills of the types the plan lists a multiple for paid him, by type.
+        std::map<uint32_t, std::set<int64_t>> listedPays;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -219,6 +237,10 @@ public:
     // on this server's port, the user's extra info (79) asks for the sit-down,
     // and the sit-down seats the user at table 125.
     void announceIn(LocalCentre& room, int32_t userId);
+    // What the table tells on the room's play server (a pagoda's notices);
+    // unset: nothing is told there and no pagoda is occupied.
+    using PlayServerSend = std::function<bool(uint8_t type, const Bytes& body)>;
+    void tellOnPlayServer(PlayServerSend send);
 
     // The room's bets by bet index.
     static constexpr std::array<int64_t, 6> kBets{100, 200, 500, 1000, 2000, 5000};
@@ -254,6 +276,14 @@ public:
     static Bytes fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type);
     // 5 of another seat: shot id, angle, bet at 8, seat at 19.
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
+    // The body of the pagoda notice (73) behind the play server's head: the
+    // kind at 0 (1 the board's update, 2 an occupation), the occupant's user
+    // id at 4 (the first of five), the level at 28, the fish type at 32, the
+    // bet at 40, the level's tax at 48 + 8 x (level - 1) (five), the nick at
+    // 93 (200 bytes); 296 bytes.
+    static constexpr int32_t kLdUpdate = 1, kLdOccupy = 2;
+    static Bytes ldFishNotice(int32_t kind, int32_t userId, int32_t level, uint16_t fishType, int64_t bet, int64_t tax,
+                              const std::string& nick);
 
 private:
     bool tokenAccepted(const Bytes& login) const;
@@ -315,6 +345,10 @@ private:
     std::map<uint32_t, FishTablePlan::SpectatorKill> spectatorLiving_;  // announced, not killed yet
     bool spared(uint32_t mainId) const;
     int32_t lampsAsked_ = 0;  // god lamps granted whose fish the table has not summoned yet
+    PlayServerSend playServer_;
+    int32_t userId_ = 0;  // the last login's
+    // His kill of the tour fish `mainId` of `type` takes its level when it is a pagoda.
+    void occupy(uint32_t mainId, uint16_t type, int64_t bet);
     void summonLamps(uint16_t at, PeerActions& out);
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.

@@ -31,6 +31,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
@@ -232,6 +233,8 @@ public:
         watchScreenShake();
         watchScreenBombs();
         watchLamps();
+        watchPagodas();
+        watchOwnWheel();
         if (!watchSpectatorShow()) aimAtAFish();
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
@@ -305,6 +308,8 @@ public:
         if (auto why = deathShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = lampFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = pagodaFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = ownWheelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -1448,6 +1453,81 @@ private:
         return fmt::format("{} god-lamp fish summoned, {} made as lamp fish, {} died, summon told \"{}\"", lamps_.size(),
                            made, died, summonTold_);
     }
+    // His kill of a pagoda takes a level of it (the table tells the
+    // occupation on the play server): the pagoda's board of that level must
+    // show him as its occupant, and the game must have its screen play his
+    // occupation show.
+    void watchPagodas() {
+        const auto taken = localop::fishTableCounts().occupations;
+        if (taken.empty()) return;
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs) {
+                auto* pagoda = dynamic_cast<BY_LinLongBaoTaFish*>(f.get());
+                if (!pagoda || !taken.count(uint32_t(f->m_iMainID))) continue;
+                Pagoda& seen = pagodas_[f->m_iMainID];
+                // As shown: a board put away with its dying pagoda is not read.
+                const size_t at = size_t(std::clamp(pagoda->m_iNowLevel, 0, BY_LinLongBaoTaFish::LEVEL_COUNT - 1));
+                engine::Label* name = pagoda->m_pLzName[at].get();
+                if (!name || !name->sceneObject()->activeInHierarchy()) continue;
+                seen.level = pagoda->m_iNowLevel + 1;
+                seen.name = name->text();
+            }
+        if (engine::lua::LuaHost* game = QARV_LuaCall::getInst()->m_pLuaSvr)
+            if (const engine::Value n = game->global("torvekby1_gameui.zlShows"); n.isNumber()) occupyShows_ = n.asInt();
+    }
+    std::optional<std::string> pagodaFailure() const {
+        const auto taken = localop::fishTableCounts().occupations;
+        for (const auto& [mainId, occupation] : taken) {
+            const auto seen = pagodas_.find(int32_t(mainId));
+            const Pagoda board = seen == pagodas_.end() ? Pagoda{} : seen->second;
+            if (board.level != occupation.level || board.name != occupation.nick)
+                return fmt::format("he took level {} of the pagoda {} (type {}), and its board showed \"{}\" at level {}",
+                                   occupation.level, mainId, occupation.type, board.name, board.level);
+        }
+        if (occupyShows_ < int64_t(taken.size()))
+            return fmt::format("he took {} pagodas, and the game played {} occupation shows", taken.size(), occupyShows_);
+        return std::nullopt;
+    }
+    std::string pagodaText() const {
+        std::string text = fmt::format("{} pagodas taken, {} occupation shows", pagodas_.size(), occupyShows_);
+        for (const auto& [mainId, seen] : pagodas_) text += fmt::format(" ({}: \"{}\" at level {})", mainId, seen.name, seen.level);
+        return text;
+    }
+    // A fish worth a wheel that his shot killed (the table pays it its
+    // listed multiple): his seat's wheel rolls up to what it paid and rests
+    // there (a win that comes while it rolls is not shown; the play may end
+    // during the last roll).
+    void watchOwnWheel() {
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        QARV_ZhuanpanPanel* wheels = QARV_EffectManager::HasInstance() && QARV_EffectManager::Instance()->coinDrop
+                                         ? QARV_EffectManager::Instance()->coinDrop->ZhuanpanPanel()
+                                         : nullptr;
+        QARV_ZhuanpanPanel::ZhuanPanItem* wheel = self && wheels ? wheels->Item(self->displayPos) : nullptr;
+        const int32_t was = wheelStatus_;
+        wheelStatus_ = wheel && wheel->Shown() && wheel->txtNum ? wheel->m_numAni.GetCurStatus() : 3;
+        // Rolling (0) or pausing at a gear (1); a win shown at once never rolls.
+        const auto rolling = [](int32_t status) { return status == 0 || status == 1; };
+        wheelRolled_ = wheelRolled_ || rolling(wheelStatus_);
+        if (!rolling(was) || rolling(wheelStatus_) || !(wheel && wheel->Shown())) return;
+        std::string digits;
+        const std::string text = wheel->txtNum->text();
+        std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits.empty() && digits.size() < 19) wheelRests_.insert(std::stoll(digits));
+    }
+    std::optional<std::string> ownWheelFailure() const {
+        // The pay rules list a multiple only for fish worth a wheel.
+        std::set<int64_t> paid;
+        for (const auto& [type, pays] : localop::fishTableCounts().listedPays) paid.insert(pays.begin(), pays.end());
+        if (paid.empty()) return std::nullopt;
+        if (!wheelRolled_) return fmt::format("his kills paid {} and his wheel never rolled", fmt::join(paid, " "));
+        for (int64_t rest : wheelRests_)
+            if (!paid.count(rest))
+                return fmt::format("his wheel came to rest on {}, and his kills paid {}", rest, fmt::join(paid, " "));
+        return std::nullopt;
+    }
+    std::string ownWheelText() const {
+        return fmt::format("his wheel {}, rested on {}", wheelRolled_ ? "rolled" : "never rolled", fmt::join(wheelRests_, " "));
+    }
     std::string attackText() const {
         const auto table = localop::fishTableCounts();
         size_t steps = 0, arrived = 0;
@@ -1565,13 +1645,13 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
-                           screenBombText(), lampText(), freezeText(), spectatorShowText(), tollGateText());
+                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1738,6 +1818,15 @@ private:
         bool made = false, marked = false;
     };
     std::map<int32_t, Lamp> lamps_;  // the fish his god lamps summoned, by main id
+    struct Pagoda {
+        int32_t level = 0;
+        std::string name;  // the occupant its board of that level names
+    };
+    std::map<int32_t, Pagoda> pagodas_;  // the pagodas he took, as last seen on the board, by main id
+    int64_t occupyShows_ = 0;            // the occupation shows the game had its screen play
+    bool wheelRolled_ = false;           // his seat's wheel rolled a win up
+    int32_t wheelStatus_ = 3;            // its number's status last frame (3: idle or hidden)
+    std::set<int64_t> wheelRests_;       // the wins it came to rest on
     int32_t lampCountMost_ = 0;      // the most lamp fish the board counted
     int64_t summonsTold_ = 0;        // the summons the game told its screen
     std::string summonTold_;         // the last of them

@@ -1135,6 +1135,51 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
     }
 }
 
+// His kill of the tour's pagoda takes its second level: its board must
+// name him as the occupant and the game must play his occupation show. A
+// pagoda whose art lost its boards and a screen without the show each fail
+// the step naming the pagoda (one run at a time).
+TEST(FishRunTest, TheLargestTablesPagodaFailsTheStepWhereItsOccupationGoesWrong) {
+    const auto noBoards = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/game/fish/prefab/192/192.tpl.json", [](nlohmann::ordered_json& doc) {
+            auto& children = doc["root"]["children"];
+            children.erase(std::remove_if(children.begin(), children.end(),
+                                          [](const auto& c) { return c.value("name", "") == "root"; }),
+                           children.end());
+        });
+    };
+    const auto noShow = [](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gameui.lua",
+                                  "function ui.PlayZlShow() ui.zlShows = ui.zlShows + 1 end", ""));
+    };
+    const std::vector<PlantedRun> cases = {
+        {"no boards", noBoards,
+         "FAILED: game 57: he took level 2 of the pagoda 200120 (type 192), and its board showed \"\" at level 0"},
+        {"no occupation show", noShow, "FAILED: game 57: he took 1 pagodas, and the game played 0 occupation shows"},
+    };
+    for (const PlantedRun& c : cases) expectPlantedRuns({c});
+}
+
+// The stage's fish 31 is worth a wheel: the table pays his kill of it its
+// listed multiple, and his seat's wheel rolls up to that and rests there. A
+// wheel without its number fails the step naming what his kills paid.
+TEST(FishRunTest, TheLargestTablesWheelRestsOnWhatHisKillPaidOrTheStepFails) {
+    const auto noNumber = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item/"
+                              "qarv_zhuanpan_item.tpl.json",
+                    [](nlohmann::ordered_json& doc) {
+                        for (auto& root : doc["root"]["children"])
+                            for (auto& part : root["children"])
+                                if (part.value("name", "").rfind("num_scale", 0) == 0) part["name"] = "num_gone";
+                    });
+    };
+    const std::vector<PlantedRun> cases = {
+        {"the demo's", nullptr, "ok", "his wheel rolled, rested on "},
+        {"no number", noNumber, "FAILED: game 57: his kills paid ", "and his wheel never rolled"},
+    };
+    for (const PlantedRun& c : cases) expectPlantedRuns({c});
+}
+
 // A multiplier of 5 always gets the wheel's special stop: the wheel stops a
 // slot past it on a lower value, the show plays its turn-back stretch and
 // rests on the table's multiplier, and the score board shows what it paid.

@@ -4,9 +4,10 @@
 -- on a fish), one bet change a second later, the god lamp at one and a half
 -- seconds (granted, the table summons a fish for his seat), the freeze skill
 -- at four seconds (granted, the table and its fish hold still). The notices,
--- summons and result panels it is asked to show are counted.
+-- summons, occupation shows and result panels it is asked to show are counted.
 torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0, locks = 0, freezes = 0,
-                     lamps = 0, summons = 0, lastSummon = '', kindLocks = 0 }
+                     lamps = 0, summons = 0, lastSummon = '', kindLocks = 0, ldNotices = 0, zlShows = 0,
+                     otherZlShows = 0 }
 local ui = torvekby1_gameui
 
 local LOCK_AFTER = 2.0
@@ -113,3 +114,39 @@ function ui.UseSkillSuceed(seat, result, skillType)
     QARV_SkillMsgHandler.handleLockSkill(node)
     ui.locks = ui.locks + 1
 end
+
+-- The pagoda (192): it counts his bet from its coming, its board follows the
+-- server's notices, and the occupation shows are the screen's to play.
+local pagoda = nil
+
+-- A screen without a screen has no occupation show to wait for.
+local OCCUPY_SHOW_SECONDS = 0
+
+function ui.LdFishAppear(fish)
+    pagoda = fish
+    fish:SetInBetLevel(true)
+    fish:SetOccupyTime(0, 0, OCCUPY_SHOW_SECONDS)
+end
+
+-- The notice's occupant, tax and level go on the board of that level.
+local function showLdInfo(notice)
+    if not pagoda or pagoda.m_iFishType ~= notice.iFishType then return end
+    local level = notice.iLevel
+    if level < 1 or level > 3 then return end
+    -- The record's arrays count from 0; its text runs to the first NUL.
+    local name = string.match(notice.cNickName, '^[^%z]*')
+    pagoda:RefreshInfo(notice.iUserId[0], notice.lTaxCoin[level - 1], name, nil, 1, level)
+end
+
+function ui.UpdateLdInfo(notice)
+    ui.ldNotices = ui.ldNotices + 1
+    showLdInfo(notice)
+end
+
+function ui.OnKillLdFish(notice)
+    ui.ldNotices = ui.ldNotices + 1
+    showLdInfo(notice)
+end
+
+function ui.PlayZlShow() ui.zlShows = ui.zlShows + 1 end
+function ui.PlayOtherZlShow(notice, anis) ui.otherZlShows = ui.otherZlShows + 1 end

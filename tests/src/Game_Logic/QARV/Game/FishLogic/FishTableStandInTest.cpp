@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -274,6 +275,31 @@ TEST(FishTableStandInTest, ShotsComeBackAndNetsAreSettledFromTheSeed) {
     EXPECT_GT(kills, 0u);
     EXPECT_LT(kills, 12u);
     EXPECT_EQ(wonA, int64_t(kills) * 500 * FishTableStandIn::kKillMultiple);
+}
+
+// A plain kill of a type the plan lists pays that type's multiple: its kill
+// detail's gold, the settlement's fish and what the table counts his; a type
+// not listed pays the table's own. What a listed type paid him is kept.
+TEST(FishTableStandInTest, AKillOfAListedTypePaysItsMultiple) {
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 100;
+    plan.multiples = {{32, 60}};
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.seat());
+    for (const auto& [type, multiple] : {std::pair{32u, 60}, std::pair{31u, int(FishTableStandIn::kKillMultiple)}}) {
+        SCOPED_TRACE(type);
+        ASSERT_TRUE(t.client.write(netReport(7, {localop::packedFish(300 + type, 0, type)})));
+        t.between(t.clock);
+        const Bytes detail = t.client.until(67);
+        EXPECT_EQ(readLe(detail, 112, 8), uint64_t(500 * multiple));  // the fish's gold
+        const Bytes settled = t.client.until(6);
+        ASSERT_EQ(settled.size(), 48u);
+        EXPECT_EQ(readLe(settled, 32, 8) & 0xFFFF, uint64_t(multiple));
+    }
+    const auto n = t.table.counts();
+    EXPECT_EQ(n.coinsWon, 500 * (60 + FishTableStandIn::kKillMultiple));
+    EXPECT_EQ(n.listedPays, (std::map<uint32_t, std::set<int64_t>>{{32, {30000}}}));
 }
 
 // A fish the table killed stays dead: a later net naming it (a shot that hit
@@ -553,6 +579,64 @@ TEST(FishTableStandInTest, ATourBossOfAnArrivalTypeIsAnnouncedAsArriving) {
               FishTableStandIn::specialFish(1581, 102, 1, 0, 200700, FishTableStandIn::kBossArrival));
     EXPECT_EQ(stepped.client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200701));
     EXPECT_EQ(stepped.table.counts().arrivalsAnnounced, (std::map<uint32_t, uint16_t>{{200700, 1581}}));
+}
+
+// The pagoda notice (73) behind the play server's head, from its layout by hand.
+TEST(FishTableStandInTest, ThePagodaNoticeFollowsItsLayout) {
+    // Kind 2 at 0, user 1001 at 4, level 2 at 28, type 192 at 32, bet 500 at
+    // 40, the second level's tax 10000 at 56, the nick at 93; 296 bytes.
+    Bytes want = cat(hexBytes("02000000 E9030000"), zeros(20));
+    want = cat(want, hexBytes("02000000 C0000000 00000000 F401000000000000 0000000000000000 1027000000000000"));
+    want = cat(want, zeros(93 - 64));
+    want = cat(want, hexBytes("64656D6F2D6E69636B"));  // "demo-nick"
+    want = cat(want, zeros(296 - 102));
+    EXPECT_EQ(FishTableStandIn::ldFishNotice(FishTableStandIn::kLdOccupy, 1001, 2, 192, 500, 10000, "demo-nick"), want);
+    // A level outside the five taxes puts no tax anywhere.
+    const Bytes odd = FishTableStandIn::ldFishNotice(FishTableStandIn::kLdUpdate, 0, 6, 192, 500, 10000, "");
+    ASSERT_EQ(odd.size(), 296u);
+    for (size_t at = 48; at < 88; ++at) EXPECT_EQ(odd[at], 0) << at;
+}
+
+// His net that kills a pagoda of the tour takes its level: the play server
+// is told the board's update and his occupation (with his user id, bet and
+// nick). A table with nowhere to tell it only kills the pagoda.
+TEST(FishTableStandInTest, HisKillOfATourPagodaTakesItsLevel) {
+    for (const bool told : {true, false}) {
+        SCOPED_TRACE(told);
+        localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+        plan.firstLoginAt = 100;
+        plan.killPercent = 0;
+        plan.tour = {{2, 200800, 192, 3}, {2, 200801, 60, 1}};
+        plan.occupiable = {{192, 2}};
+        SteppedTable t(plan);
+        std::vector<std::pair<uint8_t, Bytes>> sent;
+        if (told)
+            t.table.tellOnPlayServer([&sent](uint8_t type, const Bytes& body) {
+                sent.emplace_back(type, body);
+                return true;
+            });
+        ASSERT_NO_FATAL_FAILURE(t.seat());
+        t.between(5100);  // frames 1 and 2: the pagoda and another tour fish come at 2
+        EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(192, 102, 3, 0, 200800));
+        EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(60, 102, 1, 0, 200801));
+        EXPECT_EQ(t.kills(200801, 60), 1u);  // not a pagoda: nothing told
+        EXPECT_TRUE(sent.empty());
+        EXPECT_EQ(t.kills(200800, 192), 1u);
+        EXPECT_EQ(t.table.counts().tourKills, (std::map<uint32_t, size_t>{{60, 1}, {192, 1}}));
+        if (!told) {
+            EXPECT_TRUE(t.table.counts().occupations.empty());
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[0], std::make_pair(uint8_t(73), FishTableStandIn::ldFishNotice(FishTableStandIn::kLdUpdate, 0, 2,
+                                                                                       192, 500, 500, "")));
+        EXPECT_EQ(sent[1], std::make_pair(uint8_t(73), FishTableStandIn::ldFishNotice(FishTableStandIn::kLdOccupy, 1001,
+                                                                                       2, 192, 500, 10000, "demo-nick")));
+        const FishTableStandIn::Counts::Occupation taken{192, 2, 10000, "demo-nick"};
+        EXPECT_EQ(t.table.counts().occupations, (std::map<uint32_t, FishTableStandIn::Counts::Occupation>{{200800, taken}}));
+        EXPECT_EQ(t.kills(200800, 192), 0u);  // dead: a later net takes nothing
+        EXPECT_EQ(sent.size(), 2u);
+    }
 }
 
 // The player's own asks: a bet change comes back as asked, a skill comes

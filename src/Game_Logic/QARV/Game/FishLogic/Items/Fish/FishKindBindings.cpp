@@ -39,6 +39,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_SmallFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
+#include "Game_Logic/QARV/Shared/QARV_ScriptArgs.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_BombCrab.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_JiuHuanDao.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_TimeLineUIFish.h"
@@ -113,6 +114,8 @@ void bindSmallKinds() {
         .method("SetOccupyTime", &P::SetOccupyTime)
         .method("SetOccupyEventEnd", &P::SetOccupyEventEnd)
         .method("SetNewLdInfo", &P::SetNewLdInfo);
+    // The pagoda as its appearance hands it to the game's screen.
+    reg::Class<QARV_Borrowed<P>>("BY_LinLongBaoTaFishRef", true);
     reg::Class<QARV_HealthFloatFish>("QARV_HealthFloatFish")
         .base<QARV_SpecialAnimatedFish>()
         .field("m_isHealthFloatFish", &QARV_HealthFloatFish::m_isHealthFloatFish);

@@ -50,6 +50,10 @@ TEST_F(PagodaAndCrabTest, TheKindsAreTheRealOnes) {
 TEST_F(PagodaAndCrabTest, PagodaSpawnAppearsToTheScriptWithoutUiOrMask) {
     auto f = pagoda();
     EXPECT_EQ(calls(), "LdFishAppear");
+    // The script is handed the pagoda itself, and may set it.
+    ASSERT_TRUE(script.lua->doString("appearedType = appeared and appeared.m_iFishType; appeared:SetInBetLevel(false)"));
+    EXPECT_EQ(script.lua->global("appearedType").asInt(), 192);
+    EXPECT_FALSE(f->m_bInLevel);
     EXPECT_FALSE(f->ShowSpecialUI());
     EXPECT_EQ(f->m_eMaskType, EffectFishMaskType::MASK_TYPE_FISH);
     ASSERT_TRUE(f->m_pLdTaxCoin[2]);

@@ -28,7 +28,7 @@ constexpr const char* kGameUi = R"(
     local function rec(name) return function(...) table.insert(calls, name .. ',' .. tostring((...))) end end
     torvekby1_gameui.SetBullPause = rec('SetBullPause')
     torvekby1_gameui.PlayBossDeadVibration = rec('PlayBossDeadVibration')
-    torvekby1_gameui.LdFishAppear = function() table.insert(calls, 'LdFishAppear') end
+    torvekby1_gameui.LdFishAppear = function(fish) table.insert(calls, 'LdFishAppear'); appeared = fish end
     torvekby1_gameui.PlayZlShow = function() table.insert(calls, 'PlayZlShow') end
     torvekby1_gameui.PlayOtherZlShow = function() table.insert(calls, 'PlayOtherZlShow') end
 )";

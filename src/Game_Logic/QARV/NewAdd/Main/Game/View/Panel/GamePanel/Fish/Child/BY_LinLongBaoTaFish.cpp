@@ -8,6 +8,7 @@
 #include "Game_Logic/QARV/Global/Util/PerformQueueManager.h"
 #include "Game_Logic/QARV/Global/Util/ShakeTransform.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishShow.h"
+#include "Game_Logic/QARV/Shared/QARV_ScriptArgs.h"
 #include "PexaBase5/LogManager.h"
 #include "PexaBase5/StringUtils.h"
 #include "engine/anim/ClipPlayer.h"
@@ -41,7 +42,8 @@ bool BY_LinLongBaoTaFish::SetFishInfo(QARV_FishGeneralInfo& info, engine::SceneO
     }
     bEffectFishMusic = false;
     m_eMaskType = EffectFishMaskType::MASK_TYPE_FISH;
-    callScript("LdFishAppear", {engine::Value::boxed(static_cast<BY_LinLongBaoTaFish*>(this))});
+    // By reference: a boxed pointer of a class with no value form reaches the script as nil.
+    callScript("LdFishAppear", {QARV_ScriptArg(static_cast<BY_LinLongBaoTaFish*>(this))});
     return ok;
 }
 
