@@ -1138,7 +1138,7 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
 // His kill of the tour's pagoda takes its second level: its board must
 // name him as the occupant and the game must play his occupation show. A
 // pagoda whose art lost its boards and a screen without the show each fail
-// the step naming the pagoda (one run at a time).
+// the step naming the pagoda.
 TEST(FishRunTest, TheLargestTablesPagodaFailsTheStepWhereItsOccupationGoesWrong) {
     const auto noBoards = [](const fs::path& content) {
         rewriteJson(content / "bundles/torvekby1/game/fish/prefab/192/192.tpl.json", [](nlohmann::ordered_json& doc) {
@@ -1157,7 +1157,7 @@ TEST(FishRunTest, TheLargestTablesPagodaFailsTheStepWhereItsOccupationGoesWrong)
          "FAILED: game 57: he took level 2 of the pagoda 200120 (type 192), and its board showed \"\" at level 0"},
         {"no occupation show", noShow, "FAILED: game 57: he took 1 pagodas, and the game played 0 occupation shows"},
     };
-    for (const PlantedRun& c : cases) expectPlantedRuns({c});
+    expectPlantedRuns(cases);
 }
 
 // The stage's fish 31 is worth a wheel: the table pays his kill of it its
@@ -1177,7 +1177,7 @@ TEST(FishRunTest, TheLargestTablesWheelRestsOnWhatHisKillPaidOrTheStepFails) {
         {"the demo's", nullptr, "ok", "his wheel rolled, rested on "},
         {"no number", noNumber, "FAILED: game 57: his kills paid ", "and his wheel never rolled"},
     };
-    for (const PlantedRun& c : cases) expectPlantedRuns({c});
+    expectPlantedRuns(cases);
 }
 
 // A multiplier of 5 always gets the wheel's special stop: the wheel stops a
