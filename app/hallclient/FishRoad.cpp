@@ -52,6 +52,7 @@
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
+#include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandlerCombo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
@@ -854,6 +855,10 @@ private:
                 p.visited.push_back(p.planned[size_t(at)]);
             }
         }
+        if (auto* combo = show->sceneObject()->getInChildren<TimelineHandlerCombo>(true)) {
+            p.combo = true;
+            if (engine::Label* board = combo->scoreText.get()) p.board = board->text();
+        }
         auto* handler = show->sceneObject()->getInChildren<TimelineHandler_4038>(true);
         SimpleNumberScroll* wheel = handler ? handler->numberScroll.get() : nullptr;
         if (!wheel) return;
@@ -878,28 +883,38 @@ private:
             if (!p.planned.empty() && p.visited != p.planned)
                 return fmt::format("the performance of fish {} (type {}) played the stretches {} of its jump order {}",
                                    p.mainId, type, fmt::join(p.visited, " "), fmt::join(p.planned, " "));
-            if (!p.wheel) continue;
+            if (!p.wheel && !p.combo) continue;
             const auto told = performDetails_.find(p.mainId);
             if (told == performDetails_.end())
-                return fmt::format("fish {} (type {}) played a multiplier wheel the table never told", p.mainId, type);
+                return fmt::format("fish {} (type {}) played a {} the table never told", p.mainId, type,
+                                   p.wheel ? "multiplier wheel" : "combo show");
+            const auto paidText = [&] { return std::to_string(told->second.total * told->second.bet); };
+            // A combo's board has rolled up to the last burst when its show ends.
+            if (!p.wheel) {
+                if (p.finished && onlyDigits(p.board) != paidText())
+                    return fmt::format("the score board of fish {} (type {}) shows \"{}\", the table paid {}",
+                                       p.mainId, type, p.board, paidText());
+                continue;
+            }
             if (!p.rested)
                 return fmt::format("the multiplier wheel of fish {} (type {}) never came to rest", p.mainId, type);
             const std::string want = fmt::format("mgy_multy_{}", told->second.multiplier);
             if (p.restedOn != want)
                 return fmt::format("the multiplier wheel of fish {} (type {}) rests on \"{}\", the table's multiplier is {}",
                                    p.mainId, type, p.restedOn, told->second.multiplier);
-            std::string digits;
-            std::copy_if(p.board.begin(), p.board.end(), std::back_inserter(digits),
-                         [](char c) { return c >= '0' && c <= '9'; });
-            const int64_t paid = told->second.total * told->second.bet;
-            if (digits != std::to_string(paid))
+            if (onlyDigits(p.board) != paidText())
                 return fmt::format("the score board of fish {} (type {}) shows \"{}\", the table paid {}", p.mainId,
-                                   type, p.board, paid);
+                                   type, p.board, paidText());
         }
         return std::nullopt;
     }
+    static std::string onlyDigits(const std::string& text) {
+        std::string digits;
+        std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+        return digits;
+    }
     std::string showText() const {
-        size_t released = 0, wheels = 0, rested = 0, orders = 0, ordersPlayed = 0;
+        size_t released = 0, wheels = 0, rested = 0, orders = 0, ordersPlayed = 0, combos = 0, boards = 0;
         std::string jumps;
         for (const Performance& p : performances_) {
             orders += p.planned.empty() ? 0 : 1;
@@ -908,9 +923,16 @@ private:
             released += p.released ? 1 : 0;
             wheels += p.wheel ? 1 : 0;
             rested += p.wheel && p.rested ? 1 : 0;
+            combos += p.combo ? 1 : 0;
+            const auto told = performDetails_.find(p.mainId);
+            boards += p.combo && told != performDetails_.end() &&
+                              onlyDigits(p.board) == std::to_string(told->second.total * told->second.bet)
+                          ? 1
+                          : 0;
         }
-        return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest, jump orders {} of {} played{}",
-                           released, rested, wheels, ordersPlayed, orders, jumps);
+        return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest, combo boards {} of {} as paid, "
+                           "jump orders {} of {} played{}",
+                           released, rested, wheels, boards, combos, ordersPlayed, orders, jumps);
     }
     std::set<int32_t> tourTypes() const {
         std::set<int32_t> types;
@@ -1790,7 +1812,8 @@ private:
         bool released = false;  // nothing finished it: its release settled it
         std::shared_ptr<bool> settledOnRelease;  // so its release told
         // Its multiplier wheel, when it has one: the image it came to rest on, and its score board.
-        bool wheel = false, rested = false;
+        // A combo show rolls its board burst by burst, without a wheel.
+        bool wheel = false, rested = false, combo = false;
         std::string restedOn, board;
         // Its jump order, when its timeline has one, and the stretches it came to.
         std::vector<std::string> planned, visited;

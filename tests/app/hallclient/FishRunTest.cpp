@@ -986,9 +986,10 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         // The melee attacker reaches his gun; after the tour the toll gate
         // ends, and begins again with none of the old fish left.
         {"whole tour", nullptr,
-         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 5 of 5 boss arrivals noticed, tour kinds 25 of 25 seen, "
-         "25 of 25 died, 2 performances started, 2 finished, 2 of 2 perform deaths performed, "
-         "0 released unfinished, multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played (200124: Appear "
+         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 7 of 7 boss arrivals noticed, tour kinds 27 of 27 seen, "
+         "27 of 27 died, 4 performances started, 4 finished, 4 of 4 perform deaths performed, "
+         "0 released unfinished, multiplier wheels 1 of 1 at rest, combo boards 2 of 2 as paid, jump orders 2 of 2 "
+         "played (200127: Start Loop Loop Loop End1) (200124: Appear "
          "MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
          "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
@@ -1160,6 +1161,66 @@ TEST(FishRunTest, TheLargestTablesPagodaFailsTheStepWhereItsOccupationGoesWrong)
     expectPlantedRuns(cases);
 }
 
+// The hero bosses 161 and 174 walk the bottom of the table, each staged for
+// the show camera inside its body: his shots reach a hero through that
+// camera. Their deaths are combo shows, 161's a loop of its timeline per
+// gold burst, 174's opening on its video: each board rolls up to what the
+// table paid. A hero whose body lost its show camera, a combo show that never
+// adds its bursts and a loop missing from a show's timeline each fail the
+// step naming what went wrong.
+TEST(FishRunTest, TheLargestTablesHeroesFailTheStepWhereTheirCameraOrShowGoesWrong) {
+    const fs::path prefab = "bundles/torvekby1/game/fish/prefab";
+    const auto noShowCamera = [prefab](const fs::path& content) {
+        rewriteJson(content / prefab / "161/161.tpl.json", [](nlohmann::ordered_json& doc) {
+            size_t removed = 0;
+            for (auto& part : doc["root"]["children"]) {
+                if (part.value("name", "") != "root") continue;
+                for (auto& model : part["children"]) {
+                    if (!model.contains("children")) continue;
+                    auto& children = model["children"];
+                    const size_t before = children.size();
+                    children.erase(std::remove_if(children.begin(), children.end(),
+                                                  [](const auto& c) { return c.value("name", "") == "Camera001"; }),
+                                   children.end());
+                    removed += before - children.size();
+                }
+            }
+            ASSERT_EQ(removed, 1u);
+        });
+    };
+    const auto noScore = [prefab](const fs::path& content) {
+        rewriteJson(content / prefab / "eff_dead_174_timeline/show.asset.json", [](nlohmann::ordered_json& timeline) {
+            for (auto& track : timeline["tracks"]) {
+                if (!track.contains("markers")) continue;
+                auto& markers = track["markers"];
+                markers.erase(std::remove_if(markers.begin(), markers.end(),
+                                             [](const auto& m) { return m.value("name", "") == "AddScore"; }),
+                              markers.end());
+            }
+        });
+    };
+    const auto noLoop = [prefab](const fs::path& content) {
+        rewriteJson(content / prefab / "eff_dead_161_timeline/show.asset.json", [](nlohmann::ordered_json& timeline) {
+            for (auto& track : timeline["tracks"]) {
+                if (!track.contains("clips")) continue;
+                for (auto& clip : track["clips"])
+                    if (clip.contains("fields") && clip["fields"].value("JumpName", "") == "Loop")
+                        clip["fields"]["JumpName"] = "Gone";
+            }
+        });
+    };
+    const std::vector<PlantedRun> cases = {
+        {"no show camera", noShowCamera,
+         "FAILED: game 57: the tour's kind QARV_Vandrel did not die as the table decided: the client saw 0 of 0 deaths"},
+        {"no score added", noScore,
+         "FAILED: game 57: the score board of fish 200128 (type 174) shows \"\", the table paid 600"},
+        {"no loop", noLoop,
+         "FAILED: game 57: the performance of fish 200127 (type 161) played the stretches Start Loop of its jump order "
+         "Start Loop Loop Loop End1"},
+    };
+    expectPlantedRuns(cases);
+}
+
 // The stage's fish 31 is worth a wheel: the table pays his kill of it its
 // listed multiple, and his seat's wheel rolls up to that and rests there. A
 // wheel without its number fails the step naming what his kills paid.
@@ -1191,7 +1252,8 @@ TEST(FishRunTest, TheLargestTablesSpecialWheelStopTurnsBackToTheTablesMultiplier
     auto r = runClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 --log-level error --content " +
                        content.string());
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ok", "multiplier wheels 1 of 1 at rest, jump orders 1 of 1 played "
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ok", "multiplier wheels 1 of 1 at rest, combo boards 2 of 2 as paid, "
+                                     "jump orders 2 of 2 played (200127: Start Loop Loop Loop End1) "
                                      "(200124: Appear MultySuccess MultyIdle MultySpecialPerform Final)"}),
               "")
         << r.out;

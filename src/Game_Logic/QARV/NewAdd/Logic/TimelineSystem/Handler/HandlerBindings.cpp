@@ -10,6 +10,9 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Gameplay/GameplayInstanceBase.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/lua/Bind.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 
 namespace reg = engine::reg;
@@ -81,14 +84,27 @@ void bindCrabs() {
     engine::registerComponentType<GameplayInstance_4009>("GameplayInstance_4009");
 }
 
+// The combo shows' texts, board and generator are wired by their timeline's content.
+template <class H>
+reg::Class<H>& comboFields(reg::Class<H>& c) {
+    using Text = engine::Ref<engine::Label> H::*;
+    return c.field("scoreBoardPanelTransform",
+                   static_cast<engine::Ref<engine::Transform> H::*>(&H::scoreBoardPanelTransform), reg::serialized)
+        .field("scoreText", static_cast<Text>(&H::scoreText), reg::serialized)
+        .field("lianJiText", static_cast<Text>(&H::lianJiText), reg::serialized)
+        .field("chaoLianJiText", static_cast<Text>(&H::chaoLianJiText), reg::serialized)
+        .prop("_lianJiIndex", [](const H& h) { return h._lianJiIndex; });
+}
+
 void bindCombo() {
-    reg::Class<TimelineHandler_4050>("TimelineHandler_4050")
-        .base<TimeLineEventHandler>()
-        .prop("_lianJiIndex", [](const TimelineHandler_4050& h) { return h._lianJiIndex; });
+    comboFields(reg::Class<TimelineHandler_4050>("TimelineHandler_4050").base<TimeLineEventHandler>())
+        .field("segmentListGenerator4050", &TimelineHandler_4050::segmentListGenerator4050, reg::serialized)
+        .field("camera1", &TimelineHandler_4050::camera1, reg::serialized)
+        .field("camera2", &TimelineHandler_4050::camera2, reg::serialized);
     engine::registerComponentType<TimelineHandler_4050>("TimelineHandler_4050");
-    reg::Class<TimelineHandler_4059>("TimelineHandler_4059")
-        .base<TimeLineEventHandler>()
-        .prop("_lianJiIndex", [](const TimelineHandler_4059& h) { return h._lianJiIndex; })
+    comboFields(reg::Class<TimelineHandler_4059>("TimelineHandler_4059").base<TimeLineEventHandler>())
+        .field("segmentListGenerator4059", &TimelineHandler_4059::segmentListGenerator4059, reg::serialized)
+        .field("canvas", &TimelineHandler_4059::canvas, reg::serialized)
         .method("StopPerformEffectsOnSkip", &TimelineHandler_4059::StopPerformEffectsOnSkip, reg::message);
     engine::registerComponentType<TimelineHandler_4059>("TimelineHandler_4059");
 }

@@ -82,6 +82,8 @@ void QARV_ShowCameraHeroFish::ComputeCollisionPoint() {
                 [](const engine::Ref<engine::SceneObject>& o) { return o ? o->transform() : nullptr; });
     project(camera, m_lisHeadCollsion3dPoint, m_lisHeadCollisionPoint,
             [](const engine::Ref<engine::Transform>& t) { return t.get(); });
+    // Shots and nets read the box kept with the outline: one left from the spawn would miss the hero.
+    KeepCollisionBox(QARV_CollisionBox::Of(m_lisCollisionPoint));
 }
 
 bool QARV_ShowCameraHeroFish::IsMouseInScreenBounds(engine::Camera*, engine::Vector2 mousePos) {
