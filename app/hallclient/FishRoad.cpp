@@ -220,8 +220,9 @@ public:
     double playSecondsNeeded() const override { return 20; }
     // The tour's perform fish play their deaths one after another, each
     // paying at its end: on the real clock the last of them (the gold
-    // dragon's 17 s) ended up to 15 s after the tour's time.
-    double tourSettleSeconds() const override { return 25; }
+    // dragon's 17 s) ended up to 15 s after the tour's time, and the two
+    // hero bosses' combo shows queue some 10 s each besides.
+    double tourSettleSeconds() const override { return 45; }
     bool playDone(bool timeUp) override {
         watchPerformances();
         watchFreeze();

@@ -2,9 +2,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BossFixture.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_FishCollision.h"
 #include "Game_Logic/QARV/Global/Util/ShakeTransform.h"
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/FishPrefabInfo.h"
@@ -489,6 +491,16 @@ TEST_F(HeroBossTest, TheShowCameraDecidesTouchesAndCollisionPoints) {
     EXPECT_EQ(w->m_lisCollisionPoint[0], QARV_CollisionPoint(static_cast<int32_t>(s0.x), static_cast<int32_t>(s0.y)));
     w->ComputeCollisionPoint();
     EXPECT_EQ(w->m_lisCollisionPoint.size(), 4u);
+    // A shot reads the box kept with the outline: it is the show camera's too,
+    // and a shot in the middle of the outline hits the hero.
+    const QARV_CollisionBox box = w->GetCollisionBox();
+    const QARV_CollisionBox outline = QARV_CollisionBox::Of(w->m_lisCollisionPoint);
+    ASSERT_FALSE(box.empty());
+    EXPECT_EQ(std::tie(box.minX, box.maxX, box.minY, box.maxY),
+              std::tie(outline.minX, outline.maxX, outline.minY, outline.maxY));
+    const int32_t cx = box.minX / 2 + box.maxX / 2, cy = box.minY / 2 + box.maxY / 2;
+    const QARV_Outline shot{{cx - 1, cy - 1}, {cx + 1, cy - 1}, {cx + 1, cy + 1}, {cx - 1, cy + 1}};
+    EXPECT_TRUE(QARV_FishCollision::OccurCollision(*w, shot, QARV_CollisionBox::Of(shot)));
     // The head transforms fill the head list the same way.
     w->m_lisHeadCollsion3dPoint = {child(*w, "autofire")->transform()};
     w->m_lisHeadCollisionPoint.clear();
