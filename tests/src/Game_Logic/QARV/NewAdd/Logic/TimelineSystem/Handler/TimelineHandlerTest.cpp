@@ -40,6 +40,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishShow.h"
 #include "engine/assets/Template.h"
 #include "engine/core/ClassInfo.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/render/Camera.h"
 #include "engine/core/Registry.h"
@@ -431,6 +432,50 @@ TEST_F(TimelineHandlerTest, ComboCountersFollowTheBurstsAndCountMissingOnesAsZer
     EXPECT_EQ(h->chaoLianJiText->text(), "99");
     EXPECT_EQ(h->scoreText->text(), "5,000");  // the result's total bet
     h->HandleTimelineNotification("NotAnEvent");  // unknown names are dropped
+}
+
+// A combo show's timeline names its generator, board texts, cameras and
+// canvas: the handlers take them from the content as it names them.
+TEST_F(TimelineHandlerTest, TheComboHandlersAreWiredByTheirTimelinesContent) {
+    const std::string json = R"({"format": "template/1", "root": {"name": "show",
+        "components": [{"type": "SegmentListGenerator4050"}, {"type": "SegmentListGenerator4059"},
+          {"type": "TimelineHandler_4050", "fields": {
+            "segmentListGenerator4050": {"ref": "", "component": "SegmentListGenerator4050"},
+            "scoreBoardPanelTransform": {"ref": "Board", "component": "Transform"},
+            "scoreText": {"ref": "Board/Score", "component": "Label"},
+            "lianJiText": {"ref": "Board/LianJi", "component": "Label"},
+            "chaoLianJiText": {"ref": "Board/ChaoLianJi", "component": "Label"},
+            "camera1": {"ref": "Camera1", "component": "Camera"}, "camera2": {"ref": "Camera2", "component": "Camera"}}},
+          {"type": "TimelineHandler_4059", "fields": {
+            "segmentListGenerator4059": {"ref": "", "component": "SegmentListGenerator4059"},
+            "scoreText": {"ref": "Board/Score", "component": "Label"},
+            "canvas": {"ref": "Board", "component": "Canvas"}}}],
+        "children": [
+          {"name": "Board", "components": [{"type": "Canvas"}], "children": [
+            {"name": "Score", "components": [{"type": "Label"}]}, {"name": "LianJi", "components": [{"type": "Label"}]},
+            {"name": "ChaoLianJi", "components": [{"type": "Label"}]}]},
+          {"name": "Camera1", "components": [{"type": "Camera"}]}, {"name": "Camera2", "components": [{"type": "Camera"}]}]}})";
+    std::string error;
+    auto t = engine::Template::parse("show", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()), error);
+    ASSERT_TRUE(t) << error;
+    engine::SceneObject* o = engine::instantiateTemplate(*t);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(log.count(engine::log::Level::Error), 0);
+    auto* h50 = o->get<TimelineHandler_4050>();
+    auto* h59 = o->get<TimelineHandler_4059>();
+    ASSERT_TRUE(h50 && h59);
+    engine::Transform* board = o->transform()->find("Board");
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(h50->segmentListGenerator4050.get(), o->get<SegmentListGenerator4050>());
+    EXPECT_EQ(h50->scoreBoardPanelTransform.get(), board);
+    EXPECT_EQ(h50->scoreText.get(), board->find("Score")->sceneObject()->get<engine::Label>());
+    EXPECT_EQ(h50->lianJiText.get(), board->find("LianJi")->sceneObject()->get<engine::Label>());
+    EXPECT_EQ(h50->chaoLianJiText.get(), board->find("ChaoLianJi")->sceneObject()->get<engine::Label>());
+    EXPECT_EQ(h50->camera2.get(), o->transform()->find("Camera2")->sceneObject()->get<engine::Camera>());
+    EXPECT_EQ(h59->segmentListGenerator4059.get(), o->get<SegmentListGenerator4059>());
+    EXPECT_EQ(h59->scoreText.get(), h50->scoreText.get());
+    EXPECT_EQ(h59->canvas.get(), board->sceneObject()->get<engine::Canvas>());
+    engine::destroy(o);
 }
 
 TEST_F(TimelineHandlerTest, The4059CountersStartFromOne) {
