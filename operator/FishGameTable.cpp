@@ -109,9 +109,14 @@ Bytes rizodaSpecial(const TablePlan::Special& s, uint16_t frame) {
 }
 
 Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
-// One charge of each prop whose skill the first game's seat uses: the lock
-// (10302), the rage (10305), the double and the triple shot (10307, 10308).
-Bytes byProps() { return by::propList({{10302, 1, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}}); }
+// One charge of each prop whose skill the first game's seat uses: the rage
+// (10305), the double and the triple shot (10307, 10308); two of the lock
+// (10302): the tour's and the one the guide's lock tip asks for. The new
+// player holds a freeze prop (10301) too, which the lock tip waits for.
+Bytes byProps() {
+    return by::propList(
+        {{10301, 1, 0, 0}, {10302, 2, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}});
+}
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
 // The second game lays its prop list out as the first: one charge of each
 // prop whose skill its seat uses: the lock (10301), the god lamp (10302),

@@ -17,8 +17,9 @@
 // ends its stage: all fish leave under the wave, the background changes, and
 // the next stage opens and makes its fish. The player comes new: the guide
 // tells him of his cannon and of firing (a touch of its mask closes each),
-// of his first catch (its ok button) and, once a kill dropped him a summon
-// prop, of the summon skill (its button asks for the skill).
+// of his first catch (its ok button), once a kill dropped him a summon
+// prop, of the summon skill, and, holding a freeze prop, some shots after
+// firing, of the lock skill (their buttons ask for the skill).
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -87,6 +88,11 @@ constexpr const char* kWaveBanner = "by_incoming_ui";
 constexpr int32_t kBigDropMultiple = 61;
 // The prop a summon skill costs, which the table's kills drop.
 constexpr int32_t kSummonProp = 10300;
+// The freeze prop, which a new player holds before the guide tells him of the lock skill.
+constexpr int32_t kFreezeProp = 10301;
+// The guide weighs the lock tip at each shot and tells it ten shots after
+// the first it could; the shots beyond give the other tips time to close.
+constexpr int32_t kLockTipShots = 20;
 
 By_GameLogicRunner* runner() {
     auto all = engine::findAll<By_GameLogicRunner>();
@@ -460,7 +466,12 @@ private:
     void skillGranted(int32_t skill, int32_t costType) {
         if (costType != 2) return;
         if (const auto row = By_SkillProfiles::GetActiveSkillAttri(skill)) drops_.spent(row->m_iPropId);
+        // The tour's lock comes before the guide's lock tip: one granted after the tip was told is the tip's.
+        if (skill == By_SkillProfiles::ActiveSkill::SKILL_LOCK && !toldBefore_.count("lock") &&
+            By_GuideUI::isShowedLock())
+            ++guideLocks_;
     }
+    int32_t guideLocks_ = 0;
 
     // A new player's guide. The tips whose button the player must touch to
     // close them, by the tip's status: the catch tip's ok, the unlock, the
@@ -492,8 +503,9 @@ private:
     }
     // The guide told the player what he was not told before he came: of
     // his cannon, of firing and of his first catch; once a kill dropped him
-    // a summon prop, of the summon skill, whose button asked for it; and he
-    // closed every tip.
+    // a summon prop, of the summon skill, whose button asked for it; holding
+    // a freeze prop, some shots after the fire tip, of the lock skill, whose
+    // button asked for a lock; and he closed every tip.
     std::optional<std::string> guideFailure() const {
         const By_GuideUI* guide = By_GuideUI::Live();
         if (!guide) return "the guide never showed at the table";
@@ -502,13 +514,24 @@ private:
         for (const auto& [tip, what] : {std::pair{"cannon", "the cannon"}, std::pair{"fire", "firing"},
                                         std::pair{"catch", "the first catch"}})
             if (!before(tip) && !told.count(tip)) return fmt::format("the guide never told the new player of {}", what);
-        if (const int32_t summons = drops_.told(kSummonProp); !before("summon") && summons > 0) {
-            if (!told.count("summon"))
-                return fmt::format("{} summon props dropped to the seat, but the guide never told of the summon skill",
-                                   summons);
-            if (drops_.spentOf(kSummonProp) == 0)
-                return "the guide told of the summon skill, but its button asked for none";
-        }
+        // A skill tip whose button asks for nothing stays open and keeps the
+        // other from showing: it is named first.
+        const int32_t summons = drops_.told(kSummonProp);
+        const bool summonDue = !before("summon") && summons > 0;
+        const bool lockDue = !before("lock") && told.count("fire");
+        if (summonDue && told.count("summon") && drops_.spentOf(kSummonProp) == 0)
+            return "the guide told of the summon skill, but its button asked for none";
+        if (lockDue && told.count("lock") && guideLocks_ == 0)
+            return "the guide told of the lock skill, but its button asked for no lock";
+        if (summonDue && !told.count("summon"))
+            return fmt::format("{} summon props dropped to the seat, but the guide never told of the summon skill",
+                               summons);
+        if (const auto self = By_TableItem::SelfNode(); lockDue && !told.count("lock") && self &&
+                                                         By_UserInfo::GetPropNum(kFreezeProp) >= 1 &&
+                                                         self->iTotalShotNum - guide->shotLimit >= kLockTipShots)
+            return fmt::format("the new player fired {} shots holding a freeze prop, but the guide never told of "
+                               "the lock skill",
+                               self->iTotalShotNum - guide->shotLimit);
         if (guide->isShowingGuide()) return fmt::format("the guide's tip {} was never closed", guide->guideStatus);
         return std::nullopt;
     }

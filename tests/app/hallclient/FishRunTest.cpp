@@ -413,12 +413,13 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
     // After the tour the table ends its stage: the wave and its banner, another background, the next stage's fish.
     // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it (one the
-    // guide's summon button spent among them). The new player's guide told its tips.
+    // guide's summon button spent among them). The new player's guide told its tips, the lock
+    // tip too: he holds a freeze prop and fires on after the fire tip.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), stage: ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), guide: tips told: "
-                                                   "cannon fire catch summon, By_Bucket")))
+                                                   "cannon fire catch summon lock, By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
@@ -429,9 +430,10 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
 
 // The first table's player comes new: its guide tells him of his cannon and
 // of firing, each closed by a touch of its mask, of his first catch, closed by
-// its ok button, and of the summon skill once a kill dropped him its prop,
-// whose button asks for the skill. A mask that takes no touch, or a summon
-// button that asks for nothing, fails the step naming the tip.
+// its ok button, of the summon skill once a kill dropped him its prop, and of
+// the lock skill once he fired on holding a freeze prop, whose buttons ask for
+// the skill. A mask that takes no touch, or a summon or lock button that asks
+// for nothing, fails the step naming the tip.
 TEST(FishRunTest, TheFirstTablesGuideTellsANewPlayerItsTipsAndATipThatCannotCloseFails) {
     struct Case {
         const char* name;
@@ -446,6 +448,9 @@ TEST(FishRunTest, TheFirstTablesGuideTellsANewPlayerItsTipsAndATipThatCannotClos
         {"summon", R"("anchoredPosition": [560, 20], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" }, { "type": "Button" } ])",
          R"("anchoredPosition": [560, 20], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" } ])",
          "fishing table: FAILED: game 550: the guide told of the summon skill, but its button asked for none ("},
+        {"lock", R"("anchoredPosition": [560, 120], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" }, { "type": "Button" } ])",
+         R"("anchoredPosition": [560, 120], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" } ])",
+         "fishing table: FAILED: game 550: the guide told of the lock skill, but its button asked for no lock ("},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
