@@ -205,6 +205,7 @@ protected:
     // The stage the table ends: the player plays on until the next one made its fish.
     bool presentationPending() override {
         noteStage();
+        watchBoard();
         const bool shown = stage_.ends > 0 && stage_.wave && stage_.banner && stage_.changed && stage_.opened &&
                            nextStageFish() > 0;
         // A guide's tip the player has still to close.
@@ -362,12 +363,20 @@ private:
         if (auto button = guideButton()) return button;
         By_GameContain* c = contain();
         if (!c || !c->m_fishContain || !c->m_fishCamera) return std::nullopt;
-        noteShells(c->m_fishContain->m_lisFishs);
-        noteStatuses(c->m_fishContain->m_lisFishs);
         By_FishBase* fish = touchTarget(c->m_fishContain->m_lisFishs, c->m_fishContain->FindNewLockFish());
         if (!fish || !fish->m_pFishBodyInfo) return std::nullopt;
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
+    }
+
+    // The board is watched every frame, touched or not: a tip on show or the
+    // end of the touches hides no freeze, melt, shell or rage from the road.
+    void watchBoard() const {
+        noteSea();
+        By_GameContain* c = contain();
+        if (!c || !c->m_fishContain) return;
+        noteShells(c->m_fishContain->m_lisFishs);
+        noteStatuses(c->m_fishContain->m_lisFishs);
     }
 
     // The helmets seen closed up under a defence, and those seen open again
@@ -402,13 +411,6 @@ private:
     void noteStatuses(const List& fish) const {
         const int32_t frame = stageFrame();
         if (frame < 0) return;
-        // A freeze lays the frozen sea over the board; it melts once no fish is frozen.
-        using Book = By_GameFishData;
-        if (engine::SceneObject* sea = Book::go_BingDongBg.get()) {
-            const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
-            if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
-            else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
-        }
         for (By_FishBase* f : fish) {
             const By_TableItem* table = f->tableItem;
             if (!table || f->m_fishStatus != By_FishBase::FishStatus::NORMAL_FISH_STATUS) continue;
@@ -431,6 +433,16 @@ private:
         }
     }
     static constexpr int32_t kSlowWatchFrames = 10;
+    // A freeze lays the frozen sea over the board; it melts once no fish is
+    // frozen, and stays melted until the next freeze.
+    void noteSea() const {
+        using Book = By_GameFishData;
+        engine::SceneObject* sea = Book::go_BingDongBg.get();
+        if (!sea) return;
+        const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
+        if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
+        else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
+    }
     // The table's freezes hold their fish, its ice slows them one step (the script counts both).
     int64_t toldHeld() const { return std::max<int64_t>(scriptNumber("by_gamemsg.told.freeze"), 0); }
     int64_t toldSlow() const { return std::max<int64_t>(scriptNumber("by_gamemsg.told.ice"), 0); }
@@ -440,6 +452,8 @@ private:
                                fmt::join(heldMoved_, ", "));
         if (toldHeld() > 0 && heldStill_.empty())
             return fmt::format("the table froze {} fish, but none was seen standing still", toldHeld());
+        // The last freeze may have ended in this very frame.
+        noteSea();
         if (toldHeld() > 0 && !frozenSea_) return "the table froze fish, but the frozen sea never showed";
         if (frozenSea_ && !meltedSea_ && scriptNumber("by_gamemsg.ended.freeze") >= toldHeld())
             return "every freeze ended, but the frozen sea never melted";
