@@ -769,6 +769,9 @@ TEST(FishRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     EXPECT_LE(std::stol(m[1]), f->shots) << line;
     EXPECT_GE(std::stol(m[3]), 2) << line;
     EXPECT_EQ(std::stol(m[4]), 1) << line;
+    // The fish his shots hit speak in bubbles, which go again.
+    EXPECT_TRUE(std::regex_search(line, std::regex(", speech: [1-9][0-9]* fish spoke, [1-9][0-9]* bubbles put away")))
+        << line;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
 }
 
@@ -875,12 +878,12 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
 
 // The second table's hippo, mermaid and turtles pay through their own
 // rounds, its stone boss fires at the player's gun, the player unlocks a bet
-// level, a new player's guide tells its tips and the props the go-turtles
-// drop fly to the seat: an interface whose digit wheels stop on another
+// level, a new player's guide tells its tips, the props the go-turtles drop
+// fly to the seat and the fish he hits speak: an interface whose digit wheels stop on another
 // figure than the win, whose boss bullet flies at an empty seat, whose
 // unlock never reaches the table or whose round pays at another bet than its
 // net's, a guide that tells nothing, or effects that let no prop reach the
-// seat, fail the step naming what went wrong.
+// seat or show no fish's speech, fail the step naming what went wrong.
 TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhereTheyMiss) {
     struct Case {
         const char* name;
@@ -913,6 +916,12 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
          "function e.InitPropDrop(manager) return true end\nfunction e.AddDropProp() return true end",
          {"second fishing table: FAILED: game 56: the table dropped ", " of prop 10300 to the seat, but its count grew "
           "by 0 ("},
+         "by_effectui.lua"},
+        // An effect script that takes the fish's speech over and shows none.
+        {"speech", "function e.InitSpeaker(manager) return false end",
+         "function e.InitSpeaker(manager) return true end\nfunction e.ShowSpeak() return true end",
+         {"second fishing table: FAILED: game 56: ", " fish that speak when hit died under the seat's shots, but no "
+          "fish ever spoke (types 294 298) ("},
          "by_effectui.lua"},
         // A volley whose burst flies as a plain bullet: one hit where the burst tells five.
         {"burst", "burst = 9 }", "burst = 0 }",
