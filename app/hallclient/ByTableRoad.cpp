@@ -210,6 +210,8 @@ protected:
                            nextStageFish() > 0;
         // A guide's tip the player has still to close.
         if (const By_GuideUI* guide = By_GuideUI::Live(); guide && guide->isShowingGuide()) return true;
+        // A prop still flying to the seat.
+        if (drops_.inFlight()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {

@@ -98,6 +98,8 @@ constexpr const char* kUnlockButton = "unlock";
 // The guide's catch tip (its status while shown) and its ok button.
 constexpr int32_t kGuideCatchTip = 3;
 constexpr const char* kGuideCatchOk = "root/center/attack/btn_ok/bg";
+// The god lamp's portal as the game's bundle makes it.
+constexpr const char* kPortal = "eff_chuansong_root";
 // The code of a skill whose button the player cannot find.
 constexpr int32_t kNoSkillButton = -1;
 // The kept trace's fish of its first frames, all compared before a table leaves.
@@ -203,7 +205,8 @@ protected:
                            "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun "
                            "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
-                           "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}, speech: {}",
+                           "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}, speech: {}, "
+                           "god lamp: {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -213,22 +216,25 @@ protected:
                            scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts,
                            coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
-                           selfBet().second, guideTold(), frozenText(), drops_.text(), speechText());
+                           selfBet().second, guideTold(), frozenText(), drops_.text(), speechText(), portalText());
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
     // gun and paid its boss stage through the game's interface.
-    // The board is watched every frame, touched or not.
+    // The board is watched every frame, touched or not; the player plays on
+    // while his props fly to the seat.
     bool presentationPending() override {
         noteFrozen();
         noteSpeech();
-        return false;
+        notePortal();
+        return drops_.inFlight();
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         if (const auto failure = unlockFailure()) return failure;
         if (const auto failure = guideFailure()) return failure;
         if (const auto failure = frozenFailure()) return failure;
         if (const auto failure = speechFailure(deaths)) return failure;
+        if (const auto failure = portalFailure()) return failure;
         if (const auto failure = drops_.failure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
@@ -354,9 +360,15 @@ protected:
             if (!r || int32_t(RiZoda1_UdpPacked::PosOf(r->head.iPosAndFishNum)) != seat) break;
             ++tally_.nets;
             tally_.kills += int64_t(r->fish.size());
+            RiZoda1_GameContain* c = contain();
             for (const auto& fish : r->fish) {
                 died(fish.info.iFishType % 1000);
-                if (fish.extra) {
+                // A fish no longer on the board when its net comes drops nothing the player sees.
+                using P = RiZoda1_UdpPacked;
+                const uint32_t at = uint32_t(fish.info.iFishInfo);
+                const bool onBoard = c && c->GetFishInfo(fish.info.iFishType % 1000, int32_t(P::FishMainId(at)),
+                                                         int32_t(P::FishSubId(at)));
+                if (fish.extra && onBoard) {
                     drops_.dropped(fish.extra->sPropID1, fish.extra->cPropNum1);
                     drops_.dropped(fish.extra->sPropID2, fish.extra->cPropNum2);
                 }
@@ -534,6 +546,48 @@ private:
         return spoke_.empty() ? std::string("no fish spoke")
                               : fmt::format("{} fish spoke, {} bubbles put away", spoke_.size(), hushed_);
     }
+    // A god lamp's fish the table tells comes through a portal: the fish
+    // hides in it, the portal opens where the fish will swim, the fish comes
+    // out and the portal closes and goes.
+    static size_t portalsTold() {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        if (!table) return 0;
+        const auto& tour = table->plan().tour;
+        return size_t(std::count_if(tour.begin(), tour.end(), [](const auto& f) { return f.throughPortal; }));
+    }
+    void notePortal() {
+        RiZoda1_GameContain* c = contain();
+        if (c && c->m_fishContain)
+            for (const RiZoda1_FishBase* f : c->m_fishContain->Fishs()) {
+                // A boss stage's summoned spirit carries the lamp bit too, but comes through no portal.
+                const bool lamp = f->IsGodLamp() && !RiZoda1_FishConfig::dictBossRelateIds.count(f->m_iFishType);
+                const engine::SceneObject* body = lamp ? f->m_pFishBodyInfo.get() : nullptr;
+                if (!body) continue;
+                lampFish_.insert(f->m_iMainID);
+                if (!body->activeSelf()) lampHidden_.insert(f->m_iMainID);
+                else if (lampHidden_.count(f->m_iMainID)) lampOut_.insert(f->m_iMainID);
+            }
+        if (lampFish_.empty() || (portalSeen_ && portalGone_)) return;
+        const bool open = engine::SceneObject::find(kPortal) != nullptr;
+        if (open) portalSeen_ = true;
+        else if (portalSeen_) portalGone_ = true;
+    }
+    std::optional<std::string> portalFailure() const {
+        const size_t told = portalsTold();
+        if (told == 0) return std::nullopt;
+        if (lampFish_.empty()) return fmt::format("the table told {} god lamp's fish, but the game made none", told);
+        if (!portalSeen_) return fmt::format("{} god lamp's fish came, but no portal ({}) opened", lampFish_.size(), kPortal);
+        if (!portalGone_) return "the god lamp's portal opened, but never closed";
+        return std::nullopt;
+    }
+    std::string portalText() const {
+        if (lampHidden_.empty() && !portalSeen_) return "no portal opened";
+        return fmt::format("{} fish hid in the portal, {} came out, portal {}", lampHidden_.size(), lampOut_.size(),
+                           portalGone_ ? "opened and closed" : (portalSeen_ ? "opened" : "never opened"));
+    }
+    std::set<int32_t> lampFish_, lampHidden_, lampOut_;  // main ids
+    bool portalSeen_ = false, portalGone_ = false;
+
     std::set<int32_t> spoke_;                      // main ids of the fish seen speaking
     std::set<const RiZoda1_Speaker::SpeakInfo*> speaking_;  // the speaker's bubbles on show
     int64_t hushed_ = 0;

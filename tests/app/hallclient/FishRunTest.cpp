@@ -860,6 +860,30 @@ bool plantInterface(const fs::path& content, const std::string& from, const std:
 }
 }  // namespace
 
+// The second table tells a god lamp's fish in its first stage: it hides in
+// the game's portal, which opens and closes again; a bundle without the
+// portal fails the step naming it.
+TEST(FishRunTest, TheSecondTablesGodLampFishComesThroughItsPortalOrTheStepFails) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path portal = content / "bundles/rizoda1/game/zhiyuan/prefab/shendeng/eff_chuansong";
+    ASSERT_TRUE(fs::exists(portal));
+    fs::remove_all(portal);
+    std::FILE* planted = startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
+                                     "--log-level error --content " + content.string());
+    auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(playLine(r.out, "second fishing table").find(", god lamp: 1 fish hid in the portal, "), std::string::npos)
+        << r.out;
+    EXPECT_NE(playLine(r.out, "second fishing table").find(", portal opened and closed"), std::string::npos) << r.out;
+    auto p = finish(planted);
+    EXPECT_EQ(p.exitCode, 1) << p.out;
+    EXPECT_EQ(missingInOrder(p.out, {"second fishing table: FAILED: game 56: 1 god lamp's fish came, but no portal "
+                                     "(eff_chuansong_root) opened ("}),
+              "")
+        << p.out;
+}
+
 // The second table's stone boss dies in its boss stage; a game interface
 // that never shows the boss's death fails the step naming what it missed.
 TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
