@@ -44,6 +44,10 @@ constexpr uint32_t kJellyfish = 45, kSeaHorse = 63;
 constexpr uint32_t kHoldBit = 1u << 24, kOneSlowStep = 1u << 21;
 // The second game's turtle (295) and hippo (293), iced and frozen as the first game's.
 constexpr uint32_t kTurtle = 295, kHippo = 293, kGoTurtle = 298;
+// A god lamp's fish of the second game's first stage: a mermaid (294) told
+// with the lamp bit (0x40), which the game brings at once through its portal.
+constexpr uint32_t kMermaid = 294, kGodLampBit = 0x40, kGodLampFishId = 150030, kGodLampTrack = 101;
+constexpr int32_t kGodLampFishAt = 44;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
@@ -101,17 +105,24 @@ Bytes bySpecial(const TablePlan::Special& s, uint16_t frame) {
                            s.extraInfo);
 }
 
+// A god lamp's fish starts its track where it comes out of the portal: at its first point.
 Bytes rizodaSpecial(const TablePlan::Special& s, uint16_t frame) {
+    const uint32_t swum = s.throughPortal ? 0 : frame;
     Bytes b = rizoda::specialFish(s.type, s.mainId, uint16_t(frame + s.comesAfter),
-                                  (uint32_t(frame) << 16) | (s.track & 0xFFFF));
+                                  (swum << 16) | (s.track & 0xFFFF));
     for (int i = 0; i < 4; ++i) b[20 + size_t(i)] = uint8_t(s.extraInfo >> (8 * i));
     return b;
 }
 
 Bytes byBoss(const TablePlan::Boss& b) { return by::bossAppear(b.type); }
-// One charge of each prop whose skill the first game's seat uses: the lock
-// (10302), the rage (10305), the double and the triple shot (10307, 10308).
-Bytes byProps() { return by::propList({{10302, 1, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}}); }
+// One charge of each prop whose skill the first game's seat uses: the rage
+// (10305), the double and the triple shot (10307, 10308); two of the lock
+// (10302): the tour's and the one the guide's lock tip asks for. The new
+// player holds a freeze prop (10301) too, which the lock tip waits for.
+Bytes byProps() {
+    return by::propList(
+        {{10301, 1, 0, 0}, {10302, 2, 0, 0}, {10305, 1, 0, 0}, {10307, 1, 0, 0}, {10308, 1, 0, 0}});
+}
 Bytes rizodaBoss(const TablePlan::Boss& b) { return rizoda::stoneBossAppear(b.type, b.leaveStamp); }
 // The second game lays its prop list out as the first: one charge of each
 // prop whose skill its seat uses: the lock (10301), the god lamp (10302),
@@ -603,7 +614,8 @@ std::vector<StageSpawn> FishGameTable::trace(int32_t lastFrame) const {
     if (plan_.special.at < plan_.stageFrames && at <= lastFrame)
         out.push_back({at, int32_t(plan_.special.mainId), int32_t(plan_.special.type)});
     for (const TablePlan::Special& fish : plan_.tour)
-        if (fish.mainId != 0 && fish.at < plan_.stageFrames && stageFrame(fish.at) <= lastFrame)
+        if (fish.mainId != 0 && !fish.throughPortal && fish.at < plan_.stageFrames &&
+            stageFrame(fish.at) <= lastFrame)
             out.push_back({stageFrame(fish.at) + fish.comesAfter, int32_t(fish.mainId), int32_t(fish.type)});
     std::stable_sort(out.begin(), out.end(),
                      [](const StageSpawn& a, const StageSpawn& b) { return a.frame < b.frame; });
@@ -643,6 +655,8 @@ void rizodaDemoPlan(TablePlan& plan) {
                                      ice ? kOneSlowStep : kHoldBit});
         }
     }
+    tour.push_back({.at = kGodLampFishAt, .type = kMermaid, .mainId = kGodLampFishId, .track = kGodLampTrack,
+                    .extraInfo = kGodLampBit, .throughPortal = true});
     plan.tour = std::move(tour);
     plan.tourDrops[kGoTurtle] = {kSummonProp, 1};
 }

@@ -44,6 +44,9 @@ struct TablePlan {
         int32_t comesAfter = 0;
         // A planted fault of a tour fish: the table never kills a fish of its type.
         bool spared = false;
+        // A god lamp's fish: the game brings it at once through its portal,
+        // not as its stage makes fish, so the stage's trace leaves it out.
+        bool throughPortal = false;
     };
     // A stage notice (8) at a table frame: 0 all fish leave, 1 a new stage
     // (the stage's frames count from it again), 2 a boss stage.

@@ -17,8 +17,9 @@
 // ends its stage: all fish leave under the wave, the background changes, and
 // the next stage opens and makes its fish. The player comes new: the guide
 // tells him of his cannon and of firing (a touch of its mask closes each),
-// of his first catch (its ok button) and, once a kill dropped him a summon
-// prop, of the summon skill (its button asks for the skill).
+// of his first catch (its ok button), once a kill dropped him a summon
+// prop, of the summon skill, and, holding a freeze prop, some shots after
+// firing, of the lock skill (their buttons ask for the skill).
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -87,6 +88,11 @@ constexpr const char* kWaveBanner = "by_incoming_ui";
 constexpr int32_t kBigDropMultiple = 61;
 // The prop a summon skill costs, which the table's kills drop.
 constexpr int32_t kSummonProp = 10300;
+// The freeze prop, which a new player holds before the guide tells him of the lock skill.
+constexpr int32_t kFreezeProp = 10301;
+// The guide weighs the lock tip at each shot and tells it ten shots after
+// the first it could; the shots beyond give the other tips time to close.
+constexpr int32_t kLockTipShots = 20;
 
 By_GameLogicRunner* runner() {
     auto all = engine::findAll<By_GameLogicRunner>();
@@ -199,10 +205,13 @@ protected:
     // The stage the table ends: the player plays on until the next one made its fish.
     bool presentationPending() override {
         noteStage();
+        watchBoard();
         const bool shown = stage_.ends > 0 && stage_.wave && stage_.banner && stage_.changed && stage_.opened &&
                            nextStageFish() > 0;
         // A guide's tip the player has still to close.
         if (const By_GuideUI* guide = By_GuideUI::Live(); guide && guide->isShowingGuide()) return true;
+        // A prop still flying to the seat.
+        if (drops_.inFlight()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -356,12 +365,20 @@ private:
         if (auto button = guideButton()) return button;
         By_GameContain* c = contain();
         if (!c || !c->m_fishContain || !c->m_fishCamera) return std::nullopt;
-        noteShells(c->m_fishContain->m_lisFishs);
-        noteStatuses(c->m_fishContain->m_lisFishs);
         By_FishBase* fish = touchTarget(c->m_fishContain->m_lisFishs, c->m_fishContain->FindNewLockFish());
         if (!fish || !fish->m_pFishBodyInfo) return std::nullopt;
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
+    }
+
+    // The board is watched every frame, touched or not: a tip on show or the
+    // end of the touches hides no freeze, melt, shell or rage from the road.
+    void watchBoard() const {
+        noteSea();
+        By_GameContain* c = contain();
+        if (!c || !c->m_fishContain) return;
+        noteShells(c->m_fishContain->m_lisFishs);
+        noteStatuses(c->m_fishContain->m_lisFishs);
     }
 
     // The helmets seen closed up under a defence, and those seen open again
@@ -396,13 +413,6 @@ private:
     void noteStatuses(const List& fish) const {
         const int32_t frame = stageFrame();
         if (frame < 0) return;
-        // A freeze lays the frozen sea over the board; it melts once no fish is frozen.
-        using Book = By_GameFishData;
-        if (engine::SceneObject* sea = Book::go_BingDongBg.get()) {
-            const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
-            if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
-            else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
-        }
         for (By_FishBase* f : fish) {
             const By_TableItem* table = f->tableItem;
             if (!table || f->m_fishStatus != By_FishBase::FishStatus::NORMAL_FISH_STATUS) continue;
@@ -425,6 +435,16 @@ private:
         }
     }
     static constexpr int32_t kSlowWatchFrames = 10;
+    // A freeze lays the frozen sea over the board; it melts once no fish is
+    // frozen, and stays melted until the next freeze.
+    void noteSea() const {
+        using Book = By_GameFishData;
+        engine::SceneObject* sea = Book::go_BingDongBg.get();
+        if (!sea) return;
+        const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
+        if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
+        else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
+    }
     // The table's freezes hold their fish, its ice slows them one step (the script counts both).
     int64_t toldHeld() const { return std::max<int64_t>(scriptNumber("by_gamemsg.told.freeze"), 0); }
     int64_t toldSlow() const { return std::max<int64_t>(scriptNumber("by_gamemsg.told.ice"), 0); }
@@ -434,6 +454,8 @@ private:
                                fmt::join(heldMoved_, ", "));
         if (toldHeld() > 0 && heldStill_.empty())
             return fmt::format("the table froze {} fish, but none was seen standing still", toldHeld());
+        // The last freeze may have ended in this very frame.
+        noteSea();
         if (toldHeld() > 0 && !frozenSea_) return "the table froze fish, but the frozen sea never showed";
         if (frozenSea_ && !meltedSea_ && scriptNumber("by_gamemsg.ended.freeze") >= toldHeld())
             return "every freeze ended, but the frozen sea never melted";
@@ -460,7 +482,12 @@ private:
     void skillGranted(int32_t skill, int32_t costType) {
         if (costType != 2) return;
         if (const auto row = By_SkillProfiles::GetActiveSkillAttri(skill)) drops_.spent(row->m_iPropId);
+        // The tour's lock comes before the guide's lock tip: one granted after the tip was told is the tip's.
+        if (skill == By_SkillProfiles::ActiveSkill::SKILL_LOCK && !toldBefore_.count("lock") &&
+            By_GuideUI::isShowedLock())
+            ++guideLocks_;
     }
+    int32_t guideLocks_ = 0;
 
     // A new player's guide. The tips whose button the player must touch to
     // close them, by the tip's status: the catch tip's ok, the unlock, the
@@ -492,8 +519,9 @@ private:
     }
     // The guide told the player what he was not told before he came: of
     // his cannon, of firing and of his first catch; once a kill dropped him
-    // a summon prop, of the summon skill, whose button asked for it; and he
-    // closed every tip.
+    // a summon prop, of the summon skill, whose button asked for it; holding
+    // a freeze prop, some shots after the fire tip, of the lock skill, whose
+    // button asked for a lock; and he closed every tip.
     std::optional<std::string> guideFailure() const {
         const By_GuideUI* guide = By_GuideUI::Live();
         if (!guide) return "the guide never showed at the table";
@@ -502,13 +530,24 @@ private:
         for (const auto& [tip, what] : {std::pair{"cannon", "the cannon"}, std::pair{"fire", "firing"},
                                         std::pair{"catch", "the first catch"}})
             if (!before(tip) && !told.count(tip)) return fmt::format("the guide never told the new player of {}", what);
-        if (const int32_t summons = drops_.told(kSummonProp); !before("summon") && summons > 0) {
-            if (!told.count("summon"))
-                return fmt::format("{} summon props dropped to the seat, but the guide never told of the summon skill",
-                                   summons);
-            if (drops_.spentOf(kSummonProp) == 0)
-                return "the guide told of the summon skill, but its button asked for none";
-        }
+        // A skill tip whose button asks for nothing stays open and keeps the
+        // other from showing: it is named first.
+        const int32_t summons = drops_.told(kSummonProp);
+        const bool summonDue = !before("summon") && summons > 0;
+        const bool lockDue = !before("lock") && told.count("fire");
+        if (summonDue && told.count("summon") && drops_.spentOf(kSummonProp) == 0)
+            return "the guide told of the summon skill, but its button asked for none";
+        if (lockDue && told.count("lock") && guideLocks_ == 0)
+            return "the guide told of the lock skill, but its button asked for no lock";
+        if (summonDue && !told.count("summon"))
+            return fmt::format("{} summon props dropped to the seat, but the guide never told of the summon skill",
+                               summons);
+        if (const auto self = By_TableItem::SelfNode(); lockDue && !told.count("lock") && self &&
+                                                         By_UserInfo::GetPropNum(kFreezeProp) >= 1 &&
+                                                         self->iTotalShotNum - guide->shotLimit >= kLockTipShots)
+            return fmt::format("the new player fired {} shots holding a freeze prop, but the guide never told of "
+                               "the lock skill",
+                               self->iTotalShotNum - guide->shotLimit);
         if (guide->isShowingGuide()) return fmt::format("the guide's tip {} was never closed", guide->guideStatus);
         return std::nullopt;
     }

@@ -246,6 +246,9 @@ public:
     int32_t spentOf(int32_t prop) const;
     // A prop whose count did not grow by what was told; none when each did.
     std::optional<std::string> failure() const;
+    // Whether a prop told is still to reach the seat (it flies a while): a
+    // player waits for it before he leaves.
+    bool inFlight() const { return failure().has_value(); }
     // "2 of prop 10300 (counted 2)"; "none".
     std::string text() const;
 

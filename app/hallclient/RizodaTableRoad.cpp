@@ -26,6 +26,7 @@
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_CoinDrop.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Speaker.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameFishData.h"
@@ -60,6 +61,7 @@
 #include "engine/lua/LuaHost.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "operator/FishGameTable.h"
 #include "operator/FishTableStandIn.h"
@@ -96,6 +98,8 @@ constexpr const char* kUnlockButton = "unlock";
 // The guide's catch tip (its status while shown) and its ok button.
 constexpr int32_t kGuideCatchTip = 3;
 constexpr const char* kGuideCatchOk = "root/center/attack/btn_ok/bg";
+// The god lamp's portal as the game's bundle makes it.
+constexpr const char* kPortal = "eff_chuansong_root";
 // The code of a skill whose button the player cannot find.
 constexpr int32_t kNoSkillButton = -1;
 // The kept trace's fish of its first frames, all compared before a table leaves.
@@ -201,7 +205,8 @@ protected:
                            "rounds: {} rolled {} coins on the digit wheels, boss bullets: {} fired, {} hit the gun "
                            "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
-                           "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}",
+                           "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}, speech: {}, "
+                           "god lamp: {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -211,15 +216,25 @@ protected:
                            scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts,
                            coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
-                           selfBet().second, guideTold(), frozenText(), drops_.text());
+                           selfBet().second, guideTold(), frozenText(), drops_.text(), speechText(), portalText());
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
     // gun and paid its boss stage through the game's interface.
+    // The board is watched every frame, touched or not; the player plays on
+    // while his props fly to the seat.
+    bool presentationPending() override {
+        noteFrozen();
+        noteSpeech();
+        notePortal();
+        return drops_.inFlight();
+    }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         if (const auto failure = unlockFailure()) return failure;
         if (const auto failure = guideFailure()) return failure;
         if (const auto failure = frozenFailure()) return failure;
+        if (const auto failure = speechFailure(deaths)) return failure;
+        if (const auto failure = portalFailure()) return failure;
         if (const auto failure = drops_.failure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
@@ -345,9 +360,15 @@ protected:
             if (!r || int32_t(RiZoda1_UdpPacked::PosOf(r->head.iPosAndFishNum)) != seat) break;
             ++tally_.nets;
             tally_.kills += int64_t(r->fish.size());
+            RiZoda1_GameContain* c = contain();
             for (const auto& fish : r->fish) {
                 died(fish.info.iFishType % 1000);
-                if (fish.extra) {
+                // A fish no longer on the board when its net comes drops nothing the player sees.
+                using P = RiZoda1_UdpPacked;
+                const uint32_t at = uint32_t(fish.info.iFishInfo);
+                const bool onBoard = c && c->GetFishInfo(fish.info.iFishType % 1000, int32_t(P::FishMainId(at)),
+                                                         int32_t(P::FishSubId(at)));
+                if (fish.extra && onBoard) {
                     drops_.dropped(fish.extra->sPropID1, fish.extra->cPropNum1);
                     drops_.dropped(fish.extra->sPropID2, fish.extra->cPropNum2);
                 }
@@ -451,7 +472,7 @@ private:
 
     // The table's freezes as a player sees them: the frozen sea over the
     // board, melting once no fish is frozen.
-    void noteFrozen() {
+    void noteFrozen() const {
         using Book = RiZoda1_GameFishData;
         if (engine::SceneObject* sea = Book::go_BingDongBg.get()) {
             const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
@@ -460,6 +481,8 @@ private:
         }
     }
     std::optional<std::string> frozenFailure() const {
+        // The last freeze may have ended in this very frame.
+        noteFrozen();
         const int64_t froze = scriptCount("by_gamemsg.told.freeze");
         if (froze > 0 && !frozenSea_) return "the table froze fish, but the frozen sea never showed";
         if (frozenSea_ && !meltedSea_ && scriptCount("by_gamemsg.ended.freeze") >= froze)
@@ -471,7 +494,103 @@ private:
                            meltedSea_ ? "shown and melted" : (frozenSea_ ? "shown" : "not shown"),
                            scriptCount("by_gamemsg.told.ice"));
     }
-    bool frozenSea_ = false, meltedSea_ = false;
+    mutable bool frozenSea_ = false, meltedSea_ = false;
+
+    // The fish whose profile gives them words when hit: each such fish the
+    // seat's shots hit speaks in a bubble over it, which goes when its time
+    // is up or the fish dies.
+    static std::set<int32_t> speakingKinds() {
+        std::set<int32_t> types;
+        for (const auto& [type, attri] : RiZoda1_FishProfiles::GetAllFishAttri())
+            if (attri && !attri->m_rateHitSpeak.empty() && !attri->m_hitSpeakInfoStrNum.empty()) types.insert(type);
+        return types;
+    }
+    void noteSpeech() {
+        RiZoda1_EffectManager* fx = RiZoda1_EffectManager::InstanceIfAny();
+        if (!fx || !fx->speaker) return;
+        std::set<const RiZoda1_Speaker::SpeakInfo*> shown;
+        for (const RiZoda1_Speaker::SpeakInfo* info : fx->speaker->m_listSpeakBusy) {
+            const engine::SceneObject* bubble = info->objSpeak.get();
+            const engine::Label* label = info->label.get();
+            if (!bubble || !bubble->activeInHierarchy() || !label || label->text().empty()) continue;
+            shown.insert(info);
+            if (const RiZoda1_FishBase* fish = info->fish.get(); fish && !speaking_.count(info)) {
+                spoke_.insert(fish->m_iMainID);
+                speaking_.insert(info);
+            }
+        }
+        // A bubble seen that is no longer on show was put away (its fish gone or not).
+        for (auto it = speaking_.begin(); it != speaking_.end();) {
+            if (shown.count(*it)) {
+                ++it;
+                continue;
+            }
+            ++hushed_;
+            it = speaking_.erase(it);
+        }
+    }
+    std::optional<std::string> speechFailure(const std::map<int32_t, int64_t>& deaths) const {
+        const std::set<int32_t> kinds = speakingKinds();
+        if (kinds.empty()) return std::nullopt;
+        int64_t died = 0;
+        for (const auto& [type, n] : deaths) died += kinds.count(type) ? n : 0;
+        if (died > 0 && spoke_.empty())
+            return fmt::format("{} fish that speak when hit died under the seat's shots, but no fish ever spoke "
+                               "(types {})",
+                               died, fmt::join(kinds, " "));
+        if (!spoke_.empty() && hushed_ == 0)
+            return fmt::format("{} fish spoke, but no speech bubble was ever put away", spoke_.size());
+        return std::nullopt;
+    }
+    std::string speechText() const {
+        return spoke_.empty() ? std::string("no fish spoke")
+                              : fmt::format("{} fish spoke, {} bubbles put away", spoke_.size(), hushed_);
+    }
+    // A god lamp's fish the table tells comes through a portal: the fish
+    // hides in it, the portal opens where the fish will swim, the fish comes
+    // out and the portal closes and goes.
+    static size_t portalsTold() {
+        const std::shared_ptr<localop::FishGameTable> table = localop::openFishTable(kGameId);
+        if (!table) return 0;
+        const auto& tour = table->plan().tour;
+        return size_t(std::count_if(tour.begin(), tour.end(), [](const auto& f) { return f.throughPortal; }));
+    }
+    void notePortal() {
+        RiZoda1_GameContain* c = contain();
+        if (c && c->m_fishContain)
+            for (const RiZoda1_FishBase* f : c->m_fishContain->Fishs()) {
+                // A boss stage's summoned spirit carries the lamp bit too, but comes through no portal.
+                const bool lamp = f->IsGodLamp() && !RiZoda1_FishConfig::dictBossRelateIds.count(f->m_iFishType);
+                const engine::SceneObject* body = lamp ? f->m_pFishBodyInfo.get() : nullptr;
+                if (!body) continue;
+                lampFish_.insert(f->m_iMainID);
+                if (!body->activeSelf()) lampHidden_.insert(f->m_iMainID);
+                else if (lampHidden_.count(f->m_iMainID)) lampOut_.insert(f->m_iMainID);
+            }
+        if (lampFish_.empty() || (portalSeen_ && portalGone_)) return;
+        const bool open = engine::SceneObject::find(kPortal) != nullptr;
+        if (open) portalSeen_ = true;
+        else if (portalSeen_) portalGone_ = true;
+    }
+    std::optional<std::string> portalFailure() const {
+        const size_t told = portalsTold();
+        if (told == 0) return std::nullopt;
+        if (lampFish_.empty()) return fmt::format("the table told {} god lamp's fish, but the game made none", told);
+        if (!portalSeen_) return fmt::format("{} god lamp's fish came, but no portal ({}) opened", lampFish_.size(), kPortal);
+        if (!portalGone_) return "the god lamp's portal opened, but never closed";
+        return std::nullopt;
+    }
+    std::string portalText() const {
+        if (lampHidden_.empty() && !portalSeen_) return "no portal opened";
+        return fmt::format("{} fish hid in the portal, {} came out, portal {}", lampHidden_.size(), lampOut_.size(),
+                           portalGone_ ? "opened and closed" : (portalSeen_ ? "opened" : "never opened"));
+    }
+    std::set<int32_t> lampFish_, lampHidden_, lampOut_;  // main ids
+    bool portalSeen_ = false, portalGone_ = false;
+
+    std::set<int32_t> spoke_;                      // main ids of the fish seen speaking
+    std::set<const RiZoda1_Speaker::SpeakInfo*> speaking_;  // the speaker's bubbles on show
+    int64_t hushed_ = 0;
 
     // The props the seat's kills dropped.
     PropDrops drops_{[](int32_t prop) { return RiZoda1_UserInfo::GetPropNum(prop); }};
@@ -531,7 +650,6 @@ private:
     // Where a player would touch: a skill's button he means to use, else a
     // tour fish still to die, else the fish the own gun would lock next.
     std::optional<std::pair<float, float>> aim() {
-        noteFrozen();
         if (auto button = std::exchange(buttonAt_, std::nullopt)) return button;
         if (auto ok = guideOk()) return ok;
         RiZoda1_GameContain* c = contain();

@@ -413,12 +413,13 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // The fixed-spot kinds' types do not fit the table's fish word: the line says the tour leaves them out.
     // After the tour the table ends its stage: the wave and its banner, another background, the next stage's fish.
     // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it (one the
-    // guide's summon button spent among them). The new player's guide told its tips.
+    // guide's summon button spent among them). The new player's guide told its tips, the lock
+    // tip too: he holds a freeze prop and fires on after the fire tip.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), stage: ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), guide: tips told: "
-                                                   "cannon fire catch summon, By_Bucket")))
+                                                   "cannon fire catch summon lock, By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
@@ -429,9 +430,10 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
 
 // The first table's player comes new: its guide tells him of his cannon and
 // of firing, each closed by a touch of its mask, of his first catch, closed by
-// its ok button, and of the summon skill once a kill dropped him its prop,
-// whose button asks for the skill. A mask that takes no touch, or a summon
-// button that asks for nothing, fails the step naming the tip.
+// its ok button, of the summon skill once a kill dropped him its prop, and of
+// the lock skill once he fired on holding a freeze prop, whose buttons ask for
+// the skill. A mask that takes no touch, or a summon or lock button that asks
+// for nothing, fails the step naming the tip.
 TEST(FishRunTest, TheFirstTablesGuideTellsANewPlayerItsTipsAndATipThatCannotCloseFails) {
     struct Case {
         const char* name;
@@ -446,6 +448,9 @@ TEST(FishRunTest, TheFirstTablesGuideTellsANewPlayerItsTipsAndATipThatCannotClos
         {"summon", R"("anchoredPosition": [560, 20], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" }, { "type": "Button" } ])",
          R"("anchoredPosition": [560, 20], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" } ])",
          "fishing table: FAILED: game 550: the guide told of the summon skill, but its button asked for none ("},
+        {"lock", R"("anchoredPosition": [560, 120], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" }, { "type": "Button" } ])",
+         R"("anchoredPosition": [560, 120], "sizeDelta": [80, 80] }, "components": [ { "type": "Image" } ])",
+         "fishing table: FAILED: game 550: the guide told of the lock skill, but its button asked for no lock ("},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -764,6 +769,9 @@ TEST(FishRunTest, TheSecondFishingTablePlaysAShortTableAndReportsIt) {
     EXPECT_LE(std::stol(m[1]), f->shots) << line;
     EXPECT_GE(std::stol(m[3]), 2) << line;
     EXPECT_EQ(std::stol(m[4]), 1) << line;
+    // The fish his shots hit speak in bubbles, which go again.
+    EXPECT_TRUE(std::regex_search(line, std::regex(", speech: [1-9][0-9]* fish spoke, [1-9][0-9]* bubbles put away")))
+        << line;
     EXPECT_EQ(r.out.find("message box"), std::string::npos) << r.out;
 }
 
@@ -852,6 +860,30 @@ bool plantInterface(const fs::path& content, const std::string& from, const std:
 }
 }  // namespace
 
+// The second table tells a god lamp's fish in its first stage: it hides in
+// the game's portal, which opens and closes again; a bundle without the
+// portal fails the step naming it.
+TEST(FishRunTest, TheSecondTablesGodLampFishComesThroughItsPortalOrTheStepFails) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path portal = content / "bundles/rizoda1/game/zhiyuan/prefab/shendeng/eff_chuansong";
+    ASSERT_TRUE(fs::exists(portal));
+    fs::remove_all(portal);
+    std::FILE* planted = startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
+                                     "--log-level error --content " + content.string());
+    auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(playLine(r.out, "second fishing table").find(", god lamp: 1 fish hid in the portal, "), std::string::npos)
+        << r.out;
+    EXPECT_NE(playLine(r.out, "second fishing table").find(", portal opened and closed"), std::string::npos) << r.out;
+    auto p = finish(planted);
+    EXPECT_EQ(p.exitCode, 1) << p.out;
+    EXPECT_EQ(missingInOrder(p.out, {"second fishing table: FAILED: game 56: 1 god lamp's fish came, but no portal "
+                                     "(eff_chuansong_root) opened ("}),
+              "")
+        << p.out;
+}
+
 // The second table's stone boss dies in its boss stage; a game interface
 // that never shows the boss's death fails the step naming what it missed.
 TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
@@ -870,12 +902,12 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
 
 // The second table's hippo, mermaid and turtles pay through their own
 // rounds, its stone boss fires at the player's gun, the player unlocks a bet
-// level, a new player's guide tells its tips and the props the go-turtles
-// drop fly to the seat: an interface whose digit wheels stop on another
+// level, a new player's guide tells its tips, the props the go-turtles drop
+// fly to the seat and the fish he hits speak: an interface whose digit wheels stop on another
 // figure than the win, whose boss bullet flies at an empty seat, whose
 // unlock never reaches the table or whose round pays at another bet than its
 // net's, a guide that tells nothing, or effects that let no prop reach the
-// seat, fail the step naming what went wrong.
+// seat or show no fish's speech, fail the step naming what went wrong.
 TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhereTheyMiss) {
     struct Case {
         const char* name;
@@ -908,6 +940,12 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
          "function e.InitPropDrop(manager) return true end\nfunction e.AddDropProp() return true end",
          {"second fishing table: FAILED: game 56: the table dropped ", " of prop 10300 to the seat, but its count grew "
           "by 0 ("},
+         "by_effectui.lua"},
+        // An effect script that takes the fish's speech over and shows none.
+        {"speech", "function e.InitSpeaker(manager) return false end",
+         "function e.InitSpeaker(manager) return true end\nfunction e.ShowSpeak() return true end",
+         {"second fishing table: FAILED: game 56: ", " fish that speak when hit died under the seat's shots, but no "
+          "fish ever spoke (types 294 298) ("},
          "by_effectui.lua"},
         // A volley whose burst flies as a plain bullet: one hit where the burst tells five.
         {"burst", "burst = 9 }", "burst = 0 }",
