@@ -1912,7 +1912,7 @@ const TableKind kSlotTitle = [] {
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
                                        "{}; {} wins flown to the balance; {} wins shown line by line, {} single "
                                        "lines lit, {} wilds lit, {} winning pictures; {} reel slides; lamp wheel turned {} "
-                                       "times, {} stopped on the operator's lamp, paying {}; {} line shows from the shared effect pool, {} "
+                                       "times, {} stopped on the operator's lamp, paying {}; {} wins shown from the shared effect pool, {} "
                                        "given back whole; reels drew {} symbols from their strips; rules pages opened {}, {} "
                                        "pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),

@@ -160,6 +160,8 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
             << r.out;
         EXPECT_NE(r.out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r.out;
+        // The tier reel is given a value for every view of its ring.
+        EXPECT_EQ(r.out.find("single roller init"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("; tier reel stopped 7 times on the tier won; "), std::string::npos) << r.out;
         // 45's queue ran each spin's end and each jackpot as steps.
         if (t.game == "45") {
@@ -786,6 +788,33 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
         {"a counter never told to stop", "44", script44, "m.counter:stopRoll(m.freeLeft + 1, 0)", "",
          "table rounds: FAILED: game 44: spin 1: it did not end in 16 s: its free games counter did not stop"},
     });
+}
+
+// A script error inside a presentation step ends the title's play at its
+// spin, naming the script and the error, on the newer and the older reels:
+// the lamp wheel's step and the older lamp ring's step index a number.
+TEST(SlotTitleTourRunTest, AScriptErrorInAPresentationStepFailsTheStepNamingTheScript) {
+    expectScenePiecesFail({
+        {"a failing lamp wheel step", "41", "bundles/game_41/uiqv/uiqv/script_41.lua",
+         "m.lamps:Enter_Turn(target, 0,", "m.lamps:Enter_Turn(target.lamp, 0,",
+         "table rounds: FAILED: game 41: spin 2: script_41: a presentation step failed: "},
+        {"a failing older lamp ring step", "42", "bundles/game_42/uiqv/uiqv/script_42.lua",
+         "m.lamps:Enter_Turn(r.lamp, 0,", "m.lamps:Enter_Turn(r.lamp.at, 0,",
+         "table rounds: FAILED: game 42: spin 2: script_42: a presentation step failed: "},
+    });
+}
+
+// Title 41 with seed 7: spin 14 wins by its scatters alone on a spin whose
+// win shows from the app's shared effect pool; with no line prize nothing is
+// shown line by line, and the winning cells' picture takes its effects from
+// the shared pool and gives them back.
+TEST(SlotTitleTourRunTest, AScatterWinOnASharedPoolSpinShowsItsPictureFromThePool) {
+    const auto r = runhelpers::runClient("--game 41 " + kRun + "--spins 14 --seed 7");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("game 41: ok (slot title: 14 spins: 14 of 14 agree on the win and balance, "), std::string::npos)
+        << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("; ([1-9]) wins shown from the shared effect pool, \\1 given back whole;")))
+        << r.out;
 }
 
 // The win shows' pieces fed wrongly: on the wheel title, scatters lit on

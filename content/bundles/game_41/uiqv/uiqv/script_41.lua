@@ -186,10 +186,11 @@ end
 
 local function lightWilds()
     if not byLines() or m.lastWin <= 0 or m.failure then return '' end
-    if m.lineFx.isPoolGenerate then
+    -- Only line prizes are shown line by line: a win of scatters alone has its picture only.
+    local shared = m.lineFx.isPoolGenerate
+    if shared and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 then
         if #POOL.listNodeEffItem == 0 then return fail('the show took no effect from the shared pool') end
         m.sharedOut = true
-        m.sharedShows = m.sharedShows + 1
         note(#POOL.listNodeEffItem .. ' shared effects')
     end
     local wilds = 0
@@ -225,6 +226,14 @@ local function lightWilds()
         end
     end
     if hidden ~= won then return fail('the winning cells\' picture covers ' .. hidden .. ' of ' .. won .. ' cells') end
+    -- The picture's effects come from the shared pool too, one at least for each winning cell.
+    if shared then
+        if #POOL.listNodeEffItem < won then
+            return fail('the picture took ' .. #POOL.listNodeEffItem .. ' effects of the shared pool for ' .. won .. ' winning cells')
+        end
+        m.sharedOut = true
+        m.sharedShows = m.sharedShows + 1
+    end
     m.pictures = m.pictures + 1
     note('picture ' .. won)
     return ''
