@@ -804,6 +804,22 @@ TEST(SlotTitleTourRunTest, AScriptErrorInAPresentationStepFailsTheStepNamingTheS
     });
 }
 
+// Title 41's boxes: the operator lands one on spin 1; a box effect played on
+// the cell below the server's shows away from its cell or on no cell of its
+// reel, and a title pricing its boxes by another table than the operator's
+// disagrees with the balance.
+TEST(SlotTitleTourRunTest, ABoxLandedOrPricedOtherwiseThanTheOperatorFailsTheStep) {
+    const std::string script41 = "bundles/game_41/uiqv/uiqv/script_41.lua";
+    expectScenePiecesFail({
+        {"a box on the next cell", "41", script41, "m.fx:playBoxEffect(col, r.box, r.boxCell)",
+         "m.fx:playBoxEffect(col, r.box, r.boxCell + 1)",
+         "table rounds: FAILED: game 41: spin 1: the gold_box of cell 1 shows as gold_box at 0,0, its cell at 0,100"},
+        {"boxes priced otherwise", "41", script41, "BOX_TIMES, BOX_NAMES = { [0] = 0, 2, 5 }",
+         "BOX_TIMES, BOX_NAMES = { [0] = 0, 3, 6 }",
+         "table rounds: FAILED: game 41: the client and the operator disagree (5 spins: 4 of 5 agree on the win and balance"},
+    });
+}
+
 // Title 41 with seed 7: spin 14 wins by its scatters alone on a spin whose
 // win shows from the app's shared effect pool; with no line prize nothing is
 // shown line by line, and the winning cells' picture takes its effects from
