@@ -258,23 +258,35 @@ std::pair<int, int64_t> turnLamp(Machine& m, int32_t round, const int32_t* times
     return {lamp, int64_t(times[lamp]) * bet + (wrongPayout ? 1 : 0)};
 }
 
+constexpr int32_t kBoxEvery = 4;
+constexpr int32_t kBoxTimes[3] = {0, 2, 5};
+
 }  // namespace
 
 int32_t bonusLampTimes(int lamp) { return lamp >= 0 && lamp < kBonusLamps ? kLampTimes[lamp] : 0; }
+int32_t slotBoxTimes(int box) { return box >= 1 && box <= 2 ? kBoxTimes[box] : 0; }
 
 void slotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(41, 8);
+    // The boxes draw from a generator of their own, so the boards are those of a title without boxes.
+    std::seed_seq boxSeed{uint32_t(tableGenerator(41)()), 0xb0cu};
+    auto boxes = std::make_shared<std::mt19937>(boxSeed);
     const bool wrongPayout = tableRules().wrongPayout;
-    onSpin(play, m, true, [&play, m, wrongPayout](const Spin& spin) {
+    onSpin(play, m, true, [&play, m, boxes, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         const Board board = drawBoard(*m, kWild);
         const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         const int64_t bet = int64_t(perLine) * lines;
         const auto [lamp, lampPrize] = turnLamp(*m, round, kLampTimes, kBonusLamps, bet, wrongPayout);
-        m->balance += win + lampPrize - bet;
+        int box = 0, boxCell = 0;
+        if (round % kBoxEvery == 1) {
+            box = 1 + int((*boxes)() % 2);
+            boxCell = int((*boxes)() % uint32_t(kReels * kRows));
+        }
+        m->balance += win + lampPrize + int64_t(slotBoxTimes(box)) * bet - bet;
         LeRecord r = boardRecord(60, round, board, win, *m);
-        r.u8(48, uint8_t(int8_t(lamp))).u64(52, uint64_t(lampPrize));
+        r.u8(48, uint8_t(int8_t(lamp))).u8(49, uint8_t(box)).u8(50, uint8_t(boxCell)).u64(52, uint64_t(lampPrize));
         return PeerActions{play.sealed(kResult, r.b)};
     });
 }

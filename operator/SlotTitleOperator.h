@@ -10,7 +10,9 @@
 // five wilds; scatters pay the whole bet times a multiple by the columns
 // they show in. Every third spin from the second also turns the bonus lamp
 // wheel: the stand-in draws one of its kBonusLamps lamps, paying its multiple
-// (bonusLampTimes) of the whole bet. The balance starts at
+// (bonusLampTimes) of the whole bet. Every fourth spin from the first a box
+// lands on a cell drawn, silver or gold drawn, paying its multiple
+// (slotBoxTimes) of the whole bet into the balance. The balance starts at
 // kSlotStartBalance. With `tableRules().badResult` the first spin's result
 // names symbol 9; with `tableRules().wrongPayout` a lamp pays one more than
 // its multiple; with `tableRules().lostResult` the second spin is answered
@@ -20,8 +22,9 @@
 // 110 spin   round i32, bet per line i32, lines i32
 // 111 result round i32, 15 symbols u8 (column by column, row 0 at the top),
 //            1 spare, 15 wild multiples u8 (0: no wild), 1 spare, win i32
-//            (lines and scatters), balance i64 (after the lamp), lamp i8
-//            (-1: the wheel does not turn, 0-25), 3 spare, lamp prize i64
+//            (lines and scatters), balance i64 (after the lamp and the box),
+//            lamp i8 (-1: the wheel does not turn, 0-25), box u8 (0: none,
+//            1 silver, 2 gold), box cell u8 (0-14), 1 spare, lamp prize i64
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -58,6 +61,8 @@ int32_t scatterCellTimes(int cells);
 constexpr int kBonusLamps = 26;
 // What a lamp of the ring pays, times the whole bet (0 outside the ring).
 int32_t bonusLampTimes(int lamp);
+// What a box pays, times the whole bet: silver (1) 2, gold (2) 5, 0 for no box.
+int32_t slotBoxTimes(int box);
 
 void slotTitleOperator(LocalCentre& room);
 

@@ -1,5 +1,8 @@
 #include "Game_Logic/SlotBase/Slot_Sequencer.h"
 
+#include <exception>
+
+#include "PexaBase5/LogManager.h"
 #include "engine/core/SceneObject.h"
 
 Slot_Sequencer* Slot_Sequencer::Get(engine::SceneObject* obj) {
@@ -40,7 +43,17 @@ engine::Task Slot_Sequencer::waitWhilePaused() {
 }
 
 engine::Task Slot_Sequencer::step(std::shared_ptr<SequenceData> data) {
-    if (data->func) data->waitString = data->func();
+    if (data->func) {
+        try {
+            data->waitString = data->func();
+        } catch (const std::exception& e) {
+            // The step's trigger would never come: the run ends as cancelled.
+            LogManager::getInst()->LogError("Slot_Sequencer on '" + name() + "': a step failed: " + e.what() +
+                                            "; the run is cancelled");
+            stepFailed = true;
+            co_return;
+        }
+    }
     const std::string key = data->waitString;
     if (key.empty()) co_return;
     currentWaitString = key;
@@ -55,7 +68,12 @@ engine::Task Slot_Sequencer::run() {
         auto data = seqDataList.enumerators.front();
         seqDataList.enumerators.pop_front();
         co_await waitWhilePaused();
+        stepFailed = false;
         co_await step(std::move(data));
+        if (stepFailed) {
+            ClearSeq();
+            co_return;
+        }
         co_await waitWhilePaused();
     }
     Action done = seqDataList._onComplete;

@@ -3,7 +3,8 @@
 // the trigger key it waits for, the scripts set that trigger when the step's
 // work is done, and the next step starts. Runs the hall sequencer's queue and
 // triggers; unlike it, the game-wide pause holds the run before and after every
-// step and around each wait.
+// step and around each wait. A step whose function fails is logged and
+// cancels the run (its cancel action is raised), so no run waits for ever.
 #include <string>
 
 #include "Game_Logic/Utils/CustomBehaviour.h"
@@ -41,4 +42,5 @@ private:
     engine::Task waitWhilePaused();
 
     std::string currentWaitString;
+    bool stepFailed = false;
 };

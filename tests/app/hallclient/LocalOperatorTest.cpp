@@ -590,8 +590,10 @@ void expectDrawn(bool drawn, int64_t outcome, int64_t prize, int count, int32_t 
     EXPECT_GE(prize, bet);
 }
 
-// Spin 2 turns the lamp wheel: the lamp drawn pays its multiple of the whole bet.
-TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinItsLampAndTheBalance) {
+// Spin 2 turns the lamp wheel: the lamp drawn pays its multiple of the whole
+// bet; spin 1 lands a silver or gold box on a cell, paying 2 or 5 times the
+// whole bet into the balance.
+TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinItsLampItsBoxAndTheBalance) {
     StandInRoom slot("slot_operator", 41, slotTitleOperator, {5, false});
     auto& c = slot.client;
     ASSERT_TRUE(c);
@@ -606,7 +608,16 @@ TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinItsLampAndTheB
         const int64_t win = le(a, 44, 4), lamp = int8_t(a[56]), lampPrize = le(a, 60, 8);
         EXPECT_EQ(win, 5 * slotTitleWin(symbols, wilds, 20));
         expectDrawn(round == 2, lamp, lampPrize, kBonusLamps, bonusLampTimes, 100);
-        expected += win + lampPrize - 100;
+        const int box = a[57], boxCell = a[58];
+        if (round == 1) {
+            EXPECT_TRUE(box == 1 || box == 2) << box;
+            EXPECT_LT(boxCell, 15);
+        } else {
+            EXPECT_EQ(box, 0);
+            EXPECT_EQ(boxCell, 0);
+        }
+        EXPECT_EQ(a[59], 0) << "the spare byte";
+        expected += win + lampPrize + 100 * slotBoxTimes(box) - 100;
         EXPECT_EQ(le(a, 48, 8), expected);
     }
 }

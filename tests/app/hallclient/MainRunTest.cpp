@@ -964,7 +964,8 @@ TEST(MainRunTest, ATableReplyOutsideItsRangeFailsThatGamesRounds) {
 // strips' symbols in order as they spin, the middle reel slides at
 // rest on spins 2 and 5 with the chosen symbols entering, the lamp wheel
 // stops on the operator's lamp on spins 2 and 5, paying its multiple of the
-// whole bet, spin 2's line-by-line show
+// whole bet, the operator's boxes of spins 1 and 5 land on their cells and
+// pay their multiples of the whole bet, spin 2's line-by-line show
 // takes its effects from the shared pool and gives them back, and the spins are the golden
 // ones (each spin's request as its layout gives it by hand: spin n, 5 a line,
 // 20 lines).
@@ -977,16 +978,16 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
     const std::string missing = missingInOrder(
         r.out, {"games: ok (41)", "41 enters game_41)", "resource update game_41: ok", "resource check game_41: ok",
                 "enter game: ok (main_41", "sit-down: ok",
-                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
-                "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
-                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
-                "shared effect pool, 1 given back whole; reels drew 1207 symbols from their strips; rules pages opened 1, 3 "
+                "table rounds: ok (6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100845; "
+                "4 wins flown to the balance; 2 boxes landed on their cells, paying 700; 2 wins shown line by line, "
+                "2 single lines lit, 2 wilds lit, 2 winning pictures; 2 reel slides; lamp wheel turned 2 times, 2 "
+                "stopped on the operator's lamp, paying 600; 1 wins shown from the shared effect pool, 1 given back whole; reels drew 1207 symbols from their strips; rules pages opened 1, 3 "
                 "pages turned; 4 rules buttons pressed)",
                 "return to lobby: ok", "game 41: ok (slot title: 6 spins", "summary:",
-                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100145; "
-                "4 wins flown to the balance; 2 wins shown line by line, 2 single lines lit, 2 wilds lit, 2 winning "
-                "pictures; 2 reel slides; lamp wheel turned 2 times, 2 stopped on the operator's lamp, paying 600; 1 line shows from the "
-                "shared effect pool, 1 given back whole; reels drew 1207 symbols from their strips; rules pages opened 1, 3 "
+                "  game 41        slot title: 6 spins: 6 of 6 agree on the win and balance, 4 winning, paid 145, balance 100845; "
+                "4 wins flown to the balance; 2 boxes landed on their cells, paying 700; 2 wins shown line by line, "
+                "2 single lines lit, 2 wilds lit, 2 winning pictures; 2 reel slides; lamp wheel turned 2 times, 2 "
+                "stopped on the operator's lamp, paying 600; 1 wins shown from the shared effect pool, 1 given back whole; reels drew 1207 symbols from their strips; rules pages opened 1, 3 "
                 "pages turned; 4 rules buttons pressed",
                 "result         ok"});
     EXPECT_EQ(missing, "") << r.out;

@@ -160,6 +160,8 @@ TEST(SlotTitleTourRunTest, TheJackpotTitlesRepeatWithTheirSeedAndEnterEveryJackp
             << r.out;
         EXPECT_NE(r.out.find("jackpots 2 entered, 2 finished, "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("counters showed 7 of 7 pool pushes"), std::string::npos) << r.out;
+        // The tier reel is given a value for every view of its ring.
+        EXPECT_EQ(r.out.find("single roller init"), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("; tier reel stopped 7 times on the tier won; "), std::string::npos) << r.out;
         // 45's queue ran each spin's end and each jackpot as steps.
         if (t.game == "45") {
@@ -786,6 +788,49 @@ TEST(SlotTitleTourRunTest, APieceFedWronglyByItsScriptFailsTheStep) {
         {"a counter never told to stop", "44", script44, "m.counter:stopRoll(m.freeLeft + 1, 0)", "",
          "table rounds: FAILED: game 44: spin 1: it did not end in 16 s: its free games counter did not stop"},
     });
+}
+
+// A script error inside a presentation step ends the title's play at its
+// spin, naming the script and the error, on the newer and the older reels:
+// the lamp wheel's step and the older lamp ring's step index a number.
+TEST(SlotTitleTourRunTest, AScriptErrorInAPresentationStepFailsTheStepNamingTheScript) {
+    expectScenePiecesFail({
+        {"a failing lamp wheel step", "41", "bundles/game_41/uiqv/uiqv/script_41.lua",
+         "m.lamps:Enter_Turn(target, 0,", "m.lamps:Enter_Turn(target.lamp, 0,",
+         "table rounds: FAILED: game 41: spin 2: script_41: a presentation step failed: "},
+        {"a failing older lamp ring step", "42", "bundles/game_42/uiqv/uiqv/script_42.lua",
+         "m.lamps:Enter_Turn(r.lamp, 0,", "m.lamps:Enter_Turn(r.lamp.at, 0,",
+         "table rounds: FAILED: game 42: spin 2: script_42: a presentation step failed: "},
+    });
+}
+
+// Title 41's boxes: the operator lands one on spin 1; a box effect played on
+// the cell below the server's shows away from its cell or on no cell of its
+// reel, and a title pricing its boxes by another table than the operator's
+// disagrees with the balance.
+TEST(SlotTitleTourRunTest, ABoxLandedOrPricedOtherwiseThanTheOperatorFailsTheStep) {
+    const std::string script41 = "bundles/game_41/uiqv/uiqv/script_41.lua";
+    expectScenePiecesFail({
+        {"a box on the next cell", "41", script41, "m.fx:playBoxEffect(col, r.box, r.boxCell)",
+         "m.fx:playBoxEffect(col, r.box, r.boxCell + 1)",
+         "table rounds: FAILED: game 41: spin 1: the gold_box of cell 1 shows as gold_box at 0,0, its cell at 0,100"},
+        {"boxes priced otherwise", "41", script41, "BOX_TIMES, BOX_NAMES = { [0] = 0, 2, 5 }",
+         "BOX_TIMES, BOX_NAMES = { [0] = 0, 3, 6 }",
+         "table rounds: FAILED: game 41: the client and the operator disagree (5 spins: 4 of 5 agree on the win and balance"},
+    });
+}
+
+// Title 41 with seed 7: spin 14 wins by its scatters alone on a spin whose
+// win shows from the app's shared effect pool; with no line prize nothing is
+// shown line by line, and the winning cells' picture takes its effects from
+// the shared pool and gives them back.
+TEST(SlotTitleTourRunTest, AScatterWinOnASharedPoolSpinShowsItsPictureFromThePool) {
+    const auto r = runhelpers::runClient("--game 41 " + kRun + "--spins 14 --seed 7");
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    EXPECT_NE(r.out.find("game 41: ok (slot title: 14 spins: 14 of 14 agree on the win and balance, "), std::string::npos)
+        << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("; ([1-9]) wins shown from the shared effect pool, \\1 given back whole;")))
+        << r.out;
 }
 
 // The win shows' pieces fed wrongly: on the wheel title, scatters lit on

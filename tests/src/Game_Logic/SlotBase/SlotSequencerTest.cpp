@@ -1,5 +1,7 @@
 // The pausable step chain: triggers, empty keys and queues, cancelling, shared
 // keys, and the pause held before, around and after the waits.
+#include <stdexcept>
+
 #include "Game_Logic/SlotBase/Slot_Sequencer.h"
 #include "WidgetFixture.h"
 
@@ -135,6 +137,27 @@ TEST_F(SlotSequencerTest, StartAgainAbandonsTheRunWithoutCallbacks) {
     EXPECT_EQ(cancels, 0);
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(events, (std::vector<std::string>{"one", "two"}));
+}
+
+// A step whose function throws (a script error) would leave its run waiting
+// for a trigger that never comes: the run is cancelled once, logged with the
+// sequencer's object and the error, and the steps after it never start.
+TEST_F(SlotSequencerTest, AFailingStepCancelsTheRunAndIsLogged) {
+    seq->sceneObject()->setName("reels");
+    step("one", "");
+    seq->AddNewSequence([]() -> std::string { throw std::runtime_error("script_41.lua:12: boom"); });
+    step("three", "");
+    start();
+    frames(3);
+    EXPECT_EQ(events, (std::vector<std::string>{"one"}));
+    EXPECT_EQ(cancels, 1);
+    EXPECT_EQ(completes, 0);
+    EXPECT_FALSE(seq->IsRunning());
+    EXPECT_EQ(seq->pendingSteps(), 0u);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "Slot_Sequencer on 'reels': a step failed: script_41.lua:12: boom"), 1);
+    step("again", "");
+    start();
+    EXPECT_EQ(completes, 1) << "the sequencer runs again after a failed step";
 }
 
 }  // namespace

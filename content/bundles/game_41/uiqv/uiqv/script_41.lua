@@ -15,7 +15,10 @@
 -- drew, where it must rest alone lit; the lamp pays its multiple of the whole
 -- bet by the title's lamp table, and only then does the balance show it. Every fourth spin
 -- from the second, the line-by-line show takes its effects from the app's
--- shared effect pool instead of its own, and gives them all back when put out. After the first spin the
+-- shared effect pool instead of its own, and gives them all back when put out. On the spins the
+-- server lands a box on a cell (every fourth from the first), its silver or gold effect shows on
+-- that cell as its reel stops, and the box pays its multiple of the whole bet by the title's box
+-- table with the win. After the first spin the
 -- player reads the rules pages, whose paytable shows what each symbol's
 -- lines pay at the bet per line. A spin that has not
 -- ended in SPIN_SECONDS of game time ends the play with what it was waiting for.
@@ -23,11 +26,12 @@
 --   110 spin   round i32, bet per line i32, lines i32
 --   111 result round i32, 15 symbols u8 (column by column, row 0 at the
 --              top), 1 spare, 15 wild multiples u8, 1 spare, win i32,
---              balance i64 (after the lamp), lamp i8 (-1: none), 3 spare,
+--              balance i64 (after the lamp and the box), lamp i8 (-1: none),
+--              box u8 (0: none, 1 silver, 2 gold), box cell u8, 1 spare,
 --              lamp prize i64
 slot_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
               allLineShows = 0, singleWins = 0, wildsLit = 0, pictures = 0, slides = 0,
-              lampTurns = 0, lampStops = 0, lampPaid = 0, sharedShows = 0, sharedBack = 0 }
+              lampTurns = 0, lampStops = 0, lampPaid = 0, sharedShows = 0, sharedBack = 0, boxes = 0, boxPaid = 0 }
 local m = slot_demo
 local T = require('slot_title')
 local t = T.base(m, 'slot title', 'script_41')
@@ -61,6 +65,9 @@ local function readResult(s)
     r.win, r.balance = string.unpack('<i4i8', s, HEAD + 37)
     r.lamp, r.lampPrize = string.unpack('<i1', s, HEAD + 49), string.unpack('<i8', s, HEAD + 53)
     if r.lamp < -1 or r.lamp >= 26 then return nil, 'lamp ' .. r.lamp .. ' is off the ring' end
+    r.box, r.boxCell = string.byte(s, HEAD + 50), string.byte(s, HEAD + 51)
+    if r.box > 2 then return nil, 'box ' .. r.box .. ' is no box' end
+    if r.box > 0 and r.boxCell >= CELLS then return nil, 'the box lands on cell ' .. r.boxCell .. ', off the board' end
     return r
 end
 
@@ -79,6 +86,10 @@ end
 local function shownGrid() return t.newerGrid(REELS, ROWS) end
 local stopper = t.newerStopper(CELLS, FAST_EVERY)
 
+-- A box pays its multiple of the whole bet: silver 2, gold 5.
+local BOX_TIMES, BOX_NAMES = { [0] = 0, 2, 5 }, { 'silver_box', 'gold_box' }
+local function boxPrize(r) return BOX_TIMES[r.box] * PER_LINE * LINES end
+
 -- The board the reels came to rest on, evaluated and compared with the server's.
 local function settle()
     local r = m.server
@@ -87,25 +98,29 @@ local function settle()
     local res = t.price(m.prize, grid, r.wilds, CELLS)
     local win = PER_LINE * (res.iItemPrize + res.iScatterMultiple * LINES)
     local items = t.prizeItems(res)
-    local expected = (m.balance or (r.balance - r.win - r.lampPrize + PER_LINE * LINES)) - PER_LINE * LINES + win
-        + r.lampPrize
+    local box = boxPrize(r)
+    local expected = (m.balance or (r.balance - r.win - r.lampPrize - box + PER_LINE * LINES)) - PER_LINE * LINES + win
+        + r.lampPrize + box
     local wrong = {}
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
     local offStrip = m.offStrip()
     if offStrip then wrong[#wrong + 1] = offStrip end
     if not iconsOnGrid() then wrong[#wrong + 1] = 'an icon is off the grid' end
+    if r.box > 0 and m.boxLanded ~= m.round then wrong[#wrong + 1] = 'the box did not land' end
     if win ~= r.win then wrong[#wrong + 1] = 'the win differs' end
     if expected ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
     m.balance = r.balance
-    m.lastWin = win
+    m.lastWin, m.boxWin = win, box
+    if box > 0 then m.boxPaid = m.boxPaid + box end
     m.last = grid
     m.rounds = m.rounds + 1
     if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
     if #wrong == 0 then m.agreed = m.agreed + 1 else m.mismatches = m.mismatches + 1 end
-    m.spinText = string.format('spin %d%s: grid %s wilds %s, %s, win %d (server: win %d balance %d)%s', m.round,
+    m.spinText = string.format('spin %d%s: grid %s wilds %s, %s, win %d%s (server: win %d balance %d)%s', m.round,
                                m.round % FAST_EVERY == 0 and ' fast' or '', listOf(grid, 0, CELLS - 1),
                                listOf(r.wilds, 0, CELLS - 1), #items > 0 and table.concat(items, '; ') or 'no prize',
-                               win, r.win, r.balance, #wrong > 0 and ' ' .. table.concat(wrong, ', ') or '')
+                               win, r.box > 0 and string.format(', %s at cell %d pays %d', BOX_NAMES[r.box], r.boxCell, box) or '',
+                               r.win, r.balance, #wrong > 0 and ' ' .. table.concat(wrong, ', ') or '')
     return win
 end
 
@@ -119,7 +134,7 @@ local function flyWin()
         m.balanceText.text = tostring(to)
         return ''
     end
-    local from, start = to - m.lastWin, m.slotObj.transform.position
+    local from, start = to - m.lastWin - m.boxWin, m.slotObj.transform.position
     local target = m.balanceText.transform.position
     m.flying = true
     m.flyer.particle.transform.position = start
@@ -186,10 +201,11 @@ end
 
 local function lightWilds()
     if not byLines() or m.lastWin <= 0 or m.failure then return '' end
-    if m.lineFx.isPoolGenerate then
+    -- Only line prizes are shown line by line: a win of scatters alone has its picture only.
+    local shared = m.lineFx.isPoolGenerate
+    if shared and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 then
         if #POOL.listNodeEffItem == 0 then return fail('the show took no effect from the shared pool') end
         m.sharedOut = true
-        m.sharedShows = m.sharedShows + 1
         note(#POOL.listNodeEffItem .. ' shared effects')
     end
     local wilds = 0
@@ -225,6 +241,14 @@ local function lightWilds()
         end
     end
     if hidden ~= won then return fail('the winning cells\' picture covers ' .. hidden .. ' of ' .. won .. ' cells') end
+    -- The picture's effects come from the shared pool too, one at least for each winning cell.
+    if shared then
+        if #POOL.listNodeEffItem < won then
+            return fail('the picture took ' .. #POOL.listNodeEffItem .. ' effects of the shared pool for ' .. won .. ' winning cells')
+        end
+        m.sharedOut = true
+        m.sharedShows = m.sharedShows + 1
+    end
     m.pictures = m.pictures + 1
     note('picture ' .. won)
     return ''
@@ -326,6 +350,28 @@ local function spin()
     })
 end
 
+-- The server's box lands with its reel: its effect shows on its cell, placed
+-- as the board's cells are, under the win show's remind effects.
+local function landBox(col)
+    local r = m.server
+    if not r or r.box == 0 or m.failure or r.boxCell // ROWS ~= col or m.boxLanded == m.round then return end
+    local node = m.fx.goRemindEffect.transform
+    local before = node.childCount
+    m.fx:playBoxEffect(col, r.box, r.boxCell)
+    if node.childCount ~= before + 1 then
+        return fail((node.childCount - before) .. ' box effects on reel ' .. col .. ' for the box at cell ' .. r.boxCell)
+    end
+    local rt = node:GetChild(before)
+    local at, want = rt.anchoredPosition, T.cellOrigin(m.slot, ROWS, col, r.boxCell % ROWS)
+    if rt.sceneObject.name ~= BOX_NAMES[r.box] or Vector2.Distance(at, want) > 0.5 then
+        return fail(string.format('the %s of cell %d shows as %s at %.0f,%.0f, its cell at %.0f,%.0f', BOX_NAMES[r.box],
+                                  r.boxCell, rt.sceneObject.name, at.x, at.y, want.x, want.y))
+    end
+    m.boxLanded = m.round
+    m.boxes = m.boxes + 1
+    note(BOX_NAMES[r.box] .. ' ' .. r.boxCell)
+end
+
 local onResult = t.resultTaker(readResult, stopper)
 
 local function setUp()
@@ -352,7 +398,10 @@ local function setUp()
     m.lineFx = lineFx
 
     slot.onRollBaseTime = stopper.baseTime
-    slot.onOneRollStop = function(r) note('stop ' .. r.colIndex) end
+    slot.onOneRollStop = function(r)
+        note('stop ' .. r.colIndex)
+        landBox(r.colIndex)
+    end
     slot.onBackRollOver = function(r)
         if not m.slid then return fail('reel ' .. r.colIndex .. ' ended a slide nobody started') end
         m.slid(r)
@@ -378,6 +427,9 @@ local function setUp()
     POOL:createPools()
     -- The shared pool outlives the title: it lets go of the scene's effects when the title is left.
     t.leaving(function() POOL:clearPool() end)
+    fx.effectSilverBox = AssetCache.Instance:GetAssetSync(PATH .. '/effects@silver_box')
+    fx.effectGoldBox = AssetCache.Instance:GetAssetSync(PATH .. '/effects@gold_box')
+    if not (fx.effectSilverBox and fx.effectGoldBox) then return 'no box effects in the bundle' end
     m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end

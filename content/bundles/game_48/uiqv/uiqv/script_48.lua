@@ -73,23 +73,23 @@ end
 -- own sequencer; their end tells the bar's notifier the spin.
 local function collect()
     local seq, round = m.barSeq, m.round
-    seq:AddNewSequence(function()
+    seq:AddNewSequence(t.guarded(function()
         flyPieces()
         return 'pieces'
-    end)
+    end))
     if m.fills then
-        seq:AddNewSequence(function()
+        seq:AddNewSequence(t.guarded(function()
             flyEgg()
             return 'landed'
-        end)
+        end))
     end
-    seq:StartSequence(function()
+    seq:StartSequence(t.guarded(function()
         m.notify:TriggerEvent(round)
         if m.notified ~= round then return fail('the bar\'s notifier was told of spin ' .. tostring(m.notified)) end
         m.told = m.told + 1
         note('bar told')
         m.seq:SetTrigger('collected')
-    end, function() fail('the collection was cancelled') end)
+    end), function() fail('the collection was cancelled') end)
     return 'collected'
 end
 

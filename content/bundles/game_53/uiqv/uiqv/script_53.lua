@@ -142,15 +142,15 @@ local function startBonus(r, at)
     m.stageAt = at
     local stage, bonus = m.stages[at], m.bonuses
     local seq = stage.seq
-    seq:AddNewSequence(function()
+    seq:AddNewSequence(t.guarded(function()
         feed(r)
         return 'fed'
-    end)
-    seq:AddNewSequence(function()
+    end))
+    seq:AddNewSequence(t.guarded(function()
         stage.board:PlayDoorAnimation('close')
         return 'door'
-    end)
-    seq:StartSequence(function()
+    end))
+    seq:StartSequence(t.guarded(function()
         stage.notify:TriggerEvent(bonus)
         if stage.notified ~= bonus then
             return fail('the ' .. stage.prefix .. 'door told the notifier of bonus ' .. tostring(stage.notified))
@@ -160,7 +160,7 @@ local function startBonus(r, at)
         m.bonusesDone = m.bonusesDone + 1
         m.secondBoards = m.secondBoards + #m.stages - 1
         m.seq:SetTrigger('bonus')
-    end, function() fail('the animal bonus was cancelled') end)
+    end), function() fail('the animal bonus was cancelled') end)
 end
 
 -- The spin's menu's offers for the animals held; the first affordable one is asked for.

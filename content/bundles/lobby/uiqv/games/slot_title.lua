@@ -203,27 +203,38 @@ function T.base(m, name, script)
     -- when lines pay (its trigger `shown`), then each of `steps`, and
     -- `after()` once all ran. `seconds` and `waiting` are the watchdog's;
     -- `reset()` clears the title's state of the spin before.
+    -- A presentation step whose script fails ends the play, naming the
+    -- script and the error; the sequencer then goes on at once.
+    function t.guarded(step)
+        return function()
+            local ok, key = pcall(step)
+            if ok then return key end
+            t.fail(script .. ': a presentation step failed: ' .. tostring(key))
+            return ''
+        end
+    end
+
     function t.sequencedSpin(def)
         m.round = m.rounds + 1
         t.watch(def.seconds, def.waiting)
         m.server, m.pending, m.events = nil, nil, {}
         if def.reset then def.reset() end
         local seq = m.seq
-        seq:AddNewSequence(function()
+        seq:AddNewSequence(t.guarded(function()
             def.start()
             t.askSpin(def.perLine, def.lines)
             return def.started
-        end)
-        seq:AddNewSequence(function()
+        end))
+        seq:AddNewSequence(t.guarded(function()
             local win = def.settle()
             if win > 0 and m.prize.m_pSlotPrizeResult.iItemPrizeCount > 0 and not (def.quiet and def.quiet()) then
                 def.showWin()
                 return def.shown
             end
             return ''
-        end)
-        for _, step in ipairs(def.steps or {}) do seq:AddNewSequence(step) end
-        seq:StartSequence(def.after, function() end)
+        end))
+        for _, step in ipairs(def.steps or {}) do seq:AddNewSequence(t.guarded(step)) end
+        seq:StartSequence(t.guarded(def.after), function() t.fail('its presentation was cancelled') end)
     end
 
     -- `before` runs first (a queue to clear, a feature to stop).
@@ -281,7 +292,8 @@ function T.namedReel(reel, obj, none, nameOf, what)
         local label = item.transform:Find('name')
         if label then label.sceneObject:GetComponent('Label').text = nameOf(v) end
     end
-    reel:init({ none, none })
+    -- One value for each view of the ring, top first: it starts on `none` everywhere.
+    reel:init({ none, none, none, none })
     for k = 0, 3 do
         if not obj.transform:Find('item' .. k .. '/name') then return what .. ' has no name on item ' .. k end
     end
