@@ -594,9 +594,15 @@ end
 -- The lobby's chat: the hall's chat connection, every line the player types
 -- passed through the mask-word filter first. lobby_main_logic.chat counts the
 -- connections, reconnections and closes, and keeps what came back.
+-- The version of the hall's word list the lobby wants (the address
+-- configuration's "maskword_url" serves it).
+local MASK_WORD_VERSION = 1
+
 function lobby_main_logic.openChat()
     local chat = {connects = 0, reconnects = 0, closes = 0, sent = 0, masked = 0, got = 0}
     lobby_main_logic.chat = chat
+    -- The hall's word list of this version: downloaded once, then the stored copy.
+    Bs_MaskWord.g_iVersionNum = MASK_WORD_VERSION
     Bs_MaskWord.ReadFileData()
     -- The lobby's chat goes through the hall's proxy: its current list first.
     local py = Bs_PyLogic.Instance
