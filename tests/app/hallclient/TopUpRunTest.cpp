@@ -91,6 +91,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "matched, 4 of 4 button clicks heard matched, "
                                      "1 of 1 sound switches off and on again matched, "
                                      "1 of 1 hall ambiences from its banks matched, "
+                                     "1 of 1 hall cameras stacked by depth matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 featured games carried round matched, "
                                      "1 of 1 wheel slots as dealt matched, 1 of 1 "
@@ -421,8 +422,9 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
     expectEachFails(cases);
 }
 
-// The hall's bank sounds left out or left on: the step that hears them fails.
-TEST(TopUpRunTest, TheHallsBankSoundsLeftOutFailTheirStep) {
+// The hall's bank sounds left out or left on, or its cameras out of their
+// stack: the step that hears or sees them fails.
+TEST(TopUpRunTest, TheHallsBankSoundsAndCamerasLeftOutFailTheirStep) {
     expectEachFails({
         // The prize wheel's coins land without a sound of the hall's banks.
         {"            chain.OnOneFinish = function() hallSound('coin_land', 'coins') end\n", "",
@@ -441,6 +443,9 @@ TEST(TopUpRunTest, TheHallsBankSoundsLeftOutFailTheirStep) {
         {"function() page.opened = page.opened + 1 end",
          "function() page.opened = page.opened + 1 FmodSoundManager.getInst():SetMute(false) end",
          {"reminders: ok", "rules page: FAILED: the hall's banks kept sounding under the page (music 1, effects 1)"}},
+        // The popups' camera is gone: the hall's base camera draws the hall's UI alone.
+        {"    soundSwitch(hall)\n", "    soundSwitch(hall)\n    SceneObject.Destroy(SceneObject.Find('hall_popup_camera'))\n",
+         {"hall widgets: FAILED: 1 of 1 hall cameras stacked by depth did not match"}},
     });
 }
 
