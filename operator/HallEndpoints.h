@@ -110,6 +110,10 @@ public:
     // the client looks for it ("<assets>/../../../config").
     void serveConfig(HttpServer& assetsHost);
 
+    // The chat's mask-word list (content/operator/maskword.txt), where the
+    // client's main configuration names it ("maskword_url").
+    static constexpr const char* kMaskWordPath = "/files/operator/maskword.txt";
+    std::string maskWordUrl() const { return http_.url(kMaskWordPath); }
     // The address the client's main configuration names ("...?d=").
     std::string messageUrl() const { return http_.url(std::string(kPath) + "?d="); }
     // Also serves the message endpoint over https, with a certificate of its

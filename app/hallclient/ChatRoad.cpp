@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Game_Logic/Base/Bs_MaskWord.h"
 #include "PexaBase5/SoundManager/SoundManager.h"
 #include "PexaBase5/SoundPlayer.h"
 #include "Road.h"
@@ -25,7 +26,10 @@ namespace road {
 namespace {
 
 constexpr const char* kPlain = "hello from the lobby";
-constexpr const char* kRude = "no badword here";
+// A word only the hall's served list has (content/operator/maskword.txt): the
+// built-in list would let it through.
+constexpr const char* kRudeWord = "swindle";
+constexpr const char* kRude = "no swindle here";
 constexpr const char* kMasked = "no ** here";
 constexpr const char* kAfter = "back again";
 // The clip of the hall's message sound (the lobby script names its path).
@@ -95,10 +99,13 @@ std::optional<StepFailure> chatTour(engine::EngineHost& host, RunReport& report,
     report.passed("chat connection");
     if (auto e = say(kPlain, kPlain); !e.empty()) return StepFailure{"chat", e};
     report.passed("chat", fmt::format("\"{}\" came back", kPlain));
+    // The word list the chat opening asked for is in before the player says a word of it.
+    if (!wait([] { return !Bs_MaskWord::regexs.empty(); }))
+        return StepFailure{"chat mask words", timedOut("no word list loaded", stepTimeout)};
     if (auto e = say(kRude, kMasked); !e.empty()) return StepFailure{"chat mask words", e};
     if (server) {
         for (const auto& m : server->messages())
-            if (m.text.find("badword") != std::string::npos)
+            if (m.text.find(kRudeWord) != std::string::npos)
                 return StepFailure{"chat mask words", "the chat server saw the masked word"};
     }
     report.passed("chat mask words", fmt::format("\"{}\" went out as \"{}\"", kRude, kMasked));

@@ -30,6 +30,7 @@
 #include "Game_Logic/Utils/GlassBlurPass.h"
 #include "Game_Logic/Utils/MyIconButton.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
+#include "Game_Logic/Utils/URPCamera.h"
 #include "Game_Logic/Utils/UILoopItemView.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
@@ -41,14 +42,17 @@
 #include "PexaBase5/SoundPlayer.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "SoundRoad.h"
 #include "Trace.h"
 #include "operator/HallEndpoints.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/assets/Asset.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/EventAudio.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Pipeline.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Input.h"
@@ -298,6 +302,29 @@ std::optional<std::string> featuredWrong(engine::EngineHost& host, engine::Scene
 
 }  // namespace
 
+namespace {
+
+// The lobby's cameras as its scene sets them: the hall's base camera is the
+// default one and draws its overlays after it, the popups' (depth 5) before
+// the hall's UI (10), each on the base camera's viewport.
+bool hallCamerasStacked() {
+    const auto camera = [](const char* name) {
+        engine::SceneObject* obj = engine::SceneObject::find(name);
+        return obj ? obj->get<engine::Camera>() : nullptr;
+    };
+    engine::Camera* base = camera("hall_camera");
+    engine::Camera* popup = camera("hall_popup_camera");
+    engine::Camera* ui = camera("hall_ui_camera");
+    if (!base || !popup || !ui || URPCamera::BaseCamera.get() != base || base->renderType != engine::CameraRenderType::Base)
+        return false;
+    if (base->cameraStack.size() != 2 || base->cameraStack[0].get() != popup || base->cameraStack[1].get() != ui) return false;
+    for (const engine::Camera* overlay : {popup, ui})
+        if (overlay->renderType != engine::CameraRenderType::Overlay || !(overlay->rect == base->rect)) return false;
+    return true;
+}
+
+}  // namespace
+
 std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report, double stepTimeout,
                                      double frameRate, Trace* trace, const localop::HallEndpoints* hall) {
     const char* step = "hall widgets";
@@ -476,22 +503,28 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
                                        number("lobby_main_logic.hall.jackpot.resumes"));
         }
     }
-    // The player turns the hall's sound off: the music falls silent, and the
-    // setting is kept; on again, it comes back up to the full volume.
+    // The hall's bank sounds: in since the lobby came up, the ambience on.
+    const bool hallBanksIn = framePlayUntil(
+        host, [lua] { return lua->global("lobby_main_logic.banks.loaded").truthy(); }, stepTimeout, frameRate);
+    const std::string hallBanksWhy =
+        hallBanksIn ? hallBanksFailure().value_or("") : timedOut("the hall's bank folder did not load", stepTimeout);
+    // The player turns the hall's sound off: the music falls silent, the hall's
+    // banks' music with it, and the setting is kept; on again, it comes back
+    // up to the full volume.
     std::string switchWhy;
     if (auto* soundButton = below(root, "sound"); soundButton && musicFromStart) {
         press(soundButton);
         const auto* music = musicSource();
         if (!music || music->volume() != 0 || SoundManager::volume() != 0 ||
-            engine::appPrefs().getFloat("sound_volume", -1) != 0)
+            engine::appPrefs().getFloat("sound_volume", -1) != 0 || hallMixVolume(true) != 0)
             switchWhy = fmt::format("the sound switch did not silence the music (its volume {}, the setting {}, "
-                                    "stored {})",
+                                    "stored {}, the hall's banks' {})",
                                     music ? music->volume() : -1.0f, SoundManager::volume(),
-                                    engine::appPrefs().getFloat("sound_volume", -1));
+                                    engine::appPrefs().getFloat("sound_volume", -1), hallMixVolume(true));
         press(soundButton);
         const bool back = frameUntil(host, [&] {
             const auto* m = musicSource();
-            return m && m->volume() == 1 && SoundManager::volume() == 1;
+            return m && m->volume() == 1 && SoundManager::volume() == 1 && hallMixVolume(true) == 1;
         }, stepTimeout, frameRate);
         if (switchWhy.empty() && (!back || !musicOn() || engine::appPrefs().getFloat("sound_volume", -1) != 1))
             switchWhy = fmt::format("the sound switch did not bring the music back (its volume {}, the setting {}, "
@@ -512,6 +545,8 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         }
     }
     const std::string featuredWhy = featuredWrong(host, root, *lua, *list, stepTimeout, frameRate).value_or("");
+    const engine::EventAudio& audio = engine::EventAudio::shared();
+    const int coinSoundsBefore = audio.startCount(kHallCoin), prizeSoundsBefore = audio.startCount(kHallPrize);
     std::string wheelWhy;
     try {
         if (!lua->tryCall("lobby_main_logic.spinWheel")) wheelWhy = "the lobby script has no spinWheel";
@@ -640,6 +675,8 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     counts.check("music dips under the shop", musicDipped && musicBack);
     counts.check("button clicks heard", clicksHeard, presses);
     counts.check("sound switches off and on again", switchWhy.empty());
+    counts.check("hall ambiences from its banks", hallBanksWhy.empty());
+    counts.check("hall cameras stacked by depth", hallCamerasStacked());
     if (news) {
         // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
         const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();
@@ -701,6 +738,15 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
         counts.check("plate coins chained onto the purse", landed,
                      chain && chain->completed() && chain->launched() == chain->g_iCoinCount ? chain->g_iCoinCount : -1);
         counts.count("coins flown", spin("coins").asInt());
+        // Each coin that landed, from the wheel and from the prize wheel's
+        // chain, sounded from the hall's banks, and the prize once.
+        const auto banks = [lua](const char* what) { return lua->global(std::string("lobby_main_logic.banks.") + what); };
+        const int64_t landedCoins = spin("coins").asInt() + (chain ? chain->g_iCoinCount : 0);
+        counts.check("landed coins heard from the hall's banks",
+                     std::min<int64_t>(banks("coins").asInt(), audio.startCount(kHallCoin) - coinSoundsBefore),
+                     landedCoins);
+        counts.check("prizes heard from the hall's banks",
+                     audio.startCount(kHallPrize) - prizeSoundsBefore == 1 && banks("prizes").asInt() == 1);
         counts.check("wheel whirrs faded out as they stopped",
                      whirr && !whirr->isPlaying() && whirrLoudest > 0 && whirrFading < whirrLoudest);
         counts.check("shakes that turned the wheel and buzzed", spin("shakes").asInt() == 1 && device.vibrations() == buzzesBefore + 1);
@@ -776,6 +822,7 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     if (!vipWhy.empty()) return StepFailure{step, "the VIP bar: " + vipWhy + " (" + line + ")"};
     if (!pauseWhy.empty()) return StepFailure{step, "the shop's pause: " + pauseWhy + " (" + line + ")"};
     if (!switchWhy.empty()) return StepFailure{step, "the hall's sound: " + switchWhy + " (" + line + ")"};
+    if (!hallBanksWhy.empty()) return StepFailure{step, "the hall's banks: " + hallBanksWhy + " (" + line + ")"};
     if (auto failure = counts.failure({"games listed", "carousel cells", "board entries", "shop clicks", "coins flown"}))
         return StepFailure{step, *failure + " (" + line + ")"};
     report.passed(step, line);

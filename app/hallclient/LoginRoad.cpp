@@ -213,10 +213,11 @@ std::string installApp(const std::string& appContent) {
     return {};
 }
 
-std::string addressConfig(const std::string& hallUrl) {
+std::string addressConfig(const std::string& hallUrl, const std::string& maskWordUrl) {
     std::string text;
     for (const char* section : {"server_conf_release", "server_conf_test", "server_conf_develop"})
-        text += std::string("[") + section + "]\nhttp_url=" + hallUrl + "\nhttp_url2=" + hallUrl + "\n";
+        text += std::string("[") + section + "]\nhttp_url=" + hallUrl + "\nhttp_url2=" + hallUrl +
+                "\nmaskword_url=" + maskWordUrl + "\n";
     return text;
 }
 

@@ -42,8 +42,8 @@ inline constexpr int64_t kAskAboveBytes = 32 * 1024;
 std::string installApp(const std::string& appContent);
 
 // The built-in address configuration ("lobby/internal/config/url") naming the
-// hall's message address for every kind of build.
-std::string addressConfig(const std::string& hallUrl);
+// hall's message address and its mask-word list for every kind of build.
+std::string addressConfig(const std::string& hallUrl, const std::string& maskWordUrl);
 // The asset cache answers the address configuration with `text` from now on;
 // everything else as before.
 void useAddressConfig(std::string text);

@@ -21,6 +21,7 @@
 #include "PexaBase5/PlatformApi/PlatformDesktopSide.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "SoundRoad.h"
 #include "Trace.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/MainThread.h"
@@ -397,11 +398,17 @@ std::optional<StepFailure> reminderTour(Tour& t, CheckCounts& counts) {
 std::optional<StepFailure> pageTour(Tour& t, engine::ScriptedPlatformSide& side, CheckCounts& counts) {
     const auto page = [&](const char* what) { return number(t.lua, std::string("lobby_main_logic.page.") + what); };
     const float scale = engine::Time::timeScale();
+    if (!t.wait([&] { return t.lua->global("lobby_main_logic.banks.loaded").truthy(); }))
+        return StepFailure{"rules page", timedOut("the hall's bank folder did not load", t.stepTimeout)};
     const size_t shown = desktopDevice().pages.size();
     if (!t.call("lobby_main_logic.openRules")) return StepFailure{"rules page", t.why};
     if (desktopDevice().pages.size() != shown + 1) return StepFailure{"rules page", "no page opened"};
     if (page("opened") != 1) return StepFailure{"rules page", "the lobby did not hear that it opened"};
     if (engine::Time::timeScale() != 0.0f) return StepFailure{"rules page", "the game went on under the page"};
+    // The hall's banks fall silent under the page and come back with the hall's volumes after it.
+    if (hallMixVolume(true) != 0 || hallMixVolume(false) != 0)
+        return StepFailure{"rules page", fmt::format("the hall's banks kept sounding under the page (music {}, effects {})",
+                                                     hallMixVolume(true), hallMixVolume(false))};
     advanceFrame(t.host);
     // From the rules the player opens the agreement over them, reads it and shuts it:
     // the rules are still up, the game still frozen.
@@ -420,6 +427,8 @@ std::optional<StepFailure> pageTour(Tour& t, engine::ScriptedPlatformSide& side,
         return StepFailure{"rules page", timedOut("the lobby did not hear that it closed", t.stepTimeout)};
     if (engine::Time::timeScale() != scale) return StepFailure{"rules page", "the game stayed frozen after the page"};
     counts.count("pages opened and closed");
+    if (auto why = hallBanksFailure()) return StepFailure{"rules page", "after the page: " + *why};
+    counts.count("hall banks hushed under a page");
     return std::nullopt;
 }
 

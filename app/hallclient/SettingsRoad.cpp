@@ -15,6 +15,7 @@
 #include "PexaBase5/SoundPlayer.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "SoundRoad.h"
 #include "Trace.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
@@ -155,6 +156,9 @@ std::optional<StepFailure> settings(engine::EngineHost& host, RunReport& report,
         else if (isMusic && (!musicSource() || !near(musicSource()->volume(), v, 1e-4f)))
             slidWhy = fmt::format("the music plays at {}, not at the slider's {}",
                                   musicSource() ? musicSource()->volume() : -1.0f, v);
+        else if (!near(hallMixVolume(isMusic), v, 1e-4f))
+            slidWhy = fmt::format("the hall's banks mix the {} at {}, not at the slider's {}", what,
+                                  hallMixVolume(isMusic), v);
         return slidWhy.empty();
     };
     int64_t slides = 0;

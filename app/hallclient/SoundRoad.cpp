@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <mutex>
 
 #include "Game_Logic/Utils/Sound/FmodSoundManager.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/audio/EventAudio.h"
 #include "engine/core/Log.h"
 
@@ -69,6 +71,9 @@ std::optional<std::string> SoundFolderWatch::playFailure(int asked) const {
     for (const std::string& bank : expect_.banks)
         if (!audio.isBankLoaded(bank))
             return fmt::format("the sound bank {} of {} is not loaded", bank, expect_.folder);
+    // The lobby's own banks went when the player left it for the table.
+    if (audio.isBankLoaded(kHallBank))
+        return fmt::format("the hall's sound bank {} stayed loaded at the table", kHallBank);
     if (!musicHeard()) return "the table's music never started (" + expect_.music + ")";
     if (asked < 1) return std::string("the table played no sound");
     if (effectsHeard() != asked)
@@ -84,6 +89,27 @@ std::optional<std::string> SoundFolderWatch::leftFailure() const {
     if (FmodSoundManager* bridge = FmodSoundManager::CheckInstance() ? FmodSoundManager::getInst() : nullptr)
         if (bridge->SoundEngine() && bridge->SoundEngine()->GetCurrentBgmInstance().IsValid())
             return std::string("the table's music kept playing in the lobby");
+    return std::nullopt;
+}
+
+float hallMixVolume(bool music) {
+    const engine::Vca vca = engine::EventAudio::shared().getVca(music ? "vca:/bgm" : "vca:/sound eff");
+    return vca.isValid() ? vca.volume() : -1.0f;
+}
+
+std::optional<std::string> hallBanksFailure() {
+    const engine::EventAudio& audio = engine::EventAudio::shared();
+    if (!FmodSoundManager::CheckInstance()) return std::string("the lobby made no sound bridge");
+    if (!audio.isBankLoaded(kHallBank))
+        return fmt::format("the hall's sound bank {} of {} is not loaded", kHallBank, kHallBankFolder);
+    if (audio.startCount(kHallAmbience) < 1 || audio.getEvent(kHallAmbience).instanceCount() < 1)
+        return std::string("the hall's ambience is not sounding");
+    for (const bool music : {true, false}) {
+        const float want = music ? SoundManager::volume() : SoundManager::volumeEffect();
+        if (std::abs(hallMixVolume(music) - want) > 1e-4f)
+            return fmt::format("the hall's banks mix the {} at {}, the hall's volume is {}", music ? "music" : "effects",
+                               hallMixVolume(music), want);
+    }
     return std::nullopt;
 }
 

@@ -12,6 +12,21 @@
 
 namespace road {
 
+// The hall's own bank folder, as the lobby script loads it while the lobby is
+// up: its bank and the events of its ambience, landing coins and prize.
+inline constexpr const char* kHallBankFolder = "lobby/sounds/fmod";
+inline constexpr const char* kHallBank = "LobbyHall";
+inline constexpr const char* kHallAmbience = "event:/lobby/ambience";
+inline constexpr const char* kHallCoin = "event:/lobby/coin_land";
+inline constexpr const char* kHallPrize = "event:/lobby/prize";
+
+// The volume the hall's sound bridge mixes its music (or its effects) at:
+// its mixer control's; -1 when the control does not resolve.
+float hallMixVolume(bool music);
+// Why the hall's banks are not in, their ambience sounding and their mix at
+// the hall's volumes; none when all holds.
+std::optional<std::string> hallBanksFailure();
+
 class SoundFolderWatch {
 public:
     struct Expect {
@@ -28,8 +43,8 @@ public:
     // Effects the audio system started since the watch began.
     int effectsHeard() const;
     bool musicHeard() const;
-    // While the game plays: its banks are in and it was heard `asked` times
-    // (what its script counted); why not otherwise.
+    // While the game plays: its banks are in, the hall's out, and it was
+    // heard `asked` times (what its script counted); why not otherwise.
     std::optional<std::string> playFailure(int asked) const;
     // Once the game was quit: its banks are out again.
     std::optional<std::string> leftFailure() const;

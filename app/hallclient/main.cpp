@@ -448,7 +448,9 @@ int main(int argc, char** argv) {
     AssetLoader::_assetBundlePath = (fs::path(o.dataDir) / "assets").string();
     AssetCache::Instance();
     const std::string hallUrl = local ? local->hall().serveSecure() : o.operatorUrl + localop::HallEndpoints::kPath + "?d=";
-    road::useAddressConfig(road::addressConfig(hallUrl));
+    const std::string maskWordUrl = local ? local->hall().maskWordUrl()
+                                          : o.operatorUrl + localop::HallEndpoints::kMaskWordPath;
+    road::useAddressConfig(road::addressConfig(hallUrl, maskWordUrl));
     report.passed("app install", hallUrl);
 
     if (auto failure = road::toLobby(host, report, box, o.stepTimeout, o.frameRate,

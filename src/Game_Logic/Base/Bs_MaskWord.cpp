@@ -16,7 +16,16 @@ LogManager& logs() { return *LogManager::getInst(); }
 
 }  // namespace
 
-std::string Bs_MaskWord::storedPath() { return PlatformAPI::GetSDCdRootPath() + m_strFileName; }
+// The storage root comes without a closing separator (its other users add
+// "/assets", "/info.ini"): joined as they stand, the copy would land beside
+// the app's folder, where the next start does not find it.
+std::string Bs_MaskWord::storedFolder() {
+    std::string root = PlatformAPI::GetSDCdRootPath();
+    if (!root.empty() && root.back() != '/') root += '/';
+    return root;
+}
+
+std::string Bs_MaskWord::storedPath() { return storedFolder() + m_strFileName; }
 
 // A load replaces the list: the lobby reads it each time the chat opens, and
 // appending would test every pattern once more per opening.
@@ -35,7 +44,6 @@ void Bs_MaskWord::addPatterns(const std::vector<std::string>& lines) {
 }
 
 engine::Task Bs_MaskWord::ReadFileData() {
-    const std::string root = PlatformAPI::GetSDCdRootPath();
     const int32_t stored = engine::appPrefs().getInt(kVersionKey, 0);
     std::optional<std::vector<std::string>> lines;
     if (stored < g_iVersionNum) {
@@ -60,7 +68,7 @@ engine::Task Bs_MaskWord::ReadFileData() {
                             (request->ok() ? std::string("empty body") : request->error()) + "), the stored list stays");
         }
     }
-    if (!lines) lines = Bs_FileHelper::LoadFile(root, m_strFileName);
+    if (!lines) lines = Bs_FileHelper::LoadFile(storedFolder(), m_strFileName);
     if (!lines) {
         logs().LogWarning("load local text");
         auto builtIn = HallServices::loadTextAsset ? HallServices::loadTextAsset(kBuiltInList) : std::nullopt;

@@ -38,7 +38,8 @@ public:
     // an empty srcStr).
     static std::pair<std::string, std::optional<std::string>> CheckMaskWord(const std::string& srcStr);
 
-    // The stored copy: the file name right behind the storage root's path text.
+    // The stored copy: the file inside the storage root's folder.
+    static std::string storedFolder();
     static std::string storedPath();
     // Compiles the lines in order into the new list; a line that is no valid
     // pattern stops at that line (logged). Blank lines are skipped: an empty

@@ -74,6 +74,10 @@ void Rank_BoardBase::listen() {
                          });
         return;
     }
+    // The shared handler gone while boards still wait: theirs went with it.
+    if (!http->hasHandler(m_shape.msgType))
+        for (auto& [gid, board] : s_waiting)
+            if (board != this) board->m_bHandlerLost = true;
     s_waiting[iType] = this;
     http->addHandler(m_shape.msgType, [](const std::shared_ptr<CHttpRequest>&, const std::optional<std::string>& reply) {
         dispatch(reply);
@@ -112,10 +116,20 @@ void Rank_BoardBase::dispatch(const std::optional<std::string>& reply) {
     for (auto& [g, board] : waiting) board->handleGetRankListRes(std::nullopt);
 }
 
+bool Rank_BoardBase::handlerLost() const {
+    const Bs_GlobalHttpLogic* http = Bs_GlobalHttpLogic::g_pSelf.get();
+    return m_bHandlerLost || !http || !http->hasHandler(m_shape.msgType);
+}
+
 void Rank_BoardBase::getDataList() {
-    bool stale = bGeting && nowSeconds() - m_fFetchStart >= kFetchTimeOut;
-    if (!bGeting || stale) unlisten();
-    bool fetch = (!bGeting || stale) &&
+    // A fetch whose reply handler is gone (the hall drops them all at a scene
+    // switch) can never end: it counts as over, and a new one may start.
+    if (bGeting && (handlerLost() || nowSeconds() - m_fFetchStart >= kFetchTimeOut)) {
+        bGeting = false;
+        m_bLastComplete = false;  // it ended early: asked again at once
+    }
+    if (!bGeting) unlisten();
+    bool fetch = !bGeting &&
                  (iTotal < 0 || nowSeconds() - static_cast<double>(iLastGetTime) >= s_iRefreshTime || iGetCount < iTotal ||
                   !m_bLastComplete);
     if (fetch) {
@@ -125,6 +139,7 @@ void Rank_BoardBase::getDataList() {
         iSelfRankNum = -1;
         iHideCount = 0;
         m_fFetchStart = nowSeconds();
+        m_bHandlerLost = false;
         onFetchStart();
         if (m_shape.lock) lockScreen(true);
         sendGetRankListReq();

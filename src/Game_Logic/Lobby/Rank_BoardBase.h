@@ -83,12 +83,14 @@ private:
     void endFetch(bool complete);
     void listen();
     void unlisten();
+    bool handlerLost() const;
     bool pageEntry(const engine::Json& item, int32_t i);
     static void dispatch(const std::optional<std::string>& reply);
 
     engine::Callback<void()> m_onGetSelfInfo;
     engine::Callback<void()> m_onGetAllInfo;
     double m_fFetchStart = 0;
+    bool m_bHandlerLost = false;  // the shared reply handler was dropped under this fetch
     bool m_bLastComplete = true;  // a fetch that ended early is asked again at once
     static inline std::map<int32_t, Rank_BoardBase*> s_waiting;  // by "gid", message 41220
 };

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -33,13 +34,29 @@ TEST(TableMediaRunTest, TheDemoTablesBanksAndClipPlayAndABrokenFileFailsItsStep)
     };
     const Case cases[] = {
         {"as shipped", [](const fs::path&) {},
-         {"[FmodSoundManager] Engine initialized OK", "enter game: ok (main_901",
+         // The lobby's banks go as the player leaves it for the table, and come back with it.
+         {"[FmodSoundManager] Engine initialized OK", "[FmodSoundManager] Bank loaded OK: LobbyHall",
+          "[FmodSoundManager] Bank unloaded: LobbyHall", "enter game: ok (main_901",
           "[VideoWarmup] Finish token=1, success=True, state=SUCCEEDED", "VideoPlayer use local file: ",
           "/vp_local/player/table_intro_", "Video extract match: want=table_intro name=table_intro",
           "VideoPlayer OnPlayedFinished: ", "/vp_local/table_intro_", "VideoPlayer Close: ", "game messages: ok (",
           " received, 2 banks, music on, ", " sounds heard, opening clip ended at frame 29 of 30, banner ended, warm-up all 1/0)",
           "[FmodSoundManager] Bank unloaded: DemoMusic", "[FmodSoundManager] Bank unloaded: DemoTable",
-          "return to lobby: ok", "game 901: ok (demo table: ", "result         ok"}},
+          "return to lobby: ok", "game 901: ok (demo table: ", "[FmodSoundManager] Bank loaded OK: LobbyHall",
+          "result         ok"}},
+        {"the lobby keeping its banks at the table",
+         [](const fs::path& c) {
+             const fs::path script = c / "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua";
+             std::ifstream in(script);
+             std::string text((std::istreambuf_iterator<char>(in)), {});
+             in.close();
+             const std::string leave = "    lobby_main_logic.unloadHallBanks()\n    Lb_GameLoader.loadGame";
+             const size_t at = text.find(leave);
+             ASSERT_NE(at, std::string::npos);
+             text.replace(at, leave.size(), "    Lb_GameLoader.loadGame");
+             std::ofstream(script) << text;
+         },
+         {"sit-down: ok", "game messages: FAILED: game 901: the hall's sound bank LobbyHall stayed loaded at the table"}},
         {"a bank without its data",
          [&](const fs::path& c) { fs::remove(c / folder / "bytes/demotable/demotable.bytes"); },
          {"sit-down: ok", "game messages: FAILED: game 901: the game's sounds did not load: [FmodSoundManager] "

@@ -90,6 +90,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "1 of 1 hall music from the start matched, 1 of 1 music dips under the shop "
                                      "matched, 4 of 4 button clicks heard matched, "
                                      "1 of 1 sound switches off and on again matched, "
+                                     "1 of 1 hall ambiences from its banks matched, "
+                                     "1 of 1 hall cameras stacked by depth matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 featured games carried round matched, "
                                      "1 of 1 wheel slots as dealt matched, 1 of 1 "
@@ -98,7 +100,10 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "stopped on the dealt slot matched, 1 of 1 prize pointers kicked by the pegs matched, "
                                      "1 of 1 bag items shown from the hall's icon matched, "
                                      "8 of 8 plate coins chained onto the purse matched, "
-                                     "12 coins flown, 1 of 1 wheel whirrs faded out as they stopped matched, "
+                                     // The wheel's 12 coins and the chain's 8, each landing
+                                     // to a coin sound of the hall's banks.
+                                     "12 coins flown, 20 of 20 landed coins heard from the hall's banks matched, "
+                                     "1 of 1 prizes heard from the hall's banks matched, 1 of 1 wheel whirrs faded out as they stopped matched, "
                                      "1 of 1 shakes that turned the wheel and buzzed matched, 1 of 1 rank strips "
                                      "climbed to the own rank matched, 1 of 1 ticker news slid out and back matched, "
                                      "1 of 1 VIP bars grown to the player's points "
@@ -115,7 +120,8 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "reminders: ok", "rules page: ok", "head photo: ok", "picture upload: ok", "social account: ok",
                                      "web socket: ok",
                                      "chat connection: ok", "chat: ok (\"hello from the lobby\" came back)",
-                                     "chat mask words: ok (\"no badword here\" went out as \"no ** here\")",
+                                     // A word of the hall's served list only.
+                                     "chat mask words: ok (\"no swindle here\" went out as \"no ** here\")",
                                      "chat reconnect: ok", "chat proxy: ok (2 tunnel(s) to the chat server)",
                                      // The player's slides, taps and typing, each as the panel's widgets took them.
                                      "settings: ok (1 of 1 panels opened matched, 5 of 5 rows in their column's places "
@@ -152,7 +158,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
                                      "took 11 orders, refused 1, credited 9, balance 100000 -> 280000",
                                      "services       2 reminders scheduled, 2 cancelled, 1 pages over pages, 1 pages opened and closed, "
-                                     "1 of 1 camera previews once allowed matched, 1 of 1 sparkles clipped to their "
+                                     "1 hall banks hushed under a page, 1 of 1 camera previews once allowed matched, 1 of 1 sparkles clipped to their "
                                      "frame matched, 1 of 1 panel effects sorted above the hall matched, "
                                      "1 pictures uploaded, 1 of 1 bytes the hall stored matched, 1 of 1 social profiles "
                                      "kept matched, 1 of 1 social head pictures shown matched, 2 social links, "
@@ -182,7 +188,7 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
     // The chat's lines as said and heard (the masked word never came back), the reconnection between.
     const std::vector<std::string> chat(lines.begin() + 17, lines.begin() + 24);
     EXPECT_EQ(chat, (std::vector<std::string>{"0 -1 chat said hello from the lobby", "0 -1 chat heard hello from the lobby",
-                                              "0 -1 chat said no badword here", "0 -1 chat heard no ** here",
+                                              "0 -1 chat said no swindle here", "0 -1 chat heard no ** here",
                                               "0 -1 chat reconnected 1", "0 -1 chat said back again",
                                               "0 -1 chat heard back again"}));
     EXPECT_NE(lines[24].find(" 0 settings 1 of 1 panels opened"), std::string::npos) << lines[24];
@@ -210,14 +216,38 @@ TEST(TopUpRunTest, ARefusalWithoutItsBoxFailsItsStep) {
         << r.out;
 }
 
+// A lobby script with `from` replaced by `to`, and the step failures it must end with.
+struct LobbyCase {
+    const char* from;
+    const char* to;
+    std::vector<std::string> expected;
+};
+
+// Each case's lobby fails with its lines; four clients at a time: one after
+// another the cases outlast the test's time limit.
+void expectEachFails(const std::vector<LobbyCase>& cases) {
+    constexpr size_t kSideBySide = 4;
+    const size_t n = cases.size();
+    for (size_t first = 0; first < n; first += kSideBySide) {
+        std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+        std::vector<std::FILE*> runs;
+        for (size_t i = first; i < std::min(n, first + kSideBySide); ++i) {
+            const fs::path& content = lobbyScriptWith(contents, cases[i].from, cases[i].to);
+            runs.push_back(startClient("--lobby-only --clock stepped --duration 0.2 --log-level error "
+                                       "--step-timeout 4 --content " + content.string()));
+        }
+        for (size_t k = 0; k < runs.size(); ++k) {
+            const runhelpers::Run r = finish(runs[k]);
+            EXPECT_EQ(r.exitCode, 1) << r.out;
+            EXPECT_EQ(missingInOrder(r.out, cases[first + k].expected), "") << r.out;
+        }
+    }
+}
+
 // A lobby that leaves a widget or a service half done fails that step; the
 // ones before it passed.
 TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
-    const struct {
-        const char* from;
-        const char* to;
-        std::vector<std::string> expected;
-    } cases[] = {
+    const std::vector<LobbyCase> cases = {
         // The shake detector is never armed: the phone's shake turns nothing.
         {"    shaker.enableChecker = true\n", "",
          {"hall widgets: FAILED: the hall dealt no wheel slot in 4 s"}},
@@ -389,23 +419,34 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
          {"game row: ok", "venue tabs: FAILED: venue 2: cell 0 shows game \"34\" from template Cell, venue 2's game "
                           "there is 34 (CellWide)"}},
     };
-    // Four clients at a time: one after another the cases outlast the test's time limit.
-    constexpr size_t kSideBySide = 4;
-    const size_t n = std::size(cases);
-    for (size_t first = 0; first < n; first += kSideBySide) {
-        std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-        std::vector<std::FILE*> runs;
-        for (size_t i = first; i < std::min(n, first + kSideBySide); ++i) {
-            const fs::path& content = lobbyScriptWith(contents, cases[i].from, cases[i].to);
-            runs.push_back(startClient("--lobby-only --clock stepped --duration 0.2 --log-level error "
-                                       "--step-timeout 4 --content " + content.string()));
-        }
-        for (size_t k = 0; k < runs.size(); ++k) {
-            const runhelpers::Run r = finish(runs[k]);
-            EXPECT_EQ(r.exitCode, 1) << r.out;
-            EXPECT_EQ(missingInOrder(r.out, cases[first + k].expected), "") << r.out;
-        }
-    }
+    expectEachFails(cases);
+}
+
+// The hall's bank sounds left out or left on, or its cameras out of their
+// stack: the step that hears or sees them fails.
+TEST(TopUpRunTest, TheHallsBankSoundsAndCamerasLeftOutFailTheirStep) {
+    expectEachFails({
+        // The prize wheel's coins land without a sound of the hall's banks.
+        {"            chain.OnOneFinish = function() hallSound('coin_land', 'coins') end\n", "",
+         {"hall widgets: FAILED: 8 of 20 landed coins heard from the hall's banks did not match"}},
+        // The purse counts the prize in without its jingle.
+        {"        hallSound('prize', 'prizes')\n", "",
+         {"hall widgets: FAILED: 1 of 1 prizes heard from the hall's banks did not match"}},
+        // The hall's banks come in, but their ambience never starts.
+        {"        if banks.loaded then banks.ambience = bridge:GetSoundEventInstance('ambience', true, 1) end\n", "",
+         {"hall widgets: FAILED: the hall's banks: the hall's ambience is not sounding"}},
+        // The banks' mix is never tied to the hall's volumes: the sound switch leaves their music on.
+        {"        bridge:InitVCA('vca:/bgm', 'vca:/sound eff')\n", "",
+         {"hall widgets: FAILED: the hall's sound: the sound switch did not silence the music (its volume 0, the "
+          "setting 0, stored 0, the hall's banks' 1)"}},
+        // The page's opening unmutes the hall's banks again.
+        {"function() page.opened = page.opened + 1 end",
+         "function() page.opened = page.opened + 1 FmodSoundManager.getInst():SetMute(false) end",
+         {"reminders: ok", "rules page: FAILED: the hall's banks kept sounding under the page (music 1, effects 1)"}},
+        // The popups' camera is gone: the hall's base camera draws the hall's UI alone.
+        {"    soundSwitch(hall)\n", "    soundSwitch(hall)\n    SceneObject.Destroy(SceneObject.Find('hall_popup_camera'))\n",
+         {"hall widgets: FAILED: 1 of 1 hall cameras stacked by depth did not match"}},
+    });
 }
 
 }  // namespace

@@ -8,6 +8,7 @@ function lobby_main_logic.main(lobby)
     lobby_main_logic.started = true
     -- Hears the app going to the background and coming back (local_push below).
     NotificationManager.Instance:ClearAll()
+    lobby_main_logic.loadHallBanks()
     -- Every game's three biggest winners, which the game's loading screen
     -- names (asked again at most every 180 s).
     Rank_Win123Helper.getInst():getDataList()
@@ -44,6 +45,7 @@ function lobby_main_logic.pickRoom(gameId)
 end
 
 function lobby_main_logic.enterGame(gameId)
+    lobby_main_logic.unloadHallBanks()
     Lb_GameLoader.loadGame(gameId)
 end
 
@@ -467,6 +469,43 @@ function lobby_main_logic.climbStrip()
     strip:setRank(own)
 end
 
+-- The hall's bank sounds come from its own bank folder through the hall's
+-- sound bridge, whose volumes follow the hall's: the folder is loaded each
+-- time the lobby comes up and unloaded when the player leaves it for a game
+-- (the game brings its own); its ambience loops while the hall is up, a coin
+-- sounds as each flying coin lands, the prize's jingle once the purse has
+-- counted up to it. lobby_main_logic.banks says what ran.
+local HALL_BANKS = 'lobby/sounds/fmod'
+
+function lobby_main_logic.loadHallBanks()
+    local banks = {loaded = false, coins = 0, prizes = 0}
+    lobby_main_logic.banks = banks
+    local bridge = FmodSoundManager.getInst()
+    bridge:StartLoadFmodAll(HALL_BANKS, function()
+        -- Left for a game before the folder was in: it goes again at once.
+        if banks.leaving then return bridge:UnloadFmodAll(HALL_BANKS) end
+        bridge:InitVCA('vca:/bgm', 'vca:/sound eff')
+        banks.loaded = bridge:IsSoundExist('ambience') and bridge:IsSoundExist('coin_land') and bridge:IsSoundExist('prize')
+        if banks.loaded then banks.ambience = bridge:GetSoundEventInstance('ambience', true, 1) end
+    end)
+end
+
+function lobby_main_logic.unloadHallBanks()
+    local banks = lobby_main_logic.banks
+    if banks == nil then return end
+    banks.leaving = true
+    if not banks.loaded then return end
+    banks.loaded = false
+    FmodSoundManager.getInst():UnloadFmodAll(HALL_BANKS)
+end
+
+local function hallSound(name, counter)
+    local banks = lobby_main_logic.banks
+    if not (banks and banks.loaded) then return end
+    FmodSoundManager.getInst():PlayOneShot(name)
+    banks[counter] = banks[counter] + 1
+end
+
 -- The daily lucky wheel: the hall deals the slot and its prize; the wheel
 -- turns three times round and on to that slot, then the prize's coins fly
 -- from the wheel to the purse; the prize rolls in on the day's number.
@@ -514,6 +553,7 @@ function lobby_main_logic.askWheel(spin)
         wheel.onRotateEnd = function()
             spin.stopped = wheel.rotateAngle
             SoundManager.getInst():stopEffect(SOUNDS.whirr, 0.3)
+            flyer.onOneFinish = function() hallSound('coin_land', 'coins') end
             flyer.onAllFinish = function(f)
                 spin.coins = f.finishCount
                 lobby_main_logic.countPurse(spin, purse, award)
@@ -533,6 +573,7 @@ function lobby_main_logic.askWheel(spin)
             spin.plate = id
             local chain = child(hall.root, "chain_coins", "NewCoinFly")
             chain.g_arrTemplete = {child(hall.root, "coin")}
+            chain.OnOneFinish = function() hallSound('coin_land', 'coins') end
             chain.OnAllFinish = function() spin.chained = true end
             chain:InitFly(prize.sceneObject.transform.position, purse.sceneObject.transform.position)
         end
@@ -588,15 +629,24 @@ function lobby_main_logic.countPurse(spin, purse, award)
     DoTweenHelper.Join(seq, DoTweenHelper.DOScale(rect, 1.25, 0.5))
     DoTweenHelper.AppendInterval(seq, 0.1)
     DoTweenHelper.Append(seq, DoTweenHelper.DOScale(rect, 1.0, 0.2))
-    DoTweenHelper.AppendCallback(seq, function() spin.purse = purse.text end)
+    DoTweenHelper.AppendCallback(seq, function()
+        spin.purse = purse.text
+        hallSound('prize', 'prizes')
+    end)
 end
 
 -- The lobby's chat: the hall's chat connection, every line the player types
 -- passed through the mask-word filter first. lobby_main_logic.chat counts the
 -- connections, reconnections and closes, and keeps what came back.
+-- The version of the hall's word list the lobby wants (the address
+-- configuration's "maskword_url" serves it).
+local MASK_WORD_VERSION = 1
+
 function lobby_main_logic.openChat()
     local chat = {connects = 0, reconnects = 0, closes = 0, sent = 0, masked = 0, got = 0}
     lobby_main_logic.chat = chat
+    -- The hall's word list of this version: downloaded once, then the stored copy.
+    Bs_MaskWord.g_iVersionNum = MASK_WORD_VERSION
     Bs_MaskWord.ReadFileData()
     -- The lobby's chat goes through the hall's proxy: its current list first.
     local py = Bs_PyLogic.Instance

@@ -122,8 +122,11 @@ TEST_F(MaskWordTest, StoredCopyIsUsedWhenNotOlder) {
     EXPECT_EQ(patterns(), (std::vector<std::string>{"one", "two"}));
 }
 
-TEST_F(MaskWordTest, StoredPathHasNoSeparator) {
-    EXPECT_EQ(Bs_MaskWord::storedPath(), PlatformAPI::GetSDCdRootPath() + "maskword.lan");
+TEST_F(MaskWordTest, StoredCopyLiesInsideTheStorageRoot) {
+    const std::string root = PlatformAPI::GetSDCdRootPath();
+    ASSERT_FALSE(root.empty());
+    ASSERT_NE(root.back(), '/');  // as the platform side gives it
+    EXPECT_EQ(Bs_MaskWord::storedPath(), root + "/maskword.lan");
 }
 
 TEST_F(MaskWordTest, BuiltInListOnlyWithoutAStoredCopy) {

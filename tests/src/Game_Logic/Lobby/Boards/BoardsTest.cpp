@@ -265,6 +265,46 @@ TEST_F(Boards, ARefusedPageEndsTheFetchWithoutCallbacks) {
     EXPECT_EQ(peer.count(), 2u);
 }
 
+// A scene switch drops every hall handler under running fetches: back in the
+// lobby, the boards fetch again rather than wait for replies nobody takes.
+TEST_F(Boards, FetchesCutOffByASceneSwitchStartAgain) {
+    peer.answer = [](int32_t type, const engine::Json& req) {
+        if (type == 41223) return page(0, 0, 1, {entry(5, 1, 50, 77)});
+        return page(int(req["gid"]), 0, 1, {entry(1, 1, 100)});
+    };
+    auto* coin = Rank_CoinHelper::getInst();
+    auto* level = Rank_LevelHelper::getInst();
+    auto* top = Rank_Win123Helper::getInst();
+    int coinAll = 0, levelAll = 0, topAll = 0;
+    coin->allInfoCallback() = [&] { ++coinAll; };
+    level->allInfoCallback() = [&] { ++levelAll; };
+    top->allInfoCallback() = [&] { ++topAll; };
+    coin->getDataList();
+    level->getDataList();
+    top->getDataList();
+    Bs_GlobalHttpLogic::getInst()->clearHandler();
+    settle();
+    ASSERT_TRUE(coin->bGeting && level->bGeting && top->bGeting);
+    EXPECT_EQ(coinAll + levelAll + topAll, 0);
+
+    // One board back first: its fetch brings the shared handler back, and the
+    // other board's lost fetch still counts as lost (unless its late reply
+    // came in under the handler brought back: then it ended with that).
+    coin->getDataList();
+    ASSERT_TRUE(stepUntil([&] { return !coin->bGeting; }));
+    level->getDataList();
+    top->getDataList();
+    ASSERT_TRUE(stepUntil([&] { return !level->bGeting && !top->bGeting; }));
+    for (Rank_BoardBase* board : std::initializer_list<Rank_BoardBase*>{coin, level})
+        ASSERT_TRUE(board->entryAt(0)) << board->iType;
+    EXPECT_EQ(coin->entryAt(0)->userId, 1);
+    EXPECT_EQ(level->entryAt(0)->userId, 1);
+    ASSERT_TRUE(Rank_Win123Helper::getInst()->getRankDataByGameId(77, 1));
+    EXPECT_GE(coinAll, 1);
+    EXPECT_GE(levelAll, 1);
+    EXPECT_GE(topAll, 1);
+}
+
 TEST_F(Boards, TopThreeFillTheLoadingScreen) {
     peer.answer = [](int32_t type, const engine::Json& req) {
         EXPECT_EQ(type, 41223);
