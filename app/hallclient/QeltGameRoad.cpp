@@ -128,7 +128,7 @@ engine::Vector2 onScreen(const engine::Component* piece) {
 // How the panel's round ended, in the words of the line.
 std::string endKind(int32_t type, int8_t who) {
     if (type == 0) return "drawn game";
-    if (type == 4) return "drawn game, hai di lost";
+    if (type == 4) return "hai di lost";  // nobody won, the hai di game lost
     if (type == 3) return "hai di win";
     const std::string whose = type == 1 ? "computer" : "player";
     if (who == 1) return whose + " won on a discard";
@@ -187,7 +187,7 @@ public:
             if (claims_[claim] == 0) missing.push_back(std::string("no ") + claim);
         // Every way a round ends.
         for (const char* end : {"computer won on a discard", "computer self-drawn", "player won on a discard",
-                                "player self-drawn", "player robbed a quad", "drawn game", "drawn game, hai di lost",
+                                "player self-drawn", "player robbed a quad", "drawn game", "hai di lost",
                                 "hai di win"})
             if (!ends_.count(end)) missing.push_back(std::string("no round ended as ") + end);
         if (claims_["robbing win"] == 0) missing.push_back("no quad robbed");

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/lua/Binder.h"
+#include "engine/lua/ClosedCall.h"
 #include "engine/net/NetPool.h"
 
 namespace engine::lua {
@@ -365,10 +366,14 @@ void protectedCall(lua_State* L, int nargs, int nresults) {
 namespace {
 std::mutex closedHookLock;
 std::function<void()> closedHook;
+thread_local std::string_view closedCallName;
 }  // namespace
 
 void closedStateCall() {
-    ENGINE_LOG_WARN("call into a closed Lua state ignored");
+    if (closedCallName.empty())
+        ENGINE_LOG_WARN("call into a closed Lua state ignored");
+    else
+        ENGINE_LOG_WARN("call into a closed Lua state ignored: {}", closedCallName);
     std::function<void()> hook;
     {
         std::lock_guard lock(closedHookLock);
@@ -388,6 +393,12 @@ uint64_t nextNativeId() {
 }
 
 }  // namespace detail
+
+ClosedCallName::ClosedCallName(std::string_view where) noexcept : outer_(detail::closedCallName) {
+    detail::closedCallName = where;
+}
+ClosedCallName::~ClosedCallName() { detail::closedCallName = outer_; }
+std::string_view ClosedCallName::current() noexcept { return detail::closedCallName; }
 
 void setClosedStateHook(std::function<void()> hook) {
     std::lock_guard lock(detail::closedHookLock);

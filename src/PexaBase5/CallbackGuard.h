@@ -11,15 +11,18 @@
 
 #include "PexaBase5/LogManager.h"
 #include "engine/lua/Callback.h"
+#include "engine/lua/ClosedCall.h"
 
 namespace Utilities {
 
-// An unset callback (one that tests false) is skipped.
+// An unset callback (one that tests false) is skipped. A script callback
+// whose state has closed is named by `where` in the no-op's log line.
 template <class F, class... A>
 void callLogged(std::string_view where, const F& callback, A&&... args) {
     if constexpr (std::is_constructible_v<bool, const F&>) {
         if (!static_cast<bool>(callback)) return;
     }
+    const engine::lua::ClosedCallName name(where);
     try {
         std::invoke(callback, std::forward<A>(args)...);
     } catch (const engine::lua::ScriptError& e) {

@@ -92,8 +92,8 @@ TEST(MahjongRunTest, TheRoundsPlayEveryClaimAndEndAndAWrongResultFailsTheStep) {
     for (const char* part :
          {"mahjong rounds: ok (rounds 10 of 10, discards 20 (5 of 5 swipes threw), ",
           "claims: hai di 2, quad 3, ready hand 6, robbing win 1, sequence 2, tile choice 1, triplet 1, win 2;",
-          "round ends: computer self-drawn 1, computer won on a discard 1, drawn game 3, drawn game, hai di lost 1, hai "
-          "di win 1, player robbed a quad 1, player self-drawn 1, player won on a discard 1;",
+          "round ends: computer self-drawn 1, computer won on a discard 1, drawn game 3, hai di lost 1, hai di win 1, "
+          "player robbed a quad 1, player self-drawn 1, player won on a discard 1;",
           "10 of 10 results read as the operator's, 1 of 1 restored tables as the server sent them, 1 of 1 computer's "
           "ready hands shown with its waits, 1 of 1 sequences made as chosen among several ways, 1 of 1 quads made as "
           "chosen among several"})
