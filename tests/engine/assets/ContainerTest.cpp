@@ -237,6 +237,39 @@ TEST(Container, LargeDataReadsAndFailsAsSmallDataDoes) {
     EXPECT_EQ(error, "data does not match its checksum");
 }
 
+// The checksum of large data is summed in 1 MiB steps by the helper and the
+// decoder and joined: whole steps only, a short last step, many steps; a byte
+// changed in the first, a middle or the last step is caught, and reads one
+// after another (their blocks reused while a helper may still hold the last)
+// each keep their own bytes.
+TEST(Container, LargeDataIsCheckedInEveryStep) {
+    const size_t sizes[] = {size_t(16) << 20, (size_t(17) << 20) + 5, (size_t(40) << 20) + 123};
+    container::WriteOptions stored;
+    stored.blocks = container::Compression::Stored;
+    unsigned seed = 20;
+    for (size_t size : sizes) {
+        SCOPED_TRACE(size);
+        const std::vector<uint8_t> data = noisy(size, ++seed);
+        const auto bytes = container::write({{"objects", data}}, stored);
+        for (int round = 0; round < 3; ++round) {
+            std::string error;
+            auto u = container::read(bytes, 0, &error);
+            ASSERT_TRUE(u) << error;
+            ASSERT_GE(u->data.size(), size);
+            EXPECT_TRUE(std::equal(data.begin(), data.end(), u->data.begin()));
+        }
+        // Stored blocks end the file, so the data's byte i lies `size - i` before its end.
+        for (size_t at : {size_t(0), size / 2, size - 1}) {
+            SCOPED_TRACE(at);
+            auto damaged = bytes;
+            damaged[damaged.size() - size + at] ^= 0x40;
+            std::string error;
+            EXPECT_FALSE(container::read(damaged, 0, &error));
+            EXPECT_EQ(error, "data does not match its checksum");
+        }
+    }
+}
+
 // Large unpacked data lands in the block the last one freed when that fits
 // (trimmed when larger): each read still holds exactly its own bytes.
 TEST(Container, LargeReadsOneAfterAnotherHoldTheirOwnBytes) {
