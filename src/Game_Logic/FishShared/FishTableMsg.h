@@ -14,9 +14,8 @@
 namespace fish_msg {
 
 // A player's data, nested in the login result (2) and the player notice (19).
-template <FishRecordPrefix P>
-struct UdpPlayerExtraInfoDef {
-    static constexpr const char* recordName = fishRecordName<P, "UdpPlayerExtraInfoDef">;
+// The largest game's record adds a tail to this head (R: the game's record).
+struct UdpPlayerExtraInfoHead {
     uint8_t cSexType = 0;
     uint8_t iCurrentWeapon = 0;  // weapon id
     uint8_t iCurrentWeaponMaxLevel = 0;  // highest unlocked bet index
@@ -30,28 +29,35 @@ struct UdpPlayerExtraInfoDef {
     FixedText<40> szNickName;
     FixedText<40> szUserName;
     uint32_t iSkillLeftTime = 0;  // seconds left, 10 bits each: rage, multiple shot (multi-barrel), lock
-    static constexpr auto fields() {
-        return std::tuple{field("cSexType", &UdpPlayerExtraInfoDef::cSexType),
-                          field("iCurrentWeapon", &UdpPlayerExtraInfoDef::iCurrentWeapon),
-                          field("iCurrentWeaponMaxLevel", &UdpPlayerExtraInfoDef::iCurrentWeaponMaxLevel),
-                          field("cUnused", &UdpPlayerExtraInfoDef::cUnused),
-                          field("sVipLevl", &UdpPlayerExtraInfoDef::sVipLevl),
-                          field("sVipDay", &UdpPlayerExtraInfoDef::sVipDay),
-                          field("iUserID", &UdpPlayerExtraInfoDef::iUserID),
-                          field("iUserMy", &UdpPlayerExtraInfoDef::iUserMy),
-                          field("iDiamond", &UdpPlayerExtraInfoDef::iDiamond),
-                          field("iExp", &UdpPlayerExtraInfoDef::iExp),
-                          field("szNickName", &UdpPlayerExtraInfoDef::szNickName),
-                          field("szUserName", &UdpPlayerExtraInfoDef::szUserName),
-                          field("iSkillLeftTime", &UdpPlayerExtraInfoDef::iSkillLeftTime)};
+    template <class R>
+    static constexpr auto headFields() {
+        using fish_binding::own;
+        return std::tuple{field("cSexType", own<R>(&R::cSexType)),
+                          field("iCurrentWeapon", own<R>(&R::iCurrentWeapon)),
+                          field("iCurrentWeaponMaxLevel", own<R>(&R::iCurrentWeaponMaxLevel)),
+                          field("cUnused", own<R>(&R::cUnused)),
+                          field("sVipLevl", own<R>(&R::sVipLevl)),
+                          field("sVipDay", own<R>(&R::sVipDay)),
+                          field("iUserID", own<R>(&R::iUserID)),
+                          field("iUserMy", own<R>(&R::iUserMy)),
+                          field("iDiamond", own<R>(&R::iDiamond)),
+                          field("iExp", own<R>(&R::iExp)),
+                          field("szNickName", own<R>(&R::szNickName)),
+                          field("szUserName", own<R>(&R::szUserName)),
+                          field("iSkillLeftTime", own<R>(&R::iSkillLeftTime))};
     }
+};
+
+template <FishRecordPrefix P>
+struct UdpPlayerExtraInfoDef : UdpPlayerExtraInfoHead {
+    static constexpr const char* recordName = fishRecordName<P, "UdpPlayerExtraInfoDef">;
+    static constexpr auto fields() { return headFields<UdpPlayerExtraInfoDef>(); }
 };
 static_assert(XConvert::GetObjectSize<UdpPlayerExtraInfoDef<"">>() == 128);
 
-// Table login (1). Never logged: it carries the account token.
-template <FishRecordPrefix P>
-struct UdpLoginReqDef {
-    static constexpr const char* recordName = fishRecordName<P, "UdpLoginReqDef">;
+// Table login (1). Never logged: it carries the account token. The largest
+// game's record adds a tail to this head.
+struct UdpLoginReqHead {
     uint8_t cMsgType = 0;
     uint8_t cClientWeapon = 0;  // stored weapon id, 255 when none
     uint16_t sUnused = 0;  // the app's version number
@@ -61,22 +67,31 @@ struct UdpLoginReqDef {
     FixedText<40> szOpenID;
     FixedText<64> szFaceBookName;
     FixedText<256> szPictureUrl;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &UdpLoginReqDef::cMsgType),
-                          field("cClientWeapon", &UdpLoginReqDef::cClientWeapon),
-                          field("sUnused", &UdpLoginReqDef::sUnused),
-                          field("iUserID", &UdpLoginReqDef::iUserID),
-                          secretField("szUserToken", &UdpLoginReqDef::szUserToken),
-                          field("iTableID", &UdpLoginReqDef::iTableID),
-                          field("szOpenID", &UdpLoginReqDef::szOpenID),
-                          field("szFaceBookName", &UdpLoginReqDef::szFaceBookName),
-                          field("szPictureUrl", &UdpLoginReqDef::szPictureUrl)};
+    template <class R>
+    static constexpr auto headFields() {
+        using fish_binding::own;
+        return std::tuple{field("cMsgType", own<R>(&R::cMsgType)),
+                          field("cClientWeapon", own<R>(&R::cClientWeapon)),
+                          field("sUnused", own<R>(&R::sUnused)),
+                          field("iUserID", own<R>(&R::iUserID)),
+                          secretField("szUserToken", own<R>(&R::szUserToken)),
+                          field("iTableID", own<R>(&R::iTableID)),
+                          field("szOpenID", own<R>(&R::szOpenID)),
+                          field("szFaceBookName", own<R>(&R::szFaceBookName)),
+                          field("szPictureUrl", own<R>(&R::szPictureUrl))};
     }
+};
+
+template <FishRecordPrefix P>
+struct UdpLoginReqDef : UdpLoginReqHead {
+    static constexpr const char* recordName = fishRecordName<P, "UdpLoginReqDef">;
+    static constexpr auto fields() { return headFields<UdpLoginReqDef>(); }
 };
 static_assert(XConvert::GetObjectSize<UdpLoginReqDef<"">>() == 404);
 
-// Login result (2), followed by the fish alive in the stage.
-template <FishRecordPrefix P>
+// Login result (2), followed by the fish alive in the stage; Extra: the game's
+// player record.
+template <FishRecordPrefix P, class Extra = UdpPlayerExtraInfoDef<P>>
 struct UdpLoginResDef {
     static constexpr const char* recordName = fishRecordName<P, "UdpLoginResDef">;
     uint8_t cMsgType = 0;
@@ -84,7 +99,7 @@ struct UdpLoginResDef {
     uint16_t cTGSwatchAndLineup = 0;  // random swatch 0-7, line-up 8-15
     uint16_t iTGNowFrameIndex = 0;  // server frame of the running stage
     uint16_t sFrozenFrameRemain = 0;
-    UdpPlayerExtraInfoDef<P> sExtraInfo;
+    Extra sExtraInfo;
     uint8_t cFreeMyRemainCtn = 0;
     uint8_t cPhoneAwardStepNeedCatch = 0;
     uint8_t cPhoneAwardStepCatched = 0;

@@ -14,7 +14,8 @@
 #include "engine/lua/LuaHost.h"
 
 // A native object handed to a script by reference, not copied. Each class
-// passed so is registered once (QARV_RegisterBorrowed).
+// passed so has one hidden registration of its own, "<class>Ref", beside the
+// class's bindings (reg::Class<QARV_Borrowed<T>>(name, true)).
 template <class T>
 struct QARV_Borrowed {
     T* ptr = nullptr;

@@ -31,130 +31,37 @@ using QARV_ChangeBetReq = fish_msg::ChangeBetReq<"QARV_">;
 // Holds no data; the records below are the message set.
 class QARV_GameMsgStruct {};
 
-// Table login (1). Never logged: it carries the account token.
-struct QARV_UdpLoginReqDef {
+// Table login (1): the family's head, then this game's weapon and wing.
+// Never logged: it carries the account token.
+struct QARV_UdpLoginReqDef : fish_msg::UdpLoginReqHead {
     static constexpr const char* recordName = "QARV_UdpLoginReqDef";
-    uint8_t cMsgType = 0;
-    uint8_t cClientWeapon = 0;  // stored weapon id, 255 when none
-    uint16_t sUnused = 0;  // the application's version number
-    int32_t iUserID = 0;
-    FixedText<32> szUserToken;
-    int32_t iTableID = 0;  // table number - 1
-    FixedText<40> szOpenID;
-    FixedText<64> szFaceBookName;
-    FixedText<256> szPictureUrl;
     int32_t iClientWeapon = 0;
     int32_t iClientWingId = 0;
     static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpLoginReqDef::cMsgType),
-                          field("cClientWeapon", &QARV_UdpLoginReqDef::cClientWeapon),
-                          field("sUnused", &QARV_UdpLoginReqDef::sUnused),
-                          field("iUserID", &QARV_UdpLoginReqDef::iUserID),
-                          secretField("szUserToken", &QARV_UdpLoginReqDef::szUserToken),
-                          field("iTableID", &QARV_UdpLoginReqDef::iTableID),
-                          field("szOpenID", &QARV_UdpLoginReqDef::szOpenID),
-                          field("szFaceBookName", &QARV_UdpLoginReqDef::szFaceBookName),
-                          field("szPictureUrl", &QARV_UdpLoginReqDef::szPictureUrl),
-                          field("iClientWeapon", &QARV_UdpLoginReqDef::iClientWeapon),
-                          field("iClientWingId", &QARV_UdpLoginReqDef::iClientWingId)};
+        return std::tuple_cat(headFields<QARV_UdpLoginReqDef>(),
+                              std::tuple{field("iClientWeapon", &QARV_UdpLoginReqDef::iClientWeapon),
+                                         field("iClientWingId", &QARV_UdpLoginReqDef::iClientWingId)});
     }
 };
 static_assert(XConvert::GetObjectSize<QARV_UdpLoginReqDef>() == 412);
 
-// A player's data, nested in the login result (2) and the player notice (19).
-struct QARV_UdpPlayerExtraInfoDef {
+// A player's data, nested in the login result (2) and the player notice (19):
+// the family's head, then this game's weapon and wing.
+struct QARV_UdpPlayerExtraInfoDef : fish_msg::UdpPlayerExtraInfoHead {
     static constexpr const char* recordName = "QARV_UdpPlayerExtraInfoDef";
-    uint8_t cSexType = 0;
-    uint8_t iCurrentWeapon = 0;
-    uint8_t iCurrentWeaponMaxLevel = 0;  // highest unlocked bet index
-    uint8_t cUnused = 0;
-    uint16_t sVipLevl = 0;
-    uint16_t sVipDay = 0;
-    int32_t iUserID = 0;
-    int64_t iUserMy = 0;  // coins
-    int32_t iDiamond = 0;
-    int64_t iExp = 0;
-    FixedText<40> szNickName;
-    FixedText<40> szUserName;
-    uint32_t iSkillLeftTime = 0;
     int32_t iCurrentWeaponNew = 0;
     int32_t iCurrentWingId = 0;
     static constexpr auto fields() {
-        return std::tuple{field("cSexType", &QARV_UdpPlayerExtraInfoDef::cSexType),
-                          field("iCurrentWeapon", &QARV_UdpPlayerExtraInfoDef::iCurrentWeapon),
-                          field("iCurrentWeaponMaxLevel", &QARV_UdpPlayerExtraInfoDef::iCurrentWeaponMaxLevel),
-                          field("cUnused", &QARV_UdpPlayerExtraInfoDef::cUnused),
-                          field("sVipLevl", &QARV_UdpPlayerExtraInfoDef::sVipLevl),
-                          field("sVipDay", &QARV_UdpPlayerExtraInfoDef::sVipDay),
-                          field("iUserID", &QARV_UdpPlayerExtraInfoDef::iUserID),
-                          field("iUserMy", &QARV_UdpPlayerExtraInfoDef::iUserMy),
-                          field("iDiamond", &QARV_UdpPlayerExtraInfoDef::iDiamond),
-                          field("iExp", &QARV_UdpPlayerExtraInfoDef::iExp),
-                          field("szNickName", &QARV_UdpPlayerExtraInfoDef::szNickName),
-                          field("szUserName", &QARV_UdpPlayerExtraInfoDef::szUserName),
-                          field("iSkillLeftTime", &QARV_UdpPlayerExtraInfoDef::iSkillLeftTime),
-                          field("iCurrentWeaponNew", &QARV_UdpPlayerExtraInfoDef::iCurrentWeaponNew),
-                          field("iCurrentWingId", &QARV_UdpPlayerExtraInfoDef::iCurrentWingId)};
+        return std::tuple_cat(headFields<QARV_UdpPlayerExtraInfoDef>(),
+                              std::tuple{field("iCurrentWeaponNew", &QARV_UdpPlayerExtraInfoDef::iCurrentWeaponNew),
+                                         field("iCurrentWingId", &QARV_UdpPlayerExtraInfoDef::iCurrentWingId)});
     }
 };
 static_assert(XConvert::GetObjectSize<QARV_UdpPlayerExtraInfoDef>() == 136);
 
-// Table login result (2), followed by iFishNumDataLen's count of QARV_UdpFishInTollGateDef.
-struct QARV_UdpLoginResDef {
-    static constexpr const char* recordName = "QARV_UdpLoginResDef";
-    uint8_t cMsgType = 0;
-    uint8_t cResutAndTGID = 0;  // bits 0-1 result (0 refused), 2-7 toll gate id
-    uint16_t cTGSwatchAndLineup = 0;  // bits 0-7 random swatch, 8-15 line-up
-    uint16_t iTGNowFrameIndex = 0;  // frames of 50 ms
-    uint16_t sFrozenFrameRemain = 0;
-    QARV_UdpPlayerExtraInfoDef sExtraInfo;
-    uint8_t cFreeMyRemainCtn = 0;
-    uint8_t cPhoneAwardStepNeedCatch = 0;
-    uint8_t cPhoneAwardStepCatched = 0;
-    uint8_t cUnused1 = 0;
-    uint32_t iPhoneAwardPool = 0;
-    int64_t iTempCZMy = 0;
-    uint32_t iTempCZDiamond = 0;
-    uint32_t iFishNumDataLen = 0;  // bits 0-7 fish records, 8-31 whole message length
-    int64_t iBonusMy = 0;
-    int32_t iGetType = 0;
-    int64_t iTargetMy = 0;
-    int64_t iGtMy = 0;
-    int32_t iJpGameOpenType = 0;
-    int64_t iAdviceBetValue = 0;
-    int32_t iPropMaxNum = 0;
-    int32_t iNowLevel = 0;
-    int64_t iNowExp = 0;
-    uint8_t iBetIndex = 0;
-    uint8_t iSpecialType = 0;
-    static constexpr auto fields() {
-        return std::tuple{field("cMsgType", &QARV_UdpLoginResDef::cMsgType),
-                          field("cResutAndTGID", &QARV_UdpLoginResDef::cResutAndTGID),
-                          field("cTGSwatchAndLineup", &QARV_UdpLoginResDef::cTGSwatchAndLineup),
-                          field("iTGNowFrameIndex", &QARV_UdpLoginResDef::iTGNowFrameIndex),
-                          field("sFrozenFrameRemain", &QARV_UdpLoginResDef::sFrozenFrameRemain),
-                          field("sExtraInfo", &QARV_UdpLoginResDef::sExtraInfo),
-                          field("cFreeMyRemainCtn", &QARV_UdpLoginResDef::cFreeMyRemainCtn),
-                          field("cPhoneAwardStepNeedCatch", &QARV_UdpLoginResDef::cPhoneAwardStepNeedCatch),
-                          field("cPhoneAwardStepCatched", &QARV_UdpLoginResDef::cPhoneAwardStepCatched),
-                          field("cUnused1", &QARV_UdpLoginResDef::cUnused1),
-                          field("iPhoneAwardPool", &QARV_UdpLoginResDef::iPhoneAwardPool),
-                          field("iTempCZMy", &QARV_UdpLoginResDef::iTempCZMy),
-                          field("iTempCZDiamond", &QARV_UdpLoginResDef::iTempCZDiamond),
-                          field("iFishNumDataLen", &QARV_UdpLoginResDef::iFishNumDataLen),
-                          field("iBonusMy", &QARV_UdpLoginResDef::iBonusMy),
-                          field("iGetType", &QARV_UdpLoginResDef::iGetType),
-                          field("iTargetMy", &QARV_UdpLoginResDef::iTargetMy),
-                          field("iGtMy", &QARV_UdpLoginResDef::iGtMy),
-                          field("iJpGameOpenType", &QARV_UdpLoginResDef::iJpGameOpenType),
-                          field("iAdviceBetValue", &QARV_UdpLoginResDef::iAdviceBetValue),
-                          field("iPropMaxNum", &QARV_UdpLoginResDef::iPropMaxNum),
-                          field("iNowLevel", &QARV_UdpLoginResDef::iNowLevel),
-                          field("iNowExp", &QARV_UdpLoginResDef::iNowExp),
-                          field("iBetIndex", &QARV_UdpLoginResDef::iBetIndex),
-                          field("iSpecialType", &QARV_UdpLoginResDef::iSpecialType)};
-    }
-};
+// Table login result (2), followed by iFishNumDataLen's count of
+// QARV_UdpFishInTollGateDef: the family's layout around this game's player record.
+using QARV_UdpLoginResDef = fish_msg::UdpLoginResDef<"QARV_", QARV_UdpPlayerExtraInfoDef>;
 static_assert(XConvert::GetObjectSize<QARV_UdpLoginResDef>() == 240);
 
 // A player enters (19).
