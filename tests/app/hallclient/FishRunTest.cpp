@@ -994,7 +994,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
          "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
          "together), the screen shook ",
-         " frames at 3 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
+         " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          " and began again, 0 old fish stayed)"},
@@ -1068,7 +1068,7 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
         {"a group without members", noMembers,
          "FAILED: game 57: the group fish 200125 (type 40) carried 0 member fish"},
         {"no camera shake system", noCameraShake,
-         "FAILED: game 57: 3 coin bursts that shake the screen showed, and the fish cameras never moved"},
+         "FAILED: game 57: 5 coin bursts that shake the screen showed, and the fish cameras never moved"},
     };
     expectPlantedRuns(cases);
 }
