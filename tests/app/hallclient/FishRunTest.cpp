@@ -208,7 +208,7 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
         r.out, {"games: ok (57)", "57 enters torvekby1_lobby)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
                 "enter game: ok (torvekby1_lobby)", "game lobby: ok (1 room(s), room type 1)",
-                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 45 fish kinds configured)",
+                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 47 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
@@ -1032,7 +1032,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
          "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
          "together), the screen shook ",
-         " frames at 3 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
+         " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          " and began again, 0 old fish stayed)"},
@@ -1106,7 +1106,7 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
         {"a group without members", noMembers,
          "FAILED: game 57: the group fish 200125 (type 40) carried 0 member fish"},
         {"no camera shake system", noCameraShake,
-         "FAILED: game 57: 3 coin bursts that shake the screen showed, and the fish cameras never moved"},
+         "FAILED: game 57: 5 coin bursts that shake the screen showed, and the fish cameras never moved"},
     };
     expectPlantedRuns(cases);
 }
