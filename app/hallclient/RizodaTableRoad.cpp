@@ -100,6 +100,8 @@ constexpr int32_t kGuideCatchTip = 3;
 constexpr const char* kGuideCatchOk = "root/center/attack/btn_ok/bg";
 // The god lamp's portal as the game's bundle makes it.
 constexpr const char* kPortal = "eff_chuansong_root";
+// A special fish's arrival banner.
+constexpr const char* kSpecialBanner = "by_specialfish_come";
 // The code of a skill whose button the player cannot find.
 constexpr int32_t kNoSkillButton = -1;
 // The kept trace's fish of its first frames, all compared before a table leaves.
@@ -206,7 +208,7 @@ protected:
                            "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
                            "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}, speech: {}, "
-                           "god lamp: {}",
+                           "god lamp: {}, arrival banners: {} shown, {} gone",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -216,7 +218,8 @@ protected:
                            scriptCount("by_gameui.bossShots"), tableGunHits(), volleyText(), coinsShown().bursts,
                            coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
-                           selfBet().second, guideTold(), frozenText(), drops_.text(), speechText(), portalText());
+                           selfBet().second, guideTold(), frozenText(), drops_.text(), speechText(), portalText(),
+                           banners_.shown, banners_.gone);
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
@@ -227,6 +230,7 @@ protected:
         noteFrozen();
         noteSpeech();
         notePortal();
+        noteBanners();
         return drops_.inFlight();
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -235,6 +239,7 @@ protected:
         if (const auto failure = frozenFailure()) return failure;
         if (const auto failure = speechFailure(deaths)) return failure;
         if (const auto failure = portalFailure()) return failure;
+        if (const auto failure = bannerFailure(deaths)) return failure;
         if (const auto failure = drops_.failure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
@@ -585,6 +590,30 @@ private:
         return fmt::format("{} fish hid in the portal, {} came out, portal {}", lampHidden_.size(), lampOut_.size(),
                            portalGone_ ? "opened and closed" : (portalSeen_ ? "opened" : "never opened"));
     }
+    // A special fish's arrival (its kind 2 in the game's kind table) shows
+    // its banner a while; the banner goes again.
+    struct Banners {
+        int shown = 0, gone = 0;
+        bool up = false;
+    };
+    void noteBanners() {
+        const bool up = engine::SceneObject::find(kSpecialBanner) != nullptr;
+        if (up && !banners_.up) ++banners_.shown;
+        if (!up && banners_.up) ++banners_.gone;
+        banners_.up = up;
+    }
+    std::optional<std::string> bannerFailure(const std::map<int32_t, int64_t>& deaths) const {
+        using Config = RiZoda1_FishConfig;
+        int64_t special = 0;
+        for (const auto& [type, n] : deaths) special += Config::Lookup(Config::dictNewBonusFish, type) == 2 ? n : 0;
+        if (special > 0 && banners_.shown == 0)
+            return fmt::format("{} special fish came and died, but no arrival banner ({}) showed", special,
+                               kSpecialBanner);
+        if (banners_.shown > 0 && banners_.gone == 0) return "the arrival banner showed, but never went";
+        return std::nullopt;
+    }
+    Banners banners_;
+
     std::set<int32_t> lampFish_, lampHidden_, lampOut_;  // main ids
     bool portalSeen_ = false, portalGone_ = false;
 

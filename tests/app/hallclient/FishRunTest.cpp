@@ -861,27 +861,43 @@ bool plantInterface(const fs::path& content, const std::string& from, const std:
 }  // namespace
 
 // The second table tells a god lamp's fish in its first stage: it hides in
-// the game's portal, which opens and closes again; a bundle without the
-// portal fails the step naming it.
-TEST(FishRunTest, TheSecondTablesGodLampFishComesThroughItsPortalOrTheStepFails) {
+// the game's portal, which opens and closes again; each special fish's
+// arrival shows its banner a while. A bundle without the portal or without
+// the banner fails the step naming it.
+TEST(FishRunTest, TheSecondTablesGodLampPortalAndArrivalBannersShowOrTheStepFails) {
+    struct Case {
+        const char* name;
+        const char* gone;  // in the game's bundle
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"portal", "game/zhiyuan/prefab/shendeng/eff_chuansong",
+         {"second fishing table: FAILED: game 56: 1 god lamp's fish came, but no portal (eff_chuansong_root) opened ("}},
+        {"banner", "game/effect/boss_come/by_specialfish_come",
+         {"second fishing table: FAILED: game 56: ",
+          " special fish came and died, but no arrival banner (by_specialfish_come) showed ("}},
+    };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = newContent(contents);
-    const fs::path portal = content / "bundles/rizoda1/game/zhiyuan/prefab/shendeng/eff_chuansong";
-    ASSERT_TRUE(fs::exists(portal));
-    fs::remove_all(portal);
-    std::FILE* planted = startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
-                                     "--log-level error --content " + content.string());
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        const fs::path& content = newContent(contents);
+        const fs::path gone = content / "bundles/rizoda1" / c.gone;
+        ASSERT_TRUE(fs::exists(gone)) << c.name;
+        fs::remove_all(gone);
+        runs.push_back(startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
+                                   "--log-level error --content " + content.string()));
+    }
     auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
-    EXPECT_NE(playLine(r.out, "second fishing table").find(", god lamp: 1 fish hid in the portal, "), std::string::npos)
-        << r.out;
-    EXPECT_NE(playLine(r.out, "second fishing table").find(", portal opened and closed"), std::string::npos) << r.out;
-    auto p = finish(planted);
-    EXPECT_EQ(p.exitCode, 1) << p.out;
-    EXPECT_EQ(missingInOrder(p.out, {"second fishing table: FAILED: game 56: 1 god lamp's fish came, but no portal "
-                                     "(eff_chuansong_root) opened ("}),
-              "")
-        << p.out;
+    const std::string line = playLine(r.out, "second fishing table");
+    EXPECT_NE(line.find(", god lamp: 1 fish hid in the portal, "), std::string::npos) << r.out;
+    EXPECT_NE(line.find(", portal opened and closed"), std::string::npos) << r.out;
+    EXPECT_TRUE(std::regex_search(line, std::regex(", arrival banners: ([1-9][0-9]*) shown, \\1 gone"))) << line;
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto p = finish(runs[i]);
+        EXPECT_EQ(p.exitCode, 1) << cases[i].name << "\n" << p.out;
+        EXPECT_EQ(missingInOrder(p.out, cases[i].texts), "") << cases[i].name << "\n" << p.out;
+    }
 }
 
 // The second table's stone boss dies in its boss stage; a game interface

@@ -1003,13 +1003,15 @@ TEST(FishGameTableTest, TheRunsTableTakesItsFirstLoginEarlyAndTheRoomsFaults) {
         EXPECT_EQ(login[1], c.flags);
         if (c.refuseLogin) continue;
         EXPECT_EQ(readLe(login, 4, 2), 5u);
-        // One charge of each prop whose skill the seat uses: the lock (10302),
-        // the rage (10305), the double and the triple shot (10307, 10308).
-        EXPECT_EQ(table.read(), golden(68, {{0, "74 00 0400"},
-                                            {4, "3e280000 01000000"},
-                                            {20, "41280000 01000000"},
-                                            {36, "43280000 01000000"},
-                                            {52, "44280000 01000000"}}));
+        // A freeze prop (10301), which the guide's lock tip waits for; two of
+        // the lock (10302), the tour's and the tip's; one charge of the rage
+        // (10305), the double and the triple shot (10307, 10308).
+        EXPECT_EQ(table.read(), golden(84, {{0, "74 00 0500"},
+                                            {4, "3d280000 01000000"},
+                                            {20, "3e280000 02000000"},
+                                            {36, "41280000 01000000"},
+                                            {52, "43280000 01000000"},
+                                            {68, "44280000 01000000"}}));
         if (c.fault == LocalCentre::Fault::BadFrameMark) {
             Bytes head;
             ASSERT_TRUE(table.c->readExact(head, 4, Ms(2000)));
