@@ -28,6 +28,7 @@
 #include "LobbyTourRoad.h"
 #include "Road.h"
 #include "RunReport.h"
+#include "SoundRoad.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
 #include "engine/lua/LuaHost.h"
@@ -235,6 +236,8 @@ void registerScenes() {
 
 std::optional<StepFailure> toLobby(engine::EngineHost& host, RunReport& report, HeadlessMsgBox& box, double stepTimeout,
                                    double frameRate, const localop::BundleServer* bundles, bool updateOffered) {
+    // The lobby loads the hall's banks as soon as it is up.
+    watchHallBanks();
     Lb_LoginUi* ui = nullptr;
     // What the update screen showed: its progress screen and the highest percentage on it.
     bool progressShown = false;

@@ -31,7 +31,35 @@ std::string failureLine(const std::string& text) {
     return {};
 }
 
+// The bridge's first failure on the hall's own folder, heard from the start
+// of the run (the lobby loads it before any tour); kept for the whole run.
+struct HallSeen {
+    std::mutex mutex;
+    std::string failure;
+    int sink = 0;
+};
+HallSeen& hallSeen() {
+    static HallSeen* seen = new HallSeen;  // outlives every log line of the exit
+    return *seen;
+}
+
 }  // namespace
+
+void watchHallBanks() {
+    HallSeen& seen = hallSeen();
+    std::lock_guard lock(seen.mutex);
+    if (seen.sink) return;
+    seen.sink = engine::log::addSink([](const engine::log::Line& l) {
+        if (l.level < engine::log::Level::Warning) return;
+        const std::string line = failureLine(l.text);
+        if (line.empty()) return;
+        if (line.find(kHallBankFolder) == std::string::npos && line.find(std::string("'") + kHallBank + "'") == std::string::npos)
+            return;
+        HallSeen& s = hallSeen();
+        std::lock_guard lock(s.mutex);
+        if (s.failure.empty()) s.failure = line;
+    });
+}
 
 SoundFolderWatch::SoundFolderWatch(Expect expect) : expect_(std::move(expect)), seen_(std::make_shared<Seen>()) {
     const engine::EventAudio& audio = engine::EventAudio::shared();
@@ -98,6 +126,11 @@ float hallMixVolume(bool music) {
 }
 
 std::optional<std::string> hallBanksFailure() {
+    {
+        HallSeen& seen = hallSeen();
+        std::lock_guard lock(seen.mutex);
+        if (!seen.failure.empty()) return "the hall's sounds did not load: " + seen.failure;
+    }
     const engine::EventAudio& audio = engine::EventAudio::shared();
     if (!FmodSoundManager::CheckInstance()) return std::string("the lobby made no sound bridge");
     if (!audio.isBankLoaded(kHallBank))

@@ -20,6 +20,9 @@ inline constexpr const char* kHallAmbience = "event:/lobby/ambience";
 inline constexpr const char* kHallCoin = "event:/lobby/coin_land";
 inline constexpr const char* kHallPrize = "event:/lobby/prize";
 
+// From now on the run hears the sound bridge's failures on the hall's folder
+// (a missing or unreadable file of it), which hallBanksFailure names.
+void watchHallBanks();
 // The volume the hall's sound bridge mixes its music (or its effects) at:
 // its mixer control's; -1 when the control does not resolve.
 float hallMixVolume(bool music);

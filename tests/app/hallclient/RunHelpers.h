@@ -114,6 +114,17 @@ inline void copyContent(const fs::path& to) {
         fs::copy(from / part, to / part, fs::copy_options::recursive);
 }
 
+// The file with its first `from` replaced by `into`.
+inline void replaceFirstInFile(const fs::path& file, const std::string& from, const std::string& into) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << file << ": " << from;
+    text.replace(at, from.size(), into);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
 // A copy of the demo content the tables need, one of its files changed.
 inline void copyContentWith(const fs::path& to, const std::string& file, const std::string& from, const std::string& into) {
     const fs::path source = fs::path(HALL_SOURCE_DIR) / "content";

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -46,15 +45,9 @@ TEST(TableMediaRunTest, TheDemoTablesBanksAndClipPlayAndABrokenFileFailsItsStep)
           "result         ok"}},
         {"the lobby keeping its banks at the table",
          [](const fs::path& c) {
-             const fs::path script = c / "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua";
-             std::ifstream in(script);
-             std::string text((std::istreambuf_iterator<char>(in)), {});
-             in.close();
-             const std::string leave = "    lobby_main_logic.unloadHallBanks()\n    Lb_GameLoader.loadGame";
-             const size_t at = text.find(leave);
-             ASSERT_NE(at, std::string::npos);
-             text.replace(at, leave.size(), "    Lb_GameLoader.loadGame");
-             std::ofstream(script) << text;
+             runhelpers::replaceFirstInFile(c / "bundles/lobby/uiqv/uiqv/lobby_main_logic.lua",
+                                       "    lobby_main_logic.unloadHallBanks()\n    Lb_GameLoader.loadGame",
+                                       "    Lb_GameLoader.loadGame");
          },
          {"sit-down: ok", "game messages: FAILED: game 901: the hall's sound bank LobbyHall stayed loaded at the table"}},
         {"a bank without its data",

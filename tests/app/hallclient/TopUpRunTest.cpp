@@ -216,11 +216,13 @@ TEST(TopUpRunTest, ARefusalWithoutItsBoxFailsItsStep) {
         << r.out;
 }
 
-// A lobby script with `from` replaced by `to`, and the step failures it must end with.
+// A lobby script with `from` replaced by `to` (and the content's file
+// `removed` gone, when named), and the step failures it must end with.
 struct LobbyCase {
     const char* from;
     const char* to;
     std::vector<std::string> expected;
+    const char* removed = nullptr;
 };
 
 // Each case's lobby fails with its lines; four clients at a time: one after
@@ -233,6 +235,9 @@ void expectEachFails(const std::vector<LobbyCase>& cases) {
         std::vector<std::FILE*> runs;
         for (size_t i = first; i < std::min(n, first + kSideBySide); ++i) {
             const fs::path& content = lobbyScriptWith(contents, cases[i].from, cases[i].to);
+            if (cases[i].removed) {
+                EXPECT_TRUE(fs::remove(content / cases[i].removed)) << cases[i].removed;
+            }
             runs.push_back(startClient("--lobby-only --clock stepped --duration 0.2 --log-level error "
                                        "--step-timeout 4 --content " + content.string()));
         }
@@ -443,6 +448,11 @@ TEST(TopUpRunTest, TheHallsBankSoundsAndCamerasLeftOutFailTheirStep) {
         {"function() page.opened = page.opened + 1 end",
          "function() page.opened = page.opened + 1 FmodSoundManager.getInst():SetMute(false) end",
          {"reminders: ok", "rules page: FAILED: the hall's banks kept sounding under the page (music 1, effects 1)"}},
+        // The hall's bank without its data: the step names the file.
+        {"", "",
+         {"hall widgets: FAILED: the hall's banks: the hall's sounds did not load: [FmodSoundManager] Bank TextAsset "
+          "not found in AB: lobby/sounds/fmod/bytes/LobbyHall"},
+         "bundles/lobby/sounds/fmod/bytes/lobbyhall/lobbyhall.bytes"},
         // The popups' camera is gone: the hall's base camera draws the hall's UI alone.
         {"    soundSwitch(hall)\n", "    soundSwitch(hall)\n    SceneObject.Destroy(SceneObject.Find('hall_popup_camera'))\n",
          {"hall widgets: FAILED: 1 of 1 hall cameras stacked by depth did not match"}},
