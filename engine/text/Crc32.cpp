@@ -83,6 +83,18 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i load(const uint8_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// The folded register `x` and the `n` bytes after it (fewer than one loop step): the CRC's value.
+__attribute__((target("pclmul,sse4.1"))) uint32_t foldTail(__m128i x, __m128i k128, const uint8_t* p, size_t n) {
+    for (; n >= 16; p += 16, n -= 16) x = fold(x, k128, load(p));
+    alignas(16) uint8_t last[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(last), x);
+    const uint32_t* t = byteTable().t;
+    uint32_t r = 0;
+    for (uint8_t b : last) r = t[(r ^ b) & 0xFF] ^ (r >> 8);
+    for (size_t i = 0; i < n; ++i) r = t[(r ^ p[i]) & 0xFF] ^ (r >> 8);
+    return ~r;
+}
+
 // At least 64 bytes: four lanes of 16 fold 64 bytes ahead, then into one.
 __attribute__((target("pclmul,sse4.1"))) uint32_t foldedCrc(uint32_t crc, const uint8_t* p, size_t n) {
     const FoldConstants& c = foldConstants();
@@ -100,14 +112,7 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t foldedCrc(uint32_t crc, const 
         x3 = fold(x3, k512, load(p + 48));
     }
     __m128i x = fold(fold(fold(x0, k128, x1), k128, x2), k128, x3);
-    for (; n >= 16; p += 16, n -= 16) x = fold(x, k128, load(p));
-    alignas(16) uint8_t last[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(last), x);
-    const uint32_t* t = byteTable().t;
-    uint32_t r = 0;
-    for (uint8_t b : last) r = t[(r ^ b) & 0xFF] ^ (r >> 8);
-    for (size_t i = 0; i < n; ++i) r = t[(r ^ p[i]) & 0xFF] ^ (r >> 8);
-    return ~r;
+    return foldTail(x, k128, p, n);
 }
 
 #define HALL_WIDE_TARGET __attribute__((target("vpclmulqdq,avx2,pclmul,sse4.1")))
@@ -146,14 +151,7 @@ HALL_WIDE_TARGET uint32_t wideFoldedCrc(uint32_t crc, const uint8_t* p, size_t n
                               _mm256_castsi256_si128(x3), _mm256_extracti128_si256(x3, 1)};
     __m128i x = lanes[0];
     for (int i = 1; i < 8; ++i) x = fold(x, k128, lanes[i]);
-    for (; n >= 16; p += 16, n -= 16) x = fold(x, k128, load(p));
-    alignas(16) uint8_t last[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(last), x);
-    const uint32_t* t = byteTable().t;
-    uint32_t r = 0;
-    for (uint8_t b : last) r = t[(r ^ b) & 0xFF] ^ (r >> 8);
-    for (size_t i = 0; i < n; ++i) r = t[(r ^ p[i]) & 0xFF] ^ (r >> 8);
-    return ~r;
+    return foldTail(x, k128, p, n);
 }
 #undef HALL_WIDE_TARGET
 
