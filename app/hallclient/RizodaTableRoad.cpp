@@ -221,9 +221,6 @@ protected:
                            selfBet().second, guideTold(), frozenText(), drops_.text(), speechText(), portalText(),
                            banners_.shown, banners_.gone);
     }
-    // A big fish the seat killed burst its coins; a special fish played its
-    // round; a stone boss was announced, told its leaving time, fired at the
-    // gun and paid its boss stage through the game's interface.
     // The board is watched every frame, touched or not; the player plays on
     // while his props fly to the seat.
     bool presentationPending() override {
@@ -233,6 +230,9 @@ protected:
         noteBanners();
         return drops_.inFlight();
     }
+    // A big fish the seat killed burst its coins; a special fish played its
+    // round; a stone boss was announced, told its leaving time, fired at the
+    // gun and paid its boss stage through the game's interface.
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
         if (const auto failure = unlockFailure()) return failure;
         if (const auto failure = guideFailure()) return failure;
@@ -581,7 +581,8 @@ private:
         const size_t told = portalsTold();
         if (told == 0) return std::nullopt;
         if (lampFish_.empty()) return fmt::format("the table told {} god lamp's fish, but the game made none", told);
-        if (!portalSeen_) return fmt::format("{} god lamp's fish came, but no portal ({}) opened", lampFish_.size(), kPortal);
+        if (!portalSeen_)
+            return fmt::format("{} god lamp's fish came, but no portal ({}) opened", lampFish_.size(), kPortal);
         if (!portalGone_) return "the god lamp's portal opened, but never closed";
         return std::nullopt;
     }
@@ -617,7 +618,7 @@ private:
     std::set<int32_t> lampFish_, lampHidden_, lampOut_;  // main ids
     bool portalSeen_ = false, portalGone_ = false;
 
-    std::set<int32_t> spoke_;                      // main ids of the fish seen speaking
+    std::set<int32_t> spoke_;                               // main ids of the fish seen speaking
     std::set<const RiZoda1_Speaker::SpeakInfo*> speaking_;  // the speaker's bubbles on show
     int64_t hushed_ = 0;
 
