@@ -990,7 +990,17 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
             EXPECT_EQ(lamp, -1);
             EXPECT_EQ(lampPrize, 0);
         }
-        balance += le32(51) + lampPrize - 15;
+        // The first spin lands a silver or gold box on a cell, paying 2 or 5 times the whole bet.
+        const int box = a[64], boxCell = a[65];
+        if (round == 1) {
+            EXPECT_TRUE(box == 1 || box == 2) << box;
+            EXPECT_LT(boxCell, 15);
+        } else {
+            EXPECT_EQ(box, 0);
+            EXPECT_EQ(boxCell, 0);
+        }
+        EXPECT_EQ(a[66], 0) << "the spare byte";
+        balance += le32(51) + lampPrize + 15 * slotBoxTimes(box) - 15;
         EXPECT_EQ(le(a, 55, 8), balance);
     }
 }
