@@ -423,8 +423,11 @@ void oldSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(42, kOldItems);
     auto faults = std::make_shared<int>(m->bad ? 2 : 0);
+    // As title 41's, the boxes draw from a generator of their own, so the boards are those of a title without boxes.
+    std::seed_seq boxSeed{uint32_t(tableGenerator(42)()), 0xb0cu};
+    auto boxes = std::make_shared<std::mt19937>(boxSeed);
     const bool wrongPayout = tableRules().wrongPayout;
-    onSpin(play, m, true, [&play, m, faults, wrongPayout](const Spin& spin) {
+    onSpin(play, m, true, [&play, m, faults, boxes, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
         const auto [items, wilds] = drawBoard(*m, kOldWild);
         const OldSlotPrize prize = oldSlotTitlePrize(items, wilds);
@@ -433,7 +436,12 @@ void oldSlotTitleOperator(LocalCentre& room) {
         const size_t cells = shortArray ? 14 : 15;
         const int64_t bet = int64_t(perLine) * lines;
         const auto [lamp, lampPrize] = turnLamp(*m, round, kOldLampTimes, kOldLamps, bet, wrongPayout);
-        m->balance += win + lampPrize - bet;
+        int box = 0, boxCell = 0;
+        if (round % kBoxEvery == 1) {
+            box = 1 + int((*boxes)() % 2);
+            boxCell = int((*boxes)() % uint32_t(kReels * kRows));
+        }
+        m->balance += win + lampPrize + int64_t(slotBoxTimes(box)) * bet - bet;
         LeRecord r(5 + 2 * cells + 32);
         r.u32(0, uint32_t(round)).u8(4, uint8_t(cells));
         for (size_t k = 0; k < cells; ++k) r.u8(5 + k, items[k]).u8(5 + cells + k, wilds[k]);
@@ -442,7 +450,8 @@ void oldSlotTitleOperator(LocalCentre& room) {
         const size_t tail = 5 + 2 * cells;
         r.u32(tail, uint32_t(prize.linePrize)).u32(tail + 4, uint32_t(prize.scatterMultiple));
         r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
-        r.u8(tail + 20, uint8_t(int8_t(lamp))).u64(tail + 24, uint64_t(lampPrize));
+        r.u8(tail + 20, uint8_t(int8_t(lamp))).u8(tail + 21, uint8_t(box)).u8(tail + 22, uint8_t(boxCell));
+        r.u64(tail + 24, uint64_t(lampPrize));
         return PeerActions{play.sealed(kOldResult, r.b)};
     });
 }

@@ -75,7 +75,9 @@ void slotTitleOperator(LocalCentre& room);
 // more; scatters count along each line; a board of one item (wilds standing
 // in) pays its plate. Every third spin from the second also turns its lamp
 // ring: the stand-in draws one of its kOldLamps lamps, paying its multiple
-// (oldLampTimes) of the whole bet. The spin request is the title 41's (110); with
+// (oldLampTimes) of the whole bet; every fourth spin from the first lands a
+// silver or gold box on a cell, as title 41's do (slotBoxTimes). The spin
+// request is the title 41's (110); with
 // `tableRules().badResult` the first result names item 60 and the second
 // carries 14 cells; with `tableRules().wrongPayout` a lamp pays one more than
 // its multiple; with `tableRules().lostResult` the second spin is answered by
@@ -84,8 +86,9 @@ void slotTitleOperator(LocalCentre& room);
 // 113 result round i32, cells u8 (n), n items u8 (column by column, row 0 at
 //            the top), n wild multiples u8 (0: none), line prize i32,
 //            scatter multiple i32 (both per unit bet on a line), win i32,
-//            balance i64 (after the lamp), lamp i8 (-1: the ring does not
-//            turn, 0-11), 3 spare, lamp prize i64
+//            balance i64 (after the lamp and the box), lamp i8 (-1: the ring
+//            does not turn, 0-11), box u8 (0: none, 1 silver, 2 gold), box
+//            cell u8 (0-14), 1 spare, lamp prize i64
 constexpr int kOldLamps = 12;
 // What a lamp of the older title's ring pays, times the whole bet (0 outside the ring).
 int32_t oldLampTimes(int lamp);

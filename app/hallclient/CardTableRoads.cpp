@@ -1933,15 +1933,17 @@ const TableKind kOldSlotTitle = [] {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, {} "
                                        "of {} rejected, {} winning, paid {}; lamp ring turned {} times, {} stopped "
-                                       "on the operator's lamp, paying {}; reels drew {} symbols from their strips; "
-                                       "rules pages opened {}, {} pages turned",
+                                       "on the operator's lamp, paying {}; {} boxes landed on their cells, paying {}; "
+                                       "reels drew {} symbols from their strips; rules pages opened {}, {} pages turned",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("lampTurns"), count("lampStops"),
-                                       count("lampPaid"), count("stripDraws"), count("rulesRead"), count("rulesTurned"));
+                                       count("lampPaid"), count("boxes"), count("boxPaid"), count("stripDraws"),
+                                       count("rulesRead"), count("rulesTurned"));
                 },
                 true, true};
     t.rulesPresses = true;
-    t.mustHappen = {{"lampStops", "lamp ring stop"}, {"stripDraws", "symbol drawn from a strip"}};
+    t.mustHappen = {{"lampStops", "lamp ring stop"}, {"boxes", "box landing"},
+                    {"stripDraws", "symbol drawn from a strip"}};
     return t;
 }();
 

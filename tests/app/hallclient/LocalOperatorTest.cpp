@@ -590,6 +590,21 @@ void expectDrawn(bool drawn, int64_t outcome, int64_t prize, int count, int32_t 
     EXPECT_GE(prize, bet);
 }
 
+// The box bytes at `at` (box, its cell, a spare byte): on the spin a box lands,
+// silver (1) or gold (2) on one of the 15 cells, else none. Gives the box.
+int expectBox(const Bytes& a, size_t at, bool lands) {
+    const int box = a[at], boxCell = a[at + 1];
+    if (lands) {
+        EXPECT_TRUE(box == 1 || box == 2) << box;
+        EXPECT_LT(boxCell, 15);
+    } else {
+        EXPECT_EQ(box, 0);
+        EXPECT_EQ(boxCell, 0);
+    }
+    EXPECT_EQ(a[at + 2], 0) << "the spare byte";
+    return box;
+}
+
 // Spin 2 turns the lamp wheel: the lamp drawn pays its multiple of the whole
 // bet; spin 1 lands a silver or gold box on a cell, paying 2 or 5 times the
 // whole bet into the balance.
@@ -608,15 +623,7 @@ TEST(LocalOperatorTest, TheSlotTitleAnswersASpinWithTheBoardItsWinItsLampItsBoxA
         const int64_t win = le(a, 44, 4), lamp = int8_t(a[56]), lampPrize = le(a, 60, 8);
         EXPECT_EQ(win, 5 * slotTitleWin(symbols, wilds, 20));
         expectDrawn(round == 2, lamp, lampPrize, kBonusLamps, bonusLampTimes, 100);
-        const int box = a[57], boxCell = a[58];
-        if (round == 1) {
-            EXPECT_TRUE(box == 1 || box == 2) << box;
-            EXPECT_LT(boxCell, 15);
-        } else {
-            EXPECT_EQ(box, 0);
-            EXPECT_EQ(boxCell, 0);
-        }
-        EXPECT_EQ(a[59], 0) << "the spare byte";
+        const int box = expectBox(a, 57, round == 1);
         expected += win + lampPrize + 100 * slotBoxTimes(box) - 100;
         EXPECT_EQ(le(a, 48, 8), expected);
     }
@@ -990,7 +997,9 @@ TEST(LocalOperatorTest, TheOlderSlotTitleAnswersWithABoardOfItsStripsAndItsOwnRe
             EXPECT_EQ(lamp, -1);
             EXPECT_EQ(lampPrize, 0);
         }
-        balance += le32(51) + lampPrize - 15;
+        // The first spin lands a silver or gold box on a cell, paying 2 or 5 times the whole bet.
+        const int box = expectBox(a, 64, round == 1);
+        balance += le32(51) + lampPrize + 15 * slotBoxTimes(box) - 15;
         EXPECT_EQ(le(a, 55, 8), balance);
     }
 }

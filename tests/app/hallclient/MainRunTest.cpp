@@ -1000,7 +1000,8 @@ TEST(MainRunTest, TheSlotTitleSpinsAgainstTheOperator) {
 // The older-framework slot title plays its spins against the operator: every
 // spin's line and scatter prizes agree with the settled ones, every third spin
 // stops fast, every third from the second turns the lamp ring to the
-// operator's lamp, the reels draw their strips' symbols in order as they
+// operator's lamp, the operator's boxes of spins 1 and 5 land on their cells
+// and pay their multiples of the whole bet, the reels draw their strips' symbols in order as they
 // roll, and the spins are the golden ones. With bad results the first
 // two spins are rejected (an item 60, a short array) and the step fails; the spins play on alike.
 // A spin whose result never comes ends the play within the script's bound.
@@ -1017,7 +1018,7 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string line = "6 spins (2 fast stops): 6 of 6 agree on the line and scatter prizes, 0 of 6 rejected, 2 winning, paid 100; "
                              "lamp ring turned 2 times, 2 stopped on the operator's lamp, paying 60; "
-                             "reels drew 660 symbols from their strips; rules pages opened 1, 3 pages turned; 4 rules "
+                             "2 boxes landed on their cells, paying 150; reels drew 660 symbols from their strips; rules pages opened 1, 3 pages turned; 4 rules "
                              "buttons pressed";
     const std::string missing = missingInOrder(
         r.out, {"games: ok (42)", "42 enters game_42)", "resource update game_42: ok", "resource check game_42: ok",
@@ -1041,8 +1042,8 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     EXPECT_EQ(f.exitCode, 1) << f.out;
     EXPECT_NE(f.out.find("table rounds: FAILED: game 42: the client had to reject a result (6 spins (2 fast stops): "
                          "4 of 6 agree on the line and scatter prizes, 2 of 6 rejected, 0 winning, paid 0; lamp ring "
-                         "turned 1 times, 1 stopped on the operator's lamp, paying 30; reels drew 660 symbols from "
-                         "their strips"),
+                         "turned 1 times, 1 stopped on the operator's lamp, paying 30; 1 boxes landed on their "
+                         "cells, paying 75; reels drew 660 symbols from their strips"),
               std::string::npos)
         << f.out;
     EXPECT_NE(f.out.find("older slot title: spin 1 rejected: item 60 at cell 0 is no item"), std::string::npos) << f.out;

@@ -804,12 +804,14 @@ TEST(SlotTitleTourRunTest, AScriptErrorInAPresentationStepFailsTheStepNamingTheS
     });
 }
 
-// Title 41's boxes: the operator lands one on spin 1; a box effect played on
-// the cell below the server's shows away from its cell or on no cell of its
-// reel, and a title pricing its boxes by another table than the operator's
-// disagrees with the balance.
+// Titles 41's and 42's boxes (the newer and the older framework): the
+// operator lands one on spins 1 and 5; a box effect played on the cell below
+// the server's shows away from its cell or on no cell of its reel, and a
+// title pricing its boxes by another table than the operator's disagrees
+// with the balance.
 TEST(SlotTitleTourRunTest, ABoxLandedOrPricedOtherwiseThanTheOperatorFailsTheStep) {
     const std::string script41 = "bundles/game_41/uiqv/uiqv/script_41.lua";
+    const std::string script42 = "bundles/game_42/uiqv/uiqv/script_42.lua";
     expectScenePiecesFail({
         {"a box on the next cell", "41", script41, "m.fx:playBoxEffect(col, r.box, r.boxCell)",
          "m.fx:playBoxEffect(col, r.box, r.boxCell + 1)",
@@ -817,6 +819,11 @@ TEST(SlotTitleTourRunTest, ABoxLandedOrPricedOtherwiseThanTheOperatorFailsTheSte
         {"boxes priced otherwise", "41", script41, "BOX_TIMES, BOX_NAMES = { [0] = 0, 2, 5 }",
          "BOX_TIMES, BOX_NAMES = { [0] = 0, 3, 6 }",
          "table rounds: FAILED: game 41: the client and the operator disagree (5 spins: 4 of 5 agree on the win and balance"},
+        {"an older box on the next cell", "42", script42, "m.fx:playBoxEffect(col, r.box, r.boxCell)",
+         "m.fx:playBoxEffect(col, r.box, r.boxCell + 1)",
+         "table rounds: FAILED: game 42: spin 1: the gold_box of cell 13 shows as gold_box at 600,0, its cell at 600,100"},
+        {"older boxes priced otherwise", "42", script42, "BOX_TIMES, BOX_NAMES = { [0] = 0, 2, 5 }",
+         "BOX_TIMES, BOX_NAMES = { [0] = 0, 3, 6 }", "table rounds: FAILED: game 42: spin 5: the balance differs"},
     });
 }
 

@@ -10,15 +10,20 @@
 -- On the spins the server turns the lamp ring (every third from the second),
 -- its head runs twice round the ring and on to the lamp the server drew,
 -- where it must rest alone lit; the lamp pays its multiple of the whole bet
--- by the title's lamp table, and joins the balance then.
+-- by the title's lamp table, and joins the balance then. On the spins the
+-- server lands a box on a cell (every fourth from the first), its silver or
+-- gold effect shows on that cell as its reel stops, and the box pays its
+-- multiple of the whole bet by the title's box table with the win.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   113 result round i32, cells u8 (n), n items u8 (column by column, row 0
 --              at the top), n wild multiples u8, line prize i32, scatter
---              multiple i32, win i32, balance i64 (after the lamp), lamp i8
---              (-1: none), 3 spare, lamp prize i64
+--              multiple i32, win i32, balance i64 (after the lamp and the
+--              box), lamp i8 (-1: none), box u8 (0: none, 1 silver, 2 gold),
+--              box cell u8, 1 spare, lamp prize i64
 slot_old_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
-                  logged = 0, log = {}, balance = 0, lampTurns = 0, lampStops = 0, lampPaid = 0 }
+                  logged = 0, log = {}, balance = 0, lampTurns = 0, lampStops = 0, lampPaid = 0,
+                  boxes = 0, boxPaid = 0 }
 local m = slot_old_demo
 local T = require('slot_title')
 local t
@@ -66,6 +71,31 @@ local function lampsStopped()
     m.seq:SetTrigger('lamps')
 end
 
+-- A box pays its multiple of the whole bet: silver 2, gold 5.
+local BOX_TIMES, BOX_NAMES = { [0] = 0, 2, 5 }, { 'silver_box', 'gold_box' }
+
+-- The server's box lands with its reel: its effect shows on its cell, placed
+-- as the board's cells are, under the win show's remind effects.
+local function landBox(col)
+    local r = m.server
+    if not r or r.box == 0 or m.failure or r.boxCell // t.ROWS ~= col or m.boxLanded == m.round then return end
+    local node = m.fx.goRemindEffect.transform
+    local before = node.childCount
+    m.fx:playBoxEffect(col, r.box, r.boxCell)
+    if node.childCount ~= before + 1 then
+        return t.fail((node.childCount - before) .. ' box effects on reel ' .. col .. ' for the box at cell ' .. r.boxCell)
+    end
+    local rt = node:GetChild(before)
+    local at, want = rt.anchoredPosition, T.cellOrigin(m.slot, t.ROWS, col, r.boxCell % t.ROWS)
+    if rt.sceneObject.name ~= BOX_NAMES[r.box] or Vector2.Distance(at, want) > 0.5 then
+        return t.fail(string.format('the %s of cell %d shows as %s at %.0f,%.0f, its cell at %.0f,%.0f', BOX_NAMES[r.box],
+                                    r.boxCell, rt.sceneObject.name, at.x, at.y, want.x, want.y))
+    end
+    m.boxLanded = m.round
+    m.boxes = m.boxes + 1
+    t.note(BOX_NAMES[r.box] .. ' ' .. r.boxCell)
+end
+
 -- The rules pages show each item's multiples for five, four and three on a
 -- line, the wild's and the mixed A and B run's among them.
 t = T.olderReels(m, {
@@ -74,20 +104,36 @@ t = T.olderReels(m, {
     read = function(r, s, at)
         r.lamp, r.lampPrize = string.unpack('<i1', s, at), string.unpack('<i8', s, at + 4)
         if r.lamp < -1 or r.lamp >= LAMPS then return 'lamp ' .. r.lamp .. ' is off the ring' end
+        r.box, r.boxCell = string.byte(s, at + 1), string.byte(s, at + 2)
+        if r.box > 2 then return 'box ' .. r.box .. ' is no box' end
+        if r.box > 0 and r.boxCell >= t.CELLS then return 'the box lands on cell ' .. r.boxCell .. ', off the board' end
     end,
     -- A lamp's prize joins the balance once the ring stopped.
-    judge = function(r) return r.lamp >= 0 end,
+    judge = function(r, _, wrong)
+        if r.box > 0 and m.boxLanded ~= m.round then wrong[#wrong + 1] = 'the box did not land' end
+        return r.lamp >= 0
+    end,
+    withWin = function(r)
+        local prize = BOX_TIMES[r.box] * t.BET
+        m.boxPaid = m.boxPaid + prize
+        if r.box > 0 then m.boxText = string.format(', %s at cell %d pays %d', BOX_NAMES[r.box], r.boxCell, prize) end
+        return prize
+    end,
+    reelStopped = landBox,
     features = { turnLamps },
-    text = function() return m.lampText or '' end,
-    reset = function() m.lampText = nil end,
+    text = function() return (m.boxText or '') .. (m.lampText or '') end,
+    reset = function() m.lampText, m.boxText = nil, nil end,
     waiting = function() if m.lampTurning then return 'the lamp ring did not stop' end end,
     finished = function()
         if m.lampTurns ~= m.lampStops then return m.lampTurns - m.lampStops .. ' lamp runs did not stop' end
     end,
-    setUp = function()
+    setUp = function(_, _, fx)
         local missing
         m.lamps, missing = T.lampRing('BonusTurn_Old', LAMPS, 'lamp ring', lampsStopped)
-        return missing
+        if missing then return missing end
+        fx.effectSilverBox = AssetCache.Instance:GetAssetSync('game_42/effects/silver_box')
+        fx.effectGoldBox = AssetCache.Instance:GetAssetSync('game_42/effects/gold_box')
+        if not (fx.effectSilverBox and fx.effectGoldBox) then return 'no box effects in the title\'s resources' end
     end,
     rules = {
         component = 'Slot_ExplainHelper_Old', showType = 1, items = 6, groups = 1, marks = { 1, 1, 1, 1, 0, 0 },

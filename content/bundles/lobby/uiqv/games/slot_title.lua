@@ -858,6 +858,8 @@ end
 --                      why the result cannot be shown
 --   judge(r, grid, wrong)  the title's checks of the evaluated board; true
 --                      when a feature of the spin settles the balance later
+--   withWin(r)         what the title's own pays into the balance with the win
+--   reelStopped(col)   reel col came to rest
 --   features           the steps after the win, each a function giving the
 --                      trigger it waits for ('' for none)
 --   text()             what the features add to the spin's line
@@ -997,7 +999,7 @@ function T.olderReels(m, def)
         end
         local later = def.judge and def.judge(r, grid, wrong)
         -- A feature's prize joins the balance once the feature ends.
-        m.expect = m.balance + win - PER_LINE * LINES
+        m.expect = m.balance + win + (def.withWin and def.withWin(r) or 0) - PER_LINE * LINES
         m.checkBalance = m.balanced
         if m.balanced and not later and m.expect ~= r.balance then wrong[#wrong + 1] = 'the balance differs' end
         m.balanced = true
@@ -1157,7 +1159,10 @@ function T.olderReels(m, def)
         end
 
         slot.onRollBaseTime = stopper.baseTime
-        slot.onOneRollStop = function(r) note('stop ' .. r.rollIndex) end
+        slot.onOneRollStop = function(r)
+            note('stop ' .. r.rollIndex)
+            if def.reelStopped then def.reelStopped(r.rollIndex) end
+        end
         slot.onAllRollOver = function()
             note('over')
             if m.failure then return end
