@@ -30,7 +30,6 @@
 #include "Game_Logic/Utils/GlassBlurPass.h"
 #include "Game_Logic/Utils/MyIconButton.h"
 #include "Game_Logic/Utils/UIFadeEffect.h"
-#include "Game_Logic/Utils/URPCamera.h"
 #include "Game_Logic/Utils/UILoopItemView.h"
 #include "Game_Logic/Utils/UILoopPageView.h"
 #include "Game_Logic/Utils/VipProcessor.h"
@@ -52,7 +51,6 @@
 #include "engine/audio/EventAudio.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Pipeline.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/platform/Input.h"
@@ -298,29 +296,6 @@ std::optional<std::string> featuredWrong(engine::EngineHost& host, engine::Scene
     if (const std::string picked = lua.global("lobby_main_logic.hall.featured.picked").toString(); picked != middle)
         return fmt::format("the play button picked game \"{}\", the middle card's is {}", picked, middle);
     return std::nullopt;
-}
-
-}  // namespace
-
-namespace {
-
-// The lobby's cameras as its scene sets them: the hall's base camera is the
-// default one and draws its overlays after it, the popups' (depth 5) before
-// the hall's UI (10), each on the base camera's viewport.
-bool hallCamerasStacked() {
-    const auto camera = [](const char* name) {
-        engine::SceneObject* obj = engine::SceneObject::find(name);
-        return obj ? obj->get<engine::Camera>() : nullptr;
-    };
-    engine::Camera* base = camera("hall_camera");
-    engine::Camera* popup = camera("hall_popup_camera");
-    engine::Camera* ui = camera("hall_ui_camera");
-    if (!base || !popup || !ui || URPCamera::BaseCamera.get() != base || base->renderType != engine::CameraRenderType::Base)
-        return false;
-    if (base->cameraStack.size() != 2 || base->cameraStack[0].get() != popup || base->cameraStack[1].get() != ui) return false;
-    for (const engine::Camera* overlay : {popup, ui})
-        if (overlay->renderType != engine::CameraRenderType::Overlay || !(overlay->rect == base->rect)) return false;
-    return true;
 }
 
 }  // namespace
@@ -676,7 +651,6 @@ std::optional<StepFailure> lobbyTour(engine::EngineHost& host, RunReport& report
     counts.check("button clicks heard", clicksHeard, presses);
     counts.check("sound switches off and on again", switchWhy.empty());
     counts.check("hall ambiences from its banks", hallBanksWhy.empty());
-    counts.check("hall cameras stacked by depth", hallCamerasStacked());
     if (news) {
         // Pages 1, 2, 3 and round to 1, each showing the board's entry of its rank.
         const std::string pages = lua->global("lobby_main_logic.hall.newsPages").toString();

@@ -48,12 +48,7 @@ void registerCameraBindings() {
         engine::registerComponentType<URPCamera>("URPCamera");
         engine::registerComponentType<GlassBlurImage>("GlassBlurImage");
         engine::registerPipelineFeatureType("GlassBlurRendererFeature", makeGlassBlurFeature);
-        // The role and depth come with the scene's camera objects.
-        reg::Class<URPCamera>("URPCamera")
-            .base<engine::Component>()
-            .field("m_CameraRenderType", &URPCamera::m_CameraRenderType, reg::serialized)
-            .field("m_CameraDepth", &URPCamera::m_CameraDepth, reg::serialized)
-            .method("ForceRefreshConfig", &URPCamera::ForceRefreshConfig);
+        reg::Class<URPCamera>("URPCamera").base<engine::Component>().method("ForceRefreshConfig", &URPCamera::ForceRefreshConfig);
         reg::Class<GlassBlurImage>("GlassBlurImage").base<engine::Component>().method("SetColor", &GlassBlurImage::SetColor);
         reg::Class<GlassBlurManager>("GlassBlurManager")
             .staticMethod("Register", [](GlassBlurImage* i) { GlassBlurManager::Register(i); })

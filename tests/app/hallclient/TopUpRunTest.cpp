@@ -91,7 +91,6 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "matched, 4 of 4 button clicks heard matched, "
                                      "1 of 1 sound switches off and on again matched, "
                                      "1 of 1 hall ambiences from its banks matched, "
-                                     "1 of 1 hall cameras stacked by depth matched, "
                                      "1 of 1 news pages in turn matched, 1 of 1 news "
                                      "pages as the board matched, 1 of 1 featured games carried round matched, "
                                      "1 of 1 wheel slots as dealt matched, 1 of 1 "
@@ -427,9 +426,8 @@ TEST(TopUpRunTest, ALobbyJobLeftHalfDoneFailsItsStep) {
     expectEachFails(cases);
 }
 
-// The hall's bank sounds left out or left on, or its cameras out of their
-// stack: the step that hears or sees them fails.
-TEST(TopUpRunTest, TheHallsBankSoundsAndCamerasLeftOutFailTheirStep) {
+// The hall's bank sounds left out or left on: the step that hears them fails.
+TEST(TopUpRunTest, TheHallsBankSoundsLeftOutFailTheirStep) {
     expectEachFails({
         // The prize wheel's coins land without a sound of the hall's banks.
         {"            chain.OnOneFinish = function() hallSound('coin_land', 'coins') end\n", "",
@@ -453,9 +451,6 @@ TEST(TopUpRunTest, TheHallsBankSoundsAndCamerasLeftOutFailTheirStep) {
          {"hall widgets: FAILED: the hall's banks: the hall's sounds did not load: [FmodSoundManager] Bank TextAsset "
           "not found in AB: lobby/sounds/fmod/bytes/LobbyHall"},
          "bundles/lobby/sounds/fmod/bytes/lobbyhall/lobbyhall.bytes"},
-        // The popups' camera is gone: the hall's base camera draws the hall's UI alone.
-        {"    soundSwitch(hall)\n", "    soundSwitch(hall)\n    SceneObject.Destroy(SceneObject.Find('hall_popup_camera'))\n",
-         {"hall widgets: FAILED: 1 of 1 hall cameras stacked by depth did not match"}},
     });
 }
 

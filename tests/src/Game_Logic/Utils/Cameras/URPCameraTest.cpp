@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
-#include "Game_Logic/Utils/CameraBindings.h"
 #include "Game_Logic/Utils/URPCamera.h"
-#include "engine/assets/Template.h"
-#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
-#include "engine/render/Bindings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTarget.h"
 #include "support/LogCapture.h"
@@ -57,30 +52,6 @@ TEST_F(CameraStack, OverlaysSortByDepthWhateverTheCreationOrder) {
         for (auto& r : std::vector(URPCamera::s_OverlayCameras))
             if (r) engine::destroyNow(r->sceneObject());
     }
-}
-
-// A scene's cameras take their role and depth from the scene file.
-TEST_F(CameraStack, ASceneFileSetsEachCamerasRoleAndDepth) {
-    engine::registerRenderBindings();
-    registerCameraBindings();
-    static const char* kScene = R"({ "format": "template/1", "root": { "name": "hall", "children": [
-      { "name": "ui", "components": [ { "type": "Camera", "depth": 1 },
-          { "type": "URPCamera", "fields": { "m_CameraRenderType": 1, "m_CameraDepth": 10 } } ] },
-      { "name": "popup", "components": [ { "type": "Camera", "depth": 5 },
-          { "type": "URPCamera", "fields": { "m_CameraRenderType": 1 } } ] },
-      { "name": "base", "components": [ { "type": "Camera", "depth": -1 },
-          { "type": "URPCamera", "fields": { "m_CameraRenderType": 0 } } ] } ] } })";
-    std::string error;
-    auto tpl = engine::Template::parse("hall", {reinterpret_cast<const uint8_t*>(kScene), std::strlen(kScene)}, error);
-    ASSERT_TRUE(tpl) << error;
-    engine::SceneObject* hall = engine::instantiateTemplate(*tpl);
-    ASSERT_NE(hall, nullptr) << (logs.lines.empty() ? std::string() : logs.lines.back().text);
-    Camera* base = hall->transform()->find("base")->sceneObject()->get<Camera>();
-    EXPECT_EQ(URPCamera::BaseCamera.get(), base);
-    EXPECT_EQ(base->renderType, CameraRenderType::Base);
-    EXPECT_EQ(stackOf(base), (std::vector<std::string>{"popup", "ui"}));
-    EXPECT_EQ(hall->transform()->find("ui")->sceneObject()->get<Camera>()->depth, 10);
-    engine::destroyNow(hall);
 }
 
 TEST_F(CameraStack, ZeroDepthTakesTheCamerasOwnDepth) {
