@@ -140,41 +140,37 @@ bool unpackBlock(std::span<const uint8_t> src, std::span<uint8_t> dst, uint32_t 
     }
 }
 
-// A block of allocateHuge that a helper still reads: freeing it waits for the unpin.
-void pinHuge(void* p);
-void unpinHuge(void* p);
-
 // Large data only: a job on the engine's executor populates the output pages
 // ahead of the decoder (the kernel zeroes fresh pages there) and sums the CRC
-// of the bytes behind it, so neither cost stays in the decoding thread. The
-// sum is taken in 1 MiB steps, each by whoever claims it first: the helper
-// behind the decoder; the decoder itself, while the step is still in its
-// cache, when the helper lags far behind (a busy machine holds it back or it
-// never started); and at the end the decoder takes the steps left from the
-// last one back while the helper goes on forward, then joins the steps' sums.
-// A step the helper is on is waited for only a few yields, then summed again:
-// a held-back helper never holds the decoder, and a block freed while it is
-// on a step stays mapped (pinned) until that step ends.
+// of the bytes behind it, so neither cost stays in the decoding thread. It
+// touches only bytes the decoder has published as final, and claims them a
+// step at a time: at the end the decoder takes every step not yet claimed and
+// sums it itself, then joins the two sums, so a helper that a busy machine
+// holds back costs at most its current step. When no worker has taken the
+// job up by the end (or it would run on the decoding thread itself), the
+// decoder drops it and sums everything on its own.
 class BlockHelper {
 public:
     static constexpr size_t kFrom = size_t(16) << 20;
     BlockHelper(uint8_t* data, size_t size, bool crc) {
         if (size < kFrom) return;
         shared_ = std::make_shared<Shared>(data, size, crc);
-        mine_.resize(shared_->steps);
-        pinHuge(data);
         const auto decoder = std::this_thread::get_id();
         const bool queued = Executor::shared().submit([job = shared_, decoder] {
             if (std::this_thread::get_id() == decoder) return;  // run inline: the decoder would wait on itself
+            int waiting = kWaiting;
+            if (!job->state.compare_exchange_strong(waiting, kWorking)) return;
             job->work();
+            job->state.store(kFinished, std::memory_order_release);
+            job->state.notify_all();
         });
-        if (!queued) {
-            unpinHuge(data);
-            shared_.reset();
-        }
+        if (!queued) shared_.reset();
     }
     ~BlockHelper() {
-        if (shared_) stop();
+        if (shared_ && !drop()) {
+            decoded(kStop);
+            awaitFinished();
+        }
     }
     BlockHelper(const BlockHelper&) = delete;
     BlockHelper& operator=(const BlockHelper&) = delete;
@@ -183,138 +179,82 @@ public:
     // bytes, not per block: each wake is a system call on both sides.
     void decoded(size_t n) {
         if (!shared_) return;
-        Shared& s = *shared_;
-        const size_t before = s.done.exchange(n, std::memory_order_release);
-        if (n == s.size || n / kWakeStep != before / kWakeStep) s.done.notify_one();
-        const size_t complete = s.completeSteps(n);
-        if (!s.crc || complete == s.completeSteps(before) || complete <= kLagSteps) return;
-        // The newest step, still in cache, when the helper has not reached one kLagSteps older.
-        const size_t newest = complete - 1;
-        if (s.steps_[newest - kLagSteps].load(std::memory_order_acquire) == kFree && s.claim(newest, kMine))
-            mine_[newest] = s.sumOf(newest);
+        const size_t before = shared_->done.exchange(n, std::memory_order_release);
+        if (n == kStop || n == shared_->size || n / kWakeStep != before / kWakeStep) shared_->done.notify_one();
     }
     // Once every byte is decoded: the CRC of them all.
     uint32_t finish() {
         Shared& s = *shared_;
         uint32_t sum = 0;
-        if (s.crc) {
-            // From the last step back, while the helper may still go forward.
-            for (size_t i = s.steps; i-- > 0;) mine_[i] = partOf(i);
-            const uLong fullStep = ::crc32_combine_gen(static_cast<z_off_t>(kSumStep));
-            for (size_t i = 0; i < s.steps; ++i) {
-                const uint32_t part = mine_[i];
-                const size_t length = s.endOf(i) - i * kSumStep;
-                if (i == 0) sum = part;
-                else if (length == kSumStep) sum = static_cast<uint32_t>(::crc32_combine_op(sum, part, fullStep));
-                else sum = static_cast<uint32_t>(::crc32_combine(sum, part, static_cast<z_off_t>(length)));
-            }
+        if (drop()) {
+            if (s.crc) sum = crc::crc32(0, {s.data, s.size});
+        } else if (!s.crc) {
+            awaitFinished();
+        } else {
+            const size_t from = s.unclaimed.exchange(kTaken, std::memory_order_acq_rel);
+            const uint32_t tail = crc::crc32(0, {s.data + from, s.size - from});
+            awaitFinished();  // the helper's sum then covers the bytes before `from`
+            sum = static_cast<uint32_t>(::crc32_combine(s.sum, tail, static_cast<z_off_t>(s.size - from)));
         }
-        stop();
         shared_.reset();
         return sum;
     }
 
 private:
-    // The helper holds kTouching while it reads or populates the block; the
-    // decoder's stop ends kIdle or kTouching. Stopped while idle, the decoder
-    // unpins the block; stopped while touching, the helper does after its touch.
-    static constexpr int kIdle = 0, kTouching = 1, kStopped = 2;
-    static constexpr uint8_t kFree = 0, kBusy = 1, kSummed = 2, kMine = 3;
+    static constexpr int kWaiting = 0, kWorking = 1, kFinished = 2, kDropped = 3;
     static constexpr size_t kStop = SIZE_MAX;
+    static constexpr size_t kTaken = SIZE_MAX;
     static constexpr size_t kAhead = size_t(8) << 20;
     static constexpr size_t kWakeStep = size_t(2) << 20;
     static constexpr size_t kSumStep = size_t(1) << 20;
-    static constexpr size_t kLagSteps = 4;
-    static constexpr int kSpins = 64;
     struct Shared {
-        Shared(uint8_t* d, size_t n, bool c)
-            : data(d), size(n), crc(c), steps((n + kSumStep - 1) / kSumStep),
-              steps_(new std::atomic<uint8_t>[steps]{}), sums_(new uint32_t[steps]) {}
+        Shared(uint8_t* d, size_t n, bool c) : data(d), size(n), crc(c) {}
         uint8_t* data;
         size_t size;
         bool crc;
-        size_t steps;
-        std::atomic<int> state{kIdle};
+        uint32_t sum = 0;  // the helper's, of the bytes it claimed
+        std::atomic<int> state{kWaiting};
         std::atomic<size_t> done{0};
-        std::unique_ptr<std::atomic<uint8_t>[]> steps_;  // kFree, then whose it is
-        std::unique_ptr<uint32_t[]> sums_;              // the helper's, of its steps once kSummed
-        size_t endOf(size_t step) const { return std::min(size, (step + 1) * kSumStep); }
-        // Steps wholly before `n` (the last, shorter step once everything is).
-        size_t completeSteps(size_t n) const { return n >= size ? steps : n / kSumStep; }
-        uint32_t sumOf(size_t step) const {
-            return crc::crc32(0, {data + step * kSumStep, endOf(step) - step * kSumStep});
-        }
-        bool claim(size_t step, uint8_t who) {
-            uint8_t free = kFree;
-            return steps_[step].compare_exchange_strong(free, who, std::memory_order_acq_rel);
-        }
-        // False once the decoder has stopped: the block is no longer the helper's to touch.
-        bool touch() {
-            int idle = kIdle;
-            return state.compare_exchange_strong(idle, kTouching, std::memory_order_acq_rel);
-        }
-        void untouch() {
-            int touching = kTouching;
-            if (!state.compare_exchange_strong(touching, kIdle, std::memory_order_acq_rel)) unpinHuge(data);
-        }
+        std::atomic<size_t> unclaimed{0};  // where the bytes no one sums yet start; kTaken once the decoder has them
         void work() {
-            size_t populated = 0, next = 0;  // next: the first step it may still sum
+            size_t populated = 0, summed = 0;
+            bool summing = crc;  // until the decoder takes the rest
             for (;;) {
                 const size_t ready = done.load(std::memory_order_acquire);
-                if (ready == kStop || !touch()) return;
-                const bool stepped = step(ready, populated, next);
-                untouch();
-                if (!stepped) {
-                    if (populated == size && (!crc || next == steps)) return;
+                if (ready == kStop) return;
+                populated = std::max(populated, ready);  // behind the decoder it would not help
+                if (populated < size && populated < ready + kAhead) {
+                    const size_t n = std::min(size - populated, size_t(2) << 20);
+                    // Without MADV_POPULATE_WRITE (older kernels) the decoder takes the faults.
+                    populated = ::madvise(data + populated, n, MADV_POPULATE_WRITE) == 0 ? populated + n : size;
+                } else if (summing && summed < ready) {
+                    const size_t n = std::min(ready - summed, kSumStep);
+                    size_t at = summed;
+                    if (unclaimed.compare_exchange_strong(at, summed + n, std::memory_order_acq_rel)) {
+                        sum = crc::crc32(sum, {data + summed, n});
+                        summed += n;
+                    } else {
+                        summing = false;
+                    }
+                } else if (populated == size && (!summing || summed == size)) {
+                    return;
+                } else {
                     done.wait(ready, std::memory_order_acquire);
                 }
             }
         }
-        // One step of work on the bytes before `ready`; false when there was none.
-        bool step(size_t ready, size_t& populated, size_t& next) {
-            populated = std::max(populated, ready);  // behind the decoder it would not help
-            const size_t complete = crc ? completeSteps(ready) : 0;
-            if (populated < size && populated < ready + kAhead) {
-                const size_t n = std::min(size - populated, size_t(2) << 20);
-                // Without MADV_POPULATE_WRITE (older kernels) the decoder takes the faults.
-                populated = ::madvise(data + populated, n, MADV_POPULATE_WRITE) == 0 ? populated + n : size;
-                return true;
-            }
-            if (next < complete) {
-                if (claim(next, kBusy)) {
-                    sums_[next] = sumOf(next);
-                    steps_[next].store(kSummed, std::memory_order_release);
-                }
-                ++next;
-                return true;
-            }
-            return false;
-        }
     };
-    // The helper leaves after the step it is on; one that never started never will.
-    void stop() {
-        Shared& s = *shared_;
-        s.done.store(kStop, std::memory_order_release);
-        s.done.notify_one();
-        if (s.state.exchange(kStopped, std::memory_order_acq_rel) == kIdle) unpinHuge(s.data);
+    // True when the job had not started: it never will.
+    bool drop() {
+        int waiting = kWaiting;
+        return shared_->state.compare_exchange_strong(waiting, kDropped);
     }
-    // Step i's sum: the helper's when it has finished it, the decoder's otherwise.
-    uint32_t partOf(size_t i) {
-        Shared& s = *shared_;
-        if (s.claim(i, kMine)) return s.sumOf(i);
-        const uint8_t whose = s.steps_[i].load(std::memory_order_acquire);
-        if (whose == kMine) return mine_[i];
-        if (whose == kSummed) return s.sums_[i];
-        // The helper is on it: a running helper ends a step sooner than the
-        // decoder could sum it (and lets the block go), a held-back one is not waited for.
-        for (int spin = 0; spin < kSpins; ++spin) {
-            if (s.steps_[i].load(std::memory_order_acquire) == kSummed) return s.sums_[i];
-            std::this_thread::yield();
-        }
-        return s.sumOf(i);
+    void awaitFinished() {
+        for (int s = shared_->state.load(std::memory_order_acquire); s != kFinished;
+             s = shared_->state.load(std::memory_order_acquire))
+            shared_->state.wait(s);
     }
     std::shared_ptr<Shared> shared_;
-    std::vector<uint32_t> mine_;  // the decoder's sums of the steps it claimed
 };
 
 }  // namespace
@@ -525,8 +465,6 @@ struct KeptBlock {
     std::mutex lock;
     void* block = nullptr;
     size_t length = 0;
-    // Blocks a helper may still read, and the length each was freed with (0 while in use).
-    std::vector<std::pair<void*, size_t>> pinned;
 };
 KeptBlock& keptBlock() {
     static auto* kept = new KeptBlock;  // never destroyed: blocks may be freed during exit
@@ -543,42 +481,6 @@ void* takeKept(size_t length) {
     k.block = nullptr;
     k.length = 0;
     return p;
-}
-
-void release(void* p, size_t length) {
-    // Without MADV_FREE (older kernels) the block goes back at once.
-    if (::madvise(p, length, MADV_FREE) != 0) {
-        ::munmap(p, length);
-        return;
-    }
-    void* older = nullptr;
-    size_t olderLength = 0;
-    {
-        KeptBlock& k = keptBlock();
-        std::lock_guard hold(k.lock);
-        older = std::exchange(k.block, p);
-        olderLength = std::exchange(k.length, length);
-    }
-    if (older) ::munmap(older, olderLength);
-}
-
-void pinHuge(void* p) {
-    KeptBlock& k = keptBlock();
-    std::lock_guard hold(k.lock);
-    k.pinned.emplace_back(p, 0);
-}
-
-void unpinHuge(void* p) {
-    size_t freed = 0;
-    {
-        KeptBlock& k = keptBlock();
-        std::lock_guard hold(k.lock);
-        const auto it = std::find_if(k.pinned.begin(), k.pinned.end(), [p](const auto& e) { return e.first == p; });
-        if (it == k.pinned.end()) return;
-        freed = it->second;
-        k.pinned.erase(it);
-    }
-    if (freed) release(p, freed);
 }
 }  // namespace
 
@@ -598,16 +500,20 @@ void* allocateHuge(size_t bytes) {
 
 void freeHuge(void* p, size_t bytes) {
     const size_t length = hugeLength(bytes);
+    // Without MADV_FREE (older kernels) the block goes back at once.
+    if (::madvise(p, length, MADV_FREE) != 0) {
+        ::munmap(p, length);
+        return;
+    }
+    void* older = nullptr;
+    size_t olderLength = 0;
     {
         KeptBlock& k = keptBlock();
         std::lock_guard hold(k.lock);
-        const auto it = std::find_if(k.pinned.begin(), k.pinned.end(), [p](const auto& e) { return e.first == p; });
-        if (it != k.pinned.end()) {
-            it->second = length;  // the helper's unpin releases it
-            return;
-        }
+        older = std::exchange(k.block, p);
+        olderLength = std::exchange(k.length, length);
     }
-    release(p, length);
+    if (older) ::munmap(older, olderLength);
 }
 
 }  // namespace engine::container

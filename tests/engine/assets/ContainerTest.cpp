@@ -240,8 +240,7 @@ TEST(Container, LargeDataReadsAndFailsAsSmallDataDoes) {
 // The checksum of large data is summed in 1 MiB steps by the helper and the
 // decoder and joined: whole steps only, a short last step, many steps; a byte
 // changed in the first, a middle or the last step is caught, and reads one
-// after another (their blocks reused while a helper may still hold the last)
-// each keep their own bytes.
+// after another (each in the block the last one freed) keep their own bytes.
 TEST(Container, LargeDataIsCheckedInEveryStep) {
     const size_t sizes[] = {size_t(16) << 20, (size_t(17) << 20) + 5, (size_t(40) << 20) + 123};
     container::WriteOptions stored;
