@@ -500,7 +500,7 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
           {"", " violences, but no giant attacker turned violent", ", [4] = true"},
           // A table script that keeps the ice and the freeze from the table's fish data.
           {"", " fish, but none was seen standing still", "By_TollGateMsgHandler.handleFishStatusAppearNotice(bytes)"},
-          {"bundles/by/game/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"},
+          {"bundles/by/ame/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"},
           {"bundles/by/game/effect/wave_come", "the stage ended, but the wave's banner by_incoming_ui never showed"}}},
         // Its stone boss's stage win plays on the boss's prize dial.
         {"56", "second fishing table", {1, 2},
@@ -508,7 +508,7 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
           {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"},
           {"bundles/rizoda1/atlas/fishwin_type_atlas", "the boss stage's win went 1 times to the prize dial, but the "
                                                        "coin drop showed no fish dial"},
-          {"bundles/rizoda1/game/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"}}},
+          {"bundles/rizoda1/ame/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"}}},
     };
     for (const Game& g : games) {
         std::vector<std::unique_ptr<testsupport::TempDir>> contents;

@@ -1726,8 +1726,12 @@ function T.taskStrip(m, def)
             return setUpTasks(strip, mover, atlas)
         end,
     })
-    -- A chest or prize still on its way stops with the title.
-    t.leaving(function() if m.mover then m.mover:StopAllTween(true) end end)
+    -- A chest or prize still on its way stops with the title; the icons'
+    -- shared hook is this state's, so it goes with it.
+    t.leaving(function()
+        if m.mover then m.mover:StopAllTween(true) end
+        Vyq_Icon.onEnableCallback = nil
+    end)
 
     return t
 end

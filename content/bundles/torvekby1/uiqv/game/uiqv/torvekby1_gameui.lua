@@ -44,6 +44,14 @@ function ui.Awake(root)
     QARV_GlobalMethod.SetFishGameState(1)
     -- The kinds a lock may pick, from the hall's configuration.
     QARV_GlobalMethod.InitFishLockPanel()
+    -- A performance's pay in shares of 100 over its bursts, even ones with the last taking what
+    -- is left; the bomb panels read split 0, the perform panels split 3.
+    QARV_FishParam.ResetFishPerformScoreList()
+    for count = 1, 10 do
+        local shares, even = {}, 100 // count
+        for i = 1, 10 do shares[i] = i < count and even or i == count and 100 - even * (count - 1) or 0 end
+        for _, split in ipairs({ 0, 3 }) do QARV_FishParam.AddFishPerformScore(count, split, shares) end
+    end
     -- The game's profiles and fish table, once per run.
     local ok, err = pcall(QARV_ConfigManager.loadConfig, 'torvekby1/game/profiles/qarv_persistdata', '')
     if not ok then LogManager.getInst():LogError('torvekby1_gameui: ' .. tostring(err), 'torvekby1_gameui', 0) end
