@@ -208,7 +208,7 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
         r.out, {"games: ok (57)", "57 enters torvekby1_lobby)", "resource update torvekby1: ok",
                 "resource check torvekby1: ok", "room list: ok (1 room(s), room type 1)",
                 "enter game: ok (torvekby1_lobby)", "game lobby: ok (1 room(s), room type 1)",
-                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 47 fish kinds configured)",
+                "room choice: ok (room type 1 touched; torvekby1_game)", "table runner: ok (room type 1, 48 fish kinds configured)",
                 "centre server: ok (1 play server(s))", "play server login: ok", "sit-down: ok (table 125)",
                 "table socket: ok (port ", " for table 125)", "table login: ok (toll gate 1, frame ", "hooks: ok (",
                 "fishing table: ok (fish ", "return to lobby: ok", "game 57: ok (fishing table: fish ",
