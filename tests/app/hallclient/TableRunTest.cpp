@@ -122,10 +122,11 @@ TEST(TableRunTest, TheOlderSlotTitleSpinsOverTheStripsOfItsReelFile) {
     Bytes expected{3, 113, 0, 0, 67, 0, 0, 0, 1, 0, 0, 0, 15};
     expected.insert(expected.end(), 15, C);
     expected.insert(expected.end(), 15, 0);
-    // Line prize 90, scatter 0, win 5 x 390 = 1950, balance 100000 - 15 + 1950 = 101935; the first spin
-    // turns no lamp (-1) and the lamp pays nothing.
-    const Bytes tail{90, 0, 0, 0, 0, 0, 0, 0, 0x9e, 0x07, 0, 0, 0x2f, 0x8e, 0x01, 0, 0, 0, 0, 0,
-                     0xff, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    // Line prize 90, scatter 0, win 5 x 390 = 1950; the first spin turns no lamp (-1) and the lamp pays
+    // nothing; it lands the seed's box, a gold one (2) on cell 8, paying 5 x the whole bet of 15: balance
+    // 100000 - 15 + 1950 + 75 = 102010.
+    const Bytes tail{90, 0, 0, 0, 0, 0, 0, 0, 0x9e, 0x07, 0, 0, 0x7a, 0x8e, 0x01, 0, 0, 0, 0, 0,
+                     0xff, 2, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     expected.insert(expected.end(), tail.begin(), tail.end());
     EXPECT_EQ(*answer, expected);
 }
