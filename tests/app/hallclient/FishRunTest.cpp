@@ -873,7 +873,7 @@ TEST(FishRunTest, TheSecondTablesGodLampPortalAndArrivalBannersShowOrTheStepFail
     const Case cases[] = {
         {"portal", "game/zhiyuan/prefab/shendeng/eff_chuansong",
          {"second fishing table: FAILED: game 56: 1 god lamp's fish came, but no portal (eff_chuansong_root) opened ("}},
-        {"banner", "game/effect/boss_come/by_specialfish_come",
+        {"banner", "game/effect/boss_come/rare_fish_banner",
          {"second fishing table: FAILED: game 56: ",
           " special fish came and died, but no arrival banner (by_specialfish_come) showed ("}},
     };
