@@ -261,6 +261,26 @@ std::pair<int, int64_t> turnLamp(Machine& m, int32_t round, const int32_t* times
 constexpr int32_t kBoxEvery = 4;
 constexpr int32_t kBoxTimes[3] = {0, 2, 5};
 
+// The boxes of a title draw from a generator of their own, so its boards are
+// those of a title without boxes.
+std::shared_ptr<std::mt19937> boxGenerator(int32_t gameId) {
+    std::seed_seq seed{uint32_t(tableGenerator(gameId)()), 0xb0cu};
+    return std::make_shared<std::mt19937>(seed);
+}
+
+struct Box {
+    int kind = 0;  // 0 none, 1 silver, 2 gold
+    int cell = 0;
+};
+// Every fourth spin from the first lands a silver or gold box on a cell drawn.
+Box landBox(int32_t round, std::mt19937& boxes) {
+    if (round % kBoxEvery != 1) return {};
+    Box b;
+    b.kind = 1 + int(boxes() % 2);
+    b.cell = int(boxes() % uint32_t(kReels * kRows));
+    return b;
+}
+
 }  // namespace
 
 int32_t bonusLampTimes(int lamp) { return lamp >= 0 && lamp < kBonusLamps ? kLampTimes[lamp] : 0; }
@@ -269,9 +289,7 @@ int32_t slotBoxTimes(int box) { return box >= 1 && box <= 2 ? kBoxTimes[box] : 0
 void slotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(41, 8);
-    // The boxes draw from a generator of their own, so the boards are those of a title without boxes.
-    std::seed_seq boxSeed{uint32_t(tableGenerator(41)()), 0xb0cu};
-    auto boxes = std::make_shared<std::mt19937>(boxSeed);
+    auto boxes = boxGenerator(41);
     const bool wrongPayout = tableRules().wrongPayout;
     onSpin(play, m, true, [&play, m, boxes, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
@@ -279,14 +297,11 @@ void slotTitleOperator(LocalCentre& room) {
         const int32_t win = perLine * slotTitleWin(board.cells, board.wilds, lines);
         const int64_t bet = int64_t(perLine) * lines;
         const auto [lamp, lampPrize] = turnLamp(*m, round, kLampTimes, kBonusLamps, bet, wrongPayout);
-        int box = 0, boxCell = 0;
-        if (round % kBoxEvery == 1) {
-            box = 1 + int((*boxes)() % 2);
-            boxCell = int((*boxes)() % uint32_t(kReels * kRows));
-        }
-        m->balance += win + lampPrize + int64_t(slotBoxTimes(box)) * bet - bet;
+        const Box box = landBox(round, *boxes);
+        m->balance += win + lampPrize + int64_t(slotBoxTimes(box.kind)) * bet - bet;
         LeRecord r = boardRecord(60, round, board, win, *m);
-        r.u8(48, uint8_t(int8_t(lamp))).u8(49, uint8_t(box)).u8(50, uint8_t(boxCell)).u64(52, uint64_t(lampPrize));
+        r.u8(48, uint8_t(int8_t(lamp))).u8(49, uint8_t(box.kind)).u8(50, uint8_t(box.cell));
+        r.u64(52, uint64_t(lampPrize));
         return PeerActions{play.sealed(kResult, r.b)};
     });
 }
@@ -423,9 +438,7 @@ void oldSlotTitleOperator(LocalCentre& room) {
     FramedServer& play = room.play();
     auto m = machineFor(42, kOldItems);
     auto faults = std::make_shared<int>(m->bad ? 2 : 0);
-    // As title 41's, the boxes draw from a generator of their own, so the boards are those of a title without boxes.
-    std::seed_seq boxSeed{uint32_t(tableGenerator(42)()), 0xb0cu};
-    auto boxes = std::make_shared<std::mt19937>(boxSeed);
+    auto boxes = boxGenerator(42);
     const bool wrongPayout = tableRules().wrongPayout;
     onSpin(play, m, true, [&play, m, faults, boxes, wrongPayout](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
@@ -436,12 +449,8 @@ void oldSlotTitleOperator(LocalCentre& room) {
         const size_t cells = shortArray ? 14 : 15;
         const int64_t bet = int64_t(perLine) * lines;
         const auto [lamp, lampPrize] = turnLamp(*m, round, kOldLampTimes, kOldLamps, bet, wrongPayout);
-        int box = 0, boxCell = 0;
-        if (round % kBoxEvery == 1) {
-            box = 1 + int((*boxes)() % 2);
-            boxCell = int((*boxes)() % uint32_t(kReels * kRows));
-        }
-        m->balance += win + lampPrize + int64_t(slotBoxTimes(box)) * bet - bet;
+        const Box box = landBox(round, *boxes);
+        m->balance += win + lampPrize + int64_t(slotBoxTimes(box.kind)) * bet - bet;
         LeRecord r(5 + 2 * cells + 32);
         r.u32(0, uint32_t(round)).u8(4, uint8_t(cells));
         for (size_t k = 0; k < cells; ++k) r.u8(5 + k, items[k]).u8(5 + cells + k, wilds[k]);
@@ -450,7 +459,7 @@ void oldSlotTitleOperator(LocalCentre& room) {
         const size_t tail = 5 + 2 * cells;
         r.u32(tail, uint32_t(prize.linePrize)).u32(tail + 4, uint32_t(prize.scatterMultiple));
         r.u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
-        r.u8(tail + 20, uint8_t(int8_t(lamp))).u8(tail + 21, uint8_t(box)).u8(tail + 22, uint8_t(boxCell));
+        r.u8(tail + 20, uint8_t(int8_t(lamp))).u8(tail + 21, uint8_t(box.kind)).u8(tail + 22, uint8_t(box.cell));
         r.u64(tail + 24, uint64_t(lampPrize));
         return PeerActions{play.sealed(kOldResult, r.b)};
     });

@@ -195,7 +195,7 @@ protected:
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
-                           meltedSea_ ? "shown and melted" : (frozenSea_ ? "shown" : "not shown"), toldSlow(),
+                           sea_.text(), toldSlow(),
                            slowed_.size(), stageText(), drops_.text(), guideText(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
@@ -435,16 +435,7 @@ private:
         }
     }
     static constexpr int32_t kSlowWatchFrames = 10;
-    // A freeze lays the frozen sea over the board; it melts once no fish is
-    // frozen, and stays melted until the next freeze.
-    void noteSea() const {
-        using Book = By_GameFishData;
-        engine::SceneObject* sea = Book::go_BingDongBg.get();
-        if (!sea) return;
-        const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
-        if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
-        else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
-    }
+    void noteSea() const { sea_.note<By_GameFishData>(); }
     // The table's freezes hold their fish, its ice slows them one step (the script counts both).
     int64_t toldHeld() const { return std::max<int64_t>(scriptNumber("by_gamemsg.told.freeze"), 0); }
     int64_t toldSlow() const { return std::max<int64_t>(scriptNumber("by_gamemsg.told.ice"), 0); }
@@ -456,16 +447,14 @@ private:
             return fmt::format("the table froze {} fish, but none was seen standing still", toldHeld());
         // The last freeze may have ended in this very frame.
         noteSea();
-        if (toldHeld() > 0 && !frozenSea_) return "the table froze fish, but the frozen sea never showed";
-        if (frozenSea_ && !meltedSea_ && scriptNumber("by_gamemsg.ended.freeze") >= toldHeld())
-            return "every freeze ended, but the frozen sea never melted";
+        if (auto failure = sea_.failure(toldHeld(), scriptNumber("by_gamemsg.ended.freeze"))) return failure;
         if (toldSlow() > 0 && slowed_.empty())
             return fmt::format("the table iced {} fish, but none was seen swimming at half speed", toldSlow());
         return std::nullopt;
     }
     mutable std::map<int32_t, Sighting> heldFrom_, slowFrom_;  // by main id
     mutable std::set<int32_t> heldStill_, heldMoved_, slowed_;
-    mutable bool frozenSea_ = false, meltedSea_ = false;
+    mutable FrozenSea sea_;
 
     // What the game's coin drop showed so far (nothing before its effects are up).
     static By_CoinDrop::Shown coinsShown() {

@@ -1910,13 +1910,15 @@ const TableKind kSlotTitle = [] {
                 [](const std::function<int64_t(const std::string&)>& count) {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins: {} of {} agree on the win and balance, {} winning, paid {}, balance "
-                                       "{}; {} wins flown to the balance; {} boxes landed on their cells, paying {}; {} wins shown line by line, {} single "
+                                       "{}; {} wins flown to the balance; {} boxes landed on their cells, paying {}; "
+                                       "{} wins shown line by line, {} single "
                                        "lines lit, {} wilds lit, {} winning pictures; {} reel slides; lamp wheel turned {} "
                                        "times, {} stopped on the operator's lamp, paying {}; {} wins shown from the shared effect pool, {} "
                                        "given back whole; reels drew {} symbols from their strips; rules pages opened {}, {} "
                                        "pages turned",
                                        spins, count("agreed"), spins, count("wins"), count("paid"), count("balance"),
-                                       count("flights"), count("boxes"), count("boxPaid"), count("allLineShows"), count("singleWins"), count("wildsLit"),
+                                       count("flights"), count("boxes"), count("boxPaid"), count("allLineShows"),
+                                       count("singleWins"), count("wildsLit"),
                                        count("pictures"), count("slides"), count("lampTurns"), count("lampStops"), count("lampPaid"),
                                        count("sharedShows"), count("sharedBack"), count("stripDraws"), count("rulesRead"),
                                        count("rulesTurned"));

@@ -889,12 +889,12 @@ private:
             if (told == performDetails_.end())
                 return fmt::format("fish {} (type {}) played a {} the table never told", p.mainId, type,
                                    p.wheel ? "multiplier wheel" : "combo show");
-            const auto paidText = [&] { return std::to_string(told->second.total * told->second.bet); };
+            const int64_t paid = told->second.total * told->second.bet;
             // A combo's board has rolled up to the last burst when its show ends.
             if (!p.wheel) {
-                if (p.finished && onlyDigits(p.board) != paidText())
+                if (p.finished && !boardAsPaid(p.mainId, p.board))
                     return fmt::format("the score board of fish {} (type {}) shows \"{}\", the table paid {}",
-                                       p.mainId, type, p.board, paidText());
+                                       p.mainId, type, p.board, paid);
                 continue;
             }
             if (!p.rested)
@@ -903,16 +903,20 @@ private:
             if (p.restedOn != want)
                 return fmt::format("the multiplier wheel of fish {} (type {}) rests on \"{}\", the table's multiplier is {}",
                                    p.mainId, type, p.restedOn, told->second.multiplier);
-            if (onlyDigits(p.board) != paidText())
+            if (!boardAsPaid(p.mainId, p.board))
                 return fmt::format("the score board of fish {} (type {}) shows \"{}\", the table paid {}", p.mainId,
-                                   type, p.board, paidText());
+                                   type, p.board, paid);
         }
         return std::nullopt;
     }
-    static std::string onlyDigits(const std::string& text) {
+    // A performance's score board shows, in its digits, what the table paid for the fish.
+    bool boardAsPaid(int32_t mainId, const std::string& board) const {
+        const auto told = performDetails_.find(mainId);
+        if (told == performDetails_.end()) return false;
         std::string digits;
-        std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-        return digits;
+        std::copy_if(board.begin(), board.end(), std::back_inserter(digits),
+                     [](char c) { return c >= '0' && c <= '9'; });
+        return digits == std::to_string(told->second.total * told->second.bet);
     }
     std::string showText() const {
         size_t released = 0, wheels = 0, rested = 0, orders = 0, ordersPlayed = 0, combos = 0, boards = 0;
@@ -925,11 +929,7 @@ private:
             wheels += p.wheel ? 1 : 0;
             rested += p.wheel && p.rested ? 1 : 0;
             combos += p.combo ? 1 : 0;
-            const auto told = performDetails_.find(p.mainId);
-            boards += p.combo && told != performDetails_.end() &&
-                              onlyDigits(p.board) == std::to_string(told->second.total * told->second.bet)
-                          ? 1
-                          : 0;
+            boards += p.combo && boardAsPaid(p.mainId, p.board) ? 1 : 0;
         }
         return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest, combo boards {} of {} as paid, "
                            "jump orders {} of {} played{}",

@@ -23,6 +23,8 @@
 #include "FishLobbyDrive.h"
 #include "GameRoads.h"
 #include "Trace.h"
+#include "engine/anim/StateAnimator.h"
+#include "engine/core/SceneObject.h"
 #include "engine/net/Traffic.h"
 #include "operator/FishTableLedger.h"
 #include "operator/StageTimetable.h"
@@ -229,6 +231,32 @@ private:
 // `extra` (when not empty) follows, after a comma.
 std::string fishTableLine(const FishTableTally& tally, const FishSpawnRecord& spawns, const FishPayout& payout,
                           const engine::net::TrafficTotals& traffic, const std::string& extra = {});
+
+// The frozen sea a table's freeze lays over the board, as a player sees it:
+// shown while fish are frozen, melting once none is, and melted until the
+// next freeze. Book is the game's fish data, holding the sea and its animator.
+class FrozenSea {
+public:
+    template <class Book>
+    void note() {
+        engine::SceneObject* sea = Book::go_BingDongBg.get();
+        if (!sea) return;
+        const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
+        if (Book::isShowBingDongBg && sea->activeInHierarchy()) shown_ = true;
+        else if (shown_ && !Book::isShowBingDongBg && melt && melt->speed < 0) melted_ = true;
+    }
+    // With the freezes the table told and those the script saw end.
+    std::optional<std::string> failure(int64_t told, int64_t ended) const {
+        if (told > 0 && !shown_) return "the table froze fish, but the frozen sea never showed";
+        if (shown_ && !melted_ && ended >= told) return "every freeze ended, but the frozen sea never melted";
+        return std::nullopt;
+    }
+    // "shown and melted", "shown", "not shown".
+    const char* text() const { return melted_ ? "shown and melted" : (shown_ ? "shown" : "not shown"); }
+
+private:
+    bool shown_ = false, melted_ = false;
+};
 
 // The props the own seat's kills dropped, each to fly to the seat's gun and
 // be counted to it there: by prop id, the count told and the seat's count

@@ -477,29 +477,17 @@ private:
 
     // The table's freezes as a player sees them: the frozen sea over the
     // board, melting once no fish is frozen.
-    void noteFrozen() const {
-        using Book = RiZoda1_GameFishData;
-        if (engine::SceneObject* sea = Book::go_BingDongBg.get()) {
-            const engine::StateAnimator* melt = Book::animator_BingDongBg.get();
-            if (Book::isShowBingDongBg && sea->activeInHierarchy()) frozenSea_ = true;
-            else if (frozenSea_ && !Book::isShowBingDongBg && melt && melt->speed < 0) meltedSea_ = true;
-        }
-    }
+    void noteFrozen() const { sea_.note<RiZoda1_GameFishData>(); }
     std::optional<std::string> frozenFailure() const {
         // The last freeze may have ended in this very frame.
         noteFrozen();
-        const int64_t froze = scriptCount("by_gamemsg.told.freeze");
-        if (froze > 0 && !frozenSea_) return "the table froze fish, but the frozen sea never showed";
-        if (frozenSea_ && !meltedSea_ && scriptCount("by_gamemsg.ended.freeze") >= froze)
-            return "every freeze ended, but the frozen sea never melted";
-        return std::nullopt;
+        return sea_.failure(scriptCount("by_gamemsg.told.freeze"), scriptCount("by_gamemsg.ended.freeze"));
     }
     std::string frozenText() const {
         return fmt::format("freezes: {} told (frozen sea {}), ice: {} told", scriptCount("by_gamemsg.told.freeze"),
-                           meltedSea_ ? "shown and melted" : (frozenSea_ ? "shown" : "not shown"),
-                           scriptCount("by_gamemsg.told.ice"));
+                           sea_.text(), scriptCount("by_gamemsg.told.ice"));
     }
-    mutable bool frozenSea_ = false, meltedSea_ = false;
+    mutable FrozenSea sea_;
 
     // The fish whose profile gives them words when hit: each such fish the
     // seat's shots hit speaks in a bubble over it, which goes when its time
