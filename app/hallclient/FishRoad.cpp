@@ -63,6 +63,10 @@
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
+#include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
+#include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
+#include "Game_Logic/QARV/Global/Util/CameraShakeTrack.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_GoldDragonPlus.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "FishTableDrive.h"
 #include "GameRoads.h"
@@ -70,6 +74,7 @@
 #include "PexaBase5/CTcpClient.h"
 #include "Road.h"
 #include "Trace.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scenes.h"
@@ -233,6 +238,8 @@ public:
         watchOlderShows();
         watchGroups();
         watchScreenShake();
+        watchScreenMasks();
+        watchShakeTracks();
         watchScreenBombs();
         watchLamps();
         watchPagodas();
@@ -258,7 +265,8 @@ public:
         // He plays on, too, until every kind of the tour died and its performance ended.
         const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
-                            !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 &&
+                            !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
+                            !shakeTrack_.serviceShaking &&
                             lampsPending() == 0 && spectatorShowOver() && panelsUp().empty();
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
@@ -307,6 +315,8 @@ public:
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = screenMaskFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = shakeTrackFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = deathShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenBombFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = lampFailure()) return fmt::format("{} ({})", *why, detail());
@@ -1364,6 +1374,129 @@ private:
         return fmt::format("the screen shook {} frames at {} coin bursts, {}", shake_.shaken, shake_.bursts.size(),
                            shake_.atRest ? "back at rest" : "off its rest");
     }
+    // The death shows darken the screen behind them: the gold dragon's the
+    // background (the main camera's mask), a timeline show with its own
+    // special screen the fish layer (the top fish camera's, the table's
+    // additive mask); each lifts once its show is over.
+    struct ScreenMask {
+        size_t darkFrames = 0;
+        bool dark = false;
+    };
+    struct MaskedShow {
+        int32_t type = 0;
+        std::string wants;              // the camera its show darkens
+        std::set<std::string> darkened;  // the cameras dark while it was dying
+    };
+    static constexpr const char* kBackgroundMask = "MainCamera";
+    static constexpr const char* kFishLayerMask = "FishThreeCamera/Top";
+    static Common::Util::AddScreenMask* screenMask(const std::string& camera) {
+        const size_t slash = camera.find('/');
+        engine::SceneObject* root = engine::SceneObject::find(camera.substr(0, slash));
+        engine::Transform* at = root && slash != std::string::npos ? root->transform()->find(camera.substr(slash + 1))
+                                : root                             ? root->transform()
+                                                                   : nullptr;
+        return at ? at->sceneObject()->get<Common::Util::AddScreenMask>() : nullptr;
+    }
+    // A mask darkens its camera's picture while it draws with some alpha.
+    static bool darkens(const Common::Util::AddScreenMask& m) {
+        return m.subscribed() && m.m_maskMat &&
+               m.m_maskMat->getColor(Common::Util::AddScreenMask::MatPropertyID()).a > 0;
+    }
+    void watchScreenMasks() {
+        for (const char* camera : {kBackgroundMask, kFishLayerMask}) {
+            ScreenMask& seen = masks_[camera];
+            const Common::Util::AddScreenMask* m = screenMask(camera);
+            seen.dark = m && darkens(*m);
+            if (seen.dark) ++seen.darkFrames;
+        }
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return;
+        for (const auto& f : fish->m_lisFishs) {
+            if (!f || f->m_fishStatus != FishStatus::DEAD_FISH_STATUS) continue;
+            std::string wants;
+            if (dynamic_cast<Vellu_Qorb::Game::QARV_GoldDragonPlus*>(f.get())) wants = kBackgroundMask;
+            else if (auto* show = dynamic_cast<QARV_TimeLinePerformFishNew*>(f.get()); show && show->ShowSpecialUI())
+                wants = kFishLayerMask;
+            else if (auto* older = dynamic_cast<QARV_TimeLinePerformFish*>(f.get()); older && older->ShowSpecialUI())
+                wants = kFishLayerMask;
+            if (wants.empty()) continue;
+            MaskedShow& show = maskedShows_[f->m_iMainID];
+            show.type = f->m_iFishType;
+            show.wants = wants;
+            for (const auto& [camera, mask] : masks_)
+                if (mask.dark) show.darkened.insert(camera);
+        }
+    }
+    bool screenMaskDark() const {
+        return std::any_of(masks_.begin(), masks_.end(), [](const auto& m) { return m.second.dark; });
+    }
+    // A show the nets killed whose screen never darkened, or a mask still dark at the end.
+    std::optional<std::string> screenMaskFailure() const {
+        for (const auto& [mainId, show] : maskedShows_)
+            if (!show.darkened.count(show.wants))
+                return fmt::format("the death show of fish {} (type {}) never darkened the screen behind it ({})", mainId,
+                                   show.type, show.wants);
+        for (const auto& [camera, mask] : masks_)
+            if (mask.dark) return fmt::format("the screen mask of {} is still dark after the shows", camera);
+        return std::nullopt;
+    }
+    std::string screenMaskText() const {
+        std::string text = fmt::format("{} shows darkened the screen", maskedShows_.size());
+        for (const auto& [mainId, show] : maskedShows_)
+            text += fmt::format(" ({}: {})", mainId, show.darkened.count(show.wants) ? show.wants : "not darkened");
+        for (const auto& [camera, mask] : masks_)
+            text += fmt::format(", {} dark {} frames", camera, mask.darkFrames);
+        return text;
+    }
+    // A show whose sequence carries a camera-shake track shakes the
+    // background camera through the scene's shake service while a clip of
+    // the track is on, and puts it back to rest once the clips are over.
+    struct ShakeTrack {
+        std::set<std::string> shows;    // the sequences with such a track that played
+        size_t trackOn = 0;              // drawn frames some track kept its shake running
+        size_t shaken = 0;               // drawn frames the service's camera stood off its rest
+        std::optional<engine::Vector3> rest;
+        bool serviceShaking = false;
+        bool atRest = true;
+    };
+    static constexpr const char* kShakenCamera = "MainCamera";
+    void watchShakeTracks() {
+        for (engine::TimelinePlayer* p : engine::findAll<engine::TimelinePlayer>()) {
+            if (p->state() != engine::PlayState::Playing || !p->timeline()) continue;
+            for (int track : p->outputTracks()) {
+                auto* mixer = track >= 0 ? dynamic_cast<Common::Util::Timeline::CameraShakeMixerBehaviour*>(p->mixer(track))
+                                         : nullptr;
+                if (!mixer) continue;
+                shakeTrack_.shows.insert(p->sceneObject()->name());
+                if (mixer->_isShaking) ++shakeTrack_.trackOn;
+            }
+        }
+        engine::SceneObject* eye = engine::SceneObject::find(kShakenCamera);
+        if (!eye) return;
+        if (!shakeTrack_.rest) shakeTrack_.rest = eye->transform()->localPosition();
+        auto* service = engine::findFirst<Games_Logic::Service::Impl::CameraShakeService>();
+        shakeTrack_.serviceShaking = service && service->m_Shaking;
+        shakeTrack_.atRest = eye->transform()->localPosition() == *shakeTrack_.rest;
+        if (!shakeTrack_.atRest) ++shakeTrack_.shaken;
+    }
+    // A track that never switched its shake on, a shake that never moved the
+    // camera, or a camera left off its rest.
+    std::optional<std::string> shakeTrackFailure() const {
+        if (!shakeTrack_.shows.empty() && shakeTrack_.trackOn == 0)
+            return fmt::format("the camera-shake track of {} played and never started a shake",
+                               fmt::join(shakeTrack_.shows, ", "));
+        if (shakeTrack_.trackOn > 0 && shakeTrack_.shaken == 0)
+            return fmt::format("a camera-shake track shook {} frames and the {} never moved", shakeTrack_.trackOn,
+                               kShakenCamera);
+        if (!shakeTrack_.atRest)
+            return fmt::format("the shows' camera shake is over and the {} is not back at rest", kShakenCamera);
+        return std::nullopt;
+    }
+    std::string shakeTrackText() const {
+        return fmt::format("camera-shake tracks of {} shows on {} frames, the {} shaken {} frames, {}",
+                           shakeTrack_.shows.size(), shakeTrack_.trackOn, kShakenCamera, shakeTrack_.shaken,
+                           shakeTrack_.atRest ? "back at rest" : "off its rest");
+    }
     // An all-screen bomb that died blasts where it died, and its bomb panel
     // counts up what the table paid for it (the bet times the kill's
     // multiple), one step a burst; then the bomb is put away.
@@ -1668,12 +1801,12 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
-                           kindsText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
+                           kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText());
     }
     // The seat beside him killed a perform fish (the table tells what it
@@ -1806,6 +1939,9 @@ private:
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
     std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
     ScreenShake shake_;
+    std::map<std::string, ScreenMask> masks_;
+    std::map<int32_t, MaskedShow> maskedShows_;
+    ShakeTrack shakeTrack_;
     struct Performance {
         engine::Ref<PlayableInstance> instance;
         bool finished = false;

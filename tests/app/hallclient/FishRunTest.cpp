@@ -1127,6 +1127,44 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
     expectPlantedRuns(cases);
 }
 
+// The gold dragon's show darkens the background through the main camera's
+// screen mask, and the hero 161's show shakes that camera through the
+// scene's shake service while its sequence's camera-shake clip is on: a
+// main camera without its mask and a scene without the shake service each
+// fail the step naming what went wrong.
+TEST(FishRunTest, TheLargestTablesShowsDarkenAndShakeTheScreenOrTheStepFails) {
+    const fs::path scene = "bundles/torvekby1/scenes/torvekby1_game.scene.json";
+    const auto noBackgroundMask = [scene](const fs::path& content) {
+        rewriteJson(content / scene, [](nlohmann::ordered_json& doc) {
+            for (auto& root : doc["roots"])
+                if (root.value("name", "") == "MainCamera") {
+                    auto& components = root["components"];
+                    components.erase(std::remove_if(components.begin(), components.end(),
+                                                    [](const auto& c) { return c.value("type", "") == "AddScreenMask"; }),
+                                     components.end());
+                }
+        });
+    };
+    const auto noShakeService = [scene](const fs::path& content) {
+        rewriteJson(content / scene, [](nlohmann::ordered_json& doc) {
+            auto& roots = doc["roots"];
+            roots.erase(std::remove_if(roots.begin(), roots.end(),
+                                       [](const auto& r) { return r.value("name", "") == "CameraShakeService"; }),
+                        roots.end());
+        });
+    };
+    const std::vector<PlantedRun> cases = {
+        {"whole tour", nullptr,
+         " 2 shows darkened the screen (200122: FishThreeCamera/Top) (200123: MainCamera), FishThreeCamera/Top dark ",
+         " frames, camera-shake tracks of 1 shows on ", " frames, the MainCamera shaken ", " frames, back at rest, "},
+        {"no background mask", noBackgroundMask,
+         "FAILED: game 57: the death show of fish 200123 (type 186) never darkened the screen behind it (MainCamera)"},
+        {"no shake service", noShakeService,
+         "FAILED: game 57: the camera-shake track of eff_dead_161_timeline", " played and never started a shake"},
+    };
+    expectPlantedRuns(cases);
+}
+
 // Fish 1581's show rolls its multiplier wheel to the table's multiplier and
 // its score board to what the table paid, and ends by its own finish: a show
 // that lost its finish, a wheel whose image of the multiplier is gone and a

@@ -2,10 +2,12 @@
 
 #include "Game_Logic/Base/Bs_GameLoader.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/HallServices.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Scenes.h"
+#include "engine/render/Material.h"
 
 using S = HallServices;
 
@@ -32,6 +34,9 @@ void QARV_Loader::loadLobby() {
 
 void QARV_Loader::loadGame() {
     Bs_GameLoader::clearHallState(true);
+    // The table scene's screen masks find the table's shader as they wake.
+    if (!engine::Shaders::find(Common::Util::AddScreenMask::kShaderName))
+        engine::Shaders::add(Common::Util::AddScreenMask::kShaderName);
     showEnterLoading(1);
     engine::Scenes::load(QARV_GlobalData::strGamePath + "_game");
 }

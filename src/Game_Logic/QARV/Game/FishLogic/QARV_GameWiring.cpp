@@ -32,6 +32,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/PersistData/QARV_UserInfo.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
+#include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
@@ -54,6 +55,7 @@
 #include "PexaBase5/Video/VideoGameHooks.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 
 namespace {
 
@@ -256,6 +258,9 @@ void useVideoHooks() {
 }  // namespace
 
 void QARV_TableLoading::InstallGameHooks() {
+    // The table's own shader: the screen mask its shows darken the cameras with.
+    if (!engine::Shaders::find(Common::Util::AddScreenMask::kShaderName))
+        engine::Shaders::add(Common::Util::AddScreenMask::kShaderName);
     UseSpawningData();
     UseTableSubsystems();
     useMainLogicHooks();

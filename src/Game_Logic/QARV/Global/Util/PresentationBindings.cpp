@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
+#include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
 #include "Game_Logic/QARV/Global/Util/ImageExtensions.h"
 #include "Game_Logic/QARV/Global/Util/QARV_AnimatorUtil.h"
@@ -49,6 +51,24 @@ void bindShakeAndPanels() {
         .prop("_defaultCameraList", engine::referenceListGetter(&AC::_defaultCameraList),
               engine::referenceListSetter(&AC::_defaultCameraList), reg::serialized);
     engine::registerComponentType<AC>("CameraShakeSystemAddCamera");
+
+    // The one-group shake service the sequences' camera-shake tracks drive, with the cameras it shakes.
+    using SV = Games_Logic::Service::Impl::CameraShakeService;
+    reg::Class<SV>("Games_Logic.Service.Impl.CameraShakeService")
+        .base<FishBehaviour>()
+        .prop("m_cameras", engine::referenceListGetter(&SV::m_cameras), engine::referenceListSetter(&SV::m_cameras),
+              reg::serialized);
+    engine::registerComponentType<SV>("CameraShakeService");
+
+    // The screen masks sit on the table scene's cameras, disabled until a show darkens them.
+    using M = Common::Util::AddScreenMask;
+    reg::Class<M>("Common.Util.AddScreenMask")
+        .base<FishBehaviour>()
+        .field("PassName", &M::PassName, reg::serialized)
+        .field("RenderPassEvent", &M::RenderPassEvent, reg::serialized)
+        .field("fadeOutDuration", &M::fadeOutDuration, reg::serialized)
+        .field("fadeInDuration", &M::fadeInDuration, reg::serialized);
+    engine::registerComponentType<M>("AddScreenMask");
 
     using Q = QARV_LbPanelRenderQueue;
     reg::Class<Q>("QARV_LbPanelRenderQueue")
