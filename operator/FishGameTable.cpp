@@ -47,6 +47,10 @@ constexpr uint32_t kTurtle = 295, kHippo = 293, kGoTurtle = 298;
 // A god lamp's fish (a tour line marked "portal") is told with the lamp
 // bit (0x40): the game brings it at once through its portal.
 constexpr uint32_t kGodLampBit = 0x40;
+// The god lamp skill (108): once granted, the table tells the next god
+// lamp's fish of the tour this many frames later, unless its frame comes first.
+constexpr uint8_t kGodLampSkill = 108;
+constexpr int32_t kLampFishAfter = 20;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
@@ -488,6 +492,12 @@ PeerActions FishGameTable::onSkill(const ReceivedFrame& f) {
     }
     ++counts_.skills;
     const uint8_t result = plan_.refusedSkills.count(f.payload[2]) ? 1 : 0;
+    if (result == 0 && f.payload[2] == kGodLampSkill)
+        for (TablePlan::Special& fish : plan_.tour)
+            if (fish.throughPortal && fish.at > now) {
+                fish.at = std::min(fish.at, now + kLampFishAfter);
+                break;
+            }
     out.push_back(
         server_.tableMessage(fishwire::useSkill(uint8_t(f.payload[1] >> 6), result, f.payload[2], f.payload[3])));
     return out;

@@ -46,6 +46,8 @@ struct TablePlan {
         bool spared = false;
         // A god lamp's fish: the game brings it at once through its portal,
         // not as its stage makes fish, so the stage's trace leaves it out.
+        // The table tells it soon after it granted a god lamp (skill 108),
+        // or at its frame when that comes first.
         bool throughPortal = false;
     };
     // A stage notice (8) at a table frame: 0 all fish leave, 1 a new stage
