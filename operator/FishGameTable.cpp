@@ -44,10 +44,13 @@ constexpr uint32_t kJellyfish = 45, kSeaHorse = 63;
 constexpr uint32_t kHoldBit = 1u << 24, kOneSlowStep = 1u << 21;
 // The second game's turtle (295) and hippo (293), iced and frozen as the first game's.
 constexpr uint32_t kTurtle = 295, kHippo = 293, kGoTurtle = 298;
-// A god lamp's fish of the second game's first stage: a mermaid (294) told
-// with the lamp bit (0x40), which the game brings at once through its portal.
-constexpr uint32_t kMermaid = 294, kGodLampBit = 0x40, kGodLampFishId = 150030, kGodLampTrack = 101;
-constexpr int32_t kGodLampFishAt = 44;
+// A god lamp's fish (a tour line marked "portal") is told with the lamp
+// bit (0x40): the game brings it at once through its portal.
+constexpr uint32_t kGodLampBit = 0x40;
+// The god lamp skill (108): once granted, the table tells the next god
+// lamp's fish of the tour this many frames later, unless its frame comes first.
+constexpr uint8_t kGodLampSkill = 108;
+constexpr int32_t kLampFishAfter = 20;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
@@ -285,6 +288,7 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
     for (int32_t t = *sentUpTo_ + 1; t <= frame; ++t) {
         const auto stageAt = uint16_t(stageFrame(t - stageOpened_));
         if (stageAt == 0) {
+            dead_.clear();
             std::array<int64_t, 4> seats{};
             seats[plan_.seat & 3] = gold_;
             say(fishwire::stageNotice(1, plan_.tollGate, uint8_t(stage_.swatchId()), uint8_t(stage_.lineupId()),
@@ -298,6 +302,8 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                 say(fishwire::stageNotice(change.effect, plan_.tollGate, uint8_t(stage_.swatchId()),
                                           uint8_t(stage_.lineupId()), seats));
                 if (change.effect == 1) stageOpened_ = t;
+                // A new stage's fish may take the ids of the last one's.
+                if (change.effect != 0) dead_.clear();
             }
         if (t == plan_.arriveAt) say(fishwire::playerArrives(plan_.second));
         if (t == plan_.special.at) say(wire_.special(plan_.special, stageAt));
@@ -431,7 +437,7 @@ std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, s
         const auto info = uint32_t(readLe(p, at, 4));
         const bool drawnDead = blast || nextRandom() % 100 < uint64_t(plan_.killPercent);
         KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
-        if (spared(k.type)) continue;
+        if (spared(k.type) || dead_.count(uint64_t(k.mainId) << 8 | k.subId)) continue;
         if (auto touring = tourAlive_.find(k.type); touring != tourAlive_.end() && touring->second > 0) {
             --touring->second;
             ++tourKills_[k.type];
@@ -444,6 +450,7 @@ std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, s
         const int64_t won = bet * (m == plan_.multiples.end() ? plan_.otherMultiple : m->second) + plan_.payAdjust;
         gold_ += won;
         counts_.coinsCredited += won;
+        dead_.insert(uint64_t(k.mainId) << 8 | k.subId);
         killed.push_back(k);
     }
     counts_.kills += killed.size();
@@ -485,6 +492,12 @@ PeerActions FishGameTable::onSkill(const ReceivedFrame& f) {
     }
     ++counts_.skills;
     const uint8_t result = plan_.refusedSkills.count(f.payload[2]) ? 1 : 0;
+    if (result == 0 && f.payload[2] == kGodLampSkill)
+        for (TablePlan::Special& fish : plan_.tour)
+            if (fish.throughPortal && fish.at > now) {
+                fish.at = std::min(fish.at, now + kLampFishAfter);
+                break;
+            }
     out.push_back(
         server_.tableMessage(fishwire::useSkill(uint8_t(f.payload[1] >> 6), result, f.payload[2], f.payload[3])));
     return out;
@@ -566,9 +579,12 @@ std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& p
         if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
         std::istringstream fields(text);
         int64_t at = -1, mainId = -1, type = -1, track = -1;
-        std::string spared, rest;
-        if (!(fields >> at >> mainId >> type >> track) || ((fields >> spared) && spared != "spared") ||
-            (fields >> rest) || at < 0 || at > INT32_MAX ||
+        bool read = bool(fields >> at >> mainId >> type >> track);
+        // Then each mark at most once, in any order.
+        std::set<std::string> marks;
+        for (std::string mark; read && fields >> mark;)
+            read = (mark == "spared" || mark == "portal") && marks.insert(mark).second;
+        if (!read || at < 0 || at > INT32_MAX ||
             mainId < 0 || mainId >= (int64_t(1) << 18) || type <= 0 || type > 0xFFFF || track < 0 || track > 0xFFFF) {
             *why = path + " line " + std::to_string(n) + ": \"" + line + "\" is not \"frame main-id type track\"";
             return std::nullopt;
@@ -578,7 +594,8 @@ std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& p
         fish.mainId = uint32_t(mainId);
         fish.type = uint32_t(type);
         fish.track = uint32_t(track);
-        fish.spared = spared == "spared";
+        fish.spared = marks.count("spared") > 0;
+        fish.throughPortal = marks.count("portal") > 0;
         tour.push_back(fish);
     }
     return tour;
@@ -587,7 +604,8 @@ std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& p
 std::vector<TablePlan::Special> retoldTour(const std::vector<TablePlan::Special>& tour, int32_t every, int times) {
     std::vector<TablePlan::Special> out;
     for (const TablePlan::Special& fish : tour)
-        for (int k = 0; k < (fish.mainId != 0 ? times : 1); ++k) {
+        // A god lamp's fish comes once, when the lamp is lit.
+        for (int k = 0; k < (fish.mainId != 0 && !fish.throughPortal ? times : 1); ++k) {
             TablePlan::Special again = fish;
             again.at = fish.at + k * every;
             again.mainId = fish.mainId + uint32_t(k) * 1000u;
@@ -646,6 +664,7 @@ void rizodaDemoPlan(TablePlan& plan) {
             fish.extraInfo = boss ? kBossFlags : kSummonedSpirit;
             fish.comesAfter = kBossStageHold;
         }
+        if (fish.throughPortal) fish.extraInfo = kGodLampBit;
         tour.push_back(fish);
         // The first stage's turtles swim slowed under ice, its hippos stand frozen a while.
         if (fish.mainId != 0 && fish.at < kBossStageAt && (fish.type == kTurtle || fish.type == kHippo)) {
@@ -655,8 +674,6 @@ void rizodaDemoPlan(TablePlan& plan) {
                                      ice ? kOneSlowStep : kHoldBit});
         }
     }
-    tour.push_back({.at = kGodLampFishAt, .type = kMermaid, .mainId = kGodLampFishId, .track = kGodLampTrack,
-                    .extraInfo = kGodLampBit, .throughPortal = true});
     plan.tour = std::move(tour);
     plan.tourDrops[kGoTurtle] = {kSummonProp, 1};
 }

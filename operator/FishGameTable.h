@@ -46,6 +46,8 @@ struct TablePlan {
         bool spared = false;
         // A god lamp's fish: the game brings it at once through its portal,
         // not as its stage makes fish, so the stage's trace leaves it out.
+        // The table tells it soon after it granted a god lamp (skill 108),
+        // or at its frame when that comes first.
         bool throughPortal = false;
     };
     // A stage notice (8) at a table frame: 0 all fish leave, 1 a new stage
@@ -120,7 +122,8 @@ struct TablePlan {
 
 // Reads a tour: "frame main-id type track" a line, '#' starts a comment;
 // main id 0 names the stage's own fish of the type from that frame on (none told);
-// "spared" after the track plants a table that never kills the fish's type;
+// "spared" after the track plants a table that never kills the fish's type,
+// "portal" marks a god lamp's fish (told once, with the lamp bit, by the second game);
 // none (with why, naming the file and the line) for a file missing or damaged.
 std::optional<std::vector<TablePlan::Special>> readFishTour(const std::string& path, std::string* why);
 
@@ -250,6 +253,9 @@ private:
     std::array<int64_t, 4> lastBets_{};     // each seat's last shot's bet
     std::array<uint8_t, 4> unlocked_{};    // each seat's highest unlocked bet level
     std::map<uint32_t, size_t> tourAlive_;  // the tour's fish told and not yet killed, by type
+    // The fish of the stage playing that the table killed, by main and sub id:
+    // a fish dies once, however many nets in flight name it.
+    std::set<uint64_t> dead_;
     std::map<uint32_t, size_t> tourKills_;
     Counts counts_;
     int32_t stageOpened_ = 0;  // the table frame the stage playing opened at

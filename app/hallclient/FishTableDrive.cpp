@@ -394,13 +394,14 @@ bool FishTableRoad::playDone(bool timeUp) {
     const bool pending = presentationPending();
     const bool played = spawns_.compared() >= comparedAtLeast() && tally_.shots > 0 && tally_.kills > 0 &&
                         tourUnseen().empty() && aimTypes_.empty() && !skillsFailure() && !gunsFailure() && !pending;
-    if (timeUp && played) {
+    const bool waiting = waitsUnarmed();
+    if ((timeUp && played) || waiting) {
         driver_.release();
         holdFire();
     } else {
         driver_.frame();
     }
-    if (!aimTypes_.empty()) lockOnto(aimTypes_);
+    if (!aimTypes_.empty() && !waiting) lockOnto(aimTypes_);
     if (const int32_t frame = stageFrame(); frame >= 0) spawns_.reached(frame);
     tally_.dropped = dropped_.count();
     // A kill after the seat first agreed with the table (a boss stage's

@@ -380,6 +380,9 @@ protected:
     // The player is done: his gun lets its lock go, so that it stops firing
     // (under the lock skill it fires at its lock untouched).
     virtual void holdFire() {}
+    // Whether the player holds his fire for now (touches nothing, asks
+    // nothing, his gun locks nothing): he waits for something to show.
+    virtual bool waitsUnarmed() const { return false; }
     // What the game's own presentation of the seat's kills did not show (its
     // notices, panels), given the client's deaths by fish type; none when
     // all of it ran.
@@ -469,16 +472,23 @@ protected:
         auto* gun = guns ? guns->OwnGun() : nullptr;
         if (!gun || gun->HasLockedFish() || !c->m_fishContain) return;
         auto* fish = c->m_fishContain->FindNewLockFish();
-        if (fish && types.count(fish->m_iFishType)) gun->SetLockedFish(lockKind, fish);
+        if (fish && types.count(fish->m_iFishType) && seenOnBoard(fish)) gun->SetLockedFish(lockKind, fish);
+    }
+
+    // A fish a player can see: its body shows (a god lamp's fish hides in its portal a while).
+    template <class Fish>
+    static bool seenOnBoard(const Fish* fish) {
+        return fish && fish->m_pFishBodyInfo && fish->m_pFishBodyInfo->activeInHierarchy();
     }
 
     // The fish a player would touch: the oldest swimming of `fish` (the
-    // nearest to leaving) of a tour kind still to die, else `fallback`.
+    // nearest to leaving) of a tour kind still to die, else `fallback`;
+    // none he cannot see.
     template <class Fish, class List>
     Fish* touchTarget(const List& fish, Fish* fallback) const {
         for (Fish* f : fish)
-            if (f && f->IsNormalStatus() && f->m_pFishBodyInfo && aimTypes_.count(f->m_iFishType)) return f;
-        return fallback;
+            if (f && f->IsNormalStatus() && seenOnBoard(f) && aimTypes_.count(f->m_iFishType)) return f;
+        return seenOnBoard(fallback) ? fallback : nullptr;
     }
 
     // The own gun holds no lock.

@@ -228,7 +228,8 @@ protected:
         noteSpeech();
         notePortal();
         noteBanners();
-        return drops_.inFlight();
+        // The player waits for a god lamp's fish to come out of its portal.
+        return drops_.inFlight() || lampInPortal();
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
@@ -351,6 +352,7 @@ protected:
                 // read the code the touch met: it is read now.
                 if (touched_ != 0 && touched_ == b[2]) useSkill();
                 skillAnswered(b[2], b[1] & 0x3F);
+                if (b[2] == Skill::SKILL_GODLAMP && (b[1] & 0x3F) == 0) lampLitAt_ = std::max(stageFrame(), 0);
             }
             break;
         case 77:
@@ -548,7 +550,21 @@ private:
         const auto& tour = table->plan().tour;
         return size_t(std::count_if(tour.begin(), tour.end(), [](const auto& f) { return f.throughPortal; }));
     }
+    // A god lamp's fish alive and still hidden in its portal.
+    bool lampInPortal() const { return !lampHiding_.empty(); }
+    // Once his god lamp was lit, the player holds his fire until its fish
+    // has come out of its portal (or is gone), a while at most: a shot at
+    // the fish hidden there would kill what he cannot see.
+    bool waitsUnarmed() const override {
+        if (lampLitAt_ < 0) return false;
+        const bool done = std::any_of(lampFish_.begin(), lampFish_.end(),
+                                      [this](int32_t id) { return lampOut_.count(id) || !lampHiding_.count(id); });
+        return !done && stageFrame() - lampLitAt_ < kLampWaitFrames;
+    }
+    static constexpr int32_t kLampWaitFrames = 100;
+    int32_t lampLitAt_ = -1;  // the stage frame the table granted the god lamp
     void notePortal() {
+        std::set<int32_t> hiding;
         RiZoda1_GameContain* c = contain();
         if (c && c->m_fishContain)
             for (const RiZoda1_FishBase* f : c->m_fishContain->Fishs()) {
@@ -559,7 +575,9 @@ private:
                 lampFish_.insert(f->m_iMainID);
                 if (!body->activeSelf()) lampHidden_.insert(f->m_iMainID);
                 else if (lampHidden_.count(f->m_iMainID)) lampOut_.insert(f->m_iMainID);
+                if (!body->activeSelf() && f->IsNormalStatus()) hiding.insert(f->m_iMainID);
             }
+        lampHiding_ = std::move(hiding);
         if (lampFish_.empty() || (portalSeen_ && portalGone_)) return;
         const bool open = engine::SceneObject::find(kPortal) != nullptr;
         if (open) portalSeen_ = true;
@@ -572,11 +590,15 @@ private:
         if (!portalSeen_)
             return fmt::format("{} god lamp's fish came, but no portal ({}) opened", lampFish_.size(), kPortal);
         if (!portalGone_) return "the god lamp's portal opened, but never closed";
+        if (lampOut_.size() < lampHidden_.size())
+            return fmt::format("the god lamp's fish hid in its portal, but came out {} of {}", lampOut_.size(),
+                               lampHidden_.size());
         return std::nullopt;
     }
     std::string portalText() const {
         if (lampHidden_.empty() && !portalSeen_) return "no portal opened";
-        return fmt::format("{} fish hid in the portal, {} came out, portal {}", lampHidden_.size(), lampOut_.size(),
+        return fmt::format("{} fish hid in the portal, came out {} of {}, portal {}", lampHidden_.size(),
+                           lampOut_.size(), lampHidden_.size(),
                            portalGone_ ? "opened and closed" : (portalSeen_ ? "opened" : "never opened"));
     }
     // A special fish's arrival (its kind 2 in the game's kind table) shows
@@ -603,7 +625,7 @@ private:
     }
     Banners banners_;
 
-    std::set<int32_t> lampFish_, lampHidden_, lampOut_;  // main ids
+    std::set<int32_t> lampFish_, lampHidden_, lampOut_, lampHiding_;  // main ids
     bool portalSeen_ = false, portalGone_ = false;
 
     std::set<int32_t> spoke_;                               // main ids of the fish seen speaking

@@ -860,15 +860,18 @@ bool plantInterface(const fs::path& content, const std::string& from, const std:
 }
 }  // namespace
 
-// The second table tells a god lamp's fish in its first stage: it hides in
-// the game's portal, which opens and closes again; each special fish's
-// arrival shows its banner a while. A bundle without the portal or without
-// the banner fails the step naming it.
+// The second table tells a god lamp's fish once the player's god lamp is
+// lit: it hides in the game's portal, which opens and closes again, and
+// comes out while the player holds his fire; each special fish's arrival
+// shows its banner a while. A bundle without the portal or without the
+// banner, and a god lamp's fish on a track that ends before it could come
+// out, fail the step naming what was missing.
 TEST(FishRunTest, TheSecondTablesGodLampPortalAndArrivalBannersShowOrTheStepFails) {
     struct Case {
         const char* name;
-        const char* gone;  // in the game's bundle
+        const char* gone;  // in the game's bundle; null: none
         std::vector<std::string> texts;
+        const char* track = nullptr;  // the god lamp's fish's, in the tour; null: the demo's
     };
     const Case cases[] = {
         {"portal", "game/zhiyuan/prefab/shendeng/eff_chuansong",
@@ -876,21 +879,32 @@ TEST(FishRunTest, TheSecondTablesGodLampPortalAndArrivalBannersShowOrTheStepFail
         {"banner", "game/effect/boss_come/rare_fish_banner",
          {"second fishing table: FAILED: game 56: ",
           " special fish came and died, but no arrival banner (by_specialfish_come) showed ("}},
+        // Five points of three frames: the fish swims off before its portal lets it out.
+        {"short track", nullptr,
+         {"second fishing table: FAILED: game 56: the god lamp's fish hid in its portal, but came out 0 of 1 ("},
+         "101"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
     for (const Case& c : cases) {
         const fs::path& content = newContent(contents);
-        const fs::path gone = content / "bundles/rizoda1" / c.gone;
-        ASSERT_TRUE(fs::exists(gone)) << c.name;
-        fs::remove_all(gone);
+        if (c.track) {
+            ASSERT_TRUE(replaceInFile(content / "operator/fishtables/rizoda1_tour.txt", " 294 104 portal",
+                                      std::string(" 294 ") + c.track + " portal"))
+                << c.name;
+        }
+        if (c.gone) {
+            const fs::path gone = content / "bundles/rizoda1" / c.gone;
+            ASSERT_TRUE(fs::exists(gone)) << c.name;
+            fs::remove_all(gone);
+        }
         runs.push_back(startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
                                    "--log-level error --content " + content.string()));
     }
     auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error");
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string line = playLine(r.out, "second fishing table");
-    EXPECT_NE(line.find(", god lamp: 1 fish hid in the portal, "), std::string::npos) << r.out;
+    EXPECT_NE(line.find(", god lamp: 1 fish hid in the portal, came out 1 of 1, "), std::string::npos) << r.out;
     EXPECT_NE(line.find(", portal opened and closed"), std::string::npos) << r.out;
     EXPECT_TRUE(std::regex_search(line, std::regex(", arrival banners: ([1-9][0-9]*) shown, \\1 gone"))) << line;
     for (size_t i = 0; i < runs.size(); ++i) {

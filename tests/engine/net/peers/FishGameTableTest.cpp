@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -536,6 +537,36 @@ TEST(FishGameTableTest, ATourFishDiesAtTheFirstNetThatNamesIt) {
     }
 }
 
+// A fish dies once: two nets in flight that name it (two barrels of a split
+// gun, a net and a blast) pay it once; the later finds it dead. A new
+// stage's fish may take a killed fish's ids: they die again.
+TEST(FishGameTableTest, AFishTheTableKilledDiesNoMoreUntilTheNextStage) {
+    TablePlan plan;
+    plan.killPercent = 100;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.stageChanges = {{3, 1}};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    // Net of shot 7, seat 0, bet 10: fish 1 (type 8), paid 2 x 10.
+    const Bytes net = golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "20400000"}});
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read(), golden(36, {{0, "06 07 1000 b4860100"}, {16, "0a00000000000000"}, {32, "20400000"}}));
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read(), golden(32, {{0, "06 07 0000 b4860100"}, {16, "0a00000000000000"}}));
+    // A blast's catch naming it: nothing dies, at no bet (no shot taken).
+    ASSERT_TRUE(client.send(golden(20, {{0, "27 01 4101"}, {8, "05 01"}, {16, "20400000"}})));
+    EXPECT_EQ(client.read(), golden(32, {{0, "06 00 0000 b4860100"}}));
+    EXPECT_EQ(seated.table.counts().kills, 1u);
+    // The next stage opens at frame 3: its fish 1 dies again.
+    ASSERT_TRUE(seated.advanceTo(3));
+    EXPECT_EQ(client.read(), golden(40, {{0, "08 05 0101"}, {8, "b486010000000000"}}));
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read(), golden(36, {{0, "06 07 1000 c8860100"}, {16, "0a00000000000000"}, {32, "20400000"}}));
+    EXPECT_EQ(seated.table.counts().kills, 2u);
+    EXPECT_EQ(seated.table.ledger().gold, 100040);
+}
+
 // A tour kind's drop rides on its death in the first game's net result: the
 // fish word's drop bit, then prop 1 and 2 and their counts; no other death
 // drops anything.
@@ -547,15 +578,15 @@ TEST(FishGameTableTest, ATourKindsDeathCarriesItsDropInTheNet) {
     SeatedTable seated(plan);
     ASSERT_TRUE(seated.advanceTo(2));
     ASSERT_EQ(seated.client.read().size(), 24u);  // the goldfish told
-    // Fish 3 of type 69 (its word 0xc114), then again once it is dead: a fish of the stage, no drop.
+    // Fish 3 of type 69 (its word 0xc114), then fish 4 of the type: a fish of the stage, no drop.
     const Bytes net = golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "14c10000"}});
     ASSERT_TRUE(seated.client.send(net));
     EXPECT_EQ(seated.client.read(), golden(44, {{0, "06 07 1000 b4860100"},
                                                {16, "0a00000000000000"},
                                                {32, "15c10000 3c28 0000 01 00 00 00"}}));
-    ASSERT_TRUE(seated.client.send(net));
+    ASSERT_TRUE(seated.client.send(golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "14010100"}})));
     EXPECT_EQ(seated.client.read(),
-              golden(36, {{0, "06 07 1000 c8860100"}, {16, "0a00000000000000"}, {32, "14c10000"}}));
+              golden(36, {{0, "06 07 1000 c8860100"}, {16, "0a00000000000000"}, {32, "14010100"}}));
 }
 
 // The second game's net result carries a tour kind's drop the same way:
@@ -569,16 +600,16 @@ TEST(FishGameTableTest, ASecondGameTourKindsDeathCarriesItsDropInTheNet) {
     TableClient& client = seated.client;
     ASSERT_TRUE(seated.advanceTo(2));
     ASSERT_FALSE(client.read().empty());  // the go-turtle told
-    // Fish 3 of type 298 (its word 0xc000, the type beside it), then again once it is dead: no drop.
+    // Fish 3 of type 298 (its word 0xc000, the type beside it), then fish 4 of the type: a fish of the stage, no drop.
     const Bytes net = golden(40, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "00c00000 2a010000"}});
     ASSERT_TRUE(client.send(net));
     const Bytes first = client.read();
     ASSERT_EQ(first.size(), 48u);
     EXPECT_EQ(Bytes(first.begin() + 32, first.end()), hexBytes("01c00000 2a010000 3c28 0000 01 00 00 00"));
-    ASSERT_TRUE(client.send(net));
+    ASSERT_TRUE(client.send(golden(40, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "00000100 2a010000"}})));
     const Bytes again = client.read();
     ASSERT_EQ(again.size(), 40u);
-    EXPECT_EQ(Bytes(again.begin() + 32, again.end()), hexBytes("00c00000 2a010000"));
+    EXPECT_EQ(Bytes(again.begin() + 32, again.end()), hexBytes("00000100 2a010000"));
 }
 
 // A told fish whose type its game's table messages cannot carry (the first
@@ -714,12 +745,13 @@ TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
         std::string text, why;  // why empty: read
     };
     const Case cases[] = {
-        {"# kinds\n60 150002 16 3 # octopus\n\n70 150003 91 0 spared\n", ""},
+        {"# kinds\n60 150002 16 3 # octopus\n\n70 150003 91 0 spared\n80 150004 294 1 portal spared\n", ""},
         {"60 150002 16\n", "line 1: \"60 150002 16\" is not \"frame main-id type track\""},
         {"60 150002 16 3\n-1 4 8 3\n", "line 2: \"-1 4 8 3\" is not \"frame main-id type track\""},
         {"60 262144 16 3\n", "line 1: \"60 262144 16 3\" is not \"frame main-id type track\""},
         {"60 5 16 3 9\n", "line 1: \"60 5 16 3 9\" is not \"frame main-id type track\""},
         {"60 5 16 3 spared 1\n", "line 1: \"60 5 16 3 spared 1\" is not \"frame main-id type track\""},
+        {"60 5 16 3 portal portal\n", "line 1: \"60 5 16 3 portal portal\" is not \"frame main-id type track\""},
     };
     for (const Case& c : cases) {
         std::ofstream(path, std::ios::trunc) << c.text;
@@ -727,7 +759,7 @@ TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
         const auto tour = readFishTour(path, &why);
         if (c.why.empty()) {
             ASSERT_TRUE(tour) << why;
-            ASSERT_EQ(tour->size(), 2u);
+            ASSERT_EQ(tour->size(), 3u);
             EXPECT_EQ((*tour)[0].at, 60);
             EXPECT_EQ((*tour)[0].mainId, 150002u);
             EXPECT_EQ((*tour)[0].type, 16u);
@@ -735,6 +767,12 @@ TEST(FishGameTableTest, ReadsATourAndNamesADamagedLine) {
             EXPECT_EQ((*tour)[1].type, 91u);
             EXPECT_FALSE((*tour)[0].spared);
             EXPECT_TRUE((*tour)[1].spared);
+            EXPECT_FALSE((*tour)[1].throughPortal);
+            EXPECT_TRUE((*tour)[2].spared && (*tour)[2].throughPortal);
+            // A god lamp's fish is told once, however often the others are.
+            const auto told = retoldTour(*tour);
+            EXPECT_EQ(std::count_if(told.begin(), told.end(), [](const auto& f) { return f.type == 294; }), 1);
+            EXPECT_EQ(told.size(), 9u);
         } else {
             EXPECT_FALSE(tour) << c.text;
             EXPECT_EQ(why, path + " " + c.why);
