@@ -1935,16 +1935,18 @@ const TableKind kOldSlotTitle = [] {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, {} "
                                        "of {} rejected, {} winning, paid {}; lamp ring turned {} times, {} stopped "
-                                       "on the operator's lamp, paying {}; {} boxes landed on their cells, paying {}; "
-                                       "reels drew {} symbols from their strips; rules pages opened {}, {} pages turned",
+                                       "on the operator's lamp, paying {}; {} boxes landed on their cells, {} flown "
+                                       "to the balance, paying {}; reels drew {} symbols from their strips; rules "
+                                       "pages opened {}, {} pages turned",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("lampTurns"), count("lampStops"),
-                                       count("lampPaid"), count("boxes"), count("boxPaid"), count("stripDraws"),
+                                       count("lampPaid"), count("boxes"), count("boxFlights"), count("boxPaid"),
+                                       count("stripDraws"),
                                        count("rulesRead"), count("rulesTurned"));
                 },
                 true, true};
     t.rulesPresses = true;
-    t.mustHappen = {{"lampStops", "lamp ring stop"}, {"boxes", "box landing"},
+    t.mustHappen = {{"lampStops", "lamp ring stop"}, {"boxes", "box landing"}, {"boxFlights", "box flight"},
                     {"stripDraws", "symbol drawn from a strip"}};
     return t;
 }();

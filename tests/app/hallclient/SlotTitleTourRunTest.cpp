@@ -826,7 +826,9 @@ TEST(SlotTitleTourRunTest, AScriptErrorInAPresentationStepFailsTheStepNamingTheS
 // operator lands one on spins 1 and 5; a box effect played on the cell below
 // the server's shows away from its cell or on no cell of its reel, and a
 // title pricing its boxes by another table than the operator's disagrees
-// with the balance.
+// with the balance. The older title's landed box flies to the balance: one
+// flown back to its cell, one that does not shrink on its way, and a scene
+// whose flight is of the newer framework's kind fail the step.
 TEST(SlotTitleTourRunTest, ABoxLandedOrPricedOtherwiseThanTheOperatorFailsTheStep) {
     const std::string script41 = "bundles/game_41/uiqv/uiqv/script_41.lua";
     const std::string script42 = "bundles/game_42/uiqv/uiqv/script_42.lua";
@@ -842,6 +844,17 @@ TEST(SlotTitleTourRunTest, ABoxLandedOrPricedOtherwiseThanTheOperatorFailsTheSte
          "table rounds: FAILED: game 42: spin 1: the gold_box of cell 13 shows as gold_box at 600,0, its cell at 600,100"},
         {"older boxes priced otherwise", "42", script42, "BOX_TIMES, BOX_NAMES = { [0] = 0, 2, 5 }",
          "BOX_TIMES, BOX_NAMES = { [0] = 0, 3, 6 }", "table rounds: FAILED: game 42: spin 5: the balance differs"},
+        {"an older box flown back to its cell", "42", script42,
+         "flight:SetPos(from, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, to)",
+         "flight:SetPos(from, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, from)",
+         "table rounds: FAILED: game 42: spin 1: the box landed at "},
+        {"an older box that does not shrink", "42", script42,
+         "m.flight.scaleStartValue, m.flight.scaleEndValue = BOX_SCALES[1], BOX_SCALES[2]",
+         "m.flight.scaleStartValue, m.flight.scaleEndValue = BOX_SCALES[1], BOX_SCALES[1]",
+         "table rounds: FAILED: game 42: spin 1: the box landed scaled 1.000, not 0.525"},
+        {"an older box flight of the newer kind", "42", "bundles/game_42/scenes/game_42.scene.json",
+         "\"type\": \"Slot_GetBoxUi_Old\"", "\"type\": \"Slot_GetBoxUi\"",
+         "enter game: FAILED: game 42: main_42: no box flight or balance in the scene"},
     });
 }
 
