@@ -1042,8 +1042,8 @@ constexpr int32_t kOlderTurnEvery = 3;
 // None to three cherries on a broken line.
 constexpr int32_t kCherryPays[4] = {0, 2, 5, 10};
 // What spins 1 and 2 show in the middle row, reel by reel (-1: drawn freely):
-// three bars of three kinds, then a cherry broken by a seven.
-constexpr int kBarsPlanted[kThreeReels] = {1, 2, 3}, kCherryPlanted[kThreeReels] = {4, 0, -1};
+// three bars of three kinds, then a cherry broken by a seven with a wild past the break.
+constexpr int kBarsPlanted[kThreeReels] = {1, 2, 3}, kCherryPlanted[kThreeReels] = {4, 0, kThreeWild};
 
 bool isBar(int item) { return item >= 1 && item <= 3; }
 
@@ -1120,13 +1120,26 @@ namespace {
 void threeReelTitle(LocalCentre& room, int32_t gameId, bool older) {
     FramedServer& play = room.play();
     auto m = machineFor(gameId, kThreeItems, {}, kThreeReels);
+    // The second board's strips are those of control type 1.
+    auto secondStrips = std::make_shared<std::vector<std::vector<uint8_t>>>();
+    std::string why;
+    if (auto second = readReelStrips(reelStripFile(gameId, {}, 1), kThreeReels, kThreeItems, &why)) {
+        *secondStrips = std::move(*second);
+    } else {
+        std::fprintf(stderr, "[error] slot title %d stand-in: %s; no spin is answered\n", int(gameId), why.c_str());
+        m->strips.clear();
+    }
     const bool wrongPayout = tableRules().wrongPayout;
-    onSpin(play, m, true, [&play, m, wrongPayout, older](const Spin& spin) {
+    onSpin(play, m, true, [&play, m, secondStrips, wrongPayout, older](const Spin& spin) {
         const auto [round, perLine, lines] = spin;
+        const uint8_t board = threeReelBoardOf(round);
+        // The second board reads its lines the other title's way.
+        const bool wildsAnywhere = older != (board == 1);
+        const auto& strips = board == 1 ? *secondStrips : m->strips;
         std::array<uint8_t, kThreeReelCells> items{}, wilds{};
         const int* planted = round == 1 ? kBarsPlanted : round == 2 ? kCherryPlanted : nullptr;
         for (int c = 0; c < kThreeReels; ++c) {
-            const auto& strip = m->strips[size_t(c)];
+            const auto& strip = strips[size_t(c)];
             size_t stop = m->gen() % strip.size();
             if (planted && planted[c] >= 0) {
                 std::vector<size_t> at;
@@ -1141,10 +1154,10 @@ void threeReelTitle(LocalCentre& room, int32_t gameId, bool older) {
                 if (items[cell] == kThreeWild) wilds[cell] = uint8_t(1 + m->gen() % 3);
             }
         }
-        const auto prizes = threeReelLinePrizes(items, wilds, older);
+        const auto prizes = threeReelLinePrizes(items, wilds, wildsAnywhere);
         int32_t perUnit = 0;
         for (int l = 0; l < kThreeReelLines && l < lines; ++l) perUnit += prizes[size_t(l)];
-        const int32_t win = perLine * perUnit + (wrongPayout && round == 3 ? 1 : 0);
+        const int32_t win = perLine * perUnit + (wrongPayout && round == kThreeReelWrongRound ? 1 : 0);
         const int64_t bet = int64_t(perLine) * lines;
         int plate = -1;
         int64_t platePrize = 0;
@@ -1163,14 +1176,14 @@ void threeReelTitle(LocalCentre& room, int32_t gameId, bool older) {
             if (bad) r.u8(5, kBadSymbol);
             const size_t tail = 5 + 2 * n;
             r.u32(tail, uint32_t(perUnit)).u32(tail + 4, 0).u32(tail + 8, uint32_t(win)).u64(tail + 12, uint64_t(m->balance));
-            r.u8(tail + 20, uint8_t(int8_t(plate))).u64(tail + 24, uint64_t(platePrize));
+            r.u8(tail + 20, uint8_t(int8_t(plate))).u8(tail + 21, board).u64(tail + 24, uint64_t(platePrize));
             return PeerActions{play.sealed(kOlderThreeReelResult, r.b)};
         }
         LeRecord r(36);
         r.u32(0, uint32_t(round));
         for (size_t k = 0; k < size_t(kThreeReelCells); ++k) r.u8(4 + k, items[k]).u8(13 + k, wilds[k]);
         if (bad) r.u8(4, kBadSymbol);
-        r.u32(24, uint32_t(win)).u64(28, uint64_t(m->balance));
+        r.u8(22, board).u32(24, uint32_t(win)).u64(28, uint64_t(m->balance));
         return PeerActions{play.sealed(kThreeReelResult, r.b)};
     });
 }
@@ -1183,10 +1196,13 @@ void olderThreeReelSlotTitleOperator(LocalCentre& room) { threeReelTitle(room, 5
 
 int32_t olderTurnTimes(int plate) { return plate >= 0 && plate < kOlderTurnPlates ? kOlderTurnTimes[plate] : 0; }
 
-std::string reelStripFile(int32_t gameId, const std::string& folder) {
+std::string reelStripFile(int32_t gameId, const std::string& folder, int controlType) {
     const std::string game = folder.empty() ? "game_" + std::to_string(gameId) : folder;
-    return tableRules().contentRoot + "/bundles/" + game + "/config/config/" + game + "_reel_0.txt";
+    return tableRules().contentRoot + "/bundles/" + game + "/config/config/" + game + "_reel_" +
+           std::to_string(controlType) + ".txt";
 }
+
+uint8_t threeReelBoardOf(int32_t round) { return round % 2 == 0 ? 1 : 0; }
 
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,
                                                                 std::string* why) {

@@ -337,17 +337,24 @@ void animalBonusSlotTitleOperator(LocalCentre& room);
 // every item on it that is no wild is a bar, else its cherries (a wild
 // before the break counts as one more) by the cherry's table; either times the
 // wilds before the break, and a broken line led by wilds alone pays their
-// multiple. Spin 1 stops its reels on a triple, a double and a single bar in
-// the middle row, spin 2 on a cherry then a seven there (its third reel
-// drawn freely), so a run of any seed pays any bars and cherries. With
-// `tableRules().badResult` the first result names item 9; with
-// `tableRules().wrongPayout` the third spin's win is one more than its lines
+// multiple. The even spins play the title's second board: its own strips
+// (the reel file of control type 1) and the other reading of broken lines
+// (every wild on the line counts, on the older title only those before the
+// break). Spin 1 stops its reels on a triple, a double and a single bar in
+// the middle row, spin 2 on a cherry, a seven and a wild there, so a run of
+// any seed pays any bars and cherries, and a line with a wild past its break
+// on the second board. With `tableRules().badResult` the first result names
+// item 9; with `tableRules().wrongPayout` the win of spin
+// kThreeReelWrongRound (on the second board) is one more than its lines
 // pay; with `tableRules().lostResult` the second spin is answered by a
 // keep-alive alone.
 //
 // 130 result round i32, 9 items u8 (column by column, row 0 at the top), 9
-//            wild multiples u8 (0: none), 2 spare, win i32, balance i64
-constexpr int kThreeReelCells = 9, kThreeReelLines = 5;
+//            wild multiples u8 (0: none), board u8 (0 first, 1 second), 1
+//            spare, win i32, balance i64
+constexpr int kThreeReelCells = 9, kThreeReelLines = 5, kThreeReelWrongRound = 4;
+// The board a spin of either three-reel title plays: 1 (the second) on even rounds, else 0.
+uint8_t threeReelBoardOf(int32_t round);
 constexpr int32_t kThreeWilds = 300, kAnyBars = 5;
 // What the board's lines pay per unit bet on a line, line by line; with
 // `wildsAnywhere` (the older title's reading) a broken line counts every
@@ -368,7 +375,8 @@ void threeReelSlotTitleOperator(LocalCentre& room);
 // 131 result round i32, cells u8 (9), 9 items u8, 9 wild multiples u8, line
 //            prize i32 (per unit bet on a line), scatter multiple i32 (0),
 //            win i32, balance i64 (after the turntable), turntable plate i8
-//            (-1: none, 0-7), 3 spare, turntable prize i64
+//            (-1: none, 0-7), board u8 (0 first, 1 second), 2 spare,
+//            turntable prize i64
 constexpr int kOlderTurnPlates = 8;
 // What a turntable plate pays, times the whole bet (0 outside the plates).
 int32_t olderTurnTimes(int plate);
@@ -383,8 +391,9 @@ void olderThreeReelSlotTitleOperator(LocalCentre& room);
 // to `reels`, ids below `items`), or why not.
 std::optional<std::vector<std::vector<uint8_t>>> readReelStrips(const std::string& path, int reels, int items,
                                                                 std::string* why);
-// Where the stand-in reads a title's base strips: below tableRules().contentRoot,
-// in the title's folder ("game_<id>" unless it has a folder of its own).
-std::string reelStripFile(int32_t gameId, const std::string& folder = {});
+// Where the stand-in reads a title's strips of a control type (0: the base
+// strips): below tableRules().contentRoot, in the title's folder ("game_<id>"
+// unless it has a folder of its own).
+std::string reelStripFile(int32_t gameId, const std::string& folder = {}, int controlType = 0);
 
 }  // namespace localop

@@ -1935,16 +1935,18 @@ const TableKind kOldSlotTitle = [] {
                     const int64_t spins = count("rounds");
                     return fmt::format("{} spins ({} fast stops): {} of {} agree on the line and scatter prizes, {} "
                                        "of {} rejected, {} winning, paid {}; lamp ring turned {} times, {} stopped "
-                                       "on the operator's lamp, paying {}; {} boxes landed on their cells, paying {}; "
-                                       "reels drew {} symbols from their strips; rules pages opened {}, {} pages turned",
+                                       "on the operator's lamp, paying {}; {} boxes landed on their cells, {} flown "
+                                       "to the balance, paying {}; reels drew {} symbols from their strips; rules "
+                                       "pages opened {}, {} pages turned",
                                        spins, count("fast"), count("agreed"), spins, count("rejected"), spins,
                                        count("wins"), count("paid"), count("lampTurns"), count("lampStops"),
-                                       count("lampPaid"), count("boxes"), count("boxPaid"), count("stripDraws"),
+                                       count("lampPaid"), count("boxes"), count("boxFlights"), count("boxPaid"),
+                                       count("stripDraws"),
                                        count("rulesRead"), count("rulesTurned"));
                 },
                 true, true};
     t.rulesPresses = true;
-    t.mustHappen = {{"lampStops", "lamp ring stop"}, {"boxes", "box landing"},
+    t.mustHappen = {{"lampStops", "lamp ring stop"}, {"boxes", "box landing"}, {"boxFlights", "box flight"},
                     {"stripDraws", "symbol drawn from a strip"}};
     return t;
 }();
@@ -2124,18 +2126,24 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                                      },
                                      true, false, false, false, kFeatureTitleSpins};
 
-// Three reels of three rows, whose lines pay through, as any bars or as cherries.
+// Three reels of three rows, whose lines pay through, as any bars or as cherries;
+// the even spins on a second board, which reads a broken line's wilds the other way.
 std::string threeReelLine(const std::function<int64_t(const std::string&)>& count) {
     const int64_t spins = count("rounds");
     return fmt::format("{} spins ({} fast stops): {} of {} agree on the win and balance, {} winning, paid {}; lines "
                        "paid {} three of a kind, {} with wilds, {} three wilds, {} any bars, {} cherries, {} wilds "
-                       "alone; balance {}",
+                       "alone; balance {}; second board {} spins, {} winning, paid {}, {} lines paid with a wild "
+                       "past the break",
                        spins, count("fast"), count("agreed"), spins, count("wins"), count("paid"), count("through"),
                        count("withWilds"), count("threeWilds"), count("bars"), count("cherries"), count("wildOnly"),
-                       count("balance"));
+                       count("balance"), count("secondSpins"), count("secondWins"), count("secondPaid"),
+                       count("pastBreak"));
 }
 const std::vector<std::pair<std::string, std::string>> kThreeReelMustHappen{
-    {"bars", "line paid as any bars"}, {"cherries", "line paid by its cherries"}};
+    {"bars", "line paid as any bars"},
+    {"cherries", "line paid by its cherries"},
+    {"secondSpins", "spin on the second board"},
+    {"pastBreak", "line with a wild past its break on the second board"}};
 const TableKind kThreeReelSlotTitle = [] {
     TableKind t{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
                 [](const std::function<int64_t(const std::string&)>& count) {

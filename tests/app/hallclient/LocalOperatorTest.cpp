@@ -670,10 +670,35 @@ TEST(LocalOperatorTest, TheOlderThreeReelReadingCountsEveryWildOfABrokenLine) {
     const ThreeReelBoard wilds{0, 0, 0, 0, 2, 0, 3, 0, 2};
     EXPECT_EQ(threeReelLinePrizes(items, wilds, false), (std::array<int32_t, kThreeReelLines>{5, 0, 5, 400, 60}));
     EXPECT_EQ(threeReelLinePrizes(items, wilds, true), (std::array<int32_t, kThreeReelLines>{20, 3, 10, 400, 60}));
+    // The second spin's middle row, a cherry broken by a seven and a wild x3 past the break: one cherry (2), or
+    // two cherries (5) times the wild.
+    const ThreeReelBoard planted = threeCols({{{0, 4, 1}, {2, 0, 3}, {1, 5, 2}}});
+    const ThreeReelBoard plantedWilds{0, 0, 0, 0, 0, 0, 0, 3, 0};
+    EXPECT_EQ(threeReelLinePrizes(planted, plantedWilds, false)[0], 2);
+    EXPECT_EQ(threeReelLinePrizes(planted, plantedWilds, true)[0], 15);
+}
+
+// Each column of a three-reel board shows three items one after another on its reel's strip of the
+// board's control type (the title's reel file `<game>_reel_<board>.txt`).
+void expectOnStrips(int32_t game, uint8_t board, const ThreeReelBoard& items) {
+    std::string why;
+    const std::string file = std::string(HALL_SOURCE_DIR) + "/content/bundles/game_" + std::to_string(game) +
+                             "/config/config/game_" + std::to_string(game) + "_reel_" + std::to_string(board) + ".txt";
+    const auto strips = readReelStrips(file, 3, 6, &why);
+    ASSERT_TRUE(strips) << why;
+    for (size_t c = 0; c < 3; ++c) {
+        const auto& strip = (*strips)[c];
+        bool found = false;
+        for (size_t k = 0; k < strip.size() && !found; ++k)
+            found = strip[k] == items[3 * c] && strip[(k + 1) % strip.size()] == items[3 * c + 1] &&
+                    strip[(k + 2) % strip.size()] == items[3 * c + 2];
+        EXPECT_TRUE(found) << "column " << c << " of board " << int(board) << " is not on its strip";
+    }
 }
 
 // The older three-reel title's result has the older titles' layout: the cells, the line prize per unit bet, no
-// scatter; spin 2 turns the turntable to a plate paying its multiple of the whole bet.
+// scatter; spin 2 turns the turntable to a plate paying its multiple of the whole bet. Spin 2 plays the second
+// board: its strips, and broken lines read with the wilds before their break alone.
 TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwnReading) {
     StandInRoom slot("older_three_reel_operator", 58, olderThreeReelSlotTitleOperator, {5, false});
     auto& c = slot.client;
@@ -686,11 +711,14 @@ TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwn
         EXPECT_EQ(Bytes(a.begin(), a.begin() + 13), (Bytes{3, 131, 0, 0, 55, 0, 0, 0, round, 0, 0, 0, 9}));
         ThreeReelBoard items{}, wilds{};
         readBoard(a, 13, 22, 6, 5, items, wilds);
-        if (round == 1) {
-            EXPECT_EQ((std::array<uint8_t, 3>{items[1], items[4], items[7]}), (std::array<uint8_t, 3>{1, 2, 3}));
-        }
+        const uint8_t board = round == 2 ? 1 : 0;
+        EXPECT_EQ(a[52], board);
+        EXPECT_EQ(threeReelBoardOf(round), board);
+        expectOnStrips(58, board, items);
+        const std::array<uint8_t, 3> middle{items[1], items[4], items[7]};
+        EXPECT_EQ(middle, round == 1 ? (std::array<uint8_t, 3>{1, 2, 3}) : (std::array<uint8_t, 3>{4, 0, 5}));
         int32_t line = 0;
-        for (int32_t p : threeReelLinePrizes(items, wilds, true)) line += p;
+        for (int32_t p : threeReelLinePrizes(items, wilds, board == 0)) line += p;
         EXPECT_EQ(le(a, 31, 4), line);
         EXPECT_EQ(le(a, 35, 4), 0);
         EXPECT_EQ(le(a, 39, 4), 5 * line);
@@ -701,28 +729,32 @@ TEST(LocalOperatorTest, TheOlderThreeReelTitleAnswersWithTheOlderLayoutAndItsOwn
     }
 }
 
-// Spin 1 shows three bars of three kinds in the middle row and spin 2 a cherry then a seven there.
+// Spin 1 shows three bars of three kinds in the middle row and spin 2 a cherry, a seven and a wild there; the
+// even spins play the second board, of its own strips, where a broken line counts every wild on it.
 TEST(LocalOperatorTest, TheThreeReelTitleAnswersWithABoardOfItsStripsItsLinesAndTheBalance) {
     StandInRoom slot("three_reel_operator", 55, threeReelSlotTitleOperator, {5, false});
     auto& c = slot.client;
     ASSERT_TRUE(c);
     int64_t balance = kSlotStartBalance;
-    for (uint8_t round : {1, 2, 3}) {
+    for (uint8_t round : {1, 2, 3, 4}) {
         SCOPED_TRACE(int(round));
         const Bytes a = askSpin(*c, round, 5);
         ASSERT_EQ(a.size(), 8u + 36u);
         EXPECT_EQ(Bytes(a.begin(), a.begin() + 12), (Bytes{3, 130, 0, 0, 36, 0, 0, 0, round, 0, 0, 0}));
         ThreeReelBoard items{}, wilds{};
         readBoard(a, 12, 21, 6, 5, items, wilds);
+        const uint8_t board = round % 2 == 0 ? 1 : 0;
+        EXPECT_EQ(a[30], board);
+        EXPECT_EQ(a[31], 0) << "the spare byte";
+        expectOnStrips(55, board, items);
         const std::array<uint8_t, 3> middle{items[1], items[4], items[7]};
         if (round == 1) {
             EXPECT_EQ(middle, (std::array<uint8_t, 3>{1, 2, 3}));
         } else if (round == 2) {
-            EXPECT_EQ(middle[0], 4);
-            EXPECT_EQ(middle[1], 0);
+            EXPECT_EQ(middle, (std::array<uint8_t, 3>{4, 0, 5}));
         }
         int32_t lines = 0;
-        for (int32_t p : threeReelLinePrizes(items, wilds)) lines += p;
+        for (int32_t p : threeReelLinePrizes(items, wilds, board == 1)) lines += p;
         EXPECT_EQ(le(a, 32, 4), 5 * lines);
         balance += 5 * lines - 25;
         EXPECT_EQ(le(a, 36, 8), balance);

@@ -1018,7 +1018,7 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     EXPECT_EQ(r.exitCode, 0) << r.out;
     const std::string line = "6 spins (2 fast stops): 6 of 6 agree on the line and scatter prizes, 0 of 6 rejected, 2 winning, paid 100; "
                              "lamp ring turned 2 times, 2 stopped on the operator's lamp, paying 60; "
-                             "2 boxes landed on their cells, paying 150; reels drew 660 symbols from their strips; rules pages opened 1, 3 pages turned; 4 rules "
+                             "2 boxes landed on their cells, 2 flown to the balance, paying 150; reels drew 660 symbols from their strips; rules pages opened 1, 3 pages turned; 4 rules "
                              "buttons pressed";
     const std::string missing = missingInOrder(
         r.out, {"games: ok (42)", "42 enters game_42)", "resource update game_42: ok", "resource check game_42: ok",
@@ -1043,7 +1043,7 @@ TEST(MainRunTest, TheOlderSlotTitleSpinsAgainstTheOperator) {
     EXPECT_NE(f.out.find("table rounds: FAILED: game 42: the client had to reject a result (6 spins (2 fast stops): "
                          "4 of 6 agree on the line and scatter prizes, 2 of 6 rejected, 0 winning, paid 0; lamp ring "
                          "turned 1 times, 1 stopped on the operator's lamp, paying 30; 1 boxes landed on their "
-                         "cells, paying 75; reels drew 660 symbols from their strips"),
+                         "cells, 1 flown to the balance, paying 75; reels drew 660 symbols from their strips"),
               std::string::npos)
         << f.out;
     EXPECT_NE(f.out.find("older slot title: spin 1 rejected: item 60 at cell 0 is no item"), std::string::npos) << f.out;

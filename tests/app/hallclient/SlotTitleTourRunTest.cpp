@@ -76,21 +76,28 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
             std::regex("game 55: ok \\(three-reel slot title: 8 spins \\(2 fast stops\\): 8 of 8 agree on the win and "
                        "balance, ([0-9]+) winning, paid ([0-9]+); lines paid ([0-9]+) three of a kind, ([0-9]+) with "
                        "wilds, ([0-9]+) three wilds, ([0-9]+) any bars, ([0-9]+) cherries, ([0-9]+) wilds alone; "
-                       "balance ([0-9]+); reels drew ([0-9]+) symbols from their strips; rules pages opened 1, 3 "
+                       "balance ([0-9]+); second board ([0-9]+) spins, ([0-9]+) winning, paid ([0-9]+), ([0-9]+) "
+                       "lines paid with a wild past the break; reels drew ([0-9]+) symbols from their strips; rules "
+                       "pages opened 1, 3 "
                        "pages turned; wilds shown ([0-9]+) times on ([0-9]+) cells, ([0-9]+) win shows skipped; 4 "
                        "rules buttons pressed\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
         // Each reel draws several symbols of its strip a spin.
-        EXPECT_GE(std::stol(line[10]), 3 * 8) << line[0];
+        EXPECT_GE(std::stol(line[14]), 3 * 8) << line[0];
         EXPECT_GE(std::stol(line[6]), 1) << line[0];
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         // Five lines a spin at 5 a line.
         EXPECT_EQ(std::stol(line[9]), 100000 - 8 * 25 + std::stol(line[2])) << line[0];
-        // Boards with wilds show them one by one; the fast spins 4 and 8 skip their wins' shows.
+        // The even spins play the second board; spin 2's cherry line pays with the wild past its break.
+        EXPECT_EQ(line[10], "4") << line[0];
         EXPECT_GE(std::stol(line[11]), 1) << line[0];
-        EXPECT_GE(std::stol(line[12]), std::stol(line[11])) << line[0];
-        EXPECT_EQ(line[13], "2") << line[0];
+        EXPECT_LE(std::stol(line[12]), std::stol(line[2])) << line[0];
+        EXPECT_GE(std::stol(line[13]), 1) << line[0];
+        // Boards with wilds show them one by one; the fast spins 4 and 8 skip their wins' shows.
+        EXPECT_GE(std::stol(line[15]), 1) << line[0];
+        EXPECT_GE(std::stol(line[16]), std::stol(line[15])) << line[0];
+        EXPECT_EQ(line[17], "2") << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -100,7 +107,8 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
     EXPECT_TRUE(std::regex_search(lines, std::regex(" win shown wilds wilds shown[ \\]]"))) << lines;
     EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] [^\n]*line 0 bars pays ")))
         << lines;
-    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9][^\n]*line 0 cherries pays ")))
+    EXPECT_TRUE(std::regex_search(lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9],[0-9],5,[0-9] [^\n]*line 0 "
+                                                    "cherries pays [^\n]* on the second board")))
         << lines;
 }
 
@@ -116,20 +124,30 @@ TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsT
             std::regex("game 58: ok \\(three-reel title on the older reels: 8 spins \\(2 fast stops\\): 8 of 8 agree "
                        "on the win and balance, ([0-9]+) winning, paid ([0-9]+); lines paid [0-9]+ three of a kind, "
                        "[0-9]+ with wilds, [0-9]+ three wilds, ([0-9]+) any bars, ([0-9]+) cherries, [0-9]+ wilds "
-                       "alone; balance ([0-9]+); plate reel stopped 8 times on the plate drawn; turntables ([0-9]+) "
-                       "turned, ([0-9]+) stopped, paying ([0-9]+)\\)")))
+                       "alone; balance ([0-9]+); second board ([0-9]+) spins, ([0-9]+) winning, paid ([0-9]+), "
+                       "([0-9]+) lines paid with a wild past the break; plate reel stopped 8 times on the plate "
+                       "drawn; turntables ([0-9]+) turned, ([0-9]+) stopped, paying ([0-9]+)\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
         EXPECT_GE(std::stol(line[3]), 1) << line[0];
         EXPECT_GE(std::stol(line[4]), 1) << line[0];
+        // The even spins play the second board, where spin 2's cherry line pays without the wild past its break.
+        EXPECT_EQ(line[6], "4") << line[0];
+        EXPECT_GE(std::stol(line[7]), 1) << line[0];
+        EXPECT_LE(std::stol(line[8]), std::stol(line[2])) << line[0];
+        EXPECT_GE(std::stol(line[9]), 1) << line[0];
         // Spins 2, 5 and 8 turn the turntable, each plate paying twice the whole bet at least.
-        EXPECT_EQ(line[6], "3") << line[0];
-        EXPECT_EQ(line[7], "3") << line[0];
-        EXPECT_GE(std::stol(line[8]), 3 * 50) << line[0];
-        EXPECT_EQ(std::stol(line[5]), 100000 - 8 * 25 + std::stol(line[2]) + std::stol(line[8])) << line[0];
+        EXPECT_EQ(line[10], "3") << line[0];
+        EXPECT_EQ(line[11], "3") << line[0];
+        EXPECT_GE(std::stol(line[12]), 3 * 50) << line[0];
+        EXPECT_EQ(std::stol(line[5]), 100000 - 8 * 25 + std::stol(line[2]) + std::stol(line[12])) << line[0];
     }
     EXPECT_EQ(runs.lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(runs.lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] ")))
+        << runs.lines;
+    // Spin 2's middle row, a cherry, a seven and a wild, pays its one cherry on the second board.
+    EXPECT_TRUE(std::regex_search(runs.lines, std::regex("show spin 2: grid [0-9],4,[0-9],[0-9],0,[0-9],[0-9],5,[0-9] "
+                                                         "[^\n]*line 0 0x4 pays 2[;,][^\n]* on the second board")))
         << runs.lines;
 }
 
@@ -808,7 +826,9 @@ TEST(SlotTitleTourRunTest, AScriptErrorInAPresentationStepFailsTheStepNamingTheS
 // operator lands one on spins 1 and 5; a box effect played on the cell below
 // the server's shows away from its cell or on no cell of its reel, and a
 // title pricing its boxes by another table than the operator's disagrees
-// with the balance.
+// with the balance. The older title's landed box flies to the balance: one
+// flown back to its cell, one that does not shrink on its way, and a scene
+// whose flight is of the newer framework's kind fail the step.
 TEST(SlotTitleTourRunTest, ABoxLandedOrPricedOtherwiseThanTheOperatorFailsTheStep) {
     const std::string script41 = "bundles/game_41/uiqv/uiqv/script_41.lua";
     const std::string script42 = "bundles/game_42/uiqv/uiqv/script_42.lua";
@@ -824,6 +844,17 @@ TEST(SlotTitleTourRunTest, ABoxLandedOrPricedOtherwiseThanTheOperatorFailsTheSte
          "table rounds: FAILED: game 42: spin 1: the gold_box of cell 13 shows as gold_box at 600,0, its cell at 600,100"},
         {"older boxes priced otherwise", "42", script42, "BOX_TIMES, BOX_NAMES = { [0] = 0, 2, 5 }",
          "BOX_TIMES, BOX_NAMES = { [0] = 0, 3, 6 }", "table rounds: FAILED: game 42: spin 5: the balance differs"},
+        {"an older box flown back to its cell", "42", script42,
+         "flight:SetPos(from, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, to)",
+         "flight:SetPos(from, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, from)",
+         "table rounds: FAILED: game 42: spin 1: the box landed at "},
+        {"an older box that does not shrink", "42", script42,
+         "m.flight.scaleStartValue, m.flight.scaleEndValue = BOX_SCALES[1], BOX_SCALES[2]",
+         "m.flight.scaleStartValue, m.flight.scaleEndValue = BOX_SCALES[1], BOX_SCALES[1]",
+         "table rounds: FAILED: game 42: spin 1: the box landed scaled 1.000, not 0.525"},
+        {"an older box flight of the newer kind", "42", "bundles/game_42/scenes/game_42.scene.json",
+         "\"type\": \"Slot_GetBoxUi_Old\"", "\"type\": \"Slot_GetBoxUi\"",
+         "enter game: FAILED: game 42: main_42: no box flight or balance in the scene"},
     });
 }
 
@@ -889,6 +920,25 @@ TEST(SlotTitleTourRunTest, ATitleReadingItsScattersOtherwiseThanTheOperatorFails
     });
 }
 
+// A three-reel title that does not play its second board as the operator
+// does fails the step: one that spins its first board on every spin fails at
+// spin 2 (the operator played its second), and one whose second board reads
+// its lines in the first board's line mode is refused before it plays.
+TEST(SlotTitleTourRunTest, AThreeReelTitleThatMissesItsSecondBoardFailsTheStep) {
+    const std::string board = "local b = m.round % 2 == 0 and 1 or 0";
+    expectScenePiecesFail({
+        {"the first board on every spin", "55", "bundles/game_55/uiqv/uiqv/script_55.lua", board, "local b = 0",
+         "table rounds: FAILED: game 55: spin 2: the server played board 1, the reels board 0"},
+        {"the first board on every spin, on the older reels", "58", "bundles/game_58/uiqv/uiqv/script_58.lua", board,
+         "local b = 0", "table rounds: FAILED: game 58: spin 2: the line prize differs"},
+        {"a second board of line mode 5", "55", "bundles/game_55/config/config/game_55_second.txt", "LINE_MODE=6",
+         "LINE_MODE=5", "enter game: FAILED: game 55: main_55: the second board is not of three reels in line mode 6"},
+        {"a second board of line mode 6 on the older reels", "58", "bundles/game_58/config/config/game_58_second.txt",
+         "LINE_MODE=5", "LINE_MODE=6",
+         "enter game: FAILED: game 58: main_58: the second board is not of three reels in line mode 5"},
+    });
+}
+
 // A payout the operator got wrong, or a symbol that does not exist, ends the
 // play at that spin, naming it; nothing after it is played.
 TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
@@ -938,12 +988,13 @@ TEST(SlotTitleTourRunTest, AWrongPayoutOrABadSymbolFailsTheStepAtItsSpin) {
         // Spin 2 turns the older lamp ring.
         {"42", "wrong-payout", "table rounds: FAILED: game 42: spin 2: lamp ",
          std::regex("spin 2: lamp [0-9]+ pays ([0-9]+), the server paid ([0-9]+)"), "spin 3"},
-        {"55", "wrong-payout", "table rounds: FAILED: game 55: spin 3: the lines pay ",
-         std::regex("spin 3: the lines pay ([0-9]+), the server paid ([0-9]+)"), "spin 4"},
+        // Spin 4 plays the second board.
+        {"55", "wrong-payout", "table rounds: FAILED: game 55: spin 4: the lines pay ",
+         std::regex("spin 4: the lines pay ([0-9]+), the server paid ([0-9]+)"), "spin 5"},
         {"55", "bad-result", "table rounds: FAILED: game 55: spin 1: item 9 at cell 0 is no item", std::regex(),
          "spin 2"},
-        {"58", "wrong-payout", "table rounds: FAILED: game 58: spin 3: the win differs (the board pays ",
-         std::regex("spin 3: the win differs \\(the board pays ([0-9]+), the server paid ([0-9]+)\\)"), "spin 4"},
+        {"58", "wrong-payout", "table rounds: FAILED: game 58: spin 4: the win differs (the board pays ",
+         std::regex("spin 4: the win differs \\(the board pays ([0-9]+), the server paid ([0-9]+)\\)"), "spin 5"},
         // The older reels reject the result and play on.
         {"58", "bad-result", "table rounds: FAILED: game 58: the client had to reject a result (5 spins", std::regex(),
          "spin 6"},

@@ -13,7 +13,11 @@
 -- by the title's lamp table, and joins the balance then. On the spins the
 -- server lands a box on a cell (every fourth from the first), its silver or
 -- gold effect shows on that cell as its reel stops, and the box pays its
--- multiple of the whole bet by the title's box table with the win.
+-- multiple of the whole bet by the title's box table with the win: once the
+-- win is shown the box flies from its cell to the balance along the older
+-- box flight's curve, shrinking step by step, and must arrive on the
+-- balance at the flight's last scale, which then shows the spin's balance
+-- before the lamp's prize.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   113 result round i32, cells u8 (n), n items u8 (column by column, row 0
@@ -23,7 +27,7 @@
 --              box cell u8, 1 spare, lamp prize i64
 slot_old_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0, rejected = 0,
                   logged = 0, log = {}, balance = 0, lampTurns = 0, lampStops = 0, lampPaid = 0,
-                  boxes = 0, boxPaid = 0 }
+                  boxes = 0, boxPaid = 0, boxFlights = 0 }
 local m = slot_old_demo
 local T = require('slot_title')
 local t
@@ -91,9 +95,41 @@ local function landBox(col)
         return t.fail(string.format('the %s of cell %d shows as %s at %.0f,%.0f, its cell at %.0f,%.0f', BOX_NAMES[r.box],
                                     r.boxCell, rt.sceneObject.name, at.x, at.y, want.x, want.y))
     end
-    m.boxLanded = m.round
+    m.boxLanded, m.boxFrom = m.round, rt.position
     m.boxes = m.boxes + 1
     t.note(BOX_NAMES[r.box] .. ' ' .. r.boxCell)
+end
+
+local BOX_POINTS, BOX_SCALES, BOX_HANDLE = 20, { 1, 0.5 }, Vector3(0, 200, 0)
+local function flyBox()
+    local r = m.server
+    if r.box == 0 then return '' end
+    local flight, to = m.flight, m.balanceText.transform.position
+    local box, from = flight.particle, m.boxFrom
+    box.transform.localScale = Vector3(1, 1, 1)
+    box.transform.position = from
+    flight:SetPos(from, Vector3(0, -BOX_HANDLE.y, 0), BOX_HANDLE, to)
+    flight:reset()
+    flight.onOneFinish = function()
+        m.boxFlying = false
+        if m.failure or m.leaving then return end
+        local at, scale = box.transform.position, box.transform.localScale.x
+        local last = BOX_SCALES[1] + (BOX_POINTS - 1) / BOX_POINTS * (BOX_SCALES[2] - BOX_SCALES[1])
+        if Vector3.Distance(at, to) > 0.5 then
+            m.wrong[#m.wrong + 1] = string.format('the box landed at %.0f,%.0f, not on the balance', at.x, at.y)
+        end
+        if math.abs(scale - last) > 0.001 then
+            m.wrong[#m.wrong + 1] = string.format('the box landed scaled %.3f, not %.3f', scale, last)
+        end
+        m.balanceText.text = tostring(r.balance - r.lampPrize)
+        m.boxFlights = m.boxFlights + 1
+        t.note('box landed')
+        m.seq:SetTrigger('box')
+    end
+    m.boxFlying = true
+    t.note('box flies')
+    flight:play()
+    return 'box'
 end
 
 -- The rules pages show each item's multiples for five, four and three on a
@@ -120,14 +156,24 @@ t = T.olderReels(m, {
         return prize
     end,
     reelStopped = landBox,
-    features = { turnLamps },
+    features = { flyBox, turnLamps },
     text = function() return (m.boxText or '') .. (m.lampText or '') end,
-    reset = function() m.lampText, m.boxText = nil, nil end,
-    waiting = function() if m.lampTurning then return 'the lamp ring did not stop' end end,
+    reset = function() m.lampText, m.boxText, m.boxFrom = nil, nil, nil end,
+    waiting = function()
+        if m.boxFlying then return 'the box did not reach the balance' end
+        if m.lampTurning then return 'the lamp ring did not stop' end
+    end,
     finished = function()
         if m.lampTurns ~= m.lampStops then return m.lampTurns - m.lampStops .. ' lamp runs did not stop' end
     end,
-    setUp = function(_, _, fx)
+    setUp = function(_, _, fx, atlas)
+        local flyObj, balanceObj = SceneObject.Find('box_fly'), SceneObject.Find('balance')
+        m.flight = flyObj and flyObj:GetComponent('Slot_GetBoxUi_Old')
+        m.balanceText = balanceObj and balanceObj:GetComponent('Label')
+        if not (m.flight and m.flight.particle and m.balanceText) then return 'no box flight or balance in the scene' end
+        m.flight.pointCount, m.flight.moveInterval1, m.flight.moveInterval2 = BOX_POINTS, 0.02, 0.04
+        m.flight.scaleStartValue, m.flight.scaleEndValue = BOX_SCALES[1], BOX_SCALES[2]
+        m.flight.image.texture = atlas:GetSprite('sym_5').texture
         local missing
         m.lamps, missing = T.lampRing('BonusTurn_Old', LAMPS, 'lamp ring', lampsStopped)
         if missing then return missing end

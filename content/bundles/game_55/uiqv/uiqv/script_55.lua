@@ -8,15 +8,22 @@
 -- server's; a sequencer chains the reels and the win, then the next spin
 -- starts, until `spins` spins are played. Each paying line is counted by
 -- how it paid: run through (three of a kind, with wilds, three wilds), any
--- bars, or cherries. A spin that has not ended in SPIN_SECONDS of game time
--- ends the play with what it was waiting for.
+-- bars, or cherries. The even spins play the title's second board: the
+-- reels spin its own strips (the reel file's control type 1) and its prize
+-- table (line mode 6) counts every wild of a broken line, where the first
+-- board's (line mode 5) counts those before the break; a line with a wild
+-- past its break must light that wild exactly when its board counts it. A
+-- spin that has not ended in SPIN_SECONDS of game time ends the play with
+-- what it was waiting for.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   130 result round i32, 9 items u8 (column by column, row 0 at the top),
---              9 wild multiples u8, 2 spare, win i32, balance i64
+--              9 wild multiples u8, board u8 (0 first, 1 second), 1 spare,
+--              win i32, balance i64
 three_reel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
                     fast = 0, through = 0, withWilds = 0, threeWilds = 0, bars = 0, cherries = 0, wildOnly = 0,
-                    wildShows = 0, wildCellsShown = 0, skipped = 0 }
+                    wildShows = 0, wildCellsShown = 0, skipped = 0, secondSpins = 0, secondWins = 0,
+                    secondPaid = 0, pastBreak = 0 }
 local m = three_reel_demo
 local T = require('slot_title')
 local t = T.base(m, 'three-reel title', 'script_55')
@@ -38,6 +45,8 @@ local function readResult(s)
         r.wilds[k] = string.byte(s, HEAD + 14 + k)
         if r.symbols[k] >= ITEMS then return nil, 'item ' .. r.symbols[k] .. ' at cell ' .. k .. ' is no item' end
     end
+    r.board = string.byte(s, HEAD + 23)
+    if r.board > 1 then return nil, 'board ' .. r.board .. ' is no board' end
     r.win, r.balance = string.unpack('<i4i8', s, HEAD + 25)
     return r
 end
@@ -79,6 +88,7 @@ local function settle()
     local win = PER_LINE * res.iItemPrize
     local expected = (m.balance or (r.balance - r.win + PER_LINE * LINES)) - PER_LINE * LINES + win
     local wrong, items = {}, {}
+    if r.board ~= m.board then wrong[#wrong + 1] = 'the server played board ' .. r.board .. ', the reels board ' .. m.board end
     for i = 0, res.iItemPrizeCount - 1 do
         local it = res.items[i]
         local why, kind = checkLine(it, grid)
@@ -86,6 +96,13 @@ local function settle()
             m[kind] = m[kind] + 1
             items[#items + 1] = string.format('line %d %s pays %d', it.iRuleId, kind, it.iPrize)
         end
+        local dark, past = T.judgePastBreak(it, grid, r.wilds, m.prize.m_iLineMode, CHERRY)
+        if dark then wrong[#wrong + 1] = dark end
+        if past and m.board == 1 then m.pastBreak = m.pastBreak + 1 end
+    end
+    if m.board == 1 then
+        m.secondSpins = m.secondSpins + 1
+        if win > 0 then m.secondWins, m.secondPaid = m.secondWins + 1, m.secondPaid + win end
     end
     if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
     local offStrip = m.offStrip()
@@ -97,10 +114,11 @@ local function settle()
     m.rounds = m.rounds + 1
     if m.round % FAST_EVERY == 0 then m.fast = m.fast + 1 end
     if win > 0 then m.wins, m.paid = m.wins + 1, m.paid + win end
-    m.spinText = string.format('spin %d%s: grid %s wilds %s, %s, win %d (server: win %d balance %d)%s', m.round,
+    m.spinText = string.format('spin %d%s: grid %s wilds %s, %s, win %d (server: win %d balance %d)%s%s', m.round,
                                m.round % FAST_EVERY == 0 and ' fast' or '', listOf(grid, 0, CELLS - 1),
                                listOf(r.wilds, 0, CELLS - 1), #items > 0 and table.concat(items, '; ') or 'no prize',
-                               win, r.win, r.balance, #wrong > 0 and ' ' .. table.concat(wrong, ', ') or '')
+                               win, r.win, r.balance, m.board == 1 and ' on the second board' or '',
+                               #wrong > 0 and ' ' .. table.concat(wrong, ', ') or '')
     if #wrong > 0 then
         m.mismatches = m.mismatches + 1
         fail(table.concat(wrong, ', '))
@@ -125,10 +143,24 @@ local function waitingFor()
     return rules.waiting() or 'its win did not end'
 end
 
+-- The board of this spin (the second on even spins): its prize table and the strips its reels spin.
+local function useBoard()
+    local b = m.round % 2 == 0 and 1 or 0
+    if b == m.board then return end
+    local board = m.boards[b]
+    m.board = b
+    m.prize:init(board.config)
+    m.slot:setReelConfigs(board.strips)
+    m.followStrips(board.strips)
+end
+
 local function spin()
     t.sequencedSpin({
         seconds = SPIN_SECONDS, waiting = waitingFor, perLine = PER_LINE, lines = LINES,
-        reset = function() m.fx:stopEffect() end,
+        reset = function()
+            m.fx:stopEffect()
+            useBoard()
+        end,
         start = function() m.slot:start() end, started = 'reels',
         settle = settle, shown = 'win',
         showWin = function()
@@ -178,6 +210,16 @@ local function setUp()
     end
     m.wildNode = SceneObject.Find('slot_effect/wild_effect')
     if not m.wildNode then return 'no wild show node in the scene' end
+    local second = Slot_GameConfig.parseGameConfig(PATH .. '/config/config@' .. PATH .. '_second')
+    if second.m_iLineMode ~= 6 or second.m_iColCount ~= REELS then
+        return 'the second board is not of three reels in line mode 6'
+    end
+    m.boards = { [0] = { config = machine.config, strips = machine.config:getReelConfig(0, 0, 0, 0, 1, 0) },
+                 { config = second, strips = second:getReelConfig(0, 0, 0, 1, 1, 0) } }
+    for c = 0, REELS - 1 do
+        if m.boards[1].strips[c].Length < 1 then return 'the reel file has no second strip for reel ' .. c end
+    end
+    m.board = 0
     m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end

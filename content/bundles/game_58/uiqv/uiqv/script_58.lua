@@ -12,19 +12,26 @@
 -- turns the bonus turntable, its marker
 -- runs its laps and stops on the server's plate, the only one marked, which
 -- pays its multiple of the whole bet by the title's own table, checked
--- against the server's prize and balance. The first disagreement ends the
--- play naming its spin.
+-- against the server's prize and balance. The even spins play the title's
+-- second board, whose prize table (line mode 5) counts only the wilds before
+-- a broken line's break, where the first board's (line mode 6) counts every
+-- wild on it; a line with a wild past its break must light that wild exactly
+-- when its board counts it. The first disagreement ends the play naming its
+-- spin.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   131 result round i32, cells u8 (9), 9 items u8 (column by column, row 0
 --              at the top), 9 wild multiples u8, line prize i32, scatter
 --              multiple i32, win i32, balance i64, turntable plate i8 (-1:
---              none), 3 spare, turntable prize i64
+--              none), board u8 (0 first, 1 second), 2 spare, turntable
+--              prize i64
 older_three_reel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, agreed = 0, mismatches = 0,
                           rejected = 0, logged = 0, log = {}, balance = 0, through = 0, withWilds = 0,
                           threeWilds = 0, bars = 0, cherries = 0, wildOnly = 0, turns = 0, turnsDone = 0,
-                          turnPaid = 0, plateStops = 0 }
+                          turnPaid = 0, plateStops = 0, secondSpins = 0, secondWins = 0, secondPaid = 0,
+                          pastBreak = 0 }
 local m = older_three_reel_demo
+local T = require('slot_title')
 local t
 
 -- How a paying line paid, by its class: run through (1 three wilds, 2 three
@@ -47,6 +54,8 @@ local TURN_TIMES = { [0] = 2, 5, 3, 10, 2, 4, 20, 3 }
 local function readTurn(r, s, at)
     r.plate, r.platePrize = string.unpack('<i1', s, at), string.unpack('<i8', s, at + 4)
     if r.plate < -1 or r.plate >= PLATES then return 'turntable plate ' .. r.plate end
+    r.board = string.byte(s, at + 1)
+    if r.board > 1 then return 'board ' .. r.board .. ' is no board' end
 end
 
 local function turnTable()
@@ -139,8 +148,21 @@ local function setUpTable()
     m.table = tt
 end
 
-local function judge(r, grid, wrong)
+-- The board of this spin (the second on even spins): its prize table.
+local function useBoard()
+    local b = m.round % 2 == 0 and 1 or 0
+    if b == m.board then return end
+    m.board = b
+    m.prize:init(m.boards[b])
+end
+
+local function judge(r, grid, wrong, win)
     local res = m.prize.m_pSlotPrizeResult
+    if r.board ~= m.board then wrong[#wrong + 1] = 'the server played board ' .. r.board .. ', the reels board ' .. m.board end
+    if m.board == 1 then
+        m.secondSpins = m.secondSpins + 1
+        if win > 0 then m.secondWins, m.secondPaid = m.secondWins + 1, m.secondPaid + win end
+    end
     for i = 0, res.iItemPrizeCount - 1 do
         local it = res.items[i]
         local kind = KINDS[it.iMixGroup]
@@ -157,6 +179,9 @@ local function judge(r, grid, wrong)
                 end
             end
             if lit == 0 then wrong[#wrong + 1] = 'line ' .. it.iRuleId .. ' lights no cell' end
+            local dark, past = T.judgePastBreak(it, grid, r.wilds, m.prize.m_iLineMode, CHERRY)
+            if dark then wrong[#wrong + 1] = dark end
+            if past and m.board == 1 then m.pastBreak = m.pastBreak + 1 end
             m[kind] = m[kind] + 1
         end
     end
@@ -164,16 +189,26 @@ local function judge(r, grid, wrong)
     return r.plate >= 0
 end
 
-t = require('slot_title').olderReels(m, {
+t = T.olderReels(m, {
     name = 'older three-reel title', script = 'script_58', path = 'game_58', resources = 'game_42', result = 131,
     spinSeconds = 8, reels = 3, lines = 5, first = { 3, 1, 4, 2, 3, 5, 1, 2, 3 }, judge = judge,
-    extra = 12, read = readTurn, features = { stopPlateReel, turnTable }, reset = startPlateReel,
+    extra = 12, read = readTurn, features = { stopPlateReel, turnTable },
+    text = function() return m.board == 1 and ' on the second board' or '' end,
+    reset = function()
+        startPlateReel()
+        useBoard()
+    end,
     waiting = function()
         if m.plateRolling then return 'the plate reel did not stop' end
         return m.turning and 'the turntable did not stop' or nil
     end,
-    setUp = function(slot, prize)
+    setUp = function(slot, prize, _, _, _, config)
         if prize.m_iLineMode ~= 6 or prize.m_iColCount ~= 3 then return 'the prize table is not of three reels' end
+        local second = Slot_GameConfig_Old.parseGameConfig('game_58/config/config@game_58_second')
+        if second.m_iLineMode ~= 5 or second.m_iColCount ~= 3 then
+            return 'the second board is not of three reels in line mode 5'
+        end
+        m.boards, m.board = { [0] = config, second }, 0
         return setUpTable() or setUpPlateReel()
     end,
 })

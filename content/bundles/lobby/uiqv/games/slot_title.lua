@@ -27,6 +27,50 @@ function T.columnsWith(grid, reels, rows, id)
     return columns
 end
 
+-- The three-reel titles' five lines: the row each takes in each column.
+local THREE_REEL_ROWS = { [0] = { 1, 1, 1 }, { 0, 0, 0 }, { 2, 2, 2 }, { 0, 1, 2 }, { 2, 1, 0 } }
+
+-- The wild cells of three-reel line `rule` that stand at or past its break,
+-- read from the left: the first item that is no wild leads, a wild stands in
+-- for any lead but `cherry`, and the first other cell breaks the line. None
+-- when the line runs through (or `rule` is no line).
+function T.wildsPastBreak(grid, wilds, rule, cherry)
+    local rows, lead, broken, cells = THREE_REEL_ROWS[rule], -1, false, {}
+    if not rows then return cells end
+    for c = 0, 2 do
+        local pos = c * 3 + rows[c + 1]
+        local wild = wilds[pos] > 0
+        if not broken then
+            if wild then
+                broken = lead == cherry
+            elseif lead < 0 or grid[pos] == lead then
+                lead = grid[pos]
+            else
+                broken = true
+            end
+        end
+        if broken and wild then cells[#cells + 1] = pos end
+    end
+    return cells
+end
+
+-- A three-reel title's paying line `it` whose wilds stand past its break
+-- lights them as its board reads them: every line of the whole (kinds 1 to
+-- 5) and every line of a board of line mode 6 count every wild on it, a
+-- board of line mode 5 only those before the break. Gives what is wrong
+-- (nil when nothing) and whether the line has such wilds.
+function T.judgePastBreak(it, grid, wilds, lineMode, cherry)
+    local cells = T.wildsPastBreak(grid, wilds, it.iRuleId, cherry)
+    local counted = it.iMixGroup <= 5 or lineMode == 6
+    for _, pos in ipairs(cells) do
+        if (it.iPosFlags[pos] == 1) ~= counted then
+            return string.format('line %d (line mode %d) %s its wild past the break at cell %d', it.iRuleId, lineMode,
+                                 counted and 'leaves dark' or 'lights', pos), true
+        end
+    end
+    return nil, #cells > 0
+end
+
 -- The helpers of one title over its state table `m` (the counts the hall
 -- reads and the lines it copies): `name` heads its logged errors, `script`
 -- names their source.
@@ -326,6 +370,8 @@ function T.stripFollower(m, strips)
         follow, off = {}, nil
         return why
     end
+    -- Another board's strips are followed from the next draw on.
+    function m.followStrips(other) strips, follow = other, {} end
     return function(col, id)
         local strip, at = strips[col], {}
         local before = follow[col]
@@ -997,7 +1043,7 @@ function T.olderReels(m, def)
         if win ~= r.win then
             wrong[#wrong + 1] = 'the win differs (the board pays ' .. win .. ', the server paid ' .. r.win .. ')'
         end
-        local later = def.judge and def.judge(r, grid, wrong)
+        local later = def.judge and def.judge(r, grid, wrong, win)
         -- A feature's prize joins the balance once the feature ends.
         m.expect = m.balance + win + (def.withWin and def.withWin(r) or 0) - PER_LINE * LINES
         m.checkBalance = m.balanced
@@ -1168,7 +1214,7 @@ function T.olderReels(m, def)
             if m.failure then return end
             m.seq:SetTrigger('reels')
         end
-        local missing = def.setUp and def.setUp(slot, prize, fx, atlas, slotObj) or (rules and rules.setUp(prize))
+        local missing = def.setUp and def.setUp(slot, prize, fx, atlas, slotObj, config) or (rules and rules.setUp(prize))
         if missing then return missing end
         m.slot, m.prize, m.fx = slot, prize, fx
         m.seq = Slot_Sequencer_Old.Get(slotObj)
