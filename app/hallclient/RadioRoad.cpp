@@ -30,7 +30,7 @@ constexpr const char* kHallMusic = "sounds@lobby_bgm";
 const std::vector<std::string> kTurn = {kHallMusic, "sounds@radio_2", "sounds@radio_3", "sounds@radio_1",
                                         "sounds@radio_2"};
 // Seconds of the last track the player lets play before pausing it, and how long he leaves it paused.
-constexpr float kPlayBeforePause = 0.5f;
+constexpr float kPlayBeforePause = 0.2f;
 constexpr double kPausedSeconds = 1.0;
 
 engine::AudioSource* music() {
@@ -122,6 +122,9 @@ std::optional<StepFailure> hallRadio(engine::EngineHost& host, RunReport& report
     if (nominal < 0.05f) return StepFailure{step, fmt::format("the hall's music plays at {}, too low to hear fades", nominal)};
     // The radio opens on the clock's next whole second, so that its tracks end on the same frames in every run.
     frameUntil(host, [] { return true; }, 1.0, frameRate);
+    // Heard as the radio opens: the hall's music, at its volume.
+    Listening heard;
+    heard.hear(0);
     if (auto failed = showWidget(step, *lua, "showRadio")) return failed;
     const engine::Ref<engine::SceneObject> root(engine::SceneObject::find("radio"));
     auto* pause = below(root.get(), "pause");
@@ -140,10 +143,7 @@ std::optional<StepFailure> hallRadio(engine::EngineHost& host, RunReport& report
     const double wait = std::max(stepTimeout, 12.0);
 
     CheckCounts counts;
-    Listening heard;
     double lastClock = engine::Time::unscaledTimeAsDouble();
-    // Heard before the first frame: the hall's music, still at its volume.
-    heard.hear(0);
     const auto listen = [&] {
         const double now = engine::Time::unscaledTimeAsDouble();
         heard.hear(float(now - lastClock));
