@@ -133,4 +133,14 @@ void installDesktopPush();
 std::optional<StepFailure> followPush(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
                                       Trace* trace);
 
+// The hall's radio (lobby_main_logic.showRadio): the hall's music
+// cross-fades into the radio's tracks, which play in the list's turn (a list
+// starts at its second track), each to its end; the player pauses the last
+// one (it fades out and holds where it stood, its time left shown), plays it
+// on (it fades back in from there) and closes the radio, and the hall's
+// music fades back in, looping. The panel names each track as far as its
+// label has room.
+std::optional<StepFailure> hallRadio(engine::EngineHost& host, RunReport& report, double stepTimeout, double frameRate,
+                                     Trace* trace);
+
 }  // namespace road

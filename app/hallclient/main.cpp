@@ -531,6 +531,8 @@ int main(int argc, char** argv) {
         return endRun(failed->step, failed->why);
     if (auto failed = road::followPush(host, report, o.stepTimeout, o.frameRate, trace.get()))
         return endRun(failed->step, failed->why);
+    if (auto failed = road::hallRadio(host, report, o.stepTimeout, o.frameRate, trace.get()))
+        return endRun(failed->step, failed->why);
 
     host.run(o.frameRate, o.duration);
     report.passed("frames", std::to_string(engine::Time::frameCount()) + " frames");

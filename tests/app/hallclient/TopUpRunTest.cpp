@@ -152,6 +152,13 @@ TEST(TopUpRunTest, TheLobbysOrdersAndWidgetsEndAsPlannedAndRepeatOnTheSteppedClo
                                      "places shared with the hall matched, 2 fixes)",
                                      "push messages: ok (1 of 1 topics as the player's matched, 1 of 1 push tokens "
                                      "known matched, 1 of 1 gifts shown from a push matched)",
+                                     // From the hall's music into the radio's list, which starts at its
+                                     // second track and wraps round; a pause held, a resume, the music back.
+                                     "hall radio: ok (4 of 4 tracks in the list's turn matched, 3 of 3 tracks played "
+                                     "to their end matched, 1 of 1 cross-fades from the hall's music matched, 1 of 1 "
+                                     "pauses that held the track matched, 1 of 1 times left shown matched, 1 of 1 "
+                                     "resumes from where the track stood matched, 2 of 2 titles cut to the label's "
+                                     "room matched, 1 of 1 closes that brought the hall's music back matched)",
                                      "frames: ok", "hall           9 of 9 orders finished matched, 1 of 1 store purchases "
                                      "reported matched, 1 of 1 orders "
                                      "refused matched, 1 of 1 orders failed matched, 1 orders left unfinished; the hall "
@@ -451,6 +458,39 @@ TEST(TopUpRunTest, TheHallsBankSoundsLeftOutFailTheirStep) {
          {"hall widgets: FAILED: the hall's banks: the hall's sounds did not load: [FmodSoundManager] Bank TextAsset "
           "not found in AB: lobby/sounds/fmod/bytes/LobbyHall"},
          "bundles/lobby/sounds/fmod/bytes/lobbyhall/lobbyhall.bytes"},
+    });
+}
+
+// The hall's radio played wrong by its script: the radio's step fails, naming
+// what the player heard or saw; the steps before it passed.
+TEST(TopUpRunTest, AHallRadioThatPlaysWrongFailsItsStep) {
+    expectEachFails({
+        // The tracks play in a random turn, not the list's.
+        {"SoundPlayer.FadeBackground(clips, PlayLoopMode.SEQUENCE, RADIO_FADE)",
+         "SoundPlayer.FadeBackground(clips, PlayLoopMode.RANDOM, RADIO_FADE)",
+         {"push messages: ok", "hall radio: FAILED: the radio played sounds@lobby_bgm, ", "not sounds@lobby_bgm, "
+          "sounds@radio_2, sounds@radio_3, sounds@radio_1, sounds@radio_2"}},
+        // The hall's music is cut off, not faded into the radio.
+        {"SoundPlayer.FadeBackground(clips, PlayLoopMode.SEQUENCE, RADIO_FADE)",
+         "SoundPlayer.PlayBackground(clips, PlayLoopMode.SEQUENCE)",
+         {"push messages: ok", "hall radio: FAILED: 1 of 1 cross-fades from the hall's music did not match"}},
+        // The pause button counts the press and pauses nothing.
+        {"        SoundPlayer.PauseBackground(RADIO_PAUSE_FADE)\n", "",
+         {"push messages: ok", "hall radio: FAILED: the pause button did not pause the track in 2 s"}},
+        // The play button starts the track again from its beginning.
+        {"SoundPlayer.UnpauseBackground(RADIO_PAUSE_FADE)",
+         "SoundPlayer.GetBackground():Play(SoundPlayer.GetBackground():GetAudioSource().clip, false)",
+         {"push messages: ok", "hall radio: FAILED: 1 of 1 resumes from where the track stood did not match"}},
+        // Closing the radio leaves the hall silent.
+        {"        SoundPlayer.FadeBackground(AssetCache.Instance:GetAssetSync(SOUNDS.music), true, RADIO_FADE)\n", "",
+         {"push messages: ok", "hall radio: FAILED: 1 of 1 closes that brought the hall's music back did not match"}},
+        // The whole title goes on a label that has no room for it.
+        {"StringUtils.cutStrByByteLen(name, RADIO_TITLE_ROOM)", "name",
+         {"push messages: ok", "hall radio: FAILED: the radio names sounds@radio_2 \"夜の港 Harbour Lights\", not "
+          "\"夜の港 Harbo\""}},
+        // The panel counts the time played up instead of the time left down.
+        {"math.ceil(clip.length - source.time)", "math.ceil(source.time)",
+         {"push messages: ok", "hall radio: FAILED: 1 of 1 times left shown did not match"}},
     });
 }
 

@@ -1229,3 +1229,64 @@ function lobby_main_logic.followPush()
     end
     Utilities.TimerHelper.addCallback2(check, PUSH_CHECK)
 end
+
+-- The hall's radio: opened, the hall's music cross-fades into the radio's
+-- tracks, which play in turn, each to its end; the panel names the track (as
+-- much of its title as the label has room for) and counts down its time left.
+-- The player pauses it, plays it on and closes it, and the hall's music fades
+-- back in. lobby_main_logic.radio says what ran.
+local RADIO = {
+    {path = "lobby/sound/sounds@radio_1", title = "Morning Tide over the Bay"},
+    {path = "lobby/sound/sounds@radio_2", title = "夜の港 Harbour Lights"},
+    {path = "lobby/sound/sounds@radio_3", title = "Golden Reels"},
+}
+lobby_main_logic.RADIO = RADIO
+-- The title label's room, in the hall's text widths (a wide character counts 2).
+local RADIO_TITLE_ROOM = 12
+lobby_main_logic.RADIO_TITLE_ROOM = RADIO_TITLE_ROOM
+local RADIO_FADE = 1.0
+local RADIO_PAUSE_FADE = 0.5
+local RADIO_REFRESH = 0.1
+
+function lobby_main_logic.showRadio()
+    local state = {paused = 0, resumed = 0, closed = false, titles = {}}
+    lobby_main_logic.radio = state
+    local root = UIHelper.AddChild(nil, UIHelper.LoadGameObject("lobby/ui/radio"))
+    if root == nil then error("radio: the template did not load") end
+    state.root = root
+    local clips, titles = {}, {}
+    for i, track in ipairs(RADIO) do
+        local clip = AssetCache.Instance:GetAssetSync(track.path)
+        if clip == nil then error("radio: no track " .. track.path) end
+        clips[i] = clip
+        titles[SoundPlayer.AddAudioClip(clip)] = track.title
+        state.titles[track.path:match("@(.+)$")] = track.title
+    end
+    local title = child(root, "title", "Label")
+    local timeLeft = child(root, "time_left", "Label")
+    local function refresh()
+        local source = SoundPlayer.GetBackground():GetAudioSource()
+        local clip = source.clip
+        local name = clip and titles[SoundPlayer.AddAudioClip(clip)]
+        if name then
+            title.text = StringUtils.cutStrByByteLen(name, RADIO_TITLE_ROOM)
+            timeLeft.text = DateTimeTool.countDown(math.ceil(clip.length - source.time), false)
+        end
+    end
+    state.timer = Utilities.TimerHelper.addCallback(refresh, RADIO_REFRESH, nil, -1, false)
+    SoundPlayer.FadeBackground(clips, PlayLoopMode.SEQUENCE, RADIO_FADE)
+    child(root, "pause", "Button").onClick:AddListener(function()
+        SoundPlayer.PauseBackground(RADIO_PAUSE_FADE)
+        state.paused = state.paused + 1
+    end)
+    child(root, "play", "Button").onClick:AddListener(function()
+        SoundPlayer.UnpauseBackground(RADIO_PAUSE_FADE)
+        state.resumed = state.resumed + 1
+    end)
+    child(root, "close", "Button").onClick:AddListener(function()
+        Utilities.TimerHelper.dropCallback(state.timer)
+        SoundPlayer.FadeBackground(AssetCache.Instance:GetAssetSync(SOUNDS.music), true, RADIO_FADE)
+        dropRoot(state)
+        state.closed = true
+    end)
+end
