@@ -110,9 +110,11 @@ std::shared_ptr<Bundle> Bundle::openFile(const std::string& path, uint64_t offse
         ENGINE_LOG_ERROR("Bundle {}: offset {} past the end ({} bytes)", path, offset, size);
         return nullptr;
     }
-    // Mapped rather than read: the file's bytes are only unpacked once.
+    // Mapped rather than read: the file's bytes are only unpacked once. The
+    // whole map is populated in one call: the decoder reads all of it, and a
+    // fault per touched page cost a large bundle's open a tenth of its time.
     const int fd = size > 0 ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    void* map = fd >= 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    void* map = fd >= 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
     if (fd >= 0) ::close(fd);
     if (map == MAP_FAILED) {
         auto bytes = assets::readFile(path);

@@ -141,8 +141,8 @@ bool unpackBlock(std::span<const uint8_t> src, std::span<uint8_t> dst, uint32_t 
 }
 
 // Large data only: a job on the engine's executor populates the output pages
-// ahead of the decoder (the kernel zeroes fresh pages there) and sums the CRC
-// of the bytes behind it, so neither cost stays in the decoding thread. It
+// ahead of the decoder (the kernel zeroes fresh pages there) and, where the
+// decoder does not sum them itself, sums the CRC of the bytes behind it. It
 // touches only bytes the decoder has published as final, and claims them a
 // step at a time: at the end the decoder takes every step not yet claimed and
 // sums it itself, then joins the two sums, so a helper that a busy machine
@@ -180,6 +180,7 @@ public:
     void decoded(size_t n) {
         if (!shared_) return;
         const size_t before = shared_->done.exchange(n, std::memory_order_release);
+        if (n != kStop && !shared_->crc) return;
         if (n == kStop || n == shared_->size || n / kWakeStep != before / kWakeStep) shared_->done.notify_one();
     }
     // Once every byte is decoded: the CRC of them all.
@@ -223,7 +224,8 @@ private:
                 const size_t ready = done.load(std::memory_order_acquire);
                 if (ready == kStop) return;
                 populated = std::max(populated, ready);  // behind the decoder it would not help
-                if (populated < size && populated < ready + kAhead) {
+                // Populating alone, it never waits for the decoder (nor has to be woken).
+                if (populated < size && (!crc || populated < ready + kAhead)) {
                     const size_t n = std::min(size - populated, size_t(2) << 20);
                     // Without MADV_POPULATE_WRITE (older kernels) the decoder takes the faults.
                     populated = ::madvise(data + populated, n, MADV_POPULATE_WRITE) == 0 ? populated + n : size;
@@ -257,7 +259,11 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
+std::atomic<LargeChecksum> largeChecksum{LargeChecksum::Auto};
+
 }  // namespace
+
+void setLargeChecksum(LargeChecksum where) { largeChecksum.store(where, std::memory_order_relaxed); }
 
 std::vector<uint8_t> write(const std::vector<NodeData>& nodes, const WriteOptions& options) {
     if (nodes.empty()) throw std::invalid_argument("container without nodes");
@@ -434,19 +440,29 @@ std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::
     size_t dataPos = (flags & kTableAtEnd) ? headerEnd : tablePos + static_cast<size_t>(tablePacked);
     if (flags & kPadded) dataPos = start + roundUp16(dataPos - start);
     out.data.resize(static_cast<size_t>(unpackedSum));
-    BlockHelper helper(out.data.data(), out.data.size(), hasCrc);
+    // Where the checksum folds wide, each block is summed as soon as it is
+    // unpacked, while it is still in this core's cache: a second thread
+    // reading the data behind the decoder slowed the decoder more than the
+    // sum costs here.
+    const bool sumHere =
+        hasCrc && crc::foldsWide() && largeChecksum.load(std::memory_order_relaxed) == LargeChecksum::Auto;
+    BlockHelper helper(out.data.data(), out.data.size(), hasCrc && !sumHere);
     size_t written = 0;
     uLong running = crc32(0L, Z_NULL, 0);
     for (const auto& e : entries) {
         if (dataPos > file.size() || file.size() - dataPos < e.packed) return fail("block past the end");
         std::span<uint8_t> dst(out.data.data() + written, e.unpacked);
         if (!unpackBlock(file.subspan(dataPos, e.packed), dst, e.kind)) return fail("block does not unpack");
-        if (hasCrc && !helper.active()) running = crc::crc32(static_cast<uint32_t>(running), dst);  // while still in cache
+        if (sumHere || (hasCrc && !helper.active()))
+            running = crc::crc32(static_cast<uint32_t>(running), dst);  // while still in cache
         dataPos += e.packed;
         written += e.unpacked;
         helper.decoded(written);
     }
-    if (helper.active()) running = helper.finish();
+    if (helper.active()) {
+        const uint32_t summed = helper.finish();
+        if (!sumHere) running = summed;
+    }
     if (hasCrc && static_cast<uint32_t>(running) != crc) return fail("data does not match its checksum");
     return out;
 }

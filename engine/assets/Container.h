@@ -108,6 +108,13 @@ struct Unpacked {
 // on failure answers none and sets `error` to a short reason.
 std::optional<Unpacked> read(std::span<const uint8_t> file, size_t offset, std::string* error = nullptr);
 
+// Where the checksum of large data is summed: `Auto` on the decoding thread
+// block by block where the sum folds wide (crc::foldsWide), else on the
+// helper thread behind the decoder. Tests pin `Helper` so that its path runs
+// on any processor; the product leaves `Auto`.
+enum class LargeChecksum { Auto, Helper };
+void setLargeChecksum(LargeChecksum where);
+
 // True when the 8-byte signature lies at `offset`.
 bool signatureAt(std::span<const uint8_t> file, size_t offset);
 

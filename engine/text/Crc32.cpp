@@ -56,6 +56,13 @@ struct ByteTable {
 
 struct FoldConstants {
     // Lower half: for the lane's first 8 bytes (x^(D + 64)); upper: its last 8 (x^D).
+    // Four copies each, one per lane of a 512-bit register.
+    uint64_t by2048x4[8] = {foldConstant(2048 + 63), foldConstant(2048 - 1), foldConstant(2048 + 63),
+                            foldConstant(2048 - 1),  foldConstant(2048 + 63), foldConstant(2048 - 1),
+                            foldConstant(2048 + 63), foldConstant(2048 - 1)};
+    uint64_t by512x4[8] = {foldConstant(512 + 63), foldConstant(512 - 1), foldConstant(512 + 63),
+                           foldConstant(512 - 1),  foldConstant(512 + 63), foldConstant(512 - 1),
+                           foldConstant(512 + 63), foldConstant(512 - 1)};
     uint64_t by512[2] = {foldConstant(512 + 63), foldConstant(512 - 1)};
     uint64_t by128[2] = {foldConstant(128 + 63), foldConstant(128 - 1)};
 };
@@ -107,6 +114,57 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t foldedCrc(uint32_t crc, const 
     return ~r;
 }
 
+// The same sixteen lanes at a time with 512-bit carry-less multiplies: four
+// registers of four lanes fold 256 bytes ahead, then into one register
+// (64 bytes ahead) and its lanes into one (16 bytes ahead).
+__attribute__((target("avx512f,avx512vl,vpclmulqdq,pclmul,sse4.1"))) inline __m512i fold4(__m512i x, __m512i k,
+                                                                                          __m512i next) {
+    const __m512i low = _mm512_clmulepi64_epi128(x, k, 0x00);
+    const __m512i high = _mm512_clmulepi64_epi128(x, k, 0x11);
+    return _mm512_ternarylogic_epi64(low, high, next, 0x96);  // low ^ high ^ next
+}
+
+__attribute__((target("avx512f"))) inline __m512i load4(const uint8_t* p) { return _mm512_loadu_si512(p); }
+
+__attribute__((target("avx512f,avx512vl,vpclmulqdq,pclmul,sse4.1"))) uint32_t wideFoldedCrc(uint32_t crc,
+                                                                                            const uint8_t* p,
+                                                                                            size_t n) {
+    const FoldConstants& c = foldConstants();
+    const __m512i k2048 = load4(reinterpret_cast<const uint8_t*>(c.by2048x4));
+    const __m512i k512 = load4(reinterpret_cast<const uint8_t*>(c.by512x4));
+    const __m128i k128 = load(reinterpret_cast<const uint8_t*>(c.by128));
+    __m512i x0 = _mm512_xor_si512(load4(p), _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(~crc))));
+    __m512i x1 = load4(p + 64), x2 = load4(p + 128), x3 = load4(p + 192);
+    p += 256;
+    n -= 256;
+    for (; n >= 256; p += 256, n -= 256) {
+        x0 = fold4(x0, k2048, load4(p));
+        x1 = fold4(x1, k2048, load4(p + 64));
+        x2 = fold4(x2, k2048, load4(p + 128));
+        x3 = fold4(x3, k2048, load4(p + 192));
+    }
+    const __m512i x = fold4(fold4(fold4(x0, k512, x1), k512, x2), k512, x3);
+    // Its four lanes, in the order of the bytes they stand for.
+    alignas(64) uint8_t lanes[64];
+    _mm512_store_si512(lanes, x);
+    __m128i r = fold(load(lanes), k128, load(lanes + 16));
+    r = fold(fold(r, k128, load(lanes + 32)), k128, load(lanes + 48));
+    for (; n >= 16; p += 16, n -= 16) r = fold(r, k128, load(p));
+    alignas(16) uint8_t last[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(last), r);
+    const uint32_t* t = byteTable().t;
+    uint32_t v = 0;
+    for (uint8_t b : last) v = t[(v ^ b) & 0xFF] ^ (v >> 8);
+    for (size_t i = 0; i < n; ++i) v = t[(v ^ p[i]) & 0xFF] ^ (v >> 8);
+    return ~v;
+}
+
+bool hasWideFolding() {
+    static const bool yes = __builtin_cpu_supports("vpclmulqdq") && __builtin_cpu_supports("avx512f") &&
+                            __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("pclmul");
+    return yes;
+}
+
 bool hasFolding() {
     static const bool yes = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
     return yes;
@@ -116,8 +174,17 @@ bool hasFolding() {
 
 }  // namespace
 
+bool foldsWide() {
+#if defined(__x86_64__)
+    return hasWideFolding();
+#else
+    return false;
+#endif
+}
+
 uint32_t crc32(uint32_t crc, std::span<const uint8_t> data) {
 #if defined(__x86_64__)
+    if (data.size() >= 512 && hasWideFolding()) return wideFoldedCrc(crc, data.data(), data.size());
     if (data.size() >= 256 && hasFolding()) return foldedCrc(crc, data.data(), data.size());
 #endif
     return zlibCrc(crc, data.data(), data.size());

@@ -12,4 +12,8 @@ namespace engine::crc {
 uint32_t crc32(uint32_t crc, std::span<const uint8_t> data);
 inline uint32_t crc32(std::span<const uint8_t> data) { return crc32(0, data); }
 
+// True where large inputs fold with 512-bit carry-less multiplies: from the
+// cache, several times faster than the data can be written to memory.
+bool foldsWide();
+
 }  // namespace engine::crc

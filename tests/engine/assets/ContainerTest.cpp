@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include <zlib.h>
 
@@ -210,9 +211,22 @@ TEST(Container, SizesThePackedBytesCannotGiveAreRefusedBeforeAnythingIsAllocated
     }
 }
 
-// From 16 MiB on a helper thread populates the pages and sums the checksum:
+// Both places a large checksum is summed, the product's choice restored after each test.
+class LargeContainer : public ::testing::TestWithParam<container::LargeChecksum> {
+protected:
+    void SetUp() override { container::setLargeChecksum(GetParam()); }
+    void TearDown() override { container::setLargeChecksum(container::LargeChecksum::Auto); }
+};
+INSTANTIATE_TEST_SUITE_P(Container, LargeContainer,
+                         ::testing::Values(container::LargeChecksum::Auto, container::LargeChecksum::Helper),
+                         [](const auto& info) {
+                             return info.param == container::LargeChecksum::Auto ? std::string("Auto")
+                                                                                 : std::string("Helper");
+                         });
+
+// From 16 MiB on a helper thread populates the pages (and may sum the checksum):
 // the data read and every refusal stay what they are for small containers.
-TEST(Container, LargeDataReadsAndFailsAsSmallDataDoes) {
+TEST_P(LargeContainer, LargeDataReadsAndFailsAsSmallDataDoes) {
     const std::vector<uint8_t> big = noisy((size_t(17) << 20) + 5, 9);
     for (auto kind : {container::Compression::Lz4, container::Compression::Stored}) {
         SCOPED_TRACE(static_cast<int>(kind));
@@ -237,11 +251,12 @@ TEST(Container, LargeDataReadsAndFailsAsSmallDataDoes) {
     EXPECT_EQ(error, "data does not match its checksum");
 }
 
-// The checksum of large data is summed in 1 MiB steps by the helper and the
-// decoder and joined: whole steps only, a short last step, many steps; a byte
-// changed in the first, a middle or the last step is caught, and reads one
-// after another (each in the block the last one freed) keep their own bytes.
-TEST(Container, LargeDataIsCheckedInEveryStep) {
+// The checksum of large data is summed block by block on the decoding thread,
+// or in 1 MiB steps by the helper and the decoder and joined: whole steps
+// only, a short last step, many steps; a byte changed in the first, a middle
+// or the last step is caught, and reads one after another (each in the block
+// the last one freed) keep their own bytes.
+TEST_P(LargeContainer, LargeDataIsCheckedInEveryStep) {
     const size_t sizes[] = {size_t(16) << 20, (size_t(17) << 20) + 5, (size_t(40) << 20) + 123};
     container::WriteOptions stored;
     stored.blocks = container::Compression::Stored;
