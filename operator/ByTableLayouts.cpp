@@ -97,4 +97,8 @@ Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId) {
     return LeRecord(8).u8(0, 54).u8(1, status).u8(2, subId).u32(4, mainId).b;
 }
 
+Bytes freezeShot(uint8_t shotId, uint8_t seat, uint32_t extra) {
+    return LeRecord(8).u8(0, 84).u8(1, shotId).u8(2, seat).u32(4, extra).b;
+}
+
 }  // namespace localop::by

@@ -57,4 +57,8 @@ Bytes fishStatusAppear(uint8_t continued, uint8_t subId, uint32_t mainId, uint32
 // It goes (54, 8 bytes): [54][status][sub id][0][main id LE32].
 Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId);
 
+// A seat's freeze shot (84, 8 bytes): [84][shot id][seat][0][extra LE32:
+// one 4-bit group not 0 for each step of its blast, from the lowest bits].
+Bytes freezeShot(uint8_t shotId, uint8_t seat, uint32_t extra);
+
 }  // namespace localop::by

@@ -54,6 +54,11 @@ constexpr int32_t kLampFishAfter = 20;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
+// The first game's freeze shot: an id no shot of the seat's takes (those
+// cycle 1 to 249), three steps of its blast; fired before the stage ends.
+constexpr uint8_t kFreezeShotId = 250;
+constexpr uint32_t kFreezeShotSteps = 0x111;
+constexpr int32_t kByFreezeShotAt = 200;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -188,6 +193,15 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
         if (f.payload.size() >= 3) counts_.gunHitParts[f.payload[1]].insert(f.payload[2]);
         return dueLocked(now);
     });
+    // A freeze net names the fish its blast covered: counted, answered with nothing.
+    if (!plan_.freezeShots.empty())
+        server_.on(85, [this](const ReceivedFrame& f) {
+            const int32_t now = frameNow();
+            std::lock_guard lock(mutex_);
+            if (f.payload.size() < 4 || f.payload.size() < 4 + 4 * size_t(f.payload[3])) ++counts_.badRequests;
+            else ++counts_.freezeNets;
+            return dueLocked(now);
+        });
     server_.on(70, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::locks); });
     server_.on(77, [this](const ReceivedFrame& f) { return echoAfterDue(f, &Counts::skillEnds); });
 }
@@ -317,6 +331,11 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                                                     d.mainId, uint32_t(d.status) << 25 | (d.effects & 0x1FFFFFFu)));
             if (t == d.until) say(by::fishStatusDisappear(d.status, d.subId, d.mainId));
         }
+        for (const int32_t at : plan_.freezeShots)
+            if (t == at) {
+                ++counts_.freezeShots;
+                say(by::freezeShot(kFreezeShotId, plan_.seat, kFreezeShotSteps));
+            }
         if (t == plan_.boss.at) say(wire_.boss(plan_.boss));
         if (t == plan_.leaveAt) say(fishwire::playerLeave(plan_.second.userId));
         // The second seat's net, settled for every client at the table, names more fish than it holds.
@@ -692,6 +711,7 @@ void byDemoPlan(TablePlan& plan) {
     }
     plan.tourDrops[kGoldfish] = {kSummonProp, 1};
     plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};
+    plan.freezeShots = {kByFreezeShotAt};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

@@ -116,6 +116,9 @@ struct TablePlan {
     std::map<uint32_t, std::pair<uint16_t, uint8_t>> tourDrops;
     // Skills the table refuses (a planted fault of the pay rules).
     std::set<int32_t> refusedSkills;
+    // Table frames at which the first game's table fires a freeze shot from
+    // the player's seat (84); the seat's gun reports what its blast covered (85).
+    std::vector<int32_t> freezeShots;
     Boss boss;
     Faults faults;
 };
@@ -159,6 +162,8 @@ public:
     struct Counts {
         size_t logins = 0, shots = 0, refusedShots = 0, nets = 0, kills = 0, keepAlives = 0, locks = 0,
                skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0, unlocks = 0;
+        // The freeze shots the table fired (84) and the freeze nets it heard of (85).
+        size_t freezeShots = 0, freezeNets = 0;
         // A fish's bullets that told the table they hit the player's gun (32),
         // and the parts of each bullet told, by its shot id.
         size_t gunHits = 0;
@@ -300,8 +305,8 @@ void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus
 // turns violent; each jellyfish swims at half speed under ice and each sea
-// horse stands still under a freeze a while; each goldfish drops a summon prop; after the tour all fish
-// leave and the next stage opens.
+// horse stands still under a freeze a while; each goldfish drops a summon prop; the table
+// fires a freeze shot from the player's seat; after the tour all fish leave and the next stage opens.
 void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay

@@ -189,14 +189,15 @@ protected:
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
-                           "ice: {} told ({} fish seen at half speed), stage: {}, prop drops: {}, guide: {}{}",
+                           "ice: {} told ({} fish seen at half speed), freeze shots: {}, stage: {}, prop drops: {}, "
+                           "guide: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
-                           slowed_.size(), stageText(), drops_.text(), guideText(), untoured);
+                           slowed_.size(), freezeShotText(), stageText(), drops_.text(), guideText(), untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -212,6 +213,8 @@ protected:
         if (const By_GuideUI* guide = By_GuideUI::Live(); guide && guide->isShowingGuide()) return true;
         // A prop still flying to the seat.
         if (drops_.inFlight()) return true;
+        // A freeze shot the table fired from the seat, its blast still to come.
+        if (freezeShotPending()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -220,6 +223,7 @@ protected:
         if (auto why = stageFailure()) return why;
         if (auto why = drops_.failure()) return why;
         if (auto why = statusFailure()) return why;
+        if (auto why = freezeShotFailure()) return why;
         const auto bombs = deaths.find(29);
         if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
             return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch",
@@ -455,6 +459,46 @@ private:
     mutable std::map<int32_t, Sighting> heldFrom_, slowFrom_;  // by main id
     mutable std::set<int32_t> heldStill_, heldMoved_, slowed_;
     mutable FrozenSea sea_;
+
+    // The freeze shots the table fired from the seat (84): the table script
+    // hands each to the game, whose gun fires it; its blast reports the fish
+    // it covered (85).
+    struct FreezeShots {
+        size_t fired = 0, nets = 0;
+    };
+    static FreezeShots freezeShots() {
+        const auto table = localop::openFishTable(kGameId);
+        return table ? FreezeShots{table->counts().freezeShots, table->counts().freezeNets} : FreezeShots{};
+    }
+    bool freezeShotPending() const {
+        const FreezeShots f = freezeShots();
+        if (f.fired <= f.nets) {
+            freezeFiredAt_ = -1;
+            return false;
+        }
+        // A blast takes well under a second; the player waits no longer than its bound.
+        if (freezeFiredAt_ < 0) freezeFiredAt_ = stageFrame();
+        return stageFrame() - freezeFiredAt_ < kFreezeShotWaitFrames;
+    }
+    std::optional<std::string> freezeShotFailure() const {
+        const FreezeShots f = freezeShots();
+        const int64_t taken = std::max<int64_t>(scriptNumber("by_gamemsg.freezeShots"), 0);
+        if (f.fired > 0 && taken == 0)
+            return fmt::format("the table fired {} freeze shots from the seat, but the table script took none",
+                               f.fired);
+        if (f.nets < f.fired)
+            return fmt::format("the table fired {} freeze shots from the seat, but its gun reported {} freeze nets",
+                               f.fired, f.nets);
+        return std::nullopt;
+    }
+    // "1 fired, 1 taken by the script, 1 freeze nets reported".
+    std::string freezeShotText() const {
+        const FreezeShots f = freezeShots();
+        return fmt::format("{} fired, {} taken by the script, {} freeze nets reported", f.fired,
+                           std::max<int64_t>(scriptNumber("by_gamemsg.freezeShots"), 0), f.nets);
+    }
+    static constexpr int32_t kFreezeShotWaitFrames = 60;
+    mutable int32_t freezeFiredAt_ = -1;
 
     // What the game's coin drop showed so far (nothing before its effects are up).
     static By_CoinDrop::Shown coinsShown() {

@@ -415,7 +415,9 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it (one the
     // guide's summon button spent among them). The new player's guide told its tips, the lock
     // tip too: he holds a freeze prop and fires on after the fire tip.
-    EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), stage: ended, "
+    // The table's freeze shot from the seat is fired by its gun, whose blast reports the fish it covered.
+    EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), freeze shots: 1 "
+                                                   "fired, 1 taken by the script, 1 freeze nets reported, stage: ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), guide: tips told: "
@@ -426,6 +428,24 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
               std::string::npos)
         << line;
     EXPECT_EQ(line.find("dropped"), std::string::npos) << line;
+}
+
+// The first table fires a freeze shot from the seat: a table script that
+// takes it without handing it to the game leaves the seat's gun silent, and
+// the step fails naming the freeze nets it never reported.
+TEST(FishRunTest, AFreezeShotTheFirstTablesGunNeverFiresFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(replaceInFile(content / "bundles/by/uiqv/game/uiqv/by_gamemsg.lua",
+                              "return type(b) == \"string\" and By_SkillMsgHandler.handleUdpFreezeReq(b)", "return true"));
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table fired 1 freeze shots from the seat, but "
+                                     "its gun reported 0 freeze nets (",
+                                     ", freeze shots: 1 fired, 1 taken by the script, 0 freeze nets reported, "}),
+              "")
+        << r.out;
 }
 
 // The first table's player comes new: its guide tells him of his cannon and

@@ -567,6 +567,30 @@ TEST(FishGameTableTest, AFishTheTableKilledDiesNoMoreUntilTheNextStage) {
     EXPECT_EQ(seated.table.ledger().gold, 100040);
 }
 
+// The first game's table fires a freeze shot from the seat at its frame
+// (84: shot 250, seat 0, three steps); the seat's freeze net (85) naming
+// the fish its blast covered is counted and not answered; one naming more
+// fish than it holds is dropped.
+TEST(FishGameTableTest, TheFirstGamesTableFiresAFreezeShotAndHearsItsNet) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.freezeShots = {2};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(2));
+    EXPECT_EQ(client.read(), hexBytes("54 fa 00 00 11010000"));
+    // Fish 1 of type 8 and fish 2 of type 10.
+    ASSERT_TRUE(client.send(hexBytes("55 fa 00 02 20400000 28800000")));
+    EXPECT_TRUE(client.silent());
+    ASSERT_TRUE(client.send(hexBytes("55 fa 00 03 20400000 28800000")));
+    EXPECT_TRUE(client.silent());
+    EXPECT_EQ(seated.table.counts().freezeShots, 1u);
+    EXPECT_EQ(seated.table.counts().freezeNets, 1u);
+    EXPECT_EQ(seated.table.counts().badRequests, 1u);
+    EXPECT_EQ(seated.table.counts().kills, 0u);
+}
+
 // A tour kind's drop rides on its death in the first game's net result: the
 // fish word's drop bit, then prop 1 and 2 and their counts; no other death
 // drops anything.

@@ -9,6 +9,7 @@
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
 #include "Game_Logic/By/Game/UdpMsgHandler/By_HandlerContext.h"
+#include "Game_Logic/By/Game/UdpMsgHandler/By_SkillMsgHandler.h"
 #include "Game_Logic/By/Game/UdpMsgHandler/By_TollGateMsgHandler.h"
 #include "Game_Logic/By/Shared/By_GameUI.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
@@ -33,12 +34,12 @@ bool passOn(const engine::Bytes& notice, Handler handler) {
     if (!udp) return false;
     // A notice cut short would be read with zeros for the fish it names.
     if (notice.size() < size_t(XConvert::GetObjectSize<Notice>())) {
-        LogManager::getInst()->LogError(std::string("fish status notice of ") + std::to_string(notice.size()) +
+        LogManager::getInst()->LogError(std::string("table notice of ") + std::to_string(notice.size()) +
                                         " bytes dropped: " + Notice::recordName + " takes " +
                                         std::to_string(XConvert::GetObjectSize<Notice>()));
         return false;
     }
-    const std::optional<Notice> rec = By_HandlerContext::Read<Notice>(notice.vec(), "fish status notice");
+    const std::optional<Notice> rec = By_HandlerContext::Read<Notice>(notice.vec(), "table notice");
     if (!rec) return false;
     handler(udp, *rec);
     return true;
@@ -171,6 +172,10 @@ void bindContainers() {
         .staticMethod("handleFishStatusDisappearNotice", [](engine::Bytes notice) {
             return passOn<By_FishStatusDisappearNoticeDef>(notice, H::handleFishStatusDisappearNotice);
         });
+    // So does the freeze shot the table fires from a seat (84).
+    reg::Class<By_SkillMsgHandler>("By_SkillMsgHandler").staticMethod("handleUdpFreezeReq", [](engine::Bytes req) {
+        return passOn<By_UdpFreezeReqDef>(req, By_SkillMsgHandler::handleUdpFreezeReq);
+    });
 }
 
 void bindShell() {

@@ -8,7 +8,7 @@
 -- notices' handlers. The loading steps are kept for the run's report. The table
 -- reads the game's profiles (fish values, bets, skills) when it starts.
 -- The statuses told and ended are counted by name, whether passed on or not.
-by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1,
+by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1, freezeShots = 0,
                told = { ice = 0, electric = 0, defence = 0, violence = 0, freeze = 0, show = 0 },
                ended = { ice = 0, electric = 0, defence = 0, violence = 0, freeze = 0, show = 0 } }
 By_ConfigManager.loadConfig("by/game/profiles/by_persistdata")
@@ -17,6 +17,9 @@ by_gamemsg.cameraRatio = By_FishParam.m_fCameraRatio
 local m = by_gamemsg
 local BOSS_COMING = 64
 local STATUS_COMES, STATUS_GOES = 55, 54
+-- A freeze shot the table fires from a seat (84) has no native handler either:
+-- the script hands it to the game's skill handler, whose gun fires it.
+local FREEZE_SHOT = 84
 local FISH_KEEPS = { [2] = true, [3] = true, [4] = true }  -- electric, defence, violence
 local STATUS_NAMES = { [1] = "ice", [2] = "electric", [3] = "defence", [4] = "violence", [5] = "freeze", [6] = "show" }
 
@@ -59,6 +62,11 @@ function m.handleMsg(id, bytes, length)
     m.seen = m.seen + 1
     if id == STATUS_COMES or id == STATUS_GOES then
         return fishStatus(id, bytes)
+    end
+    if id == FREEZE_SHOT then
+        m.freezeShots = m.freezeShots + 1
+        local b = type(bytes) == "string" and bytes or (bytes and bytes:tostring())
+        return type(b) == "string" and By_SkillMsgHandler.handleUdpFreezeReq(b)
     end
     if id ~= BOSS_COMING then return false end
     m.taken = m.taken + 1
