@@ -2148,14 +2148,17 @@ const TableKind kThreeReelSlotTitle = [] {
     TableKind t{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
                 [](const std::function<int64_t(const std::string&)>& count) {
                     return threeReelLine(count) +
-                           fmt::format("; reels drew {} symbols from their strips; rules pages opened {}, {} pages "
-                                       "turned; wilds shown {} times on {} cells, {} win shows skipped",
-                                       count("stripDraws"), count("rulesRead"), count("rulesTurned"),
-                                       count("wildShows"), count("wildCellsShown"), count("skipped"));
+                           fmt::format(", tall sevens on {} cells; reels drew {} symbols from their strips; rules "
+                                       "pages opened {}, {} pages turned; wilds shown {} times on {} cells, {} win "
+                                       "shows skipped",
+                                       count("tallCells"), count("stripDraws"), count("rulesRead"),
+                                       count("rulesTurned"), count("wildShows"), count("wildCellsShown"),
+                                       count("skipped"));
                 },
                 true};
     t.maxSpins = kThreeReelSpins;
     t.mustHappen = kThreeReelMustHappen;
+    t.mustHappen.push_back({"tallCells", "tall seven"});
     t.rulesPresses = true;
     return t;
 }();

@@ -77,14 +77,14 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
                        "balance, ([0-9]+) winning, paid ([0-9]+); lines paid ([0-9]+) three of a kind, ([0-9]+) with "
                        "wilds, ([0-9]+) three wilds, ([0-9]+) any bars, ([0-9]+) cherries, ([0-9]+) wilds alone; "
                        "balance ([0-9]+); second board ([0-9]+) spins, ([0-9]+) winning, paid ([0-9]+), ([0-9]+) "
-                       "lines paid with a wild past the break; reels drew ([0-9]+) symbols from their strips; rules "
-                       "pages opened 1, 3 "
+                       "lines paid with a wild past the break, tall sevens on ([0-9]+) cells; reels drew ([0-9]+) "
+                       "symbols from their strips; rules pages opened 1, 3 "
                        "pages turned; wilds shown ([0-9]+) times on ([0-9]+) cells, ([0-9]+) win shows skipped; 4 "
                        "rules buttons pressed\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
         // Each reel draws several symbols of its strip a spin.
-        EXPECT_GE(std::stol(line[14]), 3 * 8) << line[0];
+        EXPECT_GE(std::stol(line[15]), 3 * 8) << line[0];
         EXPECT_GE(std::stol(line[6]), 1) << line[0];
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         // Five lines a spin at 5 a line.
@@ -94,10 +94,12 @@ TEST(SlotTitleTourRunTest, TheThreeReelTitlePaysItsRunsBarsAndCherriesAsTheOpera
         EXPECT_GE(std::stol(line[11]), 1) << line[0];
         EXPECT_LE(std::stol(line[12]), std::stol(line[2])) << line[0];
         EXPECT_GE(std::stol(line[13]), 1) << line[0];
+        // Its sevens stand three cells tall: spin 2's middle row shows one.
+        EXPECT_GE(std::stol(line[14]), 1) << line[0];
         // Boards with wilds show them one by one; the fast spins 4 and 8 skip their wins' shows.
-        EXPECT_GE(std::stol(line[15]), 1) << line[0];
-        EXPECT_GE(std::stol(line[16]), std::stol(line[15])) << line[0];
-        EXPECT_EQ(line[17], "2") << line[0];
+        EXPECT_GE(std::stol(line[16]), 1) << line[0];
+        EXPECT_GE(std::stol(line[17]), std::stol(line[16])) << line[0];
+        EXPECT_EQ(line[18], "2") << line[0];
     }
     const std::string& lines = runs.lines;
     EXPECT_EQ(lines, runs.secondLines);
@@ -922,8 +924,9 @@ TEST(SlotTitleTourRunTest, ATitleReadingItsScattersOtherwiseThanTheOperatorFails
 
 // A three-reel title that does not play its second board as the operator
 // does fails the step: one that spins its first board on every spin fails at
-// spin 2 (the operator played its second), and one whose second board reads
-// its lines in the first board's line mode is refused before it plays.
+// spin 2 (the operator played its second), one whose second board reads its
+// lines in the first board's line mode is refused before it plays, and one
+// whose sevens do not stand tall there shows none.
 TEST(SlotTitleTourRunTest, AThreeReelTitleThatMissesItsSecondBoardFailsTheStep) {
     const std::string board = "local b = m.round % 2 == 0 and 1 or 0";
     expectScenePiecesFail({
@@ -936,6 +939,8 @@ TEST(SlotTitleTourRunTest, AThreeReelTitleThatMissesItsSecondBoardFailsTheStep) 
         {"a second board of line mode 6 on the older reels", "58", "bundles/game_58/config/config/game_58_second.txt",
          "LINE_MODE=5", "LINE_MODE=6",
          "enter game: FAILED: game 58: main_58: the second board is not of three reels in line mode 5"},
+        {"no tall sevens", "55", "bundles/game_55/uiqv/uiqv/script_55.lua", "if b == 1 then m.slot:addLargeItem(",
+         "if false then m.slot:addLargeItem(", "table rounds: FAILED: game 55: no tall seven was played ("},
     });
 }
 

@@ -23,7 +23,7 @@
 three_reel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, agreed = 0, mismatches = 0, logged = 0, log = {},
                     fast = 0, through = 0, withWilds = 0, threeWilds = 0, bars = 0, cherries = 0, wildOnly = 0,
                     wildShows = 0, wildCellsShown = 0, skipped = 0, secondSpins = 0, secondWins = 0,
-                    secondPaid = 0, pastBreak = 0 }
+                    secondPaid = 0, pastBreak = 0, tallCells = 0 }
 local m = three_reel_demo
 local T = require('slot_title')
 local t = T.base(m, 'three-reel title', 'script_55')
@@ -51,7 +51,30 @@ local function readResult(s)
     return r
 end
 
-local function shownGrid() return t.newerGrid(REELS, ROWS) end
+local WILD, CHERRY, TALL = 5, 4, 0
+
+-- The board the reels rest on, read from their cells' records (one icon
+-- shows the three cells of a tall seven); every tall seven's icon must stand
+-- three cells high on its cells. m.tallCells counts the cells tall sevens showed.
+local function shownGrid()
+    local ids = {}
+    for c = 0, REELS - 1 do
+        local roller = m.slot:GetSlotRoller(c, 0)
+        for r = 0, ROWS - 1 do
+            local data = roller:getGridByResultDatas(r)
+            ids[c * ROWS + r] = data.iItemId
+            if data.iType == 1 then
+                m.tallCells = m.tallCells + 1
+                local size = roller:getSlotGrid(data.iGridIndex).rectTransform.sizeDelta
+                if data.iItemId ~= TALL or math.abs(size.y - ROWS * roller.gridInterval) > 0.5 then
+                    m.tallWrong = string.format('the tall %d at cell %d shows %.0f high', data.iItemId, c * ROWS + r,
+                                                size.y)
+                end
+            end
+        end
+    end
+    return ids
+end
 local stopper = t.newerStopper(CELLS, FAST_EVERY)
 
 -- How a paying line paid, by the kind the evaluator gives it: run through
@@ -59,7 +82,6 @@ local stopper = t.newerStopper(CELLS, FAST_EVERY)
 -- bars, 6 and 7 cherries, 8 the wilds before the break alone).
 local KINDS = { [1] = 'threeWilds', [2] = 'through', [3] = 'withWilds', [4] = 'bars', [5] = 'bars', [6] = 'cherries',
                 [7] = 'cherries', [8] = 'wildOnly' }
-local WILD, CHERRY = 5, 4
 
 -- What a paying line shows by its kind: the cells it lights must hold what paid.
 local function checkLine(it, grid)
@@ -88,6 +110,7 @@ local function settle()
     local win = PER_LINE * res.iItemPrize
     local expected = (m.balance or (r.balance - r.win + PER_LINE * LINES)) - PER_LINE * LINES + win
     local wrong, items = {}, {}
+    if m.tallWrong then wrong[#wrong + 1], m.tallWrong = m.tallWrong, nil end
     if r.board ~= m.board then wrong[#wrong + 1] = 'the server played board ' .. r.board .. ', the reels board ' .. m.board end
     for i = 0, res.iItemPrizeCount - 1 do
         local it = res.items[i]
@@ -104,7 +127,10 @@ local function settle()
         m.secondSpins = m.secondSpins + 1
         if win > 0 then m.secondWins, m.secondPaid = m.secondWins + 1, m.secondPaid + win end
     end
-    if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then wrong[#wrong + 1] = 'the reels show another board' end
+    if listOf(grid, 0, CELLS - 1) ~= listOf(r.symbols, 0, CELLS - 1) then
+        wrong[#wrong + 1] = 'the reels show another board (' .. listOf(grid, 0, CELLS - 1) .. ', the server\'s ' ..
+                            listOf(r.symbols, 0, CELLS - 1) .. ')'
+    end
     local offStrip = m.offStrip()
     if offStrip then wrong[#wrong + 1] = offStrip end
     if win ~= r.win then wrong[#wrong + 1] = 'the lines pay ' .. win .. ', the server paid ' .. r.win end
@@ -152,6 +178,8 @@ local function useBoard()
     m.prize:init(board.config)
     m.slot:setReelConfigs(board.strips)
     m.followStrips(board.strips)
+    -- The second board's sevens stand three cells tall.
+    if b == 1 then m.slot:addLargeItem(TALL, m.atlas:GetSprite('sym_' .. TALL), ROWS) else m.slot:removeFullItem(TALL) end
 end
 
 local function spin()
@@ -219,7 +247,7 @@ local function setUp()
     for c = 0, REELS - 1 do
         if m.boards[1].strips[c].Length < 1 then return 'the reel file has no second strip for reel ' .. c end
     end
-    m.board = 0
+    m.board, m.atlas = 0, atlas
     m.slotObj, m.slot, m.prize, m.fx = slotObj, slot, prize, fx
     m.seq = Slot_Sequencer.Get(slotObj)
 end

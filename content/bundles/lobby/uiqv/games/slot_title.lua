@@ -391,7 +391,7 @@ end
 -- reel draws the symbols of its own strip one after another, every draw
 -- followed along its strip (T.stripFollower). The newer reels ask for each
 -- draw of a symbol above 0 twice over (`askedTwice`); their titles' strips
--- carry no symbol twice in a row, so the two are one draw.
+-- carry no such symbol twice in a row, so the two are one draw.
 function T.spinStrips(m, slot, config, reels, askedTwice)
     local strips = config:getReelConfig(0, 0, 0, 0, 1, 0)
     for c = 0, reels - 1 do
@@ -400,7 +400,7 @@ function T.spinStrips(m, slot, config, reels, askedTwice)
     slot:setReelConfigs(strips)
     local draw, last = T.stripFollower(m, strips), {}
     slot.onRandGridId = function(col, id)
-        if not (askedTwice and last[col] == id) then draw(col, id) end
+        if not (askedTwice and id > 0 and last[col] == id) then draw(col, id) end
         last[col] = id
         return id
     end
