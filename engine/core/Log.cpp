@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 namespace engine::log {
 namespace {
@@ -51,6 +52,25 @@ std::string frameText(const void* returnAddress) {
     return name + " (" + where + ")";
 }
 
+// Naming a frame searches the whole symbol table (every function is exported
+// for these names), about a millisecond in a large program: repeated error
+// lines name the same frames, so each address is named once.
+constexpr size_t kMaxNamedFrames = 16384;
+
+std::string namedFrame(const void* returnAddress) {
+    static std::mutex mutex;
+    static std::unordered_map<const void*, std::string> names;
+    {
+        std::lock_guard lock(mutex);
+        if (auto it = names.find(returnAddress); it != names.end()) return it->second;
+    }
+    std::string text = frameText(returnAddress);
+    std::lock_guard lock(mutex);
+    if (names.size() >= kMaxNamedFrames) names.clear();
+    names.emplace(returnAddress, text);
+    return text;
+}
+
 }  // namespace
 
 std::string captureStack(const void* caller) {
@@ -66,7 +86,7 @@ std::string captureStack(const void* caller) {
     std::string out;
     for (int i = first; i < n && i - first < kMaxStackFrames; ++i) {
         if (!out.empty()) out += '\n';
-        out += frameText(frames[i]);
+        out += namedFrame(frames[i]);
     }
     return out;
 }
