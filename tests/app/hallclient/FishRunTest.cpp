@@ -107,6 +107,7 @@ struct PlantedRun {
     std::string after = "";  // and further on still
     std::string last = "";   // and after that
     int seed = 3;            // the run's
+    std::string lead = "";   // before the text
 };
 // Runs them side by side: each planted one fails, the demo's passes.
 void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
@@ -126,7 +127,7 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
         const PlantedRun& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << " at seed " << c.seed << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text, c.then, c.after, c.last}), "")
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.lead, c.text, c.then, c.after, c.last}), "")
             << c.name << " at seed " << c.seed << "\n" << r.out;
     }
 }
@@ -1074,18 +1075,19 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         // The melee attacker reaches his gun; after the tour the toll gate
         // ends, and begins again with none of the old fish left.
         {"whole tour", nullptr,
-         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 7 of 7 boss arrivals noticed, tour kinds 27 of 27 seen, "
-         "27 of 27 died, 4 performances started, 4 finished, 4 of 4 perform deaths performed, "
-         "0 released unfinished, multiplier wheels 1 of 1 at rest, combo boards 2 of 2 as paid, jump orders 2 of 2 "
-         "played (200127: Start Loop Loop Loop End1) (200124: Appear "
-         "MultySuccess MultyIdle",
+         "Fail End) (200124: Appear MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
          "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
          "together), the screen shook ",
          " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
-         " and began again, 0 old fish stayed)"},
+         " and began again, 0 old fish stayed)", 3,
+         // Fish 174's charge fails one way or the other, as the seed draws it.
+         " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 7 of 7 boss arrivals noticed, tour kinds 27 of 27 seen, "
+         "27 of 27 died, 4 performances started, 4 finished, 4 of 4 perform deaths performed, "
+         "0 released unfinished, multiplier wheels 1 of 1 at rest, combo boards 2 of 2 as paid, jump orders 3 of 3 "
+         "played (200127: Start Loop Loop Loop End1) (200128: Start Loop Loop "},
         {"no worth on an arrival notice", noWorth,
          "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},

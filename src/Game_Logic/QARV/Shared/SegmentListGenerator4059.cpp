@@ -30,16 +30,16 @@ void SegmentListGenerator4059::OnPrepareSegment(PlayableInstance& instance) {
 }
 
 void SegmentListGenerator4059::AddSegment() {
-    if (!jumpHandler) return;
-    jumpHandler->ClearJumpData();
-    jumpHandler->AddJumpClip("Start");
-    for (int32_t i = 1; i < wave; ++i) jumpHandler->AddJumpClip("Loop");
+    std::vector<JumpStep> steps{{"Start", false, {}}};
+    for (int32_t i = 1; i < wave; ++i) steps.push_back({"Loop", false, {}});
     if (extraScore < 1) {
         if (!random) random = std::make_unique<SegmentRandom4059>(0);
-        jumpHandler->AddJumpClip(random->Next(100) < _xuliFailProb ? "XuLiFail" : "JueXingFail");
+        steps.push_back({random->Next(100) < _xuliFailProb ? "XuLiFail" : "JueXingFail", false, {}});
     } else {
-        jumpHandler->AddJumpClip("JueXingSuccess");
-        jumpHandler->AddJumpClip("JueXing");
+        steps.push_back({"JueXingSuccess", false, {}});
+        steps.push_back({"JueXing", false, {}});
     }
-    jumpHandler->AddJumpClip("End");
+    steps.push_back({"End", false, {}});
+    // The performance's jump handler is the one on the timeline object, as for the other generators.
+    ProgramJumps(steps, jumpHandler);
 }

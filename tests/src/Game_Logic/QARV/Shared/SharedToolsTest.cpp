@@ -11,6 +11,8 @@
 #include "Game_Logic/QARV/Shared/QARV_TextLib.h"
 #include "Game_Logic/QARV/Shared/QARV_Tools.h"
 #include "Game_Logic/QARV/Shared/SegmentListGenerator4059.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
+#include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/anim/AnimAssets.h"
 #include "engine/anim/ClipPlayer.h"
@@ -229,6 +231,24 @@ TEST_F(SharedToolsTest, Segments4059) {
         if (c.extra < 1) sawBoth[expected[expected.size() - 2] == "XuLiFail"] = true;
     }
     EXPECT_TRUE(sawBoth[0] && sawBoth[1]);  // both charge results among the cases
+}
+
+// On a timeline object the order goes to the timeline's own jump handler,
+// which plays it, as the other generators' orders do.
+TEST_F(SharedToolsTest, Segments4059ProgramTheTimelinesJumpHandler) {
+    // The timeline's handler takes clips only while the fishing game runs.
+    const int32_t state = QARV_GlobalData::iFishGameState;
+    QARV_GlobalData::iFishGameState = 1;
+    for (const int32_t extra : {0, 5}) {
+        PlayableInstance& inst = show(200128, 600, 200, {200, 200, 200}, extra);
+        auto* timeline = inst.sceneObject()->add<Common::Util::Timeline::TimeLineJumpHandler>();
+        auto* gen = inst.sceneObject()->add<SegmentListGenerator4059>();
+        gen->OnPrepareSegment(inst);
+        std::vector<std::string> order;
+        for (int32_t i = 0; i < timeline->GetJumpDataNum(); ++i) order.push_back(timeline->GetJumpDataAtIndex(i)->JumpName);
+        EXPECT_EQ(order, expectedSegments(3, extra, gen->Seed(200128, 600, 200))) << extra;
+    }
+    QARV_GlobalData::iFishGameState = state;
 }
 
 TEST_F(SharedToolsTest, Segments4059WaveZeroAndHugeCounts) {
