@@ -50,7 +50,7 @@ constexpr uint32_t kGodLampBit = 0x40;
 // The god lamp skill (108): once granted, the table tells the next god
 // lamp's fish of the tour this many frames later, unless its frame comes first.
 constexpr uint8_t kGodLampSkill = 108;
-constexpr int32_t kLampFishAfter = 20;
+constexpr int32_t kLampFishAfter = 12;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;

@@ -482,13 +482,12 @@ protected:
     }
 
     // The fish a player would touch: the oldest swimming of `fish` (the
-    // nearest to leaving) of a tour kind still to die, else `fallback`;
-    // none he cannot see.
+    // nearest to leaving) of a tour kind still to die, else `fallback`.
     template <class Fish, class List>
     Fish* touchTarget(const List& fish, Fish* fallback) const {
         for (Fish* f : fish)
-            if (f && f->IsNormalStatus() && seenOnBoard(f) && aimTypes_.count(f->m_iFishType)) return f;
-        return seenOnBoard(fallback) ? fallback : nullptr;
+            if (f && f->IsNormalStatus() && f->m_pFishBodyInfo && aimTypes_.count(f->m_iFishType)) return f;
+        return fallback;
     }
 
     // The own gun holds no lock.

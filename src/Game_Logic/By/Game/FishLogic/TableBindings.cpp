@@ -28,18 +28,18 @@ namespace {
 // A notice the script hands on, read as its record; false when there is no
 // table or the bytes are no such record (logged).
 template <class Notice, class Handler>
-bool passOn(const engine::Bytes& notice, Handler handler) {
+bool passOn(const engine::Bytes& notice, Handler handler, const char* what = "fish status notice") {
     By_FishMainLogic* main = By_FishMainLogic::instanceIfAny();
     By_FishUdpLogic* udp = main ? main->getUdpLogic() : nullptr;
     if (!udp) return false;
     // A notice cut short would be read with zeros for the fish it names.
     if (notice.size() < size_t(XConvert::GetObjectSize<Notice>())) {
-        LogManager::getInst()->LogError(std::string("table notice of ") + std::to_string(notice.size()) +
+        LogManager::getInst()->LogError(std::string(what) + " of " + std::to_string(notice.size()) +
                                         " bytes dropped: " + Notice::recordName + " takes " +
                                         std::to_string(XConvert::GetObjectSize<Notice>()));
         return false;
     }
-    const std::optional<Notice> rec = By_HandlerContext::Read<Notice>(notice.vec(), "table notice");
+    const std::optional<Notice> rec = By_HandlerContext::Read<Notice>(notice.vec(), what);
     if (!rec) return false;
     handler(udp, *rec);
     return true;
@@ -174,7 +174,7 @@ void bindContainers() {
         });
     // So does the freeze shot the table fires from a seat (84).
     reg::Class<By_SkillMsgHandler>("By_SkillMsgHandler").staticMethod("handleUdpFreezeReq", [](engine::Bytes req) {
-        return passOn<By_UdpFreezeReqDef>(req, By_SkillMsgHandler::handleUdpFreezeReq);
+        return passOn<By_UdpFreezeReqDef>(req, By_SkillMsgHandler::handleUdpFreezeReq, "freeze shot");
     });
 }
 
