@@ -174,8 +174,8 @@ const std::vector<OperatorFault>& operatorFaults() {
          "one more than it holds, the older reels' wheel one more than its slot, a full collector one more than "
          "its pool, the animal party's all-of-one-colour round one more than its areas, a race one more than its "
          "winner, a chest one more than its variant, a bingo round one more than its holes, an animal bonus one more "
-         "than its feeds, the respin board's turntable one more than its plate, the three-reel titles' third spin one "
-         "more than its lines, the slot titles' lamps one more than their multiples",
+         "than its feeds, the respin board's turntable one more than its plate, the three-reel titles' fourth spin (on "
+         "their second board) one more than its lines, the slot titles' lamps one more than their multiples",
          {34, 41, 42, 43, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 58}},
         {"withheld-feature",
          "a slot title's scenario spins stop where they fall, so its wheel, race, bingo round, bonus, collection, "

@@ -338,8 +338,8 @@ void animalBonusSlotTitleOperator(LocalCentre& room);
 // before the break counts as one more) by the cherry's table; either times the
 // wilds before the break, and a broken line led by wilds alone pays their
 // multiple. The even spins play the title's second board: its own strips
-// (the reel file of control type 1; title 55's hold each seven three times
-// in a row, the client's tall seven) and the other reading of broken lines
+// (the reel file of control type 1, which holds each seven three times in
+// a row: the clients' tall seven) and the other reading of broken lines
 // (every wild on the line counts, on the older title only those before the
 // break). Spin 1 stops its reels on a triple, a double and a single bar in
 // the middle row, spin 2 on a cherry, a seven and a wild there, so a run of

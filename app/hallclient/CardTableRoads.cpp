@@ -2127,38 +2127,37 @@ const TableKind kBingoWheelSlotTitle{"bingo wheel slot title", "bingo_demo", "th
                                      true, false, false, false, kFeatureTitleSpins};
 
 // Three reels of three rows, whose lines pay through, as any bars or as cherries;
-// the even spins on a second board, which reads a broken line's wilds the other way.
+// the even spins on a second board, which reads a broken line's wilds the other way
+// and whose sevens stand three cells tall.
 std::string threeReelLine(const std::function<int64_t(const std::string&)>& count) {
     const int64_t spins = count("rounds");
     return fmt::format("{} spins ({} fast stops): {} of {} agree on the win and balance, {} winning, paid {}; lines "
                        "paid {} three of a kind, {} with wilds, {} three wilds, {} any bars, {} cherries, {} wilds "
                        "alone; balance {}; second board {} spins, {} winning, paid {}, {} lines paid with a wild "
-                       "past the break",
+                       "past the break, tall sevens on {} cells",
                        spins, count("fast"), count("agreed"), spins, count("wins"), count("paid"), count("through"),
                        count("withWilds"), count("threeWilds"), count("bars"), count("cherries"), count("wildOnly"),
                        count("balance"), count("secondSpins"), count("secondWins"), count("secondPaid"),
-                       count("pastBreak"));
+                       count("pastBreak"), count("tallCells"));
 }
 const std::vector<std::pair<std::string, std::string>> kThreeReelMustHappen{
     {"bars", "line paid as any bars"},
     {"cherries", "line paid by its cherries"},
     {"secondSpins", "spin on the second board"},
-    {"pastBreak", "line with a wild past its break on the second board"}};
+    {"pastBreak", "line with a wild past its break on the second board"},
+    {"tallCells", "tall seven"}};
 const TableKind kThreeReelSlotTitle = [] {
     TableKind t{"three-reel slot title", "three_reel_demo", "the win and balance", 6,
                 [](const std::function<int64_t(const std::string&)>& count) {
                     return threeReelLine(count) +
-                           fmt::format(", tall sevens on {} cells; reels drew {} symbols from their strips; rules "
-                                       "pages opened {}, {} pages turned; wilds shown {} times on {} cells, {} win "
-                                       "shows skipped",
-                                       count("tallCells"), count("stripDraws"), count("rulesRead"),
-                                       count("rulesTurned"), count("wildShows"), count("wildCellsShown"),
-                                       count("skipped"));
+                           fmt::format("; reels drew {} symbols from their strips; rules pages opened {}, {} pages "
+                                       "turned; wilds shown {} times on {} cells, {} win shows skipped",
+                                       count("stripDraws"), count("rulesRead"), count("rulesTurned"),
+                                       count("wildShows"), count("wildCellsShown"), count("skipped"));
                 },
                 true};
     t.maxSpins = kThreeReelSpins;
     t.mustHappen = kThreeReelMustHappen;
-    t.mustHappen.push_back({"tallCells", "tall seven"});
     t.rulesPresses = true;
     return t;
 }();

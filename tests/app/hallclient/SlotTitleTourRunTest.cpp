@@ -127,8 +127,9 @@ TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsT
                        "on the win and balance, ([0-9]+) winning, paid ([0-9]+); lines paid [0-9]+ three of a kind, "
                        "[0-9]+ with wilds, [0-9]+ three wilds, ([0-9]+) any bars, ([0-9]+) cherries, [0-9]+ wilds "
                        "alone; balance ([0-9]+); second board ([0-9]+) spins, ([0-9]+) winning, paid ([0-9]+), "
-                       "([0-9]+) lines paid with a wild past the break; plate reel stopped 8 times on the plate "
-                       "drawn; turntables ([0-9]+) turned, ([0-9]+) stopped, paying ([0-9]+)\\)")))
+                       "([0-9]+) lines paid with a wild past the break, tall sevens on ([0-9]+) cells; plate reel "
+                       "stopped 8 times on the plate drawn; turntables ([0-9]+) turned, ([0-9]+) stopped, paying "
+                       "([0-9]+)\\)")))
             << r->out;
         EXPECT_GE(std::stol(line[1]), 2) << line[0];
         EXPECT_GE(std::stol(line[3]), 1) << line[0];
@@ -138,11 +139,13 @@ TEST(SlotTitleTourRunTest, TheOlderThreeReelTitlePaysItsLinesAsTheOperatorReadsT
         EXPECT_GE(std::stol(line[7]), 1) << line[0];
         EXPECT_LE(std::stol(line[8]), std::stol(line[2])) << line[0];
         EXPECT_GE(std::stol(line[9]), 1) << line[0];
+        // Its sevens stand three cells tall: spin 2's middle row shows one.
+        EXPECT_GE(std::stol(line[10]), 1) << line[0];
         // Spins 2, 5 and 8 turn the turntable, each plate paying twice the whole bet at least.
-        EXPECT_EQ(line[10], "3") << line[0];
         EXPECT_EQ(line[11], "3") << line[0];
-        EXPECT_GE(std::stol(line[12]), 3 * 50) << line[0];
-        EXPECT_EQ(std::stol(line[5]), 100000 - 8 * 25 + std::stol(line[2]) + std::stol(line[12])) << line[0];
+        EXPECT_EQ(line[12], "3") << line[0];
+        EXPECT_GE(std::stol(line[13]), 3 * 50) << line[0];
+        EXPECT_EQ(std::stol(line[5]), 100000 - 8 * 25 + std::stol(line[2]) + std::stol(line[13])) << line[0];
     }
     EXPECT_EQ(runs.lines, runs.secondLines);
     EXPECT_TRUE(std::regex_search(runs.lines, std::regex("show spin 1: grid [0-9],1,[0-9],[0-9],2,[0-9],[0-9],3,[0-9] ")))
@@ -941,6 +944,9 @@ TEST(SlotTitleTourRunTest, AThreeReelTitleThatMissesItsSecondBoardFailsTheStep) 
          "enter game: FAILED: game 58: main_58: the second board is not of three reels in line mode 5"},
         {"no tall sevens", "55", "bundles/game_55/uiqv/uiqv/script_55.lua", "if b == 1 then m.slot:addLargeItem(",
          "if false then m.slot:addLargeItem(", "table rounds: FAILED: game 55: no tall seven was played ("},
+        {"no tall sevens on the older reels", "58", "bundles/game_58/uiqv/uiqv/script_58.lua",
+         "if b == 1 then m.slot:addFullItem(", "if false then m.slot:addFullItem(",
+         "table rounds: FAILED: game 58: no tall seven was played ("},
     });
 }
 

@@ -12,7 +12,8 @@
 -- reels spin its own strips (the reel file's control type 1) and its prize
 -- table (line mode 6) counts every wild of a broken line, where the first
 -- board's (line mode 5) counts those before the break; a line with a wild
--- past its break must light that wild exactly when its board counts it. A
+-- past its break must light that wild exactly when its board counts it; the
+-- second board's sevens stand three cells tall (a full item of the reels). A
 -- spin that has not ended in SPIN_SECONDS of game time ends the play with
 -- what it was waiting for.
 -- Request and reply, little-endian behind the 8-byte head:

@@ -16,8 +16,10 @@
 -- second board, whose prize table (line mode 5) counts only the wilds before
 -- a broken line's break, where the first board's (line mode 6) counts every
 -- wild on it; a line with a wild past its break must light that wild exactly
--- when its board counts it. The first disagreement ends the play naming its
--- spin.
+-- when its board counts it. The second board's sevens stand three cells tall
+-- (a full-size item of the older reels, whose tall icon must stand three
+-- cells high); its board is read from the reels' stop entries. The first
+-- disagreement ends the play naming its spin.
 -- Request and reply, little-endian behind the 8-byte head:
 --   110 spin   round i32, bet per line i32, lines i32
 --   131 result round i32, cells u8 (9), 9 items u8 (column by column, row 0
@@ -29,7 +31,7 @@ older_three_reel_demo = { rounds = 0, shown = 0, wins = 0, paid = 0, fast = 0, a
                           rejected = 0, logged = 0, log = {}, balance = 0, through = 0, withWilds = 0,
                           threeWilds = 0, bars = 0, cherries = 0, wildOnly = 0, turns = 0, turnsDone = 0,
                           turnPaid = 0, plateStops = 0, secondSpins = 0, secondWins = 0, secondPaid = 0,
-                          pastBreak = 0 }
+                          pastBreak = 0, tallCells = 0 }
 local m = older_three_reel_demo
 local T = require('slot_title')
 local t
@@ -39,7 +41,7 @@ local t
 -- its wilds alone).
 local KINDS = { [1] = 'threeWilds', [2] = 'through', [3] = 'withWilds', [4] = 'bars', [5] = 'bars', [6] = 'cherries',
                 [7] = 'cherries', [8] = 'wildOnly' }
-local WILD, CHERRY, CELLS = 5, 4, 9
+local WILD, CHERRY, CELLS, TALL = 5, 4, 9, 0
 local function lights(kind, id, lead)
     if id == WILD then return kind ~= 'through' end
     if kind == 'bars' then return id >= 1 and id <= 3 end
@@ -154,10 +156,24 @@ local function useBoard()
     if b == m.board then return end
     m.board = b
     m.prize:init(m.boards[b])
+    -- The second board's sevens stand three cells tall.
+    if b == 1 then m.slot:addFullItem(TALL, m.atlas:GetSprite('sym_' .. TALL), 3) else m.slot:removeFullItem(TALL) end
+end
+
+-- A tall seven's cell; its lowest part carries the tall icon, which stands three cells high.
+local function tallCell(data, col, row)
+    m.tallCells = m.tallCells + 1
+    if data.iItemId == TALL and data.iTypeIndex ~= 1 then return end
+    local size = data.grid and data.grid.rectTransform.sizeDelta
+    if data.iItemId ~= TALL or not size or math.abs(size.y - 3 * m.slot.gridInterval) > 0.5 then
+        m.tallWrong = string.format('the tall %d at cell %d shows %s high', data.iItemId, col * 3 + row,
+                                    size and string.format('%.0f', size.y) or 'on no icon')
+    end
 end
 
 local function judge(r, grid, wrong, win)
     local res = m.prize.m_pSlotPrizeResult
+    if m.tallWrong then wrong[#wrong + 1], m.tallWrong = m.tallWrong, nil end
     if r.board ~= m.board then wrong[#wrong + 1] = 'the server played board ' .. r.board .. ', the reels board ' .. m.board end
     if m.board == 1 then
         m.secondSpins = m.secondSpins + 1
@@ -193,7 +209,7 @@ t = T.olderReels(m, {
     name = 'older three-reel title', script = 'script_58', path = 'game_58', resources = 'game_42', result = 131,
     spinSeconds = 8, reels = 3, lines = 5, first = { 3, 1, 4, 2, 3, 5, 1, 2, 3 }, judge = judge,
     extra = 12, read = readTurn, features = { stopPlateReel, turnTable },
-    text = function() return m.board == 1 and ' on the second board' or '' end,
+    text = function() return m.board == 1 and ' on the second board' or '' end, tall = tallCell,
     reset = function()
         startPlateReel()
         useBoard()
@@ -202,13 +218,13 @@ t = T.olderReels(m, {
         if m.plateRolling then return 'the plate reel did not stop' end
         return m.turning and 'the turntable did not stop' or nil
     end,
-    setUp = function(slot, prize, _, _, _, config)
+    setUp = function(slot, prize, _, atlas, _, config)
         if prize.m_iLineMode ~= 6 or prize.m_iColCount ~= 3 then return 'the prize table is not of three reels' end
         local second = Slot_GameConfig_Old.parseGameConfig('game_58/config/config@game_58_second')
         if second.m_iLineMode ~= 5 or second.m_iColCount ~= 3 then
             return 'the second board is not of three reels in line mode 5'
         end
-        m.boards, m.board = { [0] = config, second }, 0
+        m.boards, m.board, m.atlas = { [0] = config, second }, 0, atlas
         return setUpTable() or setUpPlateReel()
     end,
 })

@@ -937,11 +937,22 @@ function T.olderReels(m, def)
 
     local function readResult(s) return T.readOlderResult(s, def.extra, def.read, CELLS) end
 
+    -- With `def.tall(data, col, row)` the board is read from the reels' stop
+    -- entries, which a tall item's rows share one icon of, and each entry of a
+    -- tall item goes to `def.tall`.
     local function shownGrid()
         local ids = {}
         for c = 0, REELS - 1 do
             local roller = m.slot.rollers[c + 1]
-            for r = 0, ROWS - 1 do ids[c * ROWS + r] = roller:getGridFromTop(r):getGridId() end
+            for r = 0, ROWS - 1 do
+                if def.tall then
+                    local data = roller:getGridByResultDatas(r)
+                    ids[c * ROWS + r] = data.iItemId
+                    if data.iType ~= 0 then def.tall(data, c, r) end
+                else
+                    ids[c * ROWS + r] = roller:getGridFromTop(r):getGridId()
+                end
+            end
         end
         return ids
     end
