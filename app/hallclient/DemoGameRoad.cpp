@@ -9,13 +9,20 @@
 // Behind the seat come the table's other players, one of whom drops and one
 // of whom leaves, the player's props and how they change, and the server's
 // version; then the play server drops the player, whose session comes back
-// to the same seat and plays on.
+// to the same seat and plays on. The table's clip, recorded with its movie
+// box behind its media, must play as the banner from a local copy that
+// leads with it.
 #include <array>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -35,6 +42,70 @@
 namespace road {
 
 namespace {
+
+// The local copy the table's banner plays from on the media player, as the
+// phone keeps it: file type, movie and media boxes in that order (so it can
+// start at once), and each chunk offset of the movie pointing at a chunk of
+// its media, in order, the first at the media's start. The demo clip marks
+// its chunks. (The engine's player plays its copy as it was cut.)
+std::optional<std::string> localCopyFailure(const std::string& url) {
+    const std::string path = url.rfind("file://", 0) == 0 ? url.substr(7) : url;
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.empty()) return "the table's banner has no local copy to read at " + path;
+    const auto be32 = [&bytes](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = v << 8 | uint8_t(bytes[at + i]);
+        return v;
+    };
+    struct Box {
+        std::string type;
+        size_t at, size;
+    };
+    // The boxes from `from` to `to`; empty when one does not fit.
+    const auto boxes = [&](size_t from, size_t to) {
+        std::vector<Box> out;
+        for (size_t at = from; at + 8 <= to;) {
+            const size_t size = be32(at);
+            if (size < 8 || size > to - at) return std::vector<Box>{};
+            out.push_back({bytes.substr(at + 4, 4), at, size});
+            at += size;
+        }
+        return out;
+    };
+    const std::vector<Box> top = boxes(0, bytes.size());
+    std::string order;
+    for (const Box& b : top) order += (order.empty() ? "" : ",") + b.type;
+    if (order != "ftyp,moov,mdat")
+        return "the table's banner's local copy holds its boxes as " + order + ", not ftyp,moov,mdat";
+    const Box& mdat = top[2];
+    // Down the movie's containers to its chunk offset table.
+    std::vector<uint32_t> offsets;
+    std::vector<Box> level = {top[1]};
+    for (const char* inner : {"trak", "mdia", "minf", "stbl", "stco"}) {
+        std::vector<Box> next;
+        for (const Box& b : level)
+            for (const Box& c : boxes(b.at + 8, b.at + b.size))
+                if (c.type == inner) next.push_back(c);
+        level = next;
+    }
+    if (level.size() != 1 || level[0].size < 16) return std::string("the table's banner's local copy has no chunk table");
+    const Box& stco = level[0];
+    const size_t count = be32(stco.at + 12);
+    if (count < 1 || 16 + count * 4 > stco.size) return std::string("the table's banner's chunk table is cut short");
+    size_t want = mdat.at + 8;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t at = be32(stco.at + 16 + 4 * i);
+        if (at < want || at + 6 > mdat.at + mdat.size || bytes.compare(at, 6, "chunk-") != 0)
+            return fmt::format("the table's banner's local copy: chunk {} at {} is not the next chunk of its "
+                               "media ({} to {})", i + 1, at, mdat.at + 8, mdat.at + mdat.size);
+        if (i == 0 && at != want)
+            return fmt::format("the table's banner's local copy: its first chunk at {}, its media at {}", at, want);
+        want = at + 6;
+    }
+    return std::nullopt;
+}
+
 
 using localop::LocalCentre;
 
@@ -260,6 +331,7 @@ private:
         if (!player) return std::string("the table's banner has no player");
         if (player->mediaPath.path.find("vp_local/") == std::string::npos)
             return "the table's banner did not play from its local copy (" + player->mediaPath.path + ")";
+        if (auto why = localCopyFailure(player->resolvedFullPath())) return why;
         return std::nullopt;
     }
     // A keep-alive moves the session's stamp of the last one.

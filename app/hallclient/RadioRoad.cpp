@@ -182,10 +182,12 @@ std::optional<StepFailure> hallRadio(engine::EngineHost& host, RunReport& report
     }, 2.0, frameRate);
     const float heldAt = music()->time();
     const std::string heldClip = clipName(music());
+    // Held for so many seconds of the clock, so that a stepped run holds it for the same frames.
+    const double pausedSince = engine::Time::unscaledTimeAsDouble();
     framePlayUntil(host, [&] {
         listen();
-        return false;
-    }, kPausedSeconds, frameRate);
+        return engine::Time::unscaledTimeAsDouble() - pausedSince >= kPausedSeconds;
+    }, kPausedSeconds + 2, frameRate);
     const bool held = paused && music()->isPaused() && clipName(music()) == heldClip && music()->time() == heldAt &&
                       near(music()->volume(), nominal) && heard.order.size() == kTurn.size();
     counts.check("pauses that held the track", held);

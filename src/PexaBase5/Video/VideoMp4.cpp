@@ -219,8 +219,8 @@ TopBoxes findTopBoxes(std::span<const uint8_t> bytes) {
 }
 
 void logMoved(int64_t delta, size_t bytes) {
-    LogManager::getInst()->LogError("Video mp4 moov moved delta=" + std::to_string(delta) +
-                                    " bytes=" + std::to_string(bytes));
+    // A reorder is no failure: it is told at the info level.
+    LogManager::getInst()->Log("Video mp4 moov moved delta=" + std::to_string(delta) + " bytes=" + std::to_string(bytes));
 }
 
 }  // namespace

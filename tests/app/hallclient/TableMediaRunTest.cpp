@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ TEST(TableMediaRunTest, TheDemoTablesBanksAndClipPlayAndABrokenFileFailsItsStep)
          [](const fs::path& c) { fs::remove(c / "bundles/game_901/video/table_intro/table_intro.mp4"); },
          {"room list: ok", "enter game: FAILED: game 901: scene 'game_901' did not build: "
                            "game_901/scenes/game_901.scene.json: roots[1].components[0].clip: "}},
+        // The clip's chunk table points three bytes into each chunk: the banner's local
+        // copy, moved movie box first, still does not line up with its media.
+        {"a clip whose chunks are misplaced",
+         [](const fs::path& c) {
+             const fs::path clip = c / "bundles/game_901/video/table_intro/table_intro.mp4";
+             std::ifstream in(clip, std::ios::binary);
+             std::string bytes((std::istreambuf_iterator<char>(in)), {});
+             in.close();
+             ASSERT_EQ(bytes.substr(bytes.size() - 8), std::string("\0\0\0\x20\0\0\0\x30", 8));
+             bytes.replace(bytes.size() - 8, 8, std::string("\0\0\0\x23\0\0\0\x33", 8));
+             std::ofstream(clip, std::ios::binary | std::ios::trunc) << bytes;
+         },
+         {"sit-down: ok", "game messages: FAILED: game 901: the table's banner's local copy: chunk 1 at 207 is "
+                          "not the next chunk of its media (204 to 236)"}},
         // The bundle holds the clip but no movie can be cut out of it: it plays, not from a local copy.
         {"a clip that is no movie",
          [](const fs::path& c) {
