@@ -87,6 +87,20 @@ __attribute__((target("pclmul,sse4.1"))) inline __m128i load(const uint8_t* p) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
 }
 
+// The folded value `x` and the `n` bytes after it: whole 16-byte words fold
+// in, the value and the last bytes go through the byte table.
+__attribute__((target("pclmul,sse4.1"))) inline uint32_t foldRest(__m128i x, __m128i k128, const uint8_t* p,
+                                                                  size_t n) {
+    for (; n >= 16; p += 16, n -= 16) x = fold(x, k128, load(p));
+    alignas(16) uint8_t last[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(last), x);
+    const uint32_t* t = byteTable().t;
+    uint32_t r = 0;
+    for (uint8_t b : last) r = t[(r ^ b) & 0xFF] ^ (r >> 8);
+    for (size_t i = 0; i < n; ++i) r = t[(r ^ p[i]) & 0xFF] ^ (r >> 8);
+    return ~r;
+}
+
 // At least 64 bytes: four lanes of 16 fold 64 bytes ahead, then into one.
 __attribute__((target("pclmul,sse4.1"))) uint32_t foldedCrc(uint32_t crc, const uint8_t* p, size_t n) {
     const FoldConstants& c = foldConstants();
@@ -103,15 +117,7 @@ __attribute__((target("pclmul,sse4.1"))) uint32_t foldedCrc(uint32_t crc, const 
         x2 = fold(x2, k512, load(p + 32));
         x3 = fold(x3, k512, load(p + 48));
     }
-    __m128i x = fold(fold(fold(x0, k128, x1), k128, x2), k128, x3);
-    for (; n >= 16; p += 16, n -= 16) x = fold(x, k128, load(p));
-    alignas(16) uint8_t last[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(last), x);
-    const uint32_t* t = byteTable().t;
-    uint32_t r = 0;
-    for (uint8_t b : last) r = t[(r ^ b) & 0xFF] ^ (r >> 8);
-    for (size_t i = 0; i < n; ++i) r = t[(r ^ p[i]) & 0xFF] ^ (r >> 8);
-    return ~r;
+    return foldRest(fold(fold(fold(x0, k128, x1), k128, x2), k128, x3), k128, p, n);
 }
 
 // The same sixteen lanes at a time with 512-bit carry-less multiplies: four
@@ -147,16 +153,8 @@ __attribute__((target("avx512f,avx512vl,vpclmulqdq,pclmul,sse4.1"))) uint32_t wi
     // Its four lanes, in the order of the bytes they stand for.
     alignas(64) uint8_t lanes[64];
     _mm512_store_si512(lanes, x);
-    __m128i r = fold(load(lanes), k128, load(lanes + 16));
-    r = fold(fold(r, k128, load(lanes + 32)), k128, load(lanes + 48));
-    for (; n >= 16; p += 16, n -= 16) r = fold(r, k128, load(p));
-    alignas(16) uint8_t last[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(last), r);
-    const uint32_t* t = byteTable().t;
-    uint32_t v = 0;
-    for (uint8_t b : last) v = t[(v ^ b) & 0xFF] ^ (v >> 8);
-    for (size_t i = 0; i < n; ++i) v = t[(v ^ p[i]) & 0xFF] ^ (v >> 8);
-    return ~v;
+    const __m128i r = fold(load(lanes), k128, load(lanes + 16));
+    return foldRest(fold(fold(r, k128, load(lanes + 32)), k128, load(lanes + 48)), k128, p, n);
 }
 
 bool hasWideFolding() {

@@ -2,6 +2,7 @@
 #include "Game_Logic/QARV/BindingUnits.h"
 
 #include <string>
+
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "engine/core/Transform.h"
 #include "engine/lua/Bind.h"

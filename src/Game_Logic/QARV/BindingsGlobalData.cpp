@@ -2,6 +2,7 @@
 #include "Game_Logic/QARV/BindingUnits.h"
 
 #include <string>
+
 #include "Game_Logic/FishShared/FishTuningBinding.h"
 #include "Game_Logic/QARV/GlobalOperationBindings.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"

@@ -2,6 +2,7 @@
 #include "Game_Logic/QARV/BindingUnits.h"
 
 #include <string>
+
 #include "Game_Logic/QARV/GlobalOperationBindings.h"
 #include "engine/lua/Bind.h"
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
