@@ -102,17 +102,22 @@ std::optional<StepFailure> newsCarousel(engine::EngineHost& host, RunReport& rep
 
     CheckCounts counts;
     std::string why;
-    // At rest: no motion left and the content where it stood a frame ago.
+    // At rest: under a pixel a second and no visible move for two frames. The loop
+    // view's elastic return puts no floor under its speed, so near the edge it may
+    // keep a tiny speed for ever while its moves round away to nothing.
     const auto rest = [&] {
         engine::Vector2 last = scroll->content()->anchoredPosition();
+        int stillFrames = 0;
         return framePlayUntil(
             host,
             [&] {
                 const engine::Vector2 now = scroll->content()->anchoredPosition();
-                const bool still = scroll->velocity().x == 0 && scroll->velocity().y == 0 && now.x == last.x &&
-                                   now.y == last.y;
+                const engine::Vector2 v = scroll->velocity();
+                const bool still = std::fabs(v.x) < 1 && std::fabs(v.y) < 1 && std::fabs(now.x - last.x) < 0.01f &&
+                                   std::fabs(now.y - last.y) < 0.01f;
                 last = now;
-                return still;
+                stillFrames = still ? stillFrames + 1 : 0;
+                return stillFrames >= 2;
             },
             stepTimeout, frameRate);
     };
