@@ -1381,8 +1381,8 @@ TEST(FishRunTest, TheLargestTablesSpecialWheelStopTurnsBackToTheTablesMultiplier
                        content.string());
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ok", "multiplier wheels 1 of 1 at rest, combo boards 2 of 2 as paid, "
-                                     "jump orders 2 of 2 played (200127: Start Loop Loop Loop End1) "
-                                     "(200124: Appear MultySuccess MultyIdle MultySpecialPerform Final)"}),
+                                     "jump orders 3 of 3 played (200127: Start Loop Loop Loop End1) (200128: Start Loop Loop ",
+                                     "Fail End) (200124: Appear MultySuccess MultyIdle MultySpecialPerform Final)"}),
               "")
         << r.out;
 }
