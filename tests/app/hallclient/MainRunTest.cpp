@@ -479,7 +479,7 @@ TEST(MainRunTest, ScenesComeFromTheirFilesAndABrokenOneFailsItsStepNamingIt) {
          },
          {"room list: ok", "enter game: ok (torvekby1_lobby)",
           "room choice: FAILED: game 57: scene 'torvekby1_game' did not build: "
-                           "torvekby1/scenes/torvekby1_game.scene.json: roots[5].components[0]: unknown component "
+                           "torvekby1/scenes/torvekby1_game.scene.json: roots[6].components[0]: unknown component "
                            "type 'QARV_GameRunner'"}},
         {"fishing table: bad eye", "--game 57",
          [&](const fs::path& c) {
