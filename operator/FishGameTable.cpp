@@ -51,6 +51,8 @@ constexpr uint32_t kGodLampBit = 0x40;
 // lamp's fish of the tour this many frames later, unless its frame comes first.
 constexpr uint8_t kGodLampSkill = 108;
 constexpr int32_t kLampFishAfter = 12;
+// The frames it takes the fish to pass its portal (the game shows it after 1.5 s).
+constexpr int32_t kPortalFrames = 40;
 // The first game's demo stage ends once its tour's fish have died: all fish
 // leave under the wave, and the next stage opens once the wave has passed.
 constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
@@ -456,7 +458,7 @@ std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, s
         const auto info = uint32_t(readLe(p, at, 4));
         const bool drawnDead = blast || nextRandom() % 100 < uint64_t(plan_.killPercent);
         KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
-        if (spared(k.type) || dead_.count(uint64_t(k.mainId) << 8 | k.subId)) continue;
+        if (spared(k.type) || dead_.count(uint64_t(k.mainId) << 8 | k.subId) || inPortal(k.mainId)) continue;
         if (auto touring = tourAlive_.find(k.type); touring != tourAlive_.end() && touring->second > 0) {
             --touring->second;
             ++tourKills_[k.type];
@@ -573,6 +575,14 @@ FishLedger FishGameTable::ledger() const {
     else if (plan_.faults.badMark) l.fault = "bad-frame-mark";
     else if (plan_.faults.refuseLogin) l.fault = "table-login-refused";
     return l;
+}
+
+// A god lamp's fish passes its portal in the frames after its telling: no net catches it there.
+bool FishGameTable::inPortal(uint32_t mainId) const {
+    const int32_t now = sentUpTo_.value_or(0);
+    return std::any_of(plan_.tour.begin(), plan_.tour.end(), [&](const TablePlan::Special& f) {
+        return f.throughPortal && f.mainId == mainId && now >= f.at && now < f.at + kPortalFrames;
+    });
 }
 
 bool FishGameTable::spared(uint32_t type) const {

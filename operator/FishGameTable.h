@@ -238,6 +238,8 @@ private:
     uint64_t nextRandom();
     // A type the plan's tour spares (a planted fault).
     bool spared(uint32_t type) const;
+    // A god lamp's fish of the tour still passing its portal.
+    bool inPortal(uint32_t mainId) const;
 
     const FishTableWire& wire_;
     StageTimetable stage_;

@@ -900,10 +900,10 @@ TEST(FishRunTest, TheSecondTablesGodLampPortalAndArrivalBannersShowOrTheStepFail
         {"banner", "game/effect/boss_come/rare_fish_banner",
          {"second fishing table: FAILED: game 56: ",
           " special fish came and died, but no arrival banner (by_specialfish_come) showed ("}},
-        // Five points of three frames: the fish swims off before its portal lets it out.
-        {"short track", nullptr,
+        // A track of no points: the fish leaves the board before its portal lets it out.
+        {"empty track", nullptr,
          {"second fishing table: FAILED: game 56: the god lamp's fish hid in its portal, but came out 0 of 1 ("},
-         "101"},
+         "103"},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;

@@ -591,6 +591,40 @@ TEST(FishGameTableTest, TheFirstGamesTableFiresAFreezeShotAndHearsItsNet) {
     EXPECT_EQ(seated.table.counts().kills, 0u);
 }
 
+// A god lamp's fish of the tour is told 12 frames after the table granted
+// the god lamp (108), before its own frame, with the lamp bit; no net
+// catches it while it passes its portal, its first 40 frames.
+TEST(FishGameTableTest, AGodLampsFishComesAfterTheLampAndPassesItsPortalUncaught) {
+    TablePlan plan;
+    plan.killPercent = 100;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.tour = {{.at = 100, .type = 294, .mainId = 3, .track = 104, .throughPortal = true}};
+    rizodaDemoPlan(plan);
+    plan.stageChanges.clear();
+    plan.boss.at = -1;
+    plan.heartbeatEvery = 0;
+    SeatedTable seated(plan, rizodaTableWire(), rizodaStage());
+    TableClient& client = seated.client;
+    // Skill 108 of seat 0, paid with its prop: granted.
+    ASSERT_TRUE(client.send(hexBytes("0c 00 6c 02 00000000")));
+    EXPECT_EQ(client.read(), hexBytes("0c 00 6c 02 00000000"));
+    ASSERT_TRUE(seated.advanceTo(12));
+    const Bytes told = client.read();
+    ASSERT_EQ(told.size(), 28u);
+    EXPECT_EQ(told[0], 21);
+    EXPECT_EQ(Bytes(told.begin() + 20, told.begin() + 24), hexBytes("40000000"));  // the lamp bit
+    // Fish 3 of type 294, named while it passes its portal, then once it is out.
+    const Bytes net = golden(40, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "00c00000 26010000"}});
+    seated.table.fixFrame(51);  // nothing else is due
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read().size(), 32u);
+    seated.table.fixFrame(52);
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read().size(), 40u);
+    EXPECT_EQ(seated.table.tourKills(), (std::map<uint32_t, size_t>{{294, 1}}));
+}
+
 // A tour kind's drop rides on its death in the first game's net result: the
 // fish word's drop bit, then prop 1 and 2 and their counts; no other death
 // drops anything.
