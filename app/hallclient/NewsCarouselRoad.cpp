@@ -147,8 +147,10 @@ std::optional<StepFailure> newsCarousel(engine::EngineHost& host, RunReport& rep
         if (shown && shown->news == f.news && std::abs(shown->offset) <= 0.5f) {
             ++aligned;
         } else if (why.empty()) {
+            // Tenths of a pixel: the elastic return's last creep is no part of the answer.
+            const float off = std::round(shown ? shown->offset * 10 : 0) / 10 + 0.0f;
             why = shown ? fmt::format("after a drag of {} px the view shows {} {} px off, not {}", f.dy, shown->news,
-                                      shown->offset, f.news)
+                                      off, f.news)
                         : fmt::format("after a drag of {} px: {}", f.dy, wrong);
         }
     }
