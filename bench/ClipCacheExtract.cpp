@@ -172,9 +172,23 @@ struct Fixture {
             std::fprintf(stderr, "packing failed: %s\n", error.c_str());
             std::exit(1);
         }
-        std::ofstream(bundle, std::ios::binary)
-            .write(reinterpret_cast<const char*>(packed->data()), static_cast<std::streamsize>(packed->size()));
+        // On disk before anything is timed, so that no timed flush to disk
+        // also writes out the fixture's own 85 MB.
+        const std::string_view bytes(reinterpret_cast<const char*>(packed->data()), packed->size());
+        if (!engine::Files(root).writeAtomic("video/boss.ab", bytes)) {
+            std::fprintf(stderr, "cannot write %s\n", bundle.c_str());
+            std::exit(1);
+        }
         bundleBytes = packed->size();
+        // The unpacked data's allocator keeps the last block freed for the
+        // next; every copy below starts with one kept, so the request must
+        // too. Without it, the first benchmark alone paid for fresh huge pages
+        // (0.4 s of kernel time once, on a host with fragmented memory).
+        const auto file = engine::Files(root).readAll("video/boss.ab", uint64_t(engine::container::kMaxBytes));
+        if (!file || !engine::container::read(*file, 0)) {
+            std::fprintf(stderr, "the bundle did not unpack\n");
+            std::exit(1);
+        }
 
         VideoCandidates::s_env = {};
         VideoCandidates::s_env.bundleRoot = [r = root] { return r; };
@@ -261,9 +275,8 @@ void BM_StepWrite(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         f.forget();
-        VideoExtract::Bytes block = blocks[0];
         state.ResumeTiming();
-        if (!VideoLocalFile::WriteVideoBytes(f.out, std::move(block))) state.SkipWithError("the clip was not written");
+        if (!VideoLocalFile::WriteVideoBytes(f.out, blocks[0].span())) state.SkipWithError("the clip was not written");
     }
 }
 BENCHMARK(BM_StepWrite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(8);

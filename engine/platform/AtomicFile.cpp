@@ -14,6 +14,11 @@ namespace engine {
 
 Result<void> writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                              const AtomicWriteOptions& options) {
+    return writeFileAtomicPieces(path, std::span<const std::string_view>(&bytes, 1), options);
+}
+
+Result<void> writeFileAtomicPieces(const std::filesystem::path& path, std::span<const std::string_view> pieces,
+                                   const AtomicWriteOptions& options) {
     static std::atomic<unsigned> counter{0};
     std::filesystem::path temp = path;
     temp += fmt::format(".tmp-{}-{}", ::getpid(), counter++);
@@ -21,17 +26,19 @@ Result<void> writeFileAtomic(const std::filesystem::path& path, std::string_view
     if (fd < 0) return makeError(fmt::format("cannot write {}: {}", temp.string(), std::strerror(errno)));
     // An existing temporary file keeps its old mode; make it the asked one.
     ::fchmod(fd, options.mode);
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            std::string why = std::strerror(errno);
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return makeError(fmt::format("cannot write {}: {}", temp.string(), why));
+    for (const std::string_view bytes : pieces) {
+        size_t done = 0;
+        while (done < bytes.size()) {
+            ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                std::string why = std::strerror(errno);
+                ::close(fd);
+                ::unlink(temp.c_str());
+                return makeError(fmt::format("cannot write {}: {}", temp.string(), why));
+            }
+            done += static_cast<size_t>(n);
         }
-        done += static_cast<size_t>(n);
     }
     int synced = options.toDisk ? ::fsync(fd) : 0;
     std::string why = synced != 0 ? std::strerror(errno) : "";

@@ -7,6 +7,7 @@
 // the machine may then lose the new bytes.
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "engine/text/Result.h"
@@ -24,5 +25,9 @@ struct AtomicWriteOptions {
 
 Result<void> writeFileAtomic(const std::filesystem::path& path, std::string_view bytes,
                              const AtomicWriteOptions& options = {});
+// The file is the pieces one after another; large pieces are written from
+// where they lie rather than first joined.
+Result<void> writeFileAtomicPieces(const std::filesystem::path& path, std::span<const std::string_view> pieces,
+                                   const AtomicWriteOptions& options = {});
 
 }  // namespace engine

@@ -127,13 +127,18 @@ Result<void> Files::append(std::string_view path, std::string_view bytes) const 
 }
 
 Result<void> Files::writeAtomic(std::string_view path, std::string_view bytes, unsigned mode) const {
+    return writeAtomicPieces(path, std::span<const std::string_view>(&bytes, 1), mode);
+}
+
+Result<void> Files::writeAtomicPieces(std::string_view path, std::span<const std::string_view> pieces,
+                                      unsigned mode) const {
     auto p = resolve(path);
     if (!p) return makeError(p.error());
     std::error_code ec;
     if (p->has_parent_path()) fsys::create_directories(p->parent_path(), ec);
     AtomicWriteOptions options;
     options.mode = mode;
-    auto r = writeFileAtomic(*p, bytes, options);
+    auto r = writeFileAtomicPieces(*p, pieces, options);
     if (!r) return makeError("fs: " + r.error());
     return {};
 }

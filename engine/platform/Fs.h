@@ -6,6 +6,7 @@
 // Nothing here throws; every failure is a Result error naming the path.
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     Result<void> writeAll(std::string_view path, std::string_view bytes) const;
     Result<void> append(std::string_view path, std::string_view bytes) const;
     Result<void> writeAtomic(std::string_view path, std::string_view bytes, unsigned mode = 0644) const;
+    // The atomic form of the pieces one after another, none of them joined first.
+    Result<void> writeAtomicPieces(std::string_view path, std::span<const std::string_view> pieces,
+                                   unsigned mode = 0644) const;
     // Deleting what is not there succeeds.
     Result<void> remove(std::string_view path) const;
     Result<void> createDirectory(std::string_view path) const;  // with parents

@@ -113,7 +113,8 @@ std::string VideoAndroidLocalFile::BuildLocalFilePath(const engine::VideoClip* c
 }
 
 std::string VideoAndroidLocalFile::BuildExtractedLocalPath(const engine::VideoClip* clip, const std::string& blockName,
-                                                           const Bytes& block, const VideoMatch::Clips& loadedClips) {
+                                                           std::span<const uint8_t> block,
+                                                           const VideoMatch::Clips& loadedClips) {
     for (const auto& c : loadedClips)
         if (c && IsSameVideoName(VideoKeys::GetClipFileKey(c.get()), blockName)) return BuildLocalFilePath(c.get());
     const double seconds = VideoMp4::GetMp4Duration(block, 0, static_cast<int64_t>(block.size()));
@@ -135,7 +136,7 @@ bool VideoAndroidLocalFile::IsValidLocalVideoFile(const std::string& path) {
     return VideoLocalFile::BoxesReachFileEnd(path, bytes, VideoMp4::FindFtypBox(bytes, 0, n), n);
 }
 
-bool VideoAndroidLocalFile::WriteVideoBytes(const std::string& path, const Bytes& bytes) {
+bool VideoAndroidLocalFile::WriteVideoBytes(const std::string& path, std::span<const uint8_t> bytes) {
     const fs::path p(path);
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);

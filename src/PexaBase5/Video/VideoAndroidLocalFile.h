@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,9 @@ public:
     static std::string GetAbOnlyStamp(const engine::VideoClip* clip);
     static std::string BuildLocalFilePath(const engine::VideoClip* clip);
     static std::string BuildExtractedLocalPath(const engine::VideoClip* clip, const std::string& blockName,
-                                               const Bytes& block, const VideoMatch::Clips& loadedClips);
+                                               std::span<const uint8_t> block, const VideoMatch::Clips& loadedClips);
     static bool IsValidLocalVideoFile(const std::string& path);
-    static bool WriteVideoBytes(const std::string& path, const Bytes& bytes);
+    static bool WriteVideoBytes(const std::string& path, std::span<const uint8_t> bytes);
     static void DeleteStaleLocalFiles(const engine::VideoClip* clip, const std::string& keepPath);
     static bool TryWriteLocalFile(const engine::VideoClip* clip, const std::string& localPath);
     static void CacheExtractedClipPath(const VideoMatch::Clips& loadedClips, const std::string& blockName,

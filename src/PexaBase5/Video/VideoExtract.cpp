@@ -94,8 +94,9 @@ bool VideoExtract::TryReadAbData(const std::string& bundlePath, AbData& out) {
         logError("Video pexafs sign missing: " + bundlePath);
         return false;
     }
-    out.unpacked = VideoPexaFs::TryDecompressPexaFs(out.file, start, out.nodes.starts, out.nodes.lengths, out.nodes.paths);
-    if (out.unpacked && !out.unpacked->empty()) {
+    auto unpacked = VideoPexaFs::TryDecompressPexaFs(out.file, start, out.nodes.starts, out.nodes.lengths, out.nodes.paths);
+    if (unpacked && !unpacked->empty()) {
+        out.unpacked = std::make_shared<const VideoPexaFs::Unpacked>(std::move(*unpacked));
         out.searchStart = 0;
         out.file = {};  // only the unpacked data is searched
     } else {
@@ -117,7 +118,9 @@ bool VideoExtract::TryExtractAllVideosFromAbFile(const std::string& wantedName, 
 
     Names namesA, namesB;
     Blocks blocksA, blocksB;
-    const bool a = TryCollectByStreamedResource(wantedName, data, nodes, namesA, blocksA);
+    // Blocks of the unpacked data view it; blocks of the raw file are copies.
+    const Keep keep = ab.unpacked;
+    const bool a = TryCollectByStreamedResource(wantedName, data, nodes, namesA, blocksA, keep);
     // Moved, not copied: a bundle's clips may take tens of MiB.
     if (a && !blocksA.empty()) {
         names = std::move(namesA);
@@ -126,7 +129,7 @@ bool VideoExtract::TryExtractAllVideosFromAbFile(const std::string& wantedName, 
     }
     // The blob scan has no effect but its lists, which only count when the
     // streamed resources gave nothing: it runs only then.
-    if (TryCollectByMp4Blobs(wantedName, data, searchStart, namesB, blocksB)) {
+    if (TryCollectByMp4Blobs(wantedName, data, searchStart, namesB, blocksB, keep)) {
         names = std::move(namesB);
         blocks = std::move(blocksB);
         return true;
@@ -278,7 +281,7 @@ void VideoExtract::CompactConsecutiveVideoNames(Names& names, std::vector<int64_
 }
 
 bool VideoExtract::TryCollectByStreamedResource(const std::string& wantedName, Span data, const Nodes& nodes,
-                                                Names& names, Blocks& blocks) {
+                                                Names& names, Blocks& blocks, const Keep& keep) {
     size_t cab = 0, res = 0;
     if (!TryGetCabAndResource(nodes, cab, res)) return false;
     const int64_t cabStart = nodes.starts[cab], cabEnd = cabStart + nodes.lengths[cab];
@@ -328,8 +331,8 @@ bool VideoExtract::TryCollectByStreamedResource(const std::string& wantedName, S
     names.clear();
     blocks.clear();
     auto cut = [&](Range& r, const std::string& name) {
-        if (auto bytes = CopyPlayableSlice(data, resStart + static_cast<int64_t>(r.offset),
-                                           static_cast<int64_t>(r.size))) {
+        if (auto bytes = CutPlayableSlice(data, resStart + static_cast<int64_t>(r.offset),
+                                          static_cast<int64_t>(r.size), keep)) {
             r.used = true;
             names.push_back(name);
             blocks.push_back(std::move(*bytes));
@@ -446,7 +449,7 @@ VideoExtract::Names VideoExtract::CollectEmbeddedVideoKeys(Span data) {
 }
 
 bool VideoExtract::TryCollectByMp4Blobs(const std::string& wantedName, Span data, int64_t searchStart, Names& names,
-                                        Blocks& blocks) {
+                                        Blocks& blocks, const Keep& keep) {
     Stretches stretches = CollectMp4Blobs(data, searchStart, static_cast<int64_t>(data.size()));
     if (stretches.empty()) stretches = CollectRelaxedMp4Blob(data, searchStart);
     if (stretches.empty()) return false;
@@ -455,7 +458,7 @@ bool VideoExtract::TryCollectByMp4Blobs(const std::string& wantedName, Span data
     blocks.clear();
     const std::string base = wantedName.empty() ? "clip" : wantedName;
     for (size_t i = 0; i < stretches.size(); ++i) {
-        auto bytes = CopyPlayableSlice(data, stretches[i].first, stretches[i].second);
+        auto bytes = CutPlayableSlice(data, stretches[i].first, stretches[i].second, keep);
         if (!bytes) continue;
         names.push_back(i < keys.size() && !keys[i].empty() ? keys[i] : base + "_" + std::to_string(i));
         blocks.push_back(std::move(*bytes));
@@ -463,7 +466,7 @@ bool VideoExtract::TryCollectByMp4Blobs(const std::string& wantedName, Span data
     return !blocks.empty();
 }
 
-std::optional<VideoExtract::Bytes> VideoExtract::CopyPlayableSlice(Span data, int64_t start, int64_t length) {
+std::optional<std::pair<int64_t, int64_t>> VideoExtract::FindPlayableSlice(Span data, int64_t start, int64_t length) {
     if (start < 0 || length <= 0 || !fits(start, length, static_cast<int64_t>(data.size()))) return std::nullopt;
     const int64_t end = start + length;
     int64_t f = VideoMp4::FindFtypBox(data, start, std::min(end, start + s_iResourceHeadProbe));
@@ -471,9 +474,23 @@ std::optional<VideoExtract::Bytes> VideoExtract::CopyPlayableSlice(Span data, in
     if (f < 0) return std::nullopt;
     const int64_t measured = GetMp4Length(data, f, end);
     const int64_t take = measured >= 16 && measured <= end - f ? measured : end - f;
-    Bytes copy = copyOut(data.data() + f, static_cast<size_t>(take));
-    if (!VideoMp4::IsPlayableMp4Bytes(copy)) return std::nullopt;
-    return copy;
+    if (!VideoMp4::IsPlayableMp4Bytes(data.subspan(static_cast<size_t>(f), static_cast<size_t>(take))))
+        return std::nullopt;
+    return std::pair{f, take};
+}
+
+std::optional<VideoExtract::Bytes> VideoExtract::CopyPlayableSlice(Span data, int64_t start, int64_t length) {
+    const auto slice = FindPlayableSlice(data, start, length);
+    if (!slice) return std::nullopt;
+    return copyOut(data.data() + slice->first, static_cast<size_t>(slice->second));
+}
+
+std::optional<VideoBlock> VideoExtract::CutPlayableSlice(Span data, int64_t start, int64_t length, const Keep& keep) {
+    const auto slice = FindPlayableSlice(data, start, length);
+    if (!slice) return std::nullopt;
+    const Span bytes = data.subspan(static_cast<size_t>(slice->first), static_cast<size_t>(slice->second));
+    if (keep) return VideoBlock(keep, bytes);
+    return VideoBlock(copyOut(bytes.data(), bytes.size()));
 }
 
 void VideoExtract::CopyExtractedLists(const Names& fromNames, const Blocks& fromBlocks, Names& names,

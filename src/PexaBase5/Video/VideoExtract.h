@@ -5,12 +5,14 @@
 // are hints that the matching step corrects. Bundle bytes are untrusted: every
 // length and offset is checked against its range without overflow.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "PexaBase5/Video/VideoBlock.h"
 #include "PexaBase5/Video/VideoPexaFs.h"
 
 namespace engine {
@@ -21,7 +23,9 @@ struct VideoExtract {
     using Bytes = std::vector<uint8_t>;
     using Span = std::span<const uint8_t>;
     using Names = std::vector<std::string>;
-    using Blocks = std::vector<Bytes>;
+    using Blocks = std::vector<VideoBlock>;
+    // What a cut block may view instead of copying; none makes copies.
+    using Keep = std::shared_ptr<const void>;
 
     static constexpr int64_t s_iMaxAbBytes = 134217728;
     static constexpr int64_t s_iMaxVideoBytes = 67108864;
@@ -49,9 +53,10 @@ struct VideoExtract {
 
     // A bundle file read and, when possible, unpacked: the data to search is
     // the unpacked buffer from 0, or else the raw file from the container start.
+    // Blocks cut from the unpacked buffer view it and share it.
     struct AbData {
         Bytes file;
-        std::optional<VideoPexaFs::Unpacked> unpacked;
+        std::shared_ptr<const VideoPexaFs::Unpacked> unpacked;
         Nodes nodes;
         int64_t searchStart = 0;
         Span data() const { return unpacked ? Span(*unpacked) : Span(file); }
@@ -64,7 +69,7 @@ struct VideoExtract {
 
 
     static bool TryCollectByStreamedResource(const std::string& wantedName, Span data, const Nodes& nodes,
-                                             Names& names, Blocks& blocks);
+                                             Names& names, Blocks& blocks, const Keep& keep = nullptr);
     // Indices of the ".resource" node and of the serialized node.
     static bool TryGetCabAndResource(const Nodes& nodes, size_t& cab, size_t& resource);
     static bool TryReadPexaAlignedString(Span data, int64_t p, int64_t end, std::string& text, int64_t& next);
@@ -75,7 +80,7 @@ struct VideoExtract {
     static void CompactConsecutiveVideoNames(Names& names, std::vector<int64_t>& positions);
 
     static bool TryCollectByMp4Blobs(const std::string& wantedName, Span data, int64_t searchStart, Names& names,
-                                     Blocks& blocks);
+                                     Blocks& blocks, const Keep& keep = nullptr);
     using Stretches = std::vector<std::pair<int64_t, int64_t>>;  // start, length
     static Stretches CollectMp4Blobs(Span data, int64_t searchStart, int64_t end);
     static Stretches CollectRelaxedMp4Blob(Span data, int64_t searchStart);
@@ -86,6 +91,10 @@ struct VideoExtract {
     static bool ContainsIgnoreCase(const Names& list, const std::string& text);
 
     static std::optional<Bytes> CopyPlayableSlice(Span data, int64_t start, int64_t length);
+    // The same slice as a view of `data` when `keep` holds it, else as a copy.
+    static std::optional<VideoBlock> CutPlayableSlice(Span data, int64_t start, int64_t length, const Keep& keep);
+    // Where the playable MP4 of a range lies in `data` (start, length).
+    static std::optional<std::pair<int64_t, int64_t>> FindPlayableSlice(Span data, int64_t start, int64_t length);
 
     static void CopyExtractedLists(const Names& fromNames, const Blocks& fromBlocks, Names& names, Blocks& blocks);
     static std::string JoinExtractedNames(const Names& names);

@@ -193,7 +193,8 @@ std::string VideoLocalFile::BuildLocalFilePath(const engine::VideoClip* clip) {
 }
 
 std::string VideoLocalFile::BuildExtractedLocalPath(const engine::VideoClip* clip, const std::string& blockName,
-                                                    const Bytes& block, const VideoMatch::Clips& loadedClips) {
+                                                    std::span<const uint8_t> block,
+                                                    const VideoMatch::Clips& loadedClips) {
     for (const auto& c : loadedClips)
         if (c && VideoKeys::IsSameVideoName(VideoKeys::GetClipFileKey(c.get()), blockName)) return BuildLocalFilePath(c.get());
     const double seconds = VideoMp4::GetMp4Duration(block, 0, static_cast<int64_t>(block.size()));
@@ -478,12 +479,15 @@ void VideoLocalFile::DeleteStaleLocalFiles(const engine::VideoClip* clip, const 
 
 namespace {
 
-bool writeFile(const std::string& path, const VideoLocalFile::Bytes& out) {
+std::string_view chars(std::span<const uint8_t> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+bool writeFile(const std::string& path, std::span<const std::string_view> pieces) {
     const fs::path p(path);
     std::error_code ec;
     fs::create_directories(p.parent_path(), ec);
-    const auto written = engine::Files(p.parent_path()).writeAtomic(
-        p.filename().string(), std::string_view(reinterpret_cast<const char*>(out.data()), out.size()));
+    const auto written = engine::Files(p.parent_path()).writeAtomicPieces(p.filename().string(), pieces);
     if (!written) {
         logError("Video local file write failed: " + written.error());
         return false;
@@ -493,16 +497,14 @@ bool writeFile(const std::string& path, const VideoLocalFile::Bytes& out) {
 
 }  // namespace
 
-bool VideoLocalFile::WriteVideoBytes(const std::string& path, const Bytes& bytes) {
-    Bytes rewritten;
-    const bool moved = VideoMp4::RewriteMp4WithMoovFirst(bytes, rewritten) == VideoMp4::Reorder::Rewritten &&
-                       !rewritten.empty();
-    return writeFile(path, moved ? rewritten : bytes);
-}
-
-bool VideoLocalFile::WriteVideoBytes(const std::string& path, Bytes&& bytes) {
-    VideoMp4::RewriteMp4WithMoovFirstInPlace(bytes);
-    return writeFile(path, bytes);
+bool VideoLocalFile::WriteVideoBytes(const std::string& path, std::span<const uint8_t> bytes) {
+    const VideoMp4::MoovFirst plan = VideoMp4::PlanMp4WithMoovFirst(bytes);
+    if (plan.reorder == VideoMp4::Reorder::Rewritten && !plan.head.empty()) {
+        const std::string_view pieces[] = {chars(plan.head), chars(plan.tail)};
+        return writeFile(path, pieces);
+    }
+    const std::string_view whole = chars(bytes);
+    return writeFile(path, {&whole, 1});
 }
 
 void VideoLocalFile::CacheExtractedClipPath(const VideoMatch::Clips& loadedClips, const std::string& blockName,
@@ -523,14 +525,14 @@ bool VideoLocalFile::TryWriteLocalFileByMediaPath(const std::string& mediaPath, 
                  " names=" + VideoExtract::JoinExtractedNames(names) + " want=" + want);
         return false;
     }
-    Bytes& block = blocks[static_cast<size_t>(index)];
+    const VideoBlock& block = blocks[static_cast<size_t>(index)];
     if (block.empty() || !VideoMp4::IsPlayableMp4Bytes(block)) {
         logError("Video extract skip invalid: path=" + mediaPath + " bytes=" + std::to_string(block.size()));
         return false;
     }
     logError("Video extract match: want=" + want + " name=" + VideoExtract::GetListName(names, index) +
              " bytes=" + std::to_string(block.size()));
-    return WriteVideoBytes(localPath, std::move(block)) && IsValidLocalVideoFile(localPath);
+    return WriteVideoBytes(localPath, block.span()) && IsValidLocalVideoFile(localPath);
 }
 
 bool VideoLocalFile::TryWriteLocalFile(const engine::VideoClip* clip, const std::string& localPath) {
@@ -553,7 +555,7 @@ bool VideoLocalFile::TryWriteLocalFile(const engine::VideoClip* clip, const std:
         }
         const bool picked = static_cast<int>(i) == index;
         const std::string target = picked ? localPath : BuildExtractedLocalPath(clip, name, blocks[i], loaded);
-        if (!WriteVideoBytes(target, std::move(blocks[i]))) continue;
+        if (!WriteVideoBytes(target, blocks[i].span())) continue;
         CacheExtractedClipPath(loaded, name, target);
         if (picked) pickedWritten = true;
     }

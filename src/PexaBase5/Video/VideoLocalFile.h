@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ public:
     static std::string BuildLocalFilePathByMediaPath(const std::string& mediaPath);
     static std::string BuildLocalFilePath(const engine::VideoClip* clip);
     static std::string BuildExtractedLocalPath(const engine::VideoClip* clip, const std::string& blockName,
-                                               const Bytes& block, const VideoMatch::Clips& loadedClips);
+                                               std::span<const uint8_t> block, const VideoMatch::Clips& loadedClips);
 
     // Reuse and the index.
     static bool TryReuseLocalFile(const std::string& key, const std::string& safeName, const std::string& ext,
@@ -102,9 +103,9 @@ public:
     static void DeleteStaleLocalFiles(const engine::VideoClip* clip, const std::string& keepPath);
     static bool TryWriteLocalFileByMediaPath(const std::string& mediaPath, const std::string& localPath);
     static bool TryWriteLocalFile(const engine::VideoClip* clip, const std::string& localPath);
-    static bool WriteVideoBytes(const std::string& path, const Bytes& bytes);
-    // The same for bytes the caller gives up: the moov-first rewrite is made in them.
-    static bool WriteVideoBytes(const std::string& path, Bytes&& bytes);
+    // Moov first when it can be moved; the media data goes to the file from
+    // where it lies in `bytes`, with no copy of it made.
+    static bool WriteVideoBytes(const std::string& path, std::span<const uint8_t> bytes);
     static void CacheExtractedClipPath(const VideoMatch::Clips& loadedClips, const std::string& blockName,
                                        const std::string& path);
     // Whether a file name is one of this reference's versioned cache files.

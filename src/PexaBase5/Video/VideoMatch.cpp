@@ -61,7 +61,7 @@ VideoMatch::Clips VideoMatch::AppVideoClipsInMemory() {
 
 namespace {
 
-double durationOf(const std::vector<uint8_t>& block) {
+double durationOf(const VideoBlock& block) {
     return VideoMp4::GetMp4Duration(block, 0, static_cast<int64_t>(block.size()));
 }
 

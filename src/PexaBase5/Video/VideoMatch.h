@@ -10,13 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "PexaBase5/Video/VideoBlock.h"
+
 namespace engine {
 class VideoClip;
 }
 
 struct VideoMatch {
     using Names = std::vector<std::string>;
-    using Blocks = std::vector<std::vector<uint8_t>>;
+    using Blocks = std::vector<VideoBlock>;
     using Clip = std::shared_ptr<const engine::VideoClip>;
     using Clips = std::vector<Clip>;
 

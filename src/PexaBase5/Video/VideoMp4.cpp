@@ -225,31 +225,48 @@ void logMoved(int64_t delta, size_t bytes) {
 
 }  // namespace
 
-VideoMp4::Reorder VideoMp4::RewriteMp4WithMoovFirstInPlace(Bytes& bytes) {
-    if (bytes.size() < 16) return Reorder::None;
+VideoMp4::MoovFirst VideoMp4::PlanMp4WithMoovFirst(Span bytes) {
+    MoovFirst plan;
+    if (bytes.size() < 16) return plan;
     const TopBoxes t = findTopBoxes(bytes);
     const TopBox &ftyp = t.ftyp, &moov = t.moov, &mdat = t.mdat;
-    if (ftyp.pos < 0 || moov.pos < 0 || mdat.pos < 0) return Reorder::None;
-    if (moov.pos < mdat.pos) return Reorder::Unchanged;
+    if (ftyp.pos < 0 || moov.pos < 0 || mdat.pos < 0) return plan;
+    if (moov.pos < mdat.pos) {
+        plan.reorder = Reorder::Unchanged;
+        return plan;
+    }
     // With an ftyp of a size the check finds at offset 0, the finished file
     // plays exactly when its head (ftyp, moov) does; otherwise copy as usual.
     if (ftyp.size < 16 || ftyp.size > 256) {
-        Bytes out;
-        const Reorder r = RewriteMp4WithMoovFirst(bytes, out);
-        if (r == Reorder::Rewritten) bytes = std::move(out);
-        return r;
+        plan.reorder = RewriteMp4WithMoovFirst(bytes, plan.head);
+        return plan;
     }
     Bytes head;
     head.reserve(static_cast<size_t>(ftyp.size + moov.size));
     for (const TopBox& b : {ftyp, moov}) head.insert(head.end(), bytes.begin() + b.pos, bytes.begin() + b.pos + b.size);
     const int64_t delta = ftyp.size + moov.size - mdat.pos;
     if (delta != 0) PatchChunkOffsets(head, ftyp.size, ftyp.size + moov.size, delta);
-    if (!IsPlayableMp4Bytes(head)) return Reorder::None;
-    std::memmove(bytes.data() + head.size(), bytes.data() + mdat.pos, static_cast<size_t>(mdat.size));
-    std::memcpy(bytes.data(), head.data(), head.size());
-    bytes.resize(head.size() + static_cast<size_t>(mdat.size));
-    logMoved(delta, bytes.size());
-    return Reorder::Rewritten;
+    if (!IsPlayableMp4Bytes(head)) return plan;
+    logMoved(delta, head.size() + static_cast<size_t>(mdat.size));
+    plan.reorder = Reorder::Rewritten;
+    plan.head = std::move(head);
+    plan.tail = bytes.subspan(static_cast<size_t>(mdat.pos), static_cast<size_t>(mdat.size));
+    return plan;
+}
+
+VideoMp4::Reorder VideoMp4::RewriteMp4WithMoovFirstInPlace(Bytes& bytes) {
+    MoovFirst plan = PlanMp4WithMoovFirst(bytes);
+    if (plan.reorder != Reorder::Rewritten) return plan.reorder;
+    if (plan.tail.empty()) {
+        bytes = std::move(plan.head);
+        return plan.reorder;
+    }
+    // The media data moves down over the old head; the new head goes before it.
+    const size_t from = static_cast<size_t>(plan.tail.data() - bytes.data()), n = plan.tail.size();
+    std::memmove(bytes.data() + plan.head.size(), bytes.data() + from, n);
+    std::memcpy(bytes.data(), plan.head.data(), plan.head.size());
+    bytes.resize(plan.head.size() + n);
+    return plan.reorder;
 }
 
 VideoMp4::Reorder VideoMp4::RewriteMp4WithMoovFirst(Span bytes, Bytes& out) {

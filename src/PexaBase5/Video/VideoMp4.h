@@ -48,6 +48,15 @@ struct VideoMp4 {
     // The same result built inside `bytes` without a second copy of the media
     // data; `bytes` changes only when the answer is Rewritten.
     static Reorder RewriteMp4WithMoovFirstInPlace(Bytes& bytes);
+    // The same result as a head followed by a tail that lies in `bytes` (the
+    // media data, never copied): the file is `head` then `tail`. When
+    // Rewritten with an empty tail, `head` is the whole file.
+    struct MoovFirst {
+        Reorder reorder = Reorder::None;
+        Bytes head;
+        Span tail;
+    };
+    static MoovFirst PlanMp4WithMoovFirst(Span bytes);
     static bool TryReadMp4BoxSize(Span data, int64_t position, int64_t end, int64_t& size);
     // The size of the box whose header (8 bytes, or 16 with a 64-bit size)
     // starts `header`, with `room` bytes from its start to the end of its range.
