@@ -88,6 +88,28 @@ TEST(Files, AtomicWriteReplacesWholeAndKeepsMode) {
     EXPECT_EQ(*files.readText("cfg/key.ini"), "new contents");
 }
 
+TEST(Files, AtomicWriteOfPiecesIsTheirJoin) {
+    testsupport::TempDir dir;
+    Files files(dir.path());
+    const std::string big(1 << 20, 'm');
+    const std::string_view pieces[] = {"head|", "", big, "|tail"};
+    ASSERT_TRUE(files.writeAtomicPieces("out/clip.mp4", pieces, 0640).ok());
+    EXPECT_EQ(*files.readText("out/clip.mp4"), "head|" + big + "|tail");
+    struct stat st {};
+    ASSERT_EQ(::stat((dir.path() / "out/clip.mp4").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(*files.list("out"), std::vector<std::string>{"clip.mp4"});
+    ASSERT_TRUE(files.writeAtomicPieces("out/clip.mp4", {}).ok());  // none: an empty file
+    EXPECT_EQ(*files.length("out/clip.mp4"), 0);
+    EXPECT_FALSE(files.writeAtomicPieces("../clip.mp4", pieces).ok());
+
+    AtomicWriteOptions crash;
+    crash.beforeRename = [](const fsys::path&) { throw std::runtime_error("crash"); };
+    ASSERT_TRUE(files.writeAtomic("out/clip.mp4", "kept").ok());
+    EXPECT_THROW((void)writeFileAtomicPieces(dir.path() / "out/clip.mp4", pieces, crash), std::runtime_error);
+    EXPECT_EQ(*files.readText("out/clip.mp4"), "kept");
+}
+
 TEST(Files, ListAndWildcardSearch) {
     testsupport::TempDir dir;
     Files files(dir.path());

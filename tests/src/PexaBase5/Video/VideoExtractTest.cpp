@@ -1,6 +1,7 @@
 #include "PexaBase5/Video/VideoExtract.h"
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,18 @@ TEST(VideoExtractMp4, PlayableSliceFindsFtypAndMeasures) {
     EXPECT_FALSE(VideoExtract::CopyPlayableSlice(data, -1, 10));
     EXPECT_FALSE(VideoExtract::CopyPlayableSlice(data, 5, static_cast<int64_t>(data.size())));
     EXPECT_FALSE(VideoExtract::CopyPlayableSlice(data, 0, 0));
+
+    // Cut with what holds the data: a view of it that keeps it alive; without: a copy.
+    auto held = std::make_shared<const Bytes>(data);
+    const auto view = VideoExtract::CutPlayableSlice(*held, 0, static_cast<int64_t>(data.size()), held);
+    const auto copy = VideoExtract::CutPlayableSlice(*held, 0, static_cast<int64_t>(data.size()), nullptr);
+    ASSERT_TRUE(view && copy);
+    EXPECT_EQ(view->data(), held->data() + 10);
+    EXPECT_NE(copy->data(), held->data() + 10);
+    held.reset();
+    EXPECT_EQ(*view, VideoBlock(a));  // still readable once the cutter let go
+    EXPECT_EQ(*copy, VideoBlock(a));
+    EXPECT_FALSE(VideoExtract::CutPlayableSlice(data, 0, 20, nullptr));
 }
 
 TEST_F(VideoExtractTest, StreamedResourcesPairNamesWithTheirRanges) {

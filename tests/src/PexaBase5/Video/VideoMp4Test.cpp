@@ -245,7 +245,7 @@ TEST(VideoMp4Patch, DeepNestingIsCapped) {
     EXPECT_EQ(entriesOf(inner, "stco"), (std::vector<uint64_t>{1}));
 }
 
-TEST_F(VideoMp4Test, TheRewriteInPlaceGivesWhatTheCopyGives) {
+TEST_F(VideoMp4Test, TheRewriteInPlaceAndInTwoPiecesGivesWhatTheCopyGives) {
     const Mp4Bytes moov = sizedBox("moov", cat({mvhd(1000, 2000), trakWith(chunkTable("stco", {700, 1000}))}), 500);
     const Mp4Bytes co64 = box("moov", cat({mvhd(1, 1), trakWith(chunkTable("co64", {0x100000000ull, 5}))}));
     const struct {
@@ -268,5 +268,15 @@ TEST_F(VideoMp4Test, TheRewriteInPlaceGivesWhatTheCopyGives) {
         Mp4Bytes inPlace = c.file;
         EXPECT_EQ(VideoMp4::RewriteMp4WithMoovFirstInPlace(inPlace), expected) << c.name;
         EXPECT_EQ(inPlace, expected == Reorder::Rewritten ? copied : c.file) << c.name;
+
+        const VideoMp4::MoovFirst plan = VideoMp4::PlanMp4WithMoovFirst(c.file);
+        EXPECT_EQ(plan.reorder, expected) << c.name;
+        if (expected != Reorder::Rewritten) continue;
+        EXPECT_EQ(cat({plan.head, Mp4Bytes(plan.tail.begin(), plan.tail.end())}), copied) << c.name;
+        // The media data is the input's own, not a copy of it.
+        if (!plan.tail.empty()) {
+            EXPECT_GE(plan.tail.data(), c.file.data()) << c.name;
+            EXPECT_LE(plan.tail.data() + plan.tail.size(), c.file.data() + c.file.size()) << c.name;
+        }
     }
 }
