@@ -111,11 +111,19 @@ std::shared_ptr<Bundle> Bundle::openFile(const std::string& path, uint64_t offse
         return nullptr;
     }
     // Mapped rather than read: the file's bytes are only unpacked once. The
-    // whole map is populated in one call: the decoder reads all of it, and a
-    // fault per touched page cost a large bundle's open a tenth of its time.
+    // bundle's range (from the page holding its offset: a filler head is never
+    // read) is populated in one call: the decoder reads all of it, and a fault
+    // per touched page cost a large bundle's open a tenth of its time. Without
+    // MADV_POPULATE_READ (older kernels) the pages are faulted in as read.
     const int fd = size > 0 ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    void* map = fd >= 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+    void* map = fd >= 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
     if (fd >= 0) ::close(fd);
+    if (map != MAP_FAILED) {
+        const auto page = static_cast<uint64_t>(::sysconf(_SC_PAGESIZE));
+        const uint64_t from = page > 0 ? offset / page * page : 0;
+        if (from < size)
+            ::madvise(static_cast<uint8_t*>(map) + from, static_cast<size_t>(size - from), MADV_POPULATE_READ);
+    }
     if (map == MAP_FAILED) {
         auto bytes = assets::readFile(path);
         if (!bytes) {
