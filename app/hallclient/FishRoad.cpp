@@ -301,6 +301,10 @@ public:
                 return fmt::format("the table killed fish {}, which the client never made ({})", mainId, detail());
         if (firedOn_ > 0)
             return fmt::format("his auto-fire was on again {} times after he turned it off ({})", firedOn_, detail());
+        // A fire that stood paused kept him from every kind still to die: named first.
+        if (pausedFire_.touches > 0 && pausedFire_.lifted == 0)
+            return fmt::format("his fire stood paused, and none of his {} touches of a fish lifted the pause ({})",
+                               pausedFire_.touches, detail());
         // A tour kind that never died, or a perform fish whose death never
         // played, kept the player firing to the end: coins still in flight
         // then, where the seat agreed with the table before, are no fault of
