@@ -244,7 +244,10 @@ public:
         watchLamps();
         watchPagodas();
         watchOwnWheel();
-        if (!watchSpectatorShow()) aimAtAFish();
+        if (!watchSpectatorShow()) {
+            aimAtAFish();
+            liftPausedFire();
+        }
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
                 if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
@@ -298,6 +301,10 @@ public:
                 return fmt::format("the table killed fish {}, which the client never made ({})", mainId, detail());
         if (firedOn_ > 0)
             return fmt::format("his auto-fire was on again {} times after he turned it off ({})", firedOn_, detail());
+        // A fire that stood paused kept him from every kind still to die: named first.
+        if (pausedFire_.touches > 0 && pausedFire_.lifted == 0)
+            return fmt::format("his fire stood paused, and none of his {} touches of a fish lifted the pause ({})",
+                               pausedFire_.touches, detail());
         // A tour kind that never died, or a perform fish whose death never
         // played, kept the player firing to the end: coins still in flight
         // then, where the seat agreed with the table before, are no fault of
@@ -405,6 +412,40 @@ private:
         engine::Platform::current().input.moveMouse(float(x), float(y));
         if (pending.count(pick->m_iFishType)) lockWhenBlocked(*pick);
         else chase_ = {};
+    }
+
+    // A lock granted after the last fish of its kind died or left finds
+    // nothing to lock, and the game pauses his fire until he picks a fish:
+    // on the real clock the grant may come that late. He sees his gun stand
+    // still and touches the fish he aims at, one frame down and the next up.
+    static constexpr int kPausePatience = 15;  // drawn frames
+    struct PausedFire {
+        int frames = 0;          // drawn frames it stood paused
+        int touches = 0, lifted = 0;
+        bool down = false;
+    };
+    void liftPausedFire() {
+        engine::Input& input = engine::Platform::current().input;
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        if (pausedFire_.down) {
+            input.releaseMouse(0);
+            pausedFire_.down = false;
+            if (self && !self->m_bIsPauseFire) ++pausedFire_.lifted;
+            return;
+        }
+        if (!self || !self->m_bIsPauseFire || !self->m_bAutoFire()) {
+            pausedFire_.frames = 0;
+            return;
+        }
+        if (++pausedFire_.frames < kPausePatience) return;
+        pausedFire_.frames = 0;
+        input.pressMouse(0);
+        pausedFire_.down = true;
+        ++pausedFire_.touches;
+    }
+    std::string pausedFireText() const {
+        if (pausedFire_.touches == 0) return "";
+        return fmt::format(", his paused fire touched {} times, {} lifted", pausedFire_.touches, pausedFire_.lifted);
     }
 
     // Fish swimming between his gun and the tour fish he aims at take his
@@ -1801,13 +1842,13 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
-                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText());
+                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText(), pausedFireText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -2002,6 +2043,7 @@ private:
     std::map<int32_t, std::string> arrivalsShown_;  // the boss arrivals noticed: type to the worth told
     std::map<int32_t, ArrivalClock> arrivalClocks_;  // by main id
     std::optional<size_t> tourCut_;  // the tour's fish the table had brought when the play's time was up
+    PausedFire pausedFire_;
     bool wholeTour_ = false;         // that was the whole tour
     std::string summary_;
     Trace* messages_;  // the table's messages the road reads go here too; null: nowhere

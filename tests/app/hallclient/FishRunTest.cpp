@@ -279,6 +279,47 @@ TEST(FishRunTest, AShortFishingPlayStopsFiringAndIsPaidInFull) {
     expectPaidInFull(line);
 }
 
+// A lock the table grants once no fish of its kind is left pauses his fire
+// until he picks a fish; on the real clock a grant may come that late, and
+// a player who waited then fired on no more. He touches the fish he aims at
+// and fires on. Planted: every lock granted pauses his fire.
+TEST(FishRunTest, ALockThatPausedHisFireIsLiftedByHisTouchAndThePlayGoesOn) {
+    testsupport::TempDir content("fishrun_content");
+    copyContent(content.path());
+    ASSERT_TRUE(replaceInFile(content.path() / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gameui.lua",
+                              "    QARV_SkillMsgHandler.handleLockSkill(node)\n",
+                              "    QARV_SkillMsgHandler.handleLockSkill(node)\n    node.m_bIsPauseFire = true\n"));
+    // A play long enough for kinds that come after the first lock's pause.
+    auto r = runClient("--game 57 --clock stepped --seed 7 --duration 0.2 --play 6 --frame-rate 30 "
+                       "--step-timeout 12 --log-level error --content " + content.path().string());
+    EXPECT_EQ(r.exitCode, 0) << r.out;
+    const std::string line = playLine(r.out, "fishing table");
+    ASSERT_NE(line, "") << r.out;
+    expectPaidInFull(line);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("his paused fire touched ([0-9]+) times, ([0-9]+) lifted")))
+        << line;
+    EXPECT_GT(std::stol(m[1]), 0) << line;
+    EXPECT_EQ(m[1].str(), m[2].str()) << line;
+}
+
+// A screen whose touch does not lift his paused fire fails the play, naming the pause.
+TEST(FishRunTest, APausedFireHisTouchDoesNotLiftFailsThePlay) {
+    testsupport::TempDir content("fishrun_content");
+    copyContent(content.path());
+    const fs::path script = content.path() / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gameui.lua";
+    ASSERT_TRUE(replaceInFile(script, "    QARV_SkillMsgHandler.handleLockSkill(node)\n",
+                              "    QARV_SkillMsgHandler.handleLockSkill(node)\n    node.m_bIsPauseFire = true\n"));
+    ASSERT_TRUE(replaceInFile(script, "function ui.OnMouseButtonDown()", "function ui.OnMouseButtonDownUnheard()"));
+    auto r = runClient("--game 57 --clock stepped --seed 7 --duration 0.2 --play 6 --frame-rate 30 "
+                       "--step-timeout 12 --log-level error --content " + content.path().string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: his fire stood paused, and none of his ",
+                                     " touches of a fish lifted the pause (", ", his paused fire touched ", ", 0 lifted"}),
+              "")
+        << r.out;
+}
+
 // On the stepped clock the largest fishing table keeps the client's time:
 // two runs with one seed meet the same table messages on the same frames
 // (the login, the frames, the shots, nets and kill details), another seed

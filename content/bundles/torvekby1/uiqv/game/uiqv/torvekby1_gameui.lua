@@ -114,6 +114,16 @@ function ui.LockOnKind(fishType)
     return true
 end
 
+-- A touch on the board while his fire stands paused (a lock granted once
+-- no fish of its kind was left) picks the fish under it, which lifts the pause.
+function ui.OnMouseButtonDown()
+    local node = me()
+    local fish = QARV_FishContain.m_instance
+    if node and fish and node.m_bIsPauseFire then
+        fish:getFishUnderMouse()
+    end
+end
+
 -- A granted lock skill of this seat locks the gun on a fish.
 function ui.UseSkillSuceed(seat, result, skillType)
     local main = QARV_FishMainLogic.sharedInst()
