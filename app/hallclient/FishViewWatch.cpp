@@ -1,0 +1,124 @@
+#include "FishViewWatch.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/DefaultFishRenderer.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/FishRenderStateContext.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/FishRenderStateHandlers.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace road {
+
+namespace {
+
+constexpr float kSame = 1e-4f;
+
+// How much of a material shows, in the property its shader fades.
+float look(const engine::Material& m) {
+    switch (FishFadeShaders::FamilyOf(&m)) {
+        case FishFadeFamily::ClipHide:
+            return m.isKeywordEnabled(FishFadeShaders::CLIP_HIDE_KEY) ? m.getFloat(engine::propertyId("_AlphaClip"))
+                                                                       : 1.0f;
+        case FishFadeFamily::Fresnel: return m.getFloat(engine::propertyId("_Power"));
+        case FishFadeFamily::SkinIce: return 1.0f - m.getFloat(engine::propertyId("_ClipOffset"));
+        default: return m.getColor(engine::propertyId("_Color")).a;
+    }
+}
+
+// The ice parts of a body: its skinned or plain renderers named "ice_…" and its "IceEff_<type>".
+bool iceShown(engine::SceneObject* body, int32_t type, bool& hasIce) {
+    bool shown = true;
+    hasIce = false;
+    for (engine::Renderer* r : body->getAllInChildren<engine::Renderer>(true))
+        if (r->sceneObject()->name().rfind("ice_", 0) == 0) {
+            hasIce = true;
+            shown = shown && r->sceneObject()->activeSelf();
+        }
+    if (engine::Transform* eff = body->transform()->find("IceEff_" + std::to_string(type))) {
+        hasIce = true;
+        shown = shown && eff->sceneObject()->activeSelf();
+    }
+    return hasIce && shown;
+}
+
+}  // namespace
+
+void FishViewWatch::frame() {
+    QARV_FishContain* fish = QARV_FishContain::m_instance;
+    if (!fish) return;
+    for (const auto& f : fish->m_lisFishs) {
+        auto* renderer = f ? dynamic_cast<DefaultFishRenderer*>(f->GetFishRenderer()) : nullptr;
+        FishRenderStateContext* context = renderer ? renderer->Context() : nullptr;
+        engine::SceneObject* body = f ? f->FishBodyInfo() : nullptr;
+        if (!context || !body || context->FishMaterials.empty()) continue;
+        Life& life = lives_[f->m_iMainID];
+        life.type = f->m_iFishType;
+        if (life.shaders.empty())
+            for (const auto& m : context->FishMaterials)
+                if (m) life.shaders += (life.shaders.empty() ? "" : " ") + m->shaderName();
+        const FishRendererStates state = renderer->GetCurrentState();
+        for (const auto& m : context->FishMaterials) {
+            if (!m || m->shaderName().empty()) continue;
+            const float now = look(*m);
+            auto rest = rest_.find(m.get());
+            if (state == FishRendererStates::FadeIn) {
+                life.sawFadeIn = true;
+                life.fadeLow = life.fadeLow ? std::min(*life.fadeLow, now) : now;
+            } else if (state == FishRendererStates::FadeOut) {
+                if (rest != rest_.end() && now < rest->second - kSame) life.fadedOut = true;
+            } else if (state == FishRendererStates::Normal && body->activeInHierarchy()) {
+                if (life.fadeLow && !life.fadedIn) life.fadedIn = *life.fadeLow < now - kSame;
+                if (rest == rest_.end()) {
+                    if (life.fadedIn) rest_.emplace(m.get(), now);
+                } else if (std::fabs(now - rest->second) > kSame && offRest_.empty()) {
+                    offRest_ = fmt::format("the body of fish {} (type {}) rests at a look of {:.2f} ({}), its first life's "
+                                           "rest was {:.2f}",
+                                           f->m_iMainID, f->m_iFishType, now, m->shaderName(), rest->second);
+                } else {
+                    restingKinds_.insert(f->m_iFishType);
+                }
+            }
+        }
+        if (state == FishRendererStates::Freeze) {
+            life.frozen = true;
+            bool hasIce = false;
+            if (iceShown(body, f->m_iFishType, hasIce)) life.iceShown = true;
+            life.hasIce = life.hasIce || hasIce;
+        }
+    }
+}
+
+std::optional<std::string> FishViewWatch::failure() const {
+    for (const auto& [mainId, life] : lives_)
+        if (!life.fadedIn)
+            return fmt::format("fish {} (type {}) came in at full view: its body's fade-in {} ({})", mainId, life.type,
+                               life.sawFadeIn ? "never lowered its look" : "never ran", life.shaders);
+    for (const auto& [mainId, life] : lives_)
+        if (life.frozen && life.hasIce && !life.iceShown)
+            return fmt::format("fish {} (type {}) froze and its ice never showed", mainId, life.type);
+    if (!offRest_.empty()) return offRest_;
+    return std::nullopt;
+}
+
+std::string FishViewWatch::text() const {
+    size_t fadedIn = 0, fadedOut = 0, frozen = 0, iced = 0;
+    std::set<std::string> shaders;
+    for (const auto& [mainId, life] : lives_) {
+        fadedIn += life.fadedIn;
+        fadedOut += life.fadedOut;
+        if (life.frozen && life.hasIce) ++frozen, iced += life.iceShown;
+        if (life.fadedIn) shaders.insert(life.shaders);
+    }
+    return fmt::format("fish views: {} of {} bodies faded in, {} faded out, {} kinds back at rest, {} of {} frozen "
+                       "showed their ice, {} shaders faded",
+                       fadedIn, lives_.size(), fadedOut, restingKinds_.size(), iced, frozen, shaders.size());
+}
+
+}  // namespace road
