@@ -1163,6 +1163,38 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
     expectPlantedRuns(cases);
 }
 
+// The small fish of the largest table are drawn with materials the game
+// fades: every body must come in through its fade and rest at one look on
+// each life of its pooled body, and a frozen body must show its ice. A
+// body drawn with a shader the game cannot fade, and ice parts drawn by
+// plain renderers the freeze does not look for, each fail the step.
+TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails) {
+    const fs::path prefabs = "bundles/torvekby1/game/fish/prefab";
+    const auto unfadable = [prefabs](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / prefabs / "2/fish_2_skin.asset.json", "\"Qv/Addmul_Fresnel\"",
+                                  "\"Qv/Opaque\""));
+    };
+    const auto plainIce = [prefabs](const fs::path& content) {
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17}) {
+            const std::string t = std::to_string(type);
+            ASSERT_TRUE(replaceInFile(content / prefabs / t / (t + ".tpl.json"),
+                                      "\"ice_" + t + "\", \"active\": false, \"components\": [ { \"type\": \"MeshFilter\" }, "
+                                      "{ \"type\": \"SkinnedMeshRenderer\" } ]",
+                                      "\"ice_" + t + "\", \"active\": false, \"components\": [ { \"type\": \"MeshFilter\" }, "
+                                      "{ \"type\": \"MeshRenderer\" } ]"))
+                << t;
+        }
+    };
+    const std::vector<PlantedRun> cases = {
+        {"whole tour", nullptr, " fish views: ", " bodies faded in, ", " kinds back at rest, ",
+         " showed their ice, 6 shaders faded"},
+        {"a shader the game cannot fade", unfadable, "FAILED: game 57: fish ",
+         " (type 2) came in at full view: its body's fade-in never ran (Qv/Opaque)"},
+        {"ice drawn by plain renderers", plainIce, "FAILED: game 57: fish ", " froze and its ice never showed"},
+    };
+    expectPlantedRuns(cases);
+}
+
 // The gold dragon's show darkens the background through the main camera's
 // screen mask, and the hero 161's show shakes that camera through the
 // scene's shake service while its sequence's camera-shake clip is on: a
