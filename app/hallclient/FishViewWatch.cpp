@@ -9,6 +9,8 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/DefaultFishRenderer.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/FishRenderStateContext.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/FishRenderStateHandlers.h"
+#include "Game_Logic/QARV/Tools/QARV_FishEffFollow.h"
+#include "Game_Logic/QARV/Tools/QARV_SpriteAnim.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -86,12 +88,43 @@ void FishViewWatch::frame() {
                 }
             }
         }
+        if (f->IsNormalStatus() && body->activeInHierarchy()) watchEffects(*f, *body);
         if (state == FishRendererStates::Freeze) {
             life.frozen = true;
             bool hasIce = false;
             if (iceShown(body, f->m_iFishType, hasIce)) life.iceShown = true;
             life.hasIce = life.hasIce || hasIce;
         }
+    }
+}
+
+void FishViewWatch::watchEffects(QARV_FishBase& fish, engine::SceneObject& body) {
+    for (QARV_FishEffFollow* e : body.getAllInChildren<QARV_FishEffFollow>()) {
+        engine::Transform* bone = e->FollowRoot.get();
+        // Set at its start; only then does it follow.
+        if (!bone || !e->temp || !e->bKeepPosSame || e->bMove) continue;
+        const float off = (e->transform()->position() - bone->position()).magnitude();
+        if (off > 1e-3f) {
+            if (offBone_.empty())
+                offBone_ = fmt::format("the effect {} of fish {} (type {}) stands {:.2f} units off its bone {}",
+                                       e->sceneObject()->name(), fish.m_iMainID, fish.m_iFishType, off,
+                                       bone->sceneObject()->name());
+            continue;
+        }
+        ++followerFrames_;
+        followers_.insert(e->sceneObject()->instanceId());
+    }
+    for (QARV_SpriteAnim* a : body.getAllInChildren<QARV_SpriteAnim>()) {
+        auto* r = a->sceneObject()->get<engine::Renderer>();
+        const auto m = r ? r->sharedMaterial() : nullptr;
+        if (!m) continue;
+        Sheet& sheet = sheets_[r->sceneObject()->instanceId()];
+        sheet.name = a->sceneObject()->name();
+        sheet.mainId = fish.m_iMainID;
+        sheet.type = fish.m_iFishType;
+        ++sheet.shownFrames;
+        const engine::Vector2 at = m->textureOffset(engine::propertyId("_MainTex"));
+        sheet.cells.emplace(at.x, at.y);
     }
 }
 
@@ -104,6 +137,12 @@ std::optional<std::string> FishViewWatch::failure() const {
         if (life.frozen && life.hasIce && !life.iceShown)
             return fmt::format("fish {} (type {}) froze and its ice never showed", mainId, life.type);
     if (!offRest_.empty()) return offRest_;
+    if (!offBone_.empty()) return offBone_;
+    // A sheet of a tenth of a second a cell has turned within 30 drawn frames of its fish swimming.
+    for (const auto& [id, sheet] : sheets_)
+        if (sheet.shownFrames >= 30 && sheet.cells.size() < 2)
+            return fmt::format("the sprite sheet {} of fish {} (type {}) showed one cell over {} drawn frames",
+                               sheet.name, sheet.mainId, sheet.type, sheet.shownFrames);
     return std::nullopt;
 }
 
@@ -116,9 +155,13 @@ std::string FishViewWatch::text() const {
         if (life.frozen && life.hasIce) ++frozen, iced += life.iceShown;
         if (life.fadedIn) shaders.insert(life.shaders);
     }
+    size_t cells = 0;
+    for (const auto& [id, sheet] : sheets_) cells += sheet.cells.size();
     return fmt::format("fish views: {} of {} bodies faded in, {} faded out, {} kinds back at rest, {} of {} frozen "
-                       "showed their ice, {} shaders faded",
-                       fadedIn, lives_.size(), fadedOut, restingKinds_.size(), iced, frozen, shaders.size());
+                       "showed their ice, {} shaders faded, {} bone effects on their bones {} frames, {} sprite "
+                       "sheets showed {} cells",
+                       fadedIn, lives_.size(), fadedOut, restingKinds_.size(), iced, frozen, shaders.size(),
+                       followers_.size(), followerFrames_, sheets_.size(), cells);
 }
 
 }  // namespace road

@@ -2,7 +2,8 @@
 // What the road sees of the fish bodies' looks on the largest table: each
 // body whose materials the game can fade must come in through a fade and
 // stand at one rest look on every life of its pooled body, and a frozen
-// body with ice parts must show them while its renderer is frozen.
+// body with ice parts must show them while its renderer is frozen. The
+// bodies' effects that follow a bone sit on it, and their sprite sheets turn.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -11,7 +12,9 @@
 
 namespace engine {
 class Material;
+class SceneObject;
 }
+class QARV_FishBase;
 
 namespace road {
 
@@ -23,6 +26,7 @@ public:
     std::string text() const;
 
 private:
+    void watchEffects(QARV_FishBase& fish, engine::SceneObject& body);
     struct Life {
         int32_t type = 0;
         std::string shaders;            // of its body's materials, as drawn
@@ -38,6 +42,16 @@ private:
     std::map<const engine::Material*, float> rest_;  // a material's look at its first rest
     std::string offRest_;                        // the first body seen resting off its kind's rest
     std::set<int32_t> restingKinds_;
+    struct Sheet {
+        std::string name;
+        int32_t mainId = 0, type = 0;
+        size_t shownFrames = 0;                 // drawn frames its fish swam with it shown
+        std::set<std::pair<float, float>> cells;  // the texture offsets it showed
+    };
+    std::map<int32_t, Sheet> sheets_;  // by the sheet renderer's instance id
+    size_t followerFrames_ = 0;        // drawn frames a bone's effect was seen on its bone
+    std::set<int32_t> followers_;      // the effects seen so, by instance id
+    std::string offBone_;              // the first effect seen off its bone
 };
 
 }  // namespace road
