@@ -6,6 +6,7 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/CustomFishRenderer.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/DefaultFishRenderer.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/FishRenderStateContext.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/FishRenderStateHandlers.h"
@@ -14,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 
 namespace road {
@@ -52,7 +54,29 @@ bool iceShown(engine::SceneObject* body, int32_t type, bool& hasIce) {
 
 }  // namespace
 
+void FishViewWatch::watchShowParticles() {
+    for (CustomFishRenderer* r : engine::findAll<CustomFishRenderer>()) {
+        engine::Transform* up = r->transform()->parent();
+        ShowParticles& seen = showParticles_[up ? up->sceneObject()->name() : r->sceneObject()->name()];
+        bool alive = false, baked = true;
+        for (const auto& d : r->_particleSystemRendererArr) {
+            if (!d || d->NeedsSkipping()) continue;
+            alive = true;
+            const CustomRenderAttachment* a = d->Attachment.get();
+            baked = baked && a && a->sceneObject()->activeInHierarchy() && a->RenderMesh &&
+                    a->RenderMesh->vertexCount() > 0 && d->ParticleRenderer && !d->ParticleRenderer->enabled();
+        }
+        if (!alive) continue;
+        ++seen.aliveFrames;
+        const engine::Camera* cam = r->_currentCamera ? r->_currentCamera->RenderCameraData.get() : nullptr;
+        if (!cam || cam->renderType != engine::CameraRenderType::Overlay) continue;
+        ++seen.overlayFrames;
+        if (baked) ++seen.bakedFrames;
+    }
+}
+
 void FishViewWatch::frame() {
+    watchShowParticles();
     QARV_FishContain* fish = QARV_FishContain::m_instance;
     if (!fish) return;
     for (const auto& f : fish->m_lisFishs) {
@@ -138,12 +162,29 @@ std::optional<std::string> FishViewWatch::failure() const {
             return fmt::format("fish {} (type {}) froze and its ice never showed", mainId, life.type);
     if (!offRest_.empty()) return offRest_;
     if (!offBone_.empty()) return offBone_;
+    for (const auto& [show, seen] : showParticles_) {
+        if (seen.aliveFrames >= 30 && seen.overlayFrames == 0)
+            return fmt::format("the particles of {} showed {} drawn frames and its camera never joined the stack as "
+                               "an overlay",
+                               show, seen.aliveFrames);
+        if (seen.overlayFrames >= 10 && seen.bakedFrames * 2 < seen.overlayFrames)
+            return fmt::format("the particles of {} were drawn baked on {} of {} drawn frames under its overlay camera",
+                               show, seen.bakedFrames, seen.overlayFrames);
+    }
     // A sheet of a tenth of a second a cell has turned within 30 drawn frames of its fish swimming.
     for (const auto& [id, sheet] : sheets_)
         if (sheet.shownFrames >= 30 && sheet.cells.size() < 2)
             return fmt::format("the sprite sheet {} of fish {} (type {}) showed one cell over {} drawn frames",
                                sheet.name, sheet.mainId, sheet.type, sheet.shownFrames);
     return std::nullopt;
+}
+
+std::string FishViewWatch::showParticlesText() const {
+    std::string text;
+    for (const auto& [show, seen] : showParticles_)
+        text += fmt::format(", {} particles baked on {} of {} frames under its overlay camera ({} alive)", show,
+                            seen.bakedFrames, seen.overlayFrames, seen.aliveFrames);
+    return text;
 }
 
 std::string FishViewWatch::text() const {
@@ -161,7 +202,8 @@ std::string FishViewWatch::text() const {
                        "showed their ice, {} shaders faded, {} bone effects on their bones {} frames, {} sprite "
                        "sheets showed {} cells",
                        fadedIn, lives_.size(), fadedOut, restingKinds_.size(), iced, frozen, shaders.size(),
-                       followers_.size(), followerFrames_, sheets_.size(), cells);
+                       followers_.size(), followerFrames_, sheets_.size(), cells) +
+           showParticlesText();
 }
 
 }  // namespace road

@@ -52,6 +52,17 @@ private:
     size_t followerFrames_ = 0;        // drawn frames a bone's effect was seen on its bone
     std::set<int32_t> followers_;      // the effects seen so, by instance id
     std::string offBone_;              // the first effect seen off its bone
+    // A death show's particles drawn through its overlay camera (its camera
+    // controller puts its cameras in the stack as overlays when the show
+    // begins), by the name of the show.
+    void watchShowParticles();
+    std::string showParticlesText() const;
+    struct ShowParticles {
+        size_t aliveFrames = 0;    // drawn frames some particle of it was alive
+        size_t overlayFrames = 0;  // of those, with its camera an overlay camera
+        size_t bakedFrames = 0;    // of those, drawn as baked meshes, their own renderers off
+    };
+    std::map<std::string, ShowParticles> showParticles_;
 };
 
 }  // namespace road
