@@ -1166,8 +1166,9 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
 // The small fish of the largest table are drawn with materials the game
 // fades: every body must come in through its fade and rest at one look on
 // each life of its pooled body, and a frozen body must show its ice. A
-// body drawn with a shader the game cannot fade, and ice parts drawn by
-// plain renderers the freeze does not look for, each fail the step.
+// body drawn with a shader the game cannot fade, ice parts drawn by plain
+// renderers the freeze does not look for, and a glow's sprite sheet that
+// cannot play each fail the step.
 TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails) {
     const fs::path prefabs = "bundles/torvekby1/game/fish/prefab";
     const auto unfadable = [prefabs](const fs::path& content) {
@@ -1185,9 +1186,30 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
                 << t;
         }
     };
+    // The glow of fish 8 asks for a sheet that plays a negative number of loops.
+    const auto sheetWithoutLoops = [prefabs](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / prefabs / "8/8.tpl.json", "\"xTile\": 4,", "\"iLoopTimes\": -1, \"xTile\": 4,"));
+    };
+    // The hero 161's show without its camera controller: its cameras stay base cameras.
+    const auto showWithoutCameraController = [prefabs](const fs::path& content) {
+        rewriteJson(content / prefabs / "eff_dead_161_timeline/eff_dead_161_timeline.tpl.json",
+                    [](nlohmann::ordered_json& doc) {
+                        auto& components = doc["root"]["components"];
+                        components.erase(std::remove_if(components.begin(), components.end(),
+                                                        [](const auto& c) {
+                                                            return c.value("type", "") == "FishCameraController";
+                                                        }),
+                                         components.end());
+                    });
+    };
     const std::vector<PlantedRun> cases = {
-        {"whole tour", nullptr, " fish views: ", " bodies faded in, ", " kinds back at rest, ",
-         " showed their ice, 6 shaders faded"},
+        {"whole tour", nullptr, " fish views: ", " showed their ice, 6 shaders faded, ", " bone effects on their bones ",
+         " cells, eff_dead_161_timeline particles baked on "},
+        {"a show without its camera controller", showWithoutCameraController,
+         "FAILED: game 57: the particles of eff_dead_161_timeline showed ",
+         " drawn frames and its camera never joined the stack as an overlay"},
+        {"a sprite sheet that cannot play", sheetWithoutLoops, "FAILED: game 57: the sprite sheet eff_8_sheet of fish ",
+         " (type 8) showed one cell over "},
         {"a shader the game cannot fade", unfadable, "FAILED: game 57: fish ",
          " (type 2) came in at full view: its body's fade-in never ran (Qv/Opaque)"},
         {"ice drawn by plain renderers", plainIce, "FAILED: game 57: fish ", " froze and its ice never showed"},
