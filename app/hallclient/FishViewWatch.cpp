@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/CustomFishRenderer.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/DefaultFishRenderer.h"
@@ -75,8 +77,28 @@ void FishViewWatch::watchShowParticles() {
     }
 }
 
+void FishViewWatch::watchGunEffects() {
+    QARV_GunContain* guns = QARV_GunContain::Current();
+    QARV_GunBase* own = nullptr;
+    for (int32_t seat = 0; guns && seat < 4 && !own; ++seat)
+        if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf) own = gun;
+    if (!own) return;
+    ++gunFrames_;
+    const auto look = [](GunEffect& e, const engine::SceneObject* o) {
+        const bool on = o && o->activeInHierarchy();
+        if (on && !e.on) ++e.shown;
+        if (!on && e.on) ++e.out;
+        e.onFor = on ? e.onFor + 1 : 0;
+        e.longest = std::max(e.longest, e.onFor);
+        e.on = on;
+    };
+    look(flash_, own->m_fireEff.get());
+    look(seated_, own->m_ruzuoGunEff.get());
+}
+
 void FishViewWatch::frame() {
     watchShowParticles();
+    watchGunEffects();
     QARV_FishContain* fish = QARV_FishContain::m_instance;
     if (!fish) return;
     for (const auto& f : fish->m_lisFishs) {
@@ -171,6 +193,11 @@ std::optional<std::string> FishViewWatch::failure() const {
             return fmt::format("the particles of {} were drawn baked on {} of {} drawn frames under its overlay camera",
                                show, seen.bakedFrames, seen.overlayFrames);
     }
+    // The flash lives 0.1 s and the sit-down effect 1.5 s of real time: 2 s and 3 s at 30 frames a second.
+    if (flash_.longest > 60) return fmt::format("his gun's fire flash stayed on {} drawn frames", flash_.longest);
+    if (seated_.longest > 90) return fmt::format("his gun's sit-down effect stayed on {} drawn frames", seated_.longest);
+    if (gunFrames_ >= 300 && flash_.shown == 0)
+        return fmt::format("his gun stood {} drawn frames and its fire flash never showed", gunFrames_);
     // A sheet of a tenth of a second a cell has turned within 30 drawn frames of its fish swimming.
     for (const auto& [id, sheet] : sheets_)
         if (sheet.shownFrames >= 30 && sheet.cells.size() < 2)
@@ -203,7 +230,9 @@ std::string FishViewWatch::text() const {
                        "sheets showed {} cells",
                        fadedIn, lives_.size(), fadedOut, restingKinds_.size(), iced, frozen, shaders.size(),
                        followers_.size(), followerFrames_, sheets_.size(), cells) +
-           showParticlesText();
+           showParticlesText() +
+           fmt::format(", his gun's fire flash on {} times and out {}, its sit-down effect on {} and out {}", flash_.shown,
+                       flash_.out, seated_.shown, seated_.out);
 }
 
 }  // namespace road

@@ -63,6 +63,16 @@ private:
         size_t bakedFrames = 0;    // of those, drawn as baked meshes, their own renderers off
     };
     std::map<std::string, ShowParticles> showParticles_;
+    // His gun's fire flash and sit-down effect: each shows when the gun
+    // fires or takes its seat, and goes out by itself after its short life.
+    void watchGunEffects();
+    struct GunEffect {
+        size_t shown = 0, out = 0;  // times it came on and went out
+        size_t onFor = 0, longest = 0;  // drawn frames on, now and at most
+        bool on = false;
+    };
+    GunEffect flash_, seated_;
+    size_t gunFrames_ = 0;  // drawn frames his gun stood
 };
 
 }  // namespace road
