@@ -1202,9 +1202,16 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
                                          components.end());
                     });
     };
+    // His gun's barrel without its fire flash.
+    const auto barrelWithoutFlash = [](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / "bundles/torvekby1/game/gun_info/prefab/gun_barrel_0/gun_barrel_0.tpl.json",
+                                  "\"m_fireEff\"", "\"muzzle\""));
+    };
     const std::vector<PlantedRun> cases = {
         {"whole tour", nullptr, " fish views: ", " showed their ice, 6 shaders faded, ", " bone effects on their bones ",
          " cells, eff_dead_161_timeline particles baked on "},
+        {"a barrel without its fire flash", barrelWithoutFlash, "FAILED: game 57: his gun stood ",
+         " drawn frames and its fire flash never showed"},
         {"a show without its camera controller", showWithoutCameraController,
          "FAILED: game 57: the particles of eff_dead_161_timeline showed ",
          " drawn frames and its camera never joined the stack as an overlay"},
