@@ -69,6 +69,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_GoldDragonPlus.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "FishTableDrive.h"
+#include "FishViewWatch.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/CTcpClient.h"
@@ -238,6 +239,7 @@ public:
         watchOlderShows();
         watchGroups();
         watchScreenShake();
+        views_.frame();
         watchScreenMasks();
         watchShakeTracks();
         watchScreenBombs();
@@ -322,6 +324,7 @@ public:
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenMaskFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = shakeTrackFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = deathShowFailure()) return fmt::format("{} ({})", *why, detail());
@@ -1842,13 +1845,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
-                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText(), pausedFireText());
+                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
+                           tollGateText(), pausedFireText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1980,6 +1984,7 @@ private:
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
     std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
     ScreenShake shake_;
+    FishViewWatch views_;
     std::map<std::string, ScreenMask> masks_;
     std::map<int32_t, MaskedShow> maskedShows_;
     ShakeTrack shakeTrack_;

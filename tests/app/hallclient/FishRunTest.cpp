@@ -1204,6 +1204,67 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
     expectPlantedRuns(cases);
 }
 
+// The small fish of the largest table are drawn with materials the game
+// fades: every body must come in through its fade and rest at one look on
+// each life of its pooled body, and a frozen body must show its ice. A
+// body drawn with a shader the game cannot fade, ice parts drawn by plain
+// renderers the freeze does not look for, and a glow's sprite sheet that
+// cannot play each fail the step.
+TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails) {
+    const fs::path prefabs = "bundles/torvekby1/game/fish/prefab";
+    const auto unfadable = [prefabs](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / prefabs / "2/fish_2_skin.asset.json", "\"Qv/Addmul_Fresnel\"",
+                                  "\"Qv/Opaque\""));
+    };
+    const auto plainIce = [prefabs](const fs::path& content) {
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 16, 17}) {
+            const std::string t = std::to_string(type);
+            ASSERT_TRUE(replaceInFile(content / prefabs / t / (t + ".tpl.json"),
+                                      "\"ice_" + t + "\", \"active\": false, \"components\": [ { \"type\": \"MeshFilter\" }, "
+                                      "{ \"type\": \"SkinnedMeshRenderer\" } ]",
+                                      "\"ice_" + t + "\", \"active\": false, \"components\": [ { \"type\": \"MeshFilter\" }, "
+                                      "{ \"type\": \"MeshRenderer\" } ]"))
+                << t;
+        }
+    };
+    // The glow of fish 8 asks for a sheet that plays a negative number of loops.
+    const auto sheetWithoutLoops = [prefabs](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / prefabs / "8/8.tpl.json", "\"xTile\": 4,", "\"iLoopTimes\": -1, \"xTile\": 4,"));
+    };
+    // The hero 161's show without its camera controller: its cameras stay base cameras.
+    const auto showWithoutCameraController = [prefabs](const fs::path& content) {
+        rewriteJson(content / prefabs / "eff_dead_161_timeline/eff_dead_161_timeline.tpl.json",
+                    [](nlohmann::ordered_json& doc) {
+                        auto& components = doc["root"]["components"];
+                        components.erase(std::remove_if(components.begin(), components.end(),
+                                                        [](const auto& c) {
+                                                            return c.value("type", "") == "FishCameraController";
+                                                        }),
+                                         components.end());
+                    });
+    };
+    // His gun's barrel without its fire flash.
+    const auto barrelWithoutFlash = [](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / "bundles/torvekby1/game/gun_info/prefab/gun_barrel_0/gun_barrel_0.tpl.json",
+                                  "\"m_fireEff\"", "\"muzzle\""));
+    };
+    const std::vector<PlantedRun> cases = {
+        {"whole tour", nullptr, " fish views: ", " showed their ice, 6 shaders faded, ", " bone effects on their bones ",
+         " cells, eff_dead_161_timeline particles baked on "},
+        {"a barrel without its fire flash", barrelWithoutFlash, "FAILED: game 57: his gun stood ",
+         " drawn frames and its fire flash never showed"},
+        {"a show without its camera controller", showWithoutCameraController,
+         "FAILED: game 57: the particles of eff_dead_161_timeline showed ",
+         " drawn frames and its camera never joined the stack as an overlay"},
+        {"a sprite sheet that cannot play", sheetWithoutLoops, "FAILED: game 57: the sprite sheet eff_8_sheet of fish ",
+         " (type 8) showed one cell over "},
+        {"a shader the game cannot fade", unfadable, "FAILED: game 57: fish ",
+         " (type 2) came in at full view: its body's fade-in never ran (Qv/Opaque)"},
+        {"ice drawn by plain renderers", plainIce, "FAILED: game 57: fish ", " froze and its ice never showed"},
+    };
+    expectPlantedRuns(cases);
+}
+
 // The gold dragon's show darkens the background through the main camera's
 // screen mask, and the hero 161's show shakes that camera through the
 // scene's shake service while its sequence's camera-shake clip is on: a

@@ -6,6 +6,7 @@
 #include "Game_Logic/QARV/Global/Util/ConstData.h"
 #include "Game_Logic/QARV/Global/Util/Delay.h"
 #include "Game_Logic/QARV/Global/Util/EffRotationFollow.h"
+#include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraController.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
 #include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
 #include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
@@ -184,6 +185,44 @@ void bindArtKit() {
     engine::registerComponentType<Y8_TextAnimation>("Y8_ArtToolKit.Y8_TextAnimation");
 }
 
+// A performance template's camera controller. Each entry of its camera stack
+// is written as a list: the camera, then the record's flags in their order.
+void bindFishCameras() {
+    using C = FishCameraController;
+    reg::Class<C>("FishCameraController")
+        .base<FishBehaviour>()
+        .prop("fishCameraType", [](const C& c) { return static_cast<int32_t>(c.fishCameraType); },
+              [](C& c, int32_t t) { c.fishCameraType = static_cast<C::FishCameraType>(t); }, reg::serialized)
+        .field("fishId", &C::fishId, reg::serialized)
+        .prop(
+            "cameraStack",
+            [](const C& c) {
+                engine::ValueArray out;
+                for (const CameraInfo& i : c.cameraStack) out.push_back(engine::Value(i.Camera.get()));
+                return out;
+            },
+            [](C& c, engine::ValueArray list) {
+                c.cameraStack.clear();
+                for (const engine::Value& v : list) {
+                    if (!v.isArray() || v.asArray().size() == 0)
+                        throw std::runtime_error("FishCameraController.cameraStack: an entry is a list led by its camera");
+                    const engine::ValueArray& e = v.asArray();
+                    CameraInfo info;
+                    info.Camera = engine::ValueConv<engine::Camera*>::from(e[0]);
+                    bool* flags[] = {&info.IsUICamera, &info.NeedShake, &info.NeedPost, &info.IsFullScreenPerform,
+                                     &info.IsHalfFullScreenPerform, &info.EnablePadResolutionAdapting,
+                                     &info.EnableOrthographicCameraAdapting, &info.EnableBaseCameraAdapting,
+                                     &info.EnablePreformMask};
+                    for (size_t i = 1; i < e.size() && i <= std::size(flags); ++i)
+                        *flags[i - 1] = engine::ValueConv<bool>::from(e[i]);
+                    c.cameraStack.push_back(info);
+                }
+            },
+            reg::serialized)
+        .method("SetPerformCameraDepth", &C::SetPerformCameraDepth);
+    engine::registerComponentType<C>("FishCameraController");
+}
+
 }  // namespace
 
 void registerQARVToolBindings() {
@@ -193,6 +232,7 @@ void registerQARVToolBindings() {
         bindAnimatorEvents();
         bindEffectTools();
         bindArtKit();
+        bindFishCameras();
         Y8_ArtToolKit::registerSpeedControlTrack();
         Y8_ArtToolKit::registerTimeDilationTrack();
         registerPlayableSystemBindings();

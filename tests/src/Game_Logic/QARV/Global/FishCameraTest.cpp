@@ -9,6 +9,13 @@
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishCameraLayerManager.h"
 #include "Game_Logic/QARV/Global/Util/FishCamera/FishRenderLayers.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
+#include "Game_Logic/QARV/Global/Util/ToolBindings.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/CustomFishRenderer.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/GamePanelBindings.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/render/Bindings.h"
+#include "engine/render/Particles.h"
 #include "Game_Logic/QARV/NewAdd/Bindings.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventTypes.h"
 #include "Game_Logic/QARV/NewAdd/Common/Event/EventUtils.h"
@@ -84,6 +91,64 @@ TEST_F(FishCameraTest, FullScreenMakesTheNonUICamerasBaseCameras) {
     EXPECT_EQ(ui->renderType, engine::CameraRenderType::Overlay);
     c->SetPerformCameraDepth(false);
     EXPECT_EQ(world->renderType, engine::CameraRenderType::Overlay);
+}
+
+// A performance template gives its camera controller the stack (each entry
+// its camera, then the record's flags in their order) and its custom fish
+// renderer the cameras and particle renderers; an entry that is not a list
+// fails the template naming the field.
+TEST_F(FishCameraTest, PerformanceTemplatesGiveTheirCamerasStackAndParticles) {
+    engine::registerRenderBindings();
+    registerQARVToolBindings();
+    registerFishRenderingBindings();
+    const auto build = [](const std::string& stack, std::string& error) -> engine::SceneObject* {
+        const std::string json = R"({"format": "template/1", "root": {"name": "show", "components": [
+            {"type": "FishCameraController", "fields": {"fishId": 161, "cameraStack": )" + stack + R"(}}],
+          "children": [
+            {"name": "Camera1", "components": [{"type": "Camera"}]},
+            {"name": "Camera2", "components": [{"type": "Camera"}]},
+            {"name": "Sparks", "components": [{"type": "ParticleEmitter", "playOnAwake": false}]},
+            {"name": "Fx", "components": [{"type": "CustomFishRenderer", "fields": {
+              "_renderCameraList": [{"ref": "Camera2", "component": "Camera"}],
+              "_particleSystemRenderers": [{"ref": "Sparks", "component": "ParticleEmitter"}]}}]}]}})";
+        auto t = engine::Template::parse("show", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()),
+                                         error);
+        if (!t) return nullptr;
+        auto roots = engine::instantiateRoots(*t, nullptr, error, {});
+        return roots.empty() ? nullptr : roots[0];
+    };
+    std::string error;
+    engine::SceneObject* show = build(R"([[{"ref": "Camera1", "component": "Camera"}, false, true],
+                                          [{"ref": "Camera2", "component": "Camera"}, true]])",
+                                      error);
+    ASSERT_NE(show, nullptr) << error;
+    auto* c = show->get<FishCameraController>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->fishId, 161);
+    ASSERT_EQ(c->cameraStack.size(), 2u);
+    engine::Camera* one = show->transform()->find("Camera1")->sceneObject()->get<engine::Camera>();
+    engine::Camera* two = show->transform()->find("Camera2")->sceneObject()->get<engine::Camera>();
+    EXPECT_EQ(c->cameraStack[0].Camera.get(), one);
+    EXPECT_EQ(std::tuple(c->cameraStack[0].IsUICamera, c->cameraStack[0].NeedShake, c->cameraStack[0].NeedPost),
+              std::tuple(false, true, false));
+    EXPECT_EQ(c->cameraStack[1].Camera.get(), two);
+    EXPECT_TRUE(c->cameraStack[1].IsUICamera);
+    c->SetPerformCameraDepth(false);
+    EXPECT_EQ(one->renderType, engine::CameraRenderType::Overlay);
+    EXPECT_EQ(two->renderType, engine::CameraRenderType::Overlay);
+
+    auto* r = show->transform()->find("Fx")->sceneObject()->get<CustomFishRenderer>();
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->_renderCameraList.size(), 1u);
+    EXPECT_EQ(r->_renderCameraList[0].RenderCamera.get(), two);
+    EXPECT_EQ(r->_renderCameraList[0].RenderCameraData.get(), two);
+    ASSERT_EQ(r->_particleSystemRenderers.size(), 1u);
+    EXPECT_EQ(r->_particleSystemRenderers[0].get(),
+              show->transform()->find("Sparks")->sceneObject()->get<engine::ParticleEmitter>());
+
+    error.clear();
+    EXPECT_EQ(build(R"([{"ref": "Camera1", "component": "Camera"}])", error), nullptr);
+    EXPECT_NE(error.find("cameraStack"), std::string::npos) << error;
 }
 
 TEST_F(FishCameraTest, AutoLayerRelayersRenderersAndCamerasAndDropsTheDestroyed) {

@@ -177,6 +177,59 @@ TEST_F(ConfigLoadTest, BadListPieceStopsTheLoad) {
     EXPECT_FALSE(m.m_bLoadAllConf);
 }
 
+// The table's own four files, as its bundles ship them.
+TEST_F(ConfigLoadTest, TheTablesOwnFilesLoad) {
+    auto shipped = [](const std::string& name) {
+        std::ifstream in(std::string(HALL_SOURCE_DIR) + "/content/bundles/torvekby1/game/fish_config/" + name + "/" +
+                             name + ".txt",
+                         std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    configFiles(shipped("gunattriinfo"), shipped("winginfo"), shipped("fairydragonscoreinfo"),
+                shipped("gameextraconfig"));
+    ConfigManager& m = ConfigManager::Instance();
+    ASSERT_TRUE(m.LoadConfig());
+    for (const char* name : {"Config Error", "specialGunInfo", "WingInfo", "fairyDragonScoreInfo", "gameExtraConfig"})
+        EXPECT_EQ(log.count(engine::log::Level::Error, name), 0) << name;
+
+    std::vector<int32_t> types;
+    for (const auto& g : QARV_SpecialGunProfiles::m_listSpecialGunAttri) types.push_back(g->m_iGunType);
+    EXPECT_EQ(types, (std::vector<int32_t>{1401, 1402, 1405, 1501}));  // 1403 never built, the gap skipped
+    const auto& thunder = *QARV_SpecialGunProfiles::m_dicSpecialGunAttri.at(1401);
+    EXPECT_EQ(thunder.m_listGunSkillTitles, (std::vector<std::string>{"Chain", "[Storm]"}));
+    EXPECT_EQ(thunder.m_listGunSkillDescribes[1], "Storm\nfor three seconds");
+    EXPECT_EQ(thunder.m_szGunDetail, "Fires thunder\nthat chains");
+    EXPECT_EQ(thunder.m_dicSpeGunStatus, (std::map<std::string, int32_t>{{"GUN_STATUS_2", 1}, {"GUN_STATUS_5", 0}}));
+    EXPECT_EQ(QARV_SpecialGunProfiles::GetGunSkillValue(thunder, 1, 2), 30);
+    EXPECT_EQ(thunder.m_iGunShowState, 1);
+    const auto& frost = *QARV_SpecialGunProfiles::m_dicSpecialGunAttri.at(1402);
+    EXPECT_EQ(frost.m_iIsBPUseGunTex, 0);
+    EXPECT_EQ(frost.m_iGunShowState, 2);
+    EXPECT_EQ(frost.m_listSkeletalGunMessage, (std::vector<std::string>{"frost_idle", "frost_fire"}));
+    EXPECT_FALSE(QARV_SpecialGunProfiles::m_dicSpecialGunAttri.at(1405)->m_bCanRenew);
+
+    ASSERT_EQ(QARV_WingProfiles::m_listWingAttri.size(), 2u);
+    EXPECT_EQ(QARV_WingProfiles::GetWingActiveSkill(1), 1);
+    EXPECT_EQ(QARV_WingProfiles::GetWingSkillValue(*QARV_WingProfiles::GetWingAttri(1), 2, 1), 2);
+    EXPECT_TRUE(QARV_WingProfiles::GetWingAttri(2)->m_bIsLuaAsset);
+
+    const auto& d = *m.confData;
+    EXPECT_EQ(d.m_listAllScores,
+              (std::vector<std::vector<int32_t>>{{10, 20, 30, 50}, {100, 200, 300}, {500, 800, 1000}}));
+    EXPECT_EQ(d.m_dicAllScores.size(), 2u);  // score_30 has no scores
+    EXPECT_EQ(d.m_dicAllScores.at(10), (std::vector<std::vector<int32_t>>{{2, 3, 5}, {5, 8}, {10}}));
+    EXPECT_EQ(d.m_dicBrakScores.at(100), (std::vector<std::vector<int32_t>>{{20, 40}, {60, 80}}));
+
+    const auto extra = QARV_GameExtraConfig::Instance();
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(extra->FishWaveConfig.duration, 8);
+    EXPECT_EQ(extra->ZhuanPanFishConfig.multiplier, (std::vector<int32_t>{2, 3, 5}));
+    EXPECT_EQ(extra->ExMaConfig.MA_BH, 4);
+    EXPECT_EQ(extra->SeasonCouponConfigs.configs.at(2), 20);
+    EXPECT_EQ(extra->ZhuGeLiangFish.at(29).configs.at(1), "east wind");
+    EXPECT_EQ(extra->SunWuKongConfig.maxBaseBet, 1000);
+}
+
 TEST_F(ConfigLoadTest, MissingFilesReadAsEmpty) {
     ConfigManager& m = ConfigManager::Instance();
     ASSERT_TRUE(m.LoadConfig());

@@ -23,6 +23,35 @@ void registerFishRenderingBindings() {
     reg::Class<CustomFishRenderer>("CustomFishRenderer")
         .base<engine::Component>()
         .field("SortDistance", &CustomFishRenderer::SortDistance, reg::serialized)
+        .prop(
+            "_renderCameraList",
+            [](const CustomFishRenderer& r) {
+                engine::ValueArray out;
+                for (const auto& c : r._renderCameraList) out.push_back(engine::Value(c.RenderCamera.get()));
+                return out;
+            },
+            // A camera's own pipeline settings are on the camera.
+            [](CustomFishRenderer& r, engine::ValueArray list) {
+                r._renderCameraList.clear();
+                for (const engine::Value& v : list) {
+                    engine::Camera* cam = engine::ValueConv<engine::Camera*>::from(v);
+                    r._renderCameraList.push_back({cam, cam, nullptr});
+                }
+            },
+            reg::serialized)
+        .prop(
+            "_particleSystemRenderers",
+            [](const CustomFishRenderer& r) {
+                engine::ValueArray out;
+                for (const auto& p : r._particleSystemRenderers) out.push_back(engine::Value(p.get()));
+                return out;
+            },
+            [](CustomFishRenderer& r, engine::ValueArray list) {
+                r._particleSystemRenderers.clear();
+                for (const engine::Value& v : list)
+                    r._particleSystemRenderers.emplace_back(engine::ValueConv<engine::ParticleEmitter*>::from(v));
+            },
+            reg::serialized)
         .prop("HasGrabScreenParticle", [](const CustomFishRenderer& r) { return r.HasGrabScreenParticle; });
     engine::registerComponentType<CustomFishRenderer>("CustomFishRenderer");
     reg::Class<CustomRenderAttachment>("CustomRenderAttachment").base<engine::Component>();
