@@ -118,10 +118,12 @@ void FishViewWatch::frame() {
             auto rest = rest_.find(m.get());
             if (state == FishRendererStates::FadeIn) {
                 life.sawFadeIn = true;
+                ++life.fadeFrames;
                 life.fadeLow = life.fadeLow ? std::min(*life.fadeLow, now) : now;
             } else if (state == FishRendererStates::FadeOut) {
                 if (rest != rest_.end() && now < rest->second - kSame) life.fadedOut = true;
             } else if (state == FishRendererStates::Normal && body->activeInHierarchy()) {
+                life.rested = true;
                 if (life.fadeLow && !life.fadedIn) life.fadedIn = *life.fadeLow < now - kSame;
                 if (rest == rest_.end()) {
                     if (life.fadedIn) rest_.emplace(m.get(), now);
@@ -176,9 +178,10 @@ void FishViewWatch::watchEffects(QARV_FishBase& fish, engine::SceneObject& body)
 
 std::optional<std::string> FishViewWatch::failure() const {
     for (const auto& [mainId, life] : lives_)
-        if (!life.fadedIn)
-            return fmt::format("fish {} (type {}) came in at full view: its body's fade-in {} ({})", mainId, life.type,
-                               life.sawFadeIn ? "never lowered its look" : "never ran", life.shaders);
+        if (life.rested && !life.fadedIn)
+            return fmt::format("fish {} (type {}) came in at full view: its body's fade-in {} ({}; {} frames seen{})",
+                               mainId, life.type, life.sawFadeIn ? "never lowered its look" : "never ran", life.shaders,
+                               life.fadeFrames, life.frozen ? ", frozen" : "");
     for (const auto& [mainId, life] : lives_)
         if (life.frozen && life.hasIce && !life.iceShown)
             return fmt::format("fish {} (type {}) froze and its ice never showed", mainId, life.type);

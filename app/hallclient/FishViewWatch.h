@@ -31,7 +31,10 @@ private:
         int32_t type = 0;
         std::string shaders;            // of its body's materials, as drawn
         bool sawFadeIn = false;         // its renderer was seen fading it in
+        int fadeFrames = 0;             // drawn frames seen in its fade-in
         bool fadedIn = false;           // and its look then stood below its rest
+        bool rested = false;            // it reached its rest in view (a fish killed or
+                                        // still fading at the end proves nothing)
         bool fadedOut = false;          // it left through a look below its rest
         std::optional<float> fadeLow;   // the lowest look of its fade-in
         bool frozen = false;            // its renderer froze it
