@@ -324,7 +324,6 @@ public:
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
-        if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenMaskFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = shakeTrackFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = deathShowFailure()) return fmt::format("{} ({})", *why, detail());
@@ -335,6 +334,8 @@ public:
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
+        // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
+        if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
         if (tour) return fmt::format("{} ({})", *tour, detail());
