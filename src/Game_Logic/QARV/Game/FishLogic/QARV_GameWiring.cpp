@@ -46,6 +46,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_BossFishSupport.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Ostrik.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_Vandrel.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/CustomFishRenderer.h"
 #include "Game_Logic/QARV/Shared/QARV_AssetLoader.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "Game_Logic/Utils/UIHelper.h"
@@ -261,6 +262,7 @@ void QARV_TableLoading::InstallGameHooks() {
     // The table's own shader: the screen mask its shows darken the cameras with.
     if (!engine::Shaders::find(Common::Util::AddScreenMask::kShaderName))
         engine::Shaders::add(Common::Util::AddScreenMask::kShaderName);
+    CustomFishRenderer::DeclareGrabScreenShaders();
     UseSpawningData();
     UseTableSubsystems();
     useMainLogicHooks();

@@ -12,6 +12,7 @@
 #include "Game_Logic/QARV/Global/Util/QARV_LbPanelRenderQueue.h"
 #include "Game_Logic/QARV/Global/Util/QARV_LightRotateConfig.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TransforUtil.h"
+#include "Game_Logic/QARV/Global/Util/RenderFeature/AddNiuQuFeature.h"
 #include "Game_Logic/QARV/Global/Util/ShakeTransform.h"
 #include "Game_Logic/QARV/Global/Util/SimpleNumberScroll.h"
 #include "Game_Logic/QARV/Global/Util/TimeLineUtil.h"
@@ -69,6 +70,14 @@ void bindShakeAndPanels() {
         .field("fadeOutDuration", &M::fadeOutDuration, reg::serialized)
         .field("fadeInDuration", &M::fadeInDuration, reg::serialized);
     engine::registerComponentType<M>("AddScreenMask");
+
+    // A show camera that grabs the screen for the distortion its particles draw.
+    using NQ = RenderPipeline::RenderFeature::AddNiuQuFeature;
+    reg::Class<NQ>("RenderPipeline.RenderFeature.AddNiuQuFeature")
+        .base<engine::Component>()
+        .field("RenderPassEvent", &NQ::RenderPassEvent, reg::serialized)
+        .field("DownSampleScale", &NQ::DownSampleScale, reg::serialized);
+    engine::registerComponentType<NQ>("AddNiuQuFeature");
 
     using Q = QARV_LbPanelRenderQueue;
     reg::Class<Q>("QARV_LbPanelRenderQueue")

@@ -6,7 +6,12 @@
 
 #include "Game_Logic/QARV/Global/Util/RenderFeature/AddGrabTexToTargetFeature.h"
 #include "Game_Logic/QARV/Global/Util/RenderFeature/AddNiuQuFeature.h"
+#include "Game_Logic/QARV/Global/Util/PresentationBindings.h"
 #include "Game_Logic/QARV/Global/Util/RenderFeature/GrabScreenPass.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/CustomFishRenderer.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/render/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/platform/Platform.h"
@@ -136,6 +141,47 @@ TEST_F(GrabScreen, CopyToANamedTextureWithDownSampling) {
     engine::SceneObject::create("other")->add<engine::Camera>()->depth = 5;
     host.step(0.02);
     EXPECT_TRUE(record("other")->passes.empty());
+}
+
+// A show template's camera carries the grab feature with its fields; once
+// the table declared its distortion shaders, that camera grabs the screen
+// at the template's divisor and then draws the distorting renderers alone
+// (the table's other fade shaders sample no grabbed screen).
+TEST_F(GrabScreen, ATemplateCameraGrabsForTheTablesDistortionShaders) {
+    engine::registerRenderBindings();
+    registerQARVPresentationBindings();
+    const std::string json = R"({"format": "template/1", "root": {"name": "show", "children": [
+        {"name": "Camera1", "components": [{"type": "Camera"},
+          {"type": "AddNiuQuFeature", "fields": {"DownSampleScale": 4, "RenderPassEvent": 450}}]}]}})";
+    std::string error;
+    auto t = engine::Template::parse("show", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()),
+                                     error);
+    ASSERT_TRUE(t) << error;
+    auto roots = engine::instantiateRoots(*t, nullptr, error, {});
+    ASSERT_EQ(roots.size(), 1u) << error;
+    auto* f = roots[0]->transform()->find("Camera1")->sceneObject()->get<AddNiuQuFeature>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->DownSampleScale, 4);
+    ASSERT_TRUE(f->GetRenderPass());
+    EXPECT_EQ(f->GetRenderPass()->renderPassEvent, 450);
+
+    CustomFishRenderer::DeclareGrabScreenShaders();
+    std::vector<engine::Renderer*> drawn;
+    for (const char* shader : {"Qv/Addmul_niuqu", "Qv/Addmul_niuqu_custom", "Qv/Addmul", "Qv/Addmul_Fresnel"}) {
+        auto* r = engine::SceneObject::create(shader)->add<engine::Renderer>();
+        r->setSharedMaterial(std::make_shared<engine::Material>(shader));
+        drawn.push_back(r);
+    }
+    host.step(0.02);
+    auto* rec = record("Camera1");
+    ASSERT_TRUE(rec);
+    ASSERT_EQ(rec->passes, (std::vector<std::string>{"Camera1 Grab Pass", "DrawCamera1 NiuQu Pass"}));
+    ASSERT_TRUE(GrabScreenPass::_grabScreenRT);
+    EXPECT_EQ(GrabScreenPass::_grabScreenRT->width(), 320);
+    EXPECT_EQ(engine::RenderPipeline::current().globalTexture("_GrabScreenTexture"), GrabScreenPass::_grabScreenRT);
+    std::vector<engine::Renderer*> distorted;
+    for (const auto& c : rec->lists[1].commands()) distorted.push_back(c.renderer);
+    EXPECT_EQ(distorted, (std::vector<engine::Renderer*>{drawn[0], drawn[1]}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "Game_Logic/QARV/Global/Util/Facades.h"
 #include "Game_Logic/QARV/Global/Util/RenderFeature/AddNiuQuFeature.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/FishRenderStateHandlers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/RenderObjectsPass.h"
 
@@ -118,6 +119,11 @@ bool CustomFishRenderer::TakingOver() const {
     if (!_currentCamera) return false;
     const engine::Camera* settings = _currentCamera->RenderCameraData.get();
     return settings && settings->renderType == engine::CameraRenderType::Overlay && settings->enabled();
+}
+
+void CustomFishRenderer::DeclareGrabScreenShaders() {
+    for (const char* shader : {FishFadeShaders::SHADER_ADDMUL_NIUQU, FishFadeShaders::SHADER_ADDMUL_NIUQU_CUSTOM})
+        engine::ShaderPassTags::set(shader, {kGrabScreenLightMode});
 }
 
 void CustomFishRenderer::onCreate() {

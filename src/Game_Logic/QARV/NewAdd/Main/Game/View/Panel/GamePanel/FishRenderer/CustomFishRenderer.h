@@ -62,6 +62,8 @@ public:
     void AddParticleRenderer(const std::vector<engine::ParticleEmitter*>& renderers);
     void RemoveParticleRenderer(const std::vector<engine::ParticleEmitter*>& renderers);
     static bool CheckParticleCanBake(const engine::ParticleEmitter* renderer);
+    // The table's distortion shaders, whose first pass samples the grabbed screen.
+    static void DeclareGrabScreenShaders();
 
     void onCreate() override;
     void onStart() override;
