@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Global/Util/RenderFeature/AddNiuQuFeature.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/CustomFishRenderer.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/DefaultFishRenderer.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/FishRenderer/FishRenderStateContext.h"
@@ -18,6 +20,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Pipeline.h"
+#include "engine/render/RenderObjectsPass.h"
 #include "engine/render/Renderer.h"
 
 namespace road {
@@ -54,6 +58,37 @@ bool iceShown(engine::SceneObject* body, int32_t type, bool& hasIce) {
     return hasIce && shown;
 }
 
+// The commands the last drawn frame's `pass` recorded for the camera named `camera`; none when it did not run.
+const engine::CommandList* passRun(const std::string& camera, const engine::RenderPass* pass) {
+    if (!pass) return nullptr;
+    for (const auto& rec : engine::RenderPipeline::current().lastFrame()) {
+        if (rec.camera != camera) continue;
+        for (size_t i = 0; i < rec.passes.size() && i < rec.lists.size(); ++i)
+            if (rec.passes[i] == pass->name()) return &rec.lists[i];
+    }
+    return nullptr;
+}
+
+// Whether the main camera grabbed the screen in the last drawn frame, and then drew `r` in its distortion pass.
+bool distortedOverGrab(const engine::Renderer* r) {
+    engine::SceneObject* main = engine::SceneObject::find("MainCamera");
+    const auto* f = main ? main->get<RenderPipeline::RenderFeature::AddNiuQuFeature>() : nullptr;
+    if (!f || !r) return false;
+    const engine::CommandList* grab = passRun(main->name(), f->_blitPass.get());
+    const engine::CommandList* draw = passRun(main->name(), f->_niuquPass.get());
+    if (!grab || !draw) return false;
+    const auto& g = grab->commands();
+    const auto& d = draw->commands();
+    return std::any_of(g.begin(), g.end(),
+                       [](const engine::RenderCommand& c) {
+                           return c.kind == engine::RenderCommandKind::SetGlobalTexture &&
+                                  c.name == RenderPipeline::RenderFeature::GrabScreenPass::kTextureName;
+                       }) &&
+           std::any_of(d.begin(), d.end(), [r](const engine::RenderCommand& c) {
+               return c.kind == engine::RenderCommandKind::DrawRenderer && c.renderer == r;
+           });
+}
+
 }  // namespace
 
 void FishViewWatch::watchShowParticles() {
@@ -74,6 +109,19 @@ void FishViewWatch::watchShowParticles() {
         if (!cam || cam->renderType != engine::CameraRenderType::Overlay) continue;
         ++seen.overlayFrames;
         if (baked) ++seen.bakedFrames;
+        // Its distorting particles, baked, are drawn by the main camera over the screen it grabbed.
+        bool distorts = false, distorted = true;
+        for (const auto& d : r->_particleSystemRendererArr) {
+            const CustomRenderAttachment* a = d ? d->Attachment.get() : nullptr;
+            if (!d || d->NeedsSkipping() || !d->IsGrabScreenShader || !a || !a->sceneObject()->activeInHierarchy())
+                continue;
+            distorts = true;
+            distorted = distorted && distortedOverGrab(a->RenderMeshRenderer.get());
+        }
+        if (distorts) {
+            ++seen.grabWanted;
+            if (distorted) ++seen.grabbed;
+        }
     }
 }
 
@@ -192,6 +240,10 @@ std::optional<std::string> FishViewWatch::failure() const {
             return fmt::format("the particles of {} showed {} drawn frames and its camera never joined the stack as "
                                "an overlay",
                                show, seen.aliveFrames);
+        if (seen.grabWanted >= 10 && seen.grabbed * 2 < seen.grabWanted)
+            return fmt::format("the distorting particles of {} showed {} drawn frames under its overlay camera, and the "
+                               "main camera drew them over the screen it grabbed on {}",
+                               show, seen.grabWanted, seen.grabbed);
         if (seen.overlayFrames >= 10 && seen.bakedFrames * 2 < seen.overlayFrames)
             return fmt::format("the particles of {} were drawn baked on {} of {} drawn frames under its overlay camera",
                                show, seen.bakedFrames, seen.overlayFrames);
@@ -212,8 +264,10 @@ std::optional<std::string> FishViewWatch::failure() const {
 std::string FishViewWatch::showParticlesText() const {
     std::string text;
     for (const auto& [show, seen] : showParticles_)
-        text += fmt::format(", {} particles baked on {} of {} frames under its overlay camera ({} alive)", show,
-                            seen.bakedFrames, seen.overlayFrames, seen.aliveFrames);
+        text += fmt::format(", {} particles baked on {} of {} frames under its overlay camera ({} alive), the main "
+                            "camera drew their distortion over the grabbed screen on {} of {}",
+                            show, seen.bakedFrames, seen.overlayFrames, seen.aliveFrames, seen.grabbed,
+                            seen.grabWanted);
     return text;
 }
 

@@ -64,6 +64,10 @@ private:
         size_t aliveFrames = 0;    // drawn frames some particle of it was alive
         size_t overlayFrames = 0;  // of those, with its camera an overlay camera
         size_t bakedFrames = 0;    // of those, drawn as baked meshes, their own renderers off
+        // Frames under its overlay camera some baked particle drawn with a
+        // shader that samples the grabbed screen was alive, and of those the
+        // frames the main camera grabbed the screen and then drew them all.
+        size_t grabWanted = 0, grabbed = 0;
     };
     std::map<std::string, ShowParticles> showParticles_;
     // His gun's fire flash and sit-down effect: each shows when the gun
