@@ -108,6 +108,7 @@ struct PlantedRun {
     std::string last = "";   // and after that
     int seed = 3;            // the run's
     std::string lead = "";   // before the text
+    std::string end = "";    // after the last
 };
 // Runs them side by side: each planted one fails, the demo's passes.
 void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
@@ -127,7 +128,7 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
         const PlantedRun& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << " at seed " << c.seed << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.lead, c.text, c.then, c.after, c.last}), "")
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.lead, c.text, c.then, c.after, c.last, c.end}), "")
             << c.name << " at seed " << c.seed << "\n" << r.out;
     }
 }
@@ -1208,8 +1209,9 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
 // fades: every body must come in through its fade and rest at one look on
 // each life of its pooled body, and a frozen body must show its ice. A
 // body drawn with a shader the game cannot fade, ice parts drawn by plain
-// renderers the freeze does not look for, and a glow's sprite sheet that
-// cannot play each fail the step.
+// renderers the freeze does not look for, a glow's sprite sheet that
+// cannot play, and a main camera that cannot grab the screen the hero's
+// distorting sparks are drawn over each fail the step.
 TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails) {
     const fs::path prefabs = "bundles/torvekby1/game/fish/prefab";
     const auto unfadable = [prefabs](const fs::path& content) {
@@ -1243,6 +1245,18 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
                                          components.end());
                     });
     };
+    // The table's main camera without the feature that grabs the screen for distorting particles.
+    const auto mainCameraWithoutGrab = [](const fs::path& content) {
+        rewriteJson(content / "bundles/torvekby1/scenes/torvekby1_game.scene.json", [](nlohmann::ordered_json& doc) {
+            for (auto& root : doc["roots"]) {
+                if (root.value("name", "") != "MainCamera") continue;
+                auto& components = root["components"];
+                components.erase(std::remove_if(components.begin(), components.end(),
+                                                [](const auto& c) { return c.value("type", "") == "AddNiuQuFeature"; }),
+                                 components.end());
+            }
+        });
+    };
     // His gun's barrel without its fire flash.
     const auto barrelWithoutFlash = [](const fs::path& content) {
         ASSERT_TRUE(replaceInFile(content / "bundles/torvekby1/game/gun_info/prefab/gun_barrel_0/gun_barrel_0.tpl.json",
@@ -1250,12 +1264,16 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
     };
     const std::vector<PlantedRun> cases = {
         {"whole tour", nullptr, " fish views: ", " showed their ice, 6 shaders faded, ", " bone effects on their bones ",
-         " cells, eff_dead_161_timeline particles baked on "},
+         " cells, eff_dead_161_timeline particles baked on ", 3, "",
+         ", the main camera drew their distortion over the grabbed screen on "},
         {"a barrel without its fire flash", barrelWithoutFlash, "FAILED: game 57: his gun stood ",
          " drawn frames and its fire flash never showed"},
         {"a show without its camera controller", showWithoutCameraController,
          "FAILED: game 57: the particles of eff_dead_161_timeline showed ",
          " drawn frames and its camera never joined the stack as an overlay"},
+        {"a main camera that cannot grab the screen", mainCameraWithoutGrab,
+         "FAILED: game 57: the distorting particles of eff_dead_161_timeline showed ",
+         " drawn frames under its overlay camera, and the main camera drew them over the screen it grabbed on 0"},
         {"a sprite sheet that cannot play", sheetWithoutLoops, "FAILED: game 57: the sprite sheet eff_8_sheet of fish ",
          " (type 8) showed one cell over "},
         {"a shader the game cannot fade", unfadable, "FAILED: game 57: fish ",
