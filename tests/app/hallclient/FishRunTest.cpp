@@ -97,6 +97,19 @@ void rewriteJson(const fs::path& file, const std::function<void(nlohmann::ordere
     std::ofstream(file, std::ios::trunc) << doc.dump(1);
 }
 
+// Takes the component of `type` off the largest table scene's main camera in a copy of the content.
+void dropMainCameraComponent(const fs::path& content, const std::string& type) {
+    rewriteJson(content / "bundles/torvekby1/scenes/torvekby1_game.scene.json", [&type](nlohmann::ordered_json& doc) {
+        for (auto& root : doc["roots"]) {
+            if (root.value("name", "") != "MainCamera") continue;
+            auto& components = root["components"];
+            components.erase(std::remove_if(components.begin(), components.end(),
+                                            [&type](const auto& c) { return c.value("type", "") == type; }),
+                             components.end());
+        }
+    });
+}
+
 // A whole run of the largest table on a copy of the content that `plant`
 // changed (none: the demo's), and the text its table's step must show.
 struct PlantedRun {
@@ -1247,15 +1260,7 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
     };
     // The table's main camera without the feature that grabs the screen for distorting particles.
     const auto mainCameraWithoutGrab = [](const fs::path& content) {
-        rewriteJson(content / "bundles/torvekby1/scenes/torvekby1_game.scene.json", [](nlohmann::ordered_json& doc) {
-            for (auto& root : doc["roots"]) {
-                if (root.value("name", "") != "MainCamera") continue;
-                auto& components = root["components"];
-                components.erase(std::remove_if(components.begin(), components.end(),
-                                                [](const auto& c) { return c.value("type", "") == "AddNiuQuFeature"; }),
-                                 components.end());
-            }
-        });
+        dropMainCameraComponent(content, "AddNiuQuFeature");
     };
     // His gun's barrel without its fire flash.
     const auto barrelWithoutFlash = [](const fs::path& content) {
@@ -1277,7 +1282,7 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
         {"a sprite sheet that cannot play", sheetWithoutLoops, "FAILED: game 57: the sprite sheet eff_8_sheet of fish ",
          " (type 8) showed one cell over "},
         {"a shader the game cannot fade", unfadable, "FAILED: game 57: fish ",
-         " (type 2) came in at full view: its body's fade-in never ran (Qv/Opaque)"},
+         " (type 2) came in at full view: its body's fade-in never ran (Qv/Opaque; 0 frames seen)"},
         {"ice drawn by plain renderers", plainIce, "FAILED: game 57: fish ", " froze and its ice never showed"},
     };
     expectPlantedRuns(cases);
@@ -1290,17 +1295,7 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
 // fail the step naming what went wrong.
 TEST(FishRunTest, TheLargestTablesShowsDarkenAndShakeTheScreenOrTheStepFails) {
     const fs::path scene = "bundles/torvekby1/scenes/torvekby1_game.scene.json";
-    const auto noBackgroundMask = [scene](const fs::path& content) {
-        rewriteJson(content / scene, [](nlohmann::ordered_json& doc) {
-            for (auto& root : doc["roots"])
-                if (root.value("name", "") == "MainCamera") {
-                    auto& components = root["components"];
-                    components.erase(std::remove_if(components.begin(), components.end(),
-                                                    [](const auto& c) { return c.value("type", "") == "AddScreenMask"; }),
-                                     components.end());
-                }
-        });
-    };
+    const auto noBackgroundMask = [](const fs::path& content) { dropMainCameraComponent(content, "AddScreenMask"); };
     const auto noShakeService = [scene](const fs::path& content) {
         rewriteJson(content / scene, [](nlohmann::ordered_json& doc) {
             auto& roots = doc["roots"];
