@@ -90,6 +90,9 @@ struct FishTablePlan {
     std::map<uint32_t, int32_t> performs;
     // The multiplier a perform kind's bursts are paid with (none: 1).
     std::map<uint32_t, int32_t> performMultipliers;
+    // A stage fish of these types the table's chance kills pays a small
+    // score instead (this multiple of the bet, in the settlement) and lives on.
+    std::map<uint32_t, int32_t> smallScores;
     // A granted freeze (skill 101) holds the table this many frames, as
     // the client holds its toll gate: its frame stays, no fish enters,
     // nothing the plan times happens. 0: a freeze holds nothing.
@@ -221,6 +224,9 @@ public:
         std::map<uint32_t, Occupation> occupations;
         // What his plain kills of the types the plan lists a multiple for paid him, by type.
         std::map<uint32_t, std::set<int64_t>> listedPays;
+        // The small scores his nets paid (the fish lived on), and their coins.
+        size_t smallScores = 0;
+        int64_t smallScoreCoins = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.

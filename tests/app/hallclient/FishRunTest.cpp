@@ -1574,7 +1574,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
          "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n"
-         "lamp-fish 14 3\n",
+         "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\n",
          ""},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
@@ -1595,6 +1595,10 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"pay-adjust\n", "line 1: \"pay-adjust\" is not a pay rule"},
         {"lamp-fish 14\n", "line 1: \"lamp-fish 14\" is not a pay rule"},
         {"lamp-fish 0 3\n", "line 1: \"lamp-fish 0 3\" is not a pay rule"},
+        {"small-score 3 0\n", "line 1: \"small-score 3 0\" is not a pay rule"},
+        {"small-score 3 101\n", "line 1: \"small-score 3 101\" is not a pay rule"},
+        {"small-score 3\n", "line 1: \"small-score 3\" is not a pay rule"},
+        {"small-score -3 30\n", "line 1: \"small-score -3 30\" is not a pay rule"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / "rules.txt";
@@ -1613,6 +1617,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->freezeFrames, 0);
             EXPECT_EQ(rules->arrivals, (std::set<uint32_t>{186, 1581}));
             EXPECT_EQ(rules->lampFish, (std::pair<uint16_t, uint16_t>{14, 3}));
+            EXPECT_EQ(rules->smallScores, (std::map<uint32_t, int32_t>{{3, 30}, {5, 100}}));
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;
