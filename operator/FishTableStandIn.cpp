@@ -732,6 +732,11 @@ bool fishTollGateChangesAfterTour() {
     return table && table->tollGateChangesAfterTour();
 }
 
+bool fishTablePaysSmallScores() {
+    const auto table = lastOpenTable();
+    return table && table->paysSmallScores();
+}
+
 FishTableStandIn::Counts fishTableCounts() {
     const auto table = lastOpenTable();
     return table ? table->counts() : FishTableStandIn::Counts{};

@@ -238,6 +238,7 @@ public:
     std::vector<SpawnRecord> tourMade() const;
     size_t tourPlanned() const { return plan_.tour.size(); }
     bool tollGateChangesAfterTour() const { return plan_.tollGateAfterTour > 0 && !plan_.tour.empty(); }
+    bool paysSmallScores() const { return !plan_.smallScores.empty(); }
 
     // The room's play server leads to this table: the table ports (33) put it
     // on this server's port, the user's extra info (79) asks for the sit-down,
@@ -375,6 +376,8 @@ std::vector<SpawnRecord> fishTourAnnounced();
 size_t fishTourPlanned();
 // Whether that table ends and begins its toll gate again after its tour.
 bool fishTollGateChangesAfterTour();
+// Whether its pay rules name a small-score type.
+bool fishTablePaysSmallScores();
 // What the last table opened counted so far; zeros when none is open.
 FishTableStandIn::Counts fishTableCounts();
 // The last table opened, on the client's stepped clock, between two of its

@@ -1361,7 +1361,8 @@ private:
         }
     }
     // The table's small scores his nets did not carry, a fish that died of
-    // one, or a play of the whole tour in which the table paid none.
+    // one, or a play of a whole tour in which a table whose rules name a
+    // small-score type paid none.
     std::optional<std::string> smallScoreFailure() const {
         const auto table = localop::fishTableCounts();
         if (table.smallScores > smallScores_.size())
@@ -1371,7 +1372,8 @@ private:
             if (small.after == SmallScore::After::Died)
                 return fmt::format("fish {} died on a small score of {} coins, which leaves it swimming", small.mainId,
                                    small.coins);
-        if (wholeTour_ && smallScores_.empty()) return std::string("the table paid no small score in the whole tour");
+        if (wholeTour_ && localop::fishTourPlanned() > 0 && localop::fishTablePaysSmallScores() && smallScores_.empty())
+            return std::string("the table paid no small score in the whole tour");
         return std::nullopt;
     }
     std::string smallScoreText() const {
