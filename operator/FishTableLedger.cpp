@@ -80,6 +80,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int64_t t = -1, m = 0;
             ok = bool(fields >> t >> m) && t >= 0 && t <= 0x3FFFF && m >= 1 && m <= FishPayRules::kMaxMultiplier;
             if (ok) rules.performMultipliers[uint32_t(t)] = int32_t(m);
+        } else if (first == "small-score") {
+            int64_t t = -1, m = 0;
+            ok = bool(fields >> t >> m) && t >= 0 && t <= 0x3FFFF && m >= 1 && m <= FishPayRules::kMaxSmallScore;
+            if (ok) rules.smallScores[uint32_t(t)] = int32_t(m);
         } else {
             // Read wide, so that a sign or an overflow is seen rather than wrapped.
             std::istringstream type(first);

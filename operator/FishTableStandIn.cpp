@@ -141,6 +141,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         std::vector<SettledFish> dead;
         std::vector<int32_t> bursts;  // of each dead fish; 0: a plain kill
         std::vector<int32_t> multipliers;  // of each dead fish's bursts
+        std::vector<SettledFish> smallScores;  // paid without a kill, after the dead
         // Only the records that arrived whole are read.
         for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
             const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
@@ -152,6 +153,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                 it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
                 continue;
             int32_t performed = 0, multiplier = 1;
+            bool tourKilled = false;
             if (spared(uint32_t(fish >> 46))) continue;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
@@ -162,12 +164,21 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                     ++counts_.performKills[told->second];
                 }
                 tourLiving_.erase(told);
+                tourKilled = true;
             } else if (plan_.killPercent >= 0 ? kills_() % 100 >= uint32_t(plan_.killPercent)
                                               : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0)) {
                 continue;
             }
             // A performance pays each of its bursts; a plain kill its type's multiple.
             const auto type = uint32_t((fish >> 18) & 0x3FFFF);
+            if (const auto small = plan_.smallScores.find(type);
+                small != plan_.smallScores.end() && performed == 0 && !tourKilled) {
+                smallScores.push_back({fish & ~uint64_t(0x3FFFF), small->second});
+                ++counts_.smallScores;
+                counts_.smallScoreCoins += bet * small->second;
+                counts_.coinsWon += bet * small->second;
+                continue;
+            }
             const auto listed = performed > 0 ? plan_.multiples.end() : plan_.multiples.find(type);
             const int64_t base = listed != plan_.multiples.end() ? listed->second : kKillMultiple;
             // The settlement's fish carries its multiple in 16 bits.
@@ -190,6 +201,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                               : killDetail(kSeat, mainId, subId, bet, bet * int64_t(dead[i].fish & 0xFFFF))));
             ++counts_.killDetails;
         }
+        dead.insert(dead.end(), smallScores.begin(), smallScores.end());
         out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
         return out;
     });
@@ -720,6 +732,11 @@ bool fishTollGateChangesAfterTour() {
     return table && table->tollGateChangesAfterTour();
 }
 
+bool fishTablePaysSmallScores() {
+    const auto table = lastOpenTable();
+    return table && table->paysSmallScores();
+}
+
 FishTableStandIn::Counts fishTableCounts() {
     const auto table = lastOpenTable();
     return table ? table->counts() : FishTableStandIn::Counts{};
@@ -798,6 +815,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.multiples = rules->multiples;
         plan.performs = rules->performs;
         plan.performMultipliers = rules->performMultipliers;
+        plan.smallScores = rules->smallScores;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
         plan.attackers = {101, 103};

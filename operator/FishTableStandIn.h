@@ -90,6 +90,9 @@ struct FishTablePlan {
     std::map<uint32_t, int32_t> performs;
     // The multiplier a perform kind's bursts are paid with (none: 1).
     std::map<uint32_t, int32_t> performMultipliers;
+    // A stage fish of these types the table's chance kills pays a small
+    // score instead (this multiple of the bet, in the settlement) and lives on.
+    std::map<uint32_t, int32_t> smallScores;
     // A granted freeze (skill 101) holds the table this many frames, as
     // the client holds its toll gate: its frame stays, no fish enters,
     // nothing the plan times happens. 0: a freeze holds nothing.
@@ -221,6 +224,9 @@ public:
         std::map<uint32_t, Occupation> occupations;
         // What his plain kills of the types the plan lists a multiple for paid him, by type.
         std::map<uint32_t, std::set<int64_t>> listedPays;
+        // The small scores his nets paid (the fish lived on), and their coins.
+        size_t smallScores = 0;
+        int64_t smallScoreCoins = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -232,6 +238,7 @@ public:
     std::vector<SpawnRecord> tourMade() const;
     size_t tourPlanned() const { return plan_.tour.size(); }
     bool tollGateChangesAfterTour() const { return plan_.tollGateAfterTour > 0 && !plan_.tour.empty(); }
+    bool paysSmallScores() const { return !plan_.smallScores.empty(); }
 
     // The room's play server leads to this table: the table ports (33) put it
     // on this server's port, the user's extra info (79) asks for the sit-down,
@@ -369,6 +376,8 @@ std::vector<SpawnRecord> fishTourAnnounced();
 size_t fishTourPlanned();
 // Whether that table ends and begins its toll gate again after its tour.
 bool fishTollGateChangesAfterTour();
+// Whether its pay rules name a small-score type.
+bool fishTablePaysSmallScores();
 // What the last table opened counted so far; zeros when none is open.
 FishTableStandIn::Counts fishTableCounts();
 // The last table opened, on the client's stepped clock, between two of its

@@ -237,6 +237,7 @@ public:
         watchArrivalClocks();
         watchOlderShows();
         watchGroups();
+        watchSmallScores();
         watchScreenShake();
         watchScreenMasks();
         watchShakeTracks();
@@ -321,6 +322,7 @@ public:
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = smallScoreFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenMaskFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = shakeTrackFailure()) return fmt::format("{} ({})", *why, detail());
@@ -686,10 +688,16 @@ private:
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
             ++nets_;
             const size_t count = size_t(le(b, 2, 2) >> 4);
+            const int64_t bet = int64_t(le(b, 16, 8)) * int64_t(std::max<uint64_t>(le(b, 29, 1), 1));
             size_t at = 32;
             for (size_t i = 0; i < count && at + 16 <= b.size(); ++i) {
-                ++kills_;
-                netDead_.push_back(int32_t(le(b, at, 8) >> 46));
+                // A small score pays the seat and the fish lives on.
+                if (const auto small = int64_t(le(b, at + 8, 4)); small > 0) {
+                    smallScores_.push_back({int32_t(le(b, at, 8) >> 46), int32_t(le(b, at, 8) >> 36 & 0x3FF), bet * small});
+                } else {
+                    ++kills_;
+                    netDead_.push_back(int32_t(le(b, at, 8) >> 46));
+                }
                 at += (le(b, at, 8) >> 16 & 1) ? 24 : 16;
             }
             break;
@@ -1372,6 +1380,53 @@ private:
                                 show.gone ? "died together" : show.died ? "dying" : "swimming");
         return text;
     }
+    // A small score the table paid him leaves its fish swimming: on the
+    // frame after its settlement the fish is still on the board, not dying.
+    struct SmallScore {
+        int32_t mainId = 0, subId = 0;
+        int64_t coins = 0;
+        enum class After { Unread, Swimming, Died, Left } after = After::Unread;
+    };
+    void watchSmallScores() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        for (SmallScore& small : smallScores_) {
+            if (small.after != SmallScore::After::Unread) continue;
+            small.after = SmallScore::After::Left;
+            if (!fish) continue;
+            for (const auto& f : fish->m_lisFishs)
+                if (f && f->m_iMainID == small.mainId && f->m_iSubID == small.subId)
+                    small.after = f->m_fishStatus == FishStatus::DEAD_FISH_STATUS ||
+                                          f->m_fishStatus == FishStatus::FISH_DESTROY_STATUS
+                                      ? SmallScore::After::Died
+                                      : SmallScore::After::Swimming;
+        }
+    }
+    // The table's small scores his nets did not carry, a fish that died of
+    // one, or a play of a whole tour in which a table whose rules name a
+    // small-score type paid none.
+    std::optional<std::string> smallScoreFailure() const {
+        const auto table = localop::fishTableCounts();
+        if (table.smallScores > smallScores_.size())
+            return fmt::format("the table paid {} small scores, the nets the client took carried {}", table.smallScores,
+                               smallScores_.size());
+        for (const SmallScore& small : smallScores_)
+            if (small.after == SmallScore::After::Died)
+                return fmt::format("fish {} died on a small score of {} coins, which leaves it swimming", small.mainId,
+                                   small.coins);
+        if (wholeTour_ && localop::fishTourPlanned() > 0 && localop::fishTablePaysSmallScores() && smallScores_.empty())
+            return std::string("the table paid no small score in the whole tour");
+        return std::nullopt;
+    }
+    std::string smallScoreText() const {
+        int64_t coins = 0;
+        size_t swimming = 0;
+        for (const SmallScore& small : smallScores_) {
+            coins += small.coins;
+            if (small.after == SmallScore::After::Swimming) ++swimming;
+        }
+        return fmt::format("small scores {} of {} paid ({} coins), {} fish swam on", smallScores_.size(),
+                           localop::fishTableCounts().smallScores, coins, swimming);
+    }
     // A coin burst that shakes the screen (a perform fish's gold burst: its
     // effect asks the game's camera shake system) moves the fish cameras off
     // their rest while it shows, and they come back to rest once it is over.
@@ -1842,13 +1897,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
-                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText(), pausedFireText());
+                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText(), pausedFireText(),
+                           smallScoreText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1979,6 +2035,7 @@ private:
     std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
     std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
+    std::vector<SmallScore> smallScores_;  // as the nets the client took carried them
     ScreenShake shake_;
     std::map<std::string, ScreenMask> masks_;
     std::map<int32_t, MaskedShow> maskedShows_;
