@@ -272,13 +272,23 @@ public:
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
                             lampsPending() == 0 && spectatorShowOver() && panelsUp().empty();
-        if (timeUp && played)
-            if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
+        // He stops firing once nothing is left that needs his shots, while
+        // the shows play out: shots fired on through them bring nets and
+        // coins after the last show and push his settlement past the play's
+        // time. Should a kind need his shots again (an attacker that ended
+        // its attack alive), he fires on.
+        const bool caught = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && lampsPending() == 0;
+        if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && timeUp) {
+            if (caught && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
                 turnedOff_ = true;
                 self->set_m_bAutoFire(false);
                 self->OnAutoFireEnd();
+            } else if (!caught && turnedOff_) {
+                turnedOff_ = false;
+                self->SetAutoFireTimes(-1);
             }
+        }
         // His gold is read on every frame, and the play ends on a frame it
         // meets the ledger's at rest, all his shows and their settlement
         // panels put away: a pay still to come then (a second one for a

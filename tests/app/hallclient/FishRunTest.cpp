@@ -301,6 +301,11 @@ TEST(FishRunTest, ALockThatPausedHisFireIsLiftedByHisTouchAndThePlayGoesOn) {
         << line;
     EXPECT_GT(std::stol(m[1]), 0) << line;
     EXPECT_EQ(m[1].str(), m[2].str()) << line;
+    // The fish he aims at takes small scores and swims on; his fire stops
+    // once nothing needs it, and his last coins land within the play's time.
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("small scores ([0-9]+) of ([0-9]+) paid"))) << line;
+    EXPECT_GT(std::stol(m[1]), 0) << line;
+    EXPECT_EQ(m[1].str(), m[2].str()) << line;
 }
 
 // A screen whose touch does not lift his paused fire fails the play, naming the pause.
