@@ -72,6 +72,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int64_t t = -1;
             ok = bool(fields >> t) && t >= 0 && t <= 0xFFFF;
             if (ok) rules.arrivals.insert(uint32_t(t));
+        } else if (first == "leave-user") {
+            int64_t u = 0;
+            ok = bool(fields >> u) && u >= 1 && u <= 0x7FFFFFFF;
+            if (ok) rules.leaveUser = int32_t(u);
         } else if (first == "lamp-fish") {
             int64_t t = -1, track = -1;
             ok = bool(fields >> t >> track) && t >= 1 && t <= 0xFFFF && track >= 0 && track <= 0xFFFF;

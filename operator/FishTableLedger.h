@@ -53,6 +53,8 @@ struct FishPayRules {
     // A planted fault: skills the table refuses whenever the seat asks (result 1).
     std::set<int32_t> refusedSkills;
     std::optional<int32_t> freezeFrames;  // unset: the table's own
+    // A planted fault: the leave of the seat beside him names this user.
+    std::optional<int32_t> leaveUser;
     std::set<uint32_t> arrivals;          // fish types announced as a boss arrival
     std::optional<std::pair<uint16_t, uint16_t>> lampFish;  // type and track; unset: a lamp summons nothing
     // The most bursts a performance's kill detail carries: the worth of

@@ -474,6 +474,13 @@ PeerActions FishTableStandIn::tick() {
                 ++counts_.otherShots;
             }
         }
+        // He leaves once he sat down and his kills were settled.
+        if (plan_.otherSeatLeavesAt > 0 && e >= plan_.otherSeatLeavesAt && counts_.otherShots > 0 &&
+            spectatorLiving_.empty() && !counts_.seatsLeft.count(kOtherSeat)) {
+            const int32_t user = plan_.otherSeatLeaveUser != 0 ? plan_.otherSeatLeaveUser : kOtherUser;
+            out.push_back(server_.tableMessage(playerLeaves(user, 0)));
+            counts_.seatsLeft[kOtherSeat] = user;
+        }
     }
     return out;
 }
@@ -615,6 +622,10 @@ Bytes FishTableStandIn::playerEnters(uint8_t seat, uint8_t betIndex, int32_t use
         .u32(8 + 8, uint32_t(userId))
         .u64(8 + 16, uint64_t(coins))
         .b;
+}
+
+Bytes FishTableStandIn::playerLeaves(int32_t userId, uint8_t keepTable) {
+    return LeRecord(12).u8(0, 10).u32(4, uint32_t(userId)).u8(8, keepTable).b;
 }
 
 Bytes FishTableStandIn::killDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int64_t gold) {
@@ -829,6 +840,9 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // Early in the tour, before any perform fish of his, the seat beside
         // him kills a nine-ring blade: its show is the player's to skip.
         plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
+        // Well after that show and his wheel, the seat beside him leaves.
+        plan.otherSeatLeavesAt = 400;
+        if (rules->leaveUser) plan.otherSeatLeaveUser = *rules->leaveUser;
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
         // His kill of the tour's pagoda takes its second level.
         plan.occupiable = {{192, 2}};

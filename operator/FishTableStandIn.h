@@ -65,6 +65,10 @@ struct FishTablePlan {
     int32_t noticeGap = 20;           // ... and begins again at its frame 0 this many frames later
     int32_t otherSeatShots = 3;       // 19 then 5: the second seat fires this many
     int32_t otherSeatEvery = 10;      // frames between its shots, the first one then
+    // 10: the second seat's player leaves at this frame, once no kill of
+    // his is still to come; 0: he stays. The leave names this user (0: his own).
+    int32_t otherSeatLeavesAt = 0;
+    int32_t otherSeatLeaveUser = 0;
     uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance ...
     int killPercent = -1;             // ... or, when 0 to 100, this one
     int64_t payAdjust = 0;            // coins each kill pays beside its multiple
@@ -226,6 +230,8 @@ public:
         std::map<uint32_t, std::set<int64_t>> listedPays;
         // The small scores his nets paid (the fish lived on), and their coins.
         size_t smallScores = 0;
+        // The leaves told (10): the seat emptied, and the user the message named.
+        std::map<uint8_t, int32_t> seatsLeft;
         int64_t smallScoreCoins = 0;
     };
     Counts counts() const;
@@ -268,6 +274,7 @@ public:
     static Bytes lampFish(uint16_t type, uint16_t createFrame, uint16_t track, uint32_t mainId, uint8_t seat);
     // 19: the bet index in bits 2-7 of byte 1, the seat at 4, the player's data from 8.
     static Bytes playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins);
+    static Bytes playerLeaves(int32_t userId, uint8_t keepTable);
     // 67, before the settlement of a kill: the seat at 2, sub id at 3, the
     // bet at 4, main id at 8, the notice kind at 12 (1: a plain kill), the
     // fish's gold at 112 and the shot's bet at 120; 136 bytes.

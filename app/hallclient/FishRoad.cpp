@@ -238,6 +238,7 @@ public:
         watchOlderShows();
         watchGroups();
         watchSmallScores();
+        watchSeatLeaves();
         watchScreenShake();
         watchScreenMasks();
         watchShakeTracks();
@@ -333,6 +334,7 @@ public:
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = smallScoreFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = seatLeaveFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenMaskFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = shakeTrackFailure()) return fmt::format("{} ({})", *why, detail());
@@ -643,7 +645,7 @@ private:
                 if (road->freeze_.holding()) ++road->freeze_.madeWhileHeld;
             }
         };
-        for (int32_t id : {2, 3, 5, 6, 8, 9, 12, 21, 67}) {
+        for (int32_t id : {2, 3, 5, 6, 8, 9, 10, 12, 21, 67}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
@@ -686,6 +688,9 @@ private:
             }
             break;
         }
+        case 10:
+            seatLeaves_.push_back({int32_t(le(b, 4, 4))});
+            break;
         case 5:
             if (int32_t(le(b, 19, 1)) == seat) {
                 ++shots_;
@@ -1437,6 +1442,36 @@ private:
         return fmt::format("small scores {} of {} paid ({} coins), {} fish swam on", smallScores_.size(),
                            localop::fishTableCounts().smallScores, coins, swimming);
     }
+    // The player beside him left (10): on the frame after, his seat holds
+    // no player and no gun, his shots and effects gone with them.
+    struct SeatLeave {
+        int32_t userId = 0;
+        enum class After { Unread, Cleared, Stayed } after = After::Unread;
+    };
+    void watchSeatLeaves() {
+        constexpr int32_t seat = localop::FishTableStandIn::kOtherSeat;
+        for (SeatLeave& leave : seatLeaves_) {
+            if (leave.after != SeatLeave::After::Unread) continue;
+            QARV_FishMainLogic* m = mainLogic();
+            const QARV_PlayerNode* node = m ? m->getPlayerNodeByServerIndex(seat) : nullptr;
+            QARV_GunContain* guns = QARV_GunContain::Current();
+            const bool gun = guns && guns->Gun(seat) != nullptr;
+            leave.after = node || gun ? SeatLeave::After::Stayed : SeatLeave::After::Cleared;
+        }
+    }
+    std::optional<std::string> seatLeaveFailure() const {
+        for (const SeatLeave& leave : seatLeaves_)
+            if (leave.after == SeatLeave::After::Stayed)
+                return fmt::format("the table told user {} left the seat beside him, and that seat still held its "
+                                   "player or gun",
+                                   leave.userId);
+        return std::nullopt;
+    }
+    std::string seatLeaveText() const {
+        const auto cleared = std::count_if(seatLeaves_.begin(), seatLeaves_.end(),
+                                           [](const SeatLeave& l) { return l.after == SeatLeave::After::Cleared; });
+        return fmt::format("seats left {} of {} cleared of player and gun", cleared, localop::fishTableCounts().seatsLeft.size());
+    }
     // A coin burst that shakes the screen (a perform fish's gold burst: its
     // effect asks the game's camera shake system) moves the fish cameras off
     // their rest while it shows, and they come back to rest once it is over.
@@ -1907,14 +1942,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText(), pausedFireText(),
-                           smallScoreText());
+                           smallScoreText(), seatLeaveText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -2046,6 +2081,7 @@ private:
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
     std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
     std::vector<SmallScore> smallScores_;  // as the nets the client took carried them
+    std::vector<SeatLeave> seatLeaves_;    // as the leaves the client took named them
     ScreenShake shake_;
     std::map<std::string, ScreenMask> masks_;
     std::map<int32_t, MaskedShow> maskedShows_;

@@ -108,6 +108,7 @@ struct PlantedRun {
     std::string last = "";   // and after that
     int seed = 3;            // the run's
     std::string lead = "";   // before the text
+    std::string end = "";    // after the last
 };
 // Runs them side by side: each planted one fails, the demo's passes.
 void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
@@ -127,7 +128,7 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
         const PlantedRun& c = cases[i];
         auto r = finish(runs[i]);
         EXPECT_EQ(r.exitCode, c.plant ? 1 : 0) << c.name << " at seed " << c.seed << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.lead, c.text, c.then, c.after, c.last}), "")
+        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.lead, c.text, c.then, c.after, c.last, c.end}), "")
             << c.name << " at seed " << c.seed << "\n" << r.out;
     }
 }
@@ -1123,7 +1124,11 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const fs::path rules = content / "operator/fishtables/torvekby1_pay.txt";
         ASSERT_TRUE(replaceInFile(rules, "small-score 3 30", "small-score 9999 30")) << rules;
     };
-    const std::vector<PlantedRun> cases = {
+    // The table's leave of the seat beside him names a user who is not there.
+    const auto leaveOfAnother = [](const fs::path& content) {
+        std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app) << "leave-user 9999\n";
+    };
+    std::vector<PlantedRun> cases = {
         // The melee attacker reaches his gun; after the tour the toll gate
         // ends, and begins again with none of the old fish left.
         {"whole tour", nullptr,
@@ -1140,6 +1145,9 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "27 of 27 died, 4 performances started, 4 finished, 4 of 4 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, combo boards 2 of 2 as paid, jump orders 3 of 3 "
          "played (200127: Start Loop Loop Loop End1) (200128: Start Loop Loop "},
+        {"a leave of a user not at the table", leaveOfAnother,
+         "FAILED: game 57: the table told user 9999 left the seat beside him, and that seat still held its player or gun (",
+         ", seats left 0 of 1 cleared of player and gun"},
         {"no worth on an arrival notice", noWorth,
          "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
@@ -1155,6 +1163,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
+    // The seat beside him left, its player and gun gone with him.
+    cases.front().end = ", seats left 1 of 1 cleared of player and gun";
     expectPlantedRuns(cases);
 }
 
@@ -1628,7 +1638,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
          "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n"
-         "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\n",
+         "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\nleave-user 9999\n",
          ""},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
@@ -1653,6 +1663,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"small-score 3 101\n", "line 1: \"small-score 3 101\" is not a pay rule"},
         {"small-score 3\n", "line 1: \"small-score 3\" is not a pay rule"},
         {"small-score -3 30\n", "line 1: \"small-score -3 30\" is not a pay rule"},
+        {"leave-user 0\n", "line 1: \"leave-user 0\" is not a pay rule"},
+        {"leave-user 2147483648\n", "line 1: \"leave-user 2147483648\" is not a pay rule"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / "rules.txt";
@@ -1672,6 +1684,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->arrivals, (std::set<uint32_t>{186, 1581}));
             EXPECT_EQ(rules->lampFish, (std::pair<uint16_t, uint16_t>{14, 3}));
             EXPECT_EQ(rules->smallScores, (std::map<uint32_t, int32_t>{{3, 30}, {5, 100}}));
+            EXPECT_EQ(rules->leaveUser, 9999);
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

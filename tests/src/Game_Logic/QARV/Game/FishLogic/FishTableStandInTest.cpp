@@ -199,6 +199,47 @@ TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     EXPECT_GE(n.heartbeats, 4u);
 }
 
+// The seat beside him leaves at its frame, but not before the kill it is to
+// make was settled: the leave (10) names its user, laid out by hand; a
+// planted user is named instead.
+TEST(FishTableStandInTest, TheSecondSeatLeavesOnceItsKillWasSettled) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    struct Case {
+        int32_t user;
+        Bytes leave;
+    };
+    const Case cases[] = {{0, {10, 0, 0, 0, 0xD2, 0x07, 0, 0, 0, 0, 0, 0}},  // his own: 2002
+                          {42, {10, 0, 0, 0, 42, 0, 0, 0, 0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+        plan.otherSeatShots = 1;
+        plan.otherSeatEvery = 5;
+        plan.otherSeatLeavesAt = 8;
+        plan.otherSeatLeaveUser = c.user;
+        plan.spectatorKills = {{6, 200201, 1506, 4, 6, 1}};
+        FishTableStandIn table(*trace, plan);
+        TableClient client(table.server().port());
+        ASSERT_TRUE(client.ok());
+        ASSERT_TRUE(client.write(loginRequest(1001)));
+        ASSERT_EQ(client.read()[0], 2);
+        ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+        // Frames 5 (19, 5), 6 (21), 12 (5, 67, 6 and then the leave).
+        std::vector<uint8_t> types;
+        Bytes last;
+        while (types.size() < 7) {
+            last = client.read();
+            ASSERT_FALSE(last.empty()) << types.size();
+            types.push_back(last[0]);
+        }
+        EXPECT_EQ(types, (std::vector<uint8_t>{19, 5, 21, 5, 67, 6, 10})) << c.user;
+        EXPECT_EQ(last, c.leave) << c.user;
+        EXPECT_EQ(FishTableStandIn::playerLeaves(c.user ? c.user : FishTableStandIn::kOtherUser, 0), c.leave);
+        const int32_t named = c.user ? c.user : FishTableStandIn::kOtherUser;
+        EXPECT_EQ(table.counts().seatsLeft, (std::map<uint8_t, int32_t>{{FishTableStandIn::kOtherSeat, named}}));
+    }
+}
+
 // Once its player has gone the table sleeps until a login: the next player
 // hears its heartbeats again while he says nothing.
 TEST(FishTableStandInTest, ATableLeftByItsPlayerSpeaksAgainForTheNext) {
