@@ -72,6 +72,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int64_t t = -1;
             ok = bool(fields >> t) && t >= 0 && t <= 0xFFFF;
             if (ok) rules.arrivals.insert(uint32_t(t));
+        } else if (first == "leave-user") {
+            int64_t u = 0;
+            ok = bool(fields >> u) && u >= 1 && u <= 0x7FFFFFFF;
+            if (ok) rules.leaveUser = int32_t(u);
         } else if (first == "lamp-fish") {
             int64_t t = -1, track = -1;
             ok = bool(fields >> t >> track) && t >= 1 && t <= 0xFFFF && track >= 0 && track <= 0xFFFF;
@@ -80,6 +84,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int64_t t = -1, m = 0;
             ok = bool(fields >> t >> m) && t >= 0 && t <= 0x3FFFF && m >= 1 && m <= FishPayRules::kMaxMultiplier;
             if (ok) rules.performMultipliers[uint32_t(t)] = int32_t(m);
+        } else if (first == "small-score") {
+            int64_t t = -1, m = 0;
+            ok = bool(fields >> t >> m) && t >= 0 && t <= 0x3FFFF && m >= 1 && m <= FishPayRules::kMaxSmallScore;
+            if (ok) rules.smallScores[uint32_t(t)] = int32_t(m);
         } else {
             // Read wide, so that a sign or an overflow is seen rather than wrapped.
             std::istringstream type(first);

@@ -47,15 +47,21 @@ struct FishPayRules {
     std::map<uint32_t, int32_t> multiples;
     std::map<uint32_t, int32_t> performs;  // fish type to its bursts
     std::map<uint32_t, int32_t> performMultipliers;  // fish type to the multiplier of its bursts
+    // Fish types whose kill pays a small score instead: the fish lives on
+    // and its seat is paid this multiple of the bet.
+    std::map<uint32_t, int32_t> smallScores;
     // A planted fault: skills the table refuses whenever the seat asks (result 1).
     std::set<int32_t> refusedSkills;
     std::optional<int32_t> freezeFrames;  // unset: the table's own
+    // A planted fault: the leave of the seat beside him names this user.
+    std::optional<int32_t> leaveUser;
     std::set<uint32_t> arrivals;          // fish types announced as a boss arrival
     std::optional<std::pair<uint16_t, uint16_t>> lampFish;  // type and track; unset: a lamp summons nothing
     // The most bursts a performance's kill detail carries: the worth of
     // each stands in its first value list, the second keeps the multiplier.
     static constexpr int32_t kMaxBursts = 8;
     static constexpr int32_t kMaxMultiplier = 5;  // the largest the multiplier wheel holds
+    static constexpr int32_t kMaxSmallScore = 100;  // above it the client's drop bursts and shakes the screen
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

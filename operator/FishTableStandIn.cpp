@@ -141,6 +141,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         std::vector<SettledFish> dead;
         std::vector<int32_t> bursts;  // of each dead fish; 0: a plain kill
         std::vector<int32_t> multipliers;  // of each dead fish's bursts
+        std::vector<SettledFish> smallScores;  // paid without a kill, after the dead
         // Only the records that arrived whole are read.
         for (uint32_t i = 0; i < named && 32 + 16 * size_t(i + 1) <= p.size(); ++i) {
             const uint64_t fish = readLe(p, 32 + 16 * size_t(i), 8);
@@ -152,6 +153,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                 it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
                 continue;
             int32_t performed = 0, multiplier = 1;
+            bool tourKilled = false;
             if (spared(uint32_t(fish >> 46))) continue;
             if (const auto told = tourLiving_.find(uint32_t(fish >> 46)); told != tourLiving_.end()) {
                 ++counts_.tourKills[told->second];
@@ -162,12 +164,21 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                     ++counts_.performKills[told->second];
                 }
                 tourLiving_.erase(told);
+                tourKilled = true;
             } else if (plan_.killPercent >= 0 ? kills_() % 100 >= uint32_t(plan_.killPercent)
                                               : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0)) {
                 continue;
             }
             // A performance pays each of its bursts; a plain kill its type's multiple.
             const auto type = uint32_t((fish >> 18) & 0x3FFFF);
+            if (const auto small = plan_.smallScores.find(type);
+                small != plan_.smallScores.end() && performed == 0 && !tourKilled) {
+                smallScores.push_back({fish & ~uint64_t(0x3FFFF), small->second});
+                ++counts_.smallScores;
+                counts_.smallScoreCoins += bet * small->second;
+                counts_.coinsWon += bet * small->second;
+                continue;
+            }
             const auto listed = performed > 0 ? plan_.multiples.end() : plan_.multiples.find(type);
             const int64_t base = listed != plan_.multiples.end() ? listed->second : kKillMultiple;
             // The settlement's fish carries its multiple in 16 bits.
@@ -190,6 +201,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                               : killDetail(kSeat, mainId, subId, bet, bet * int64_t(dead[i].fish & 0xFFFF))));
             ++counts_.killDetails;
         }
+        dead.insert(dead.end(), smallScores.begin(), smallScores.end());
         out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
         return out;
     });
@@ -462,6 +474,13 @@ PeerActions FishTableStandIn::tick() {
                 ++counts_.otherShots;
             }
         }
+        // He leaves once he sat down and his kills were settled.
+        if (plan_.otherSeatLeavesAt > 0 && e >= plan_.otherSeatLeavesAt && counts_.otherShots > 0 &&
+            spectatorLiving_.empty() && !counts_.seatsLeft.count(kOtherSeat)) {
+            const int32_t user = plan_.otherSeatLeaveUser != 0 ? plan_.otherSeatLeaveUser : kOtherUser;
+            out.push_back(server_.tableMessage(playerLeaves(user, 0)));
+            counts_.seatsLeft[kOtherSeat] = user;
+        }
     }
     return out;
 }
@@ -605,6 +624,10 @@ Bytes FishTableStandIn::playerEnters(uint8_t seat, uint8_t betIndex, int32_t use
         .b;
 }
 
+Bytes FishTableStandIn::playerLeaves(int32_t userId, uint8_t keepTable) {
+    return LeRecord(12).u8(0, 10).u32(4, uint32_t(userId)).u8(8, keepTable).b;
+}
+
 Bytes FishTableStandIn::killDetail(uint8_t seat, uint32_t mainId, uint8_t subId, int64_t bet, int64_t gold) {
     return LeRecord(136)
         .u8(0, 67)
@@ -720,6 +743,11 @@ bool fishTollGateChangesAfterTour() {
     return table && table->tollGateChangesAfterTour();
 }
 
+bool fishTablePaysSmallScores() {
+    const auto table = lastOpenTable();
+    return table && table->paysSmallScores();
+}
+
 FishTableStandIn::Counts fishTableCounts() {
     const auto table = lastOpenTable();
     return table ? table->counts() : FishTableStandIn::Counts{};
@@ -798,6 +826,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.multiples = rules->multiples;
         plan.performs = rules->performs;
         plan.performMultipliers = rules->performMultipliers;
+        plan.smallScores = rules->smallScores;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
         plan.attackers = {101, 103};
@@ -811,6 +840,9 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // Early in the tour, before any perform fish of his, the seat beside
         // him kills a nine-ring blade: its show is the player's to skip.
         plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
+        // Well after that show and his wheel, the seat beside him leaves.
+        plan.otherSeatLeavesAt = 400;
+        if (rules->leaveUser) plan.otherSeatLeaveUser = *rules->leaveUser;
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
         // His kill of the tour's pagoda takes its second level.
         plan.occupiable = {{192, 2}};

@@ -65,6 +65,10 @@ struct FishTablePlan {
     int32_t noticeGap = 20;           // ... and begins again at its frame 0 this many frames later
     int32_t otherSeatShots = 3;       // 19 then 5: the second seat fires this many
     int32_t otherSeatEvery = 10;      // frames between its shots, the first one then
+    // 10: the second seat's player leaves at this frame, once no kill of
+    // his is still to come; 0: he stays. The leave names this user (0: his own).
+    int32_t otherSeatLeavesAt = 0;
+    int32_t otherSeatLeaveUser = 0;
     uint32_t killOneIn = 2;           // 6: a caught fish dies with this chance ...
     int killPercent = -1;             // ... or, when 0 to 100, this one
     int64_t payAdjust = 0;            // coins each kill pays beside its multiple
@@ -90,6 +94,9 @@ struct FishTablePlan {
     std::map<uint32_t, int32_t> performs;
     // The multiplier a perform kind's bursts are paid with (none: 1).
     std::map<uint32_t, int32_t> performMultipliers;
+    // A stage fish of these types the table's chance kills pays a small
+    // score instead (this multiple of the bet, in the settlement) and lives on.
+    std::map<uint32_t, int32_t> smallScores;
     // A granted freeze (skill 101) holds the table this many frames, as
     // the client holds its toll gate: its frame stays, no fish enters,
     // nothing the plan times happens. 0: a freeze holds nothing.
@@ -221,6 +228,11 @@ public:
         std::map<uint32_t, Occupation> occupations;
         // What his plain kills of the types the plan lists a multiple for paid him, by type.
         std::map<uint32_t, std::set<int64_t>> listedPays;
+        // The small scores his nets paid (the fish lived on), and their coins.
+        size_t smallScores = 0;
+        // The leaves told (10): the seat emptied, and the user the message named.
+        std::map<uint8_t, int32_t> seatsLeft;
+        int64_t smallScoreCoins = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -232,6 +244,7 @@ public:
     std::vector<SpawnRecord> tourMade() const;
     size_t tourPlanned() const { return plan_.tour.size(); }
     bool tollGateChangesAfterTour() const { return plan_.tollGateAfterTour > 0 && !plan_.tour.empty(); }
+    bool paysSmallScores() const { return !plan_.smallScores.empty(); }
 
     // The room's play server leads to this table: the table ports (33) put it
     // on this server's port, the user's extra info (79) asks for the sit-down,
@@ -261,6 +274,7 @@ public:
     static Bytes lampFish(uint16_t type, uint16_t createFrame, uint16_t track, uint32_t mainId, uint8_t seat);
     // 19: the bet index in bits 2-7 of byte 1, the seat at 4, the player's data from 8.
     static Bytes playerEnters(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t coins);
+    static Bytes playerLeaves(int32_t userId, uint8_t keepTable);
     // 67, before the settlement of a kill: the seat at 2, sub id at 3, the
     // bet at 4, main id at 8, the notice kind at 12 (1: a plain kill), the
     // fish's gold at 112 and the shot's bet at 120; 136 bytes.
@@ -369,6 +383,8 @@ std::vector<SpawnRecord> fishTourAnnounced();
 size_t fishTourPlanned();
 // Whether that table ends and begins its toll gate again after its tour.
 bool fishTollGateChangesAfterTour();
+// Whether its pay rules name a small-score type.
+bool fishTablePaysSmallScores();
 // What the last table opened counted so far; zeros when none is open.
 FishTableStandIn::Counts fishTableCounts();
 // The last table opened, on the client's stepped clock, between two of its

@@ -238,6 +238,8 @@ public:
         watchArrivalClocks();
         watchOlderShows();
         watchGroups();
+        watchSmallScores();
+        watchSeatLeaves();
         watchScreenShake();
         views_.frame();
         watchScreenMasks();
@@ -273,13 +275,23 @@ public:
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
                             lampsPending() == 0 && spectatorShowOver() && panelsUp().empty();
-        if (timeUp && played)
-            if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
+        // He stops firing once nothing is left that needs his shots, while
+        // the shows play out: shots fired on through them bring nets and
+        // coins after the last show and push his settlement past the play's
+        // time. Should a kind need his shots again (an attacker that ended
+        // its attack alive), he fires on.
+        const bool caught = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && lampsPending() == 0;
+        if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && timeUp) {
+            if (caught && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
                 turnedOff_ = true;
                 self->set_m_bAutoFire(false);
                 self->OnAutoFireEnd();
+            } else if (!caught && turnedOff_) {
+                turnedOff_ = false;
+                self->SetAutoFireTimes(-1);
             }
+        }
         // His gold is read on every frame, and the play ends on a frame it
         // meets the ledger's at rest, all his shows and their settlement
         // panels put away: a pay still to come then (a second one for a
@@ -323,6 +335,8 @@ public:
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = smallScoreFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = seatLeaveFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenShakeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = screenMaskFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = shakeTrackFailure()) return fmt::format("{} ({})", *why, detail());
@@ -635,7 +649,7 @@ private:
                 if (road->freeze_.holding()) ++road->freeze_.madeWhileHeld;
             }
         };
-        for (int32_t id : {2, 3, 5, 6, 8, 9, 12, 21, 67}) {
+        for (int32_t id : {2, 3, 5, 6, 8, 9, 10, 12, 21, 67}) {
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const engine::Bytes& b, int32_t n) {
@@ -678,6 +692,9 @@ private:
             }
             break;
         }
+        case 10:
+            seatLeaves_.push_back({int32_t(le(b, 4, 4))});
+            break;
         case 5:
             if (int32_t(le(b, 19, 1)) == seat) {
                 ++shots_;
@@ -690,10 +707,16 @@ private:
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
             ++nets_;
             const size_t count = size_t(le(b, 2, 2) >> 4);
+            const int64_t bet = int64_t(le(b, 16, 8)) * int64_t(std::max<uint64_t>(le(b, 29, 1), 1));
             size_t at = 32;
             for (size_t i = 0; i < count && at + 16 <= b.size(); ++i) {
-                ++kills_;
-                netDead_.push_back(int32_t(le(b, at, 8) >> 46));
+                // A small score pays the seat and the fish lives on.
+                if (const auto small = int64_t(le(b, at + 8, 4)); small > 0) {
+                    smallScores_.push_back({int32_t(le(b, at, 8) >> 46), int32_t(le(b, at, 8) >> 36 & 0x3FF), bet * small});
+                } else {
+                    ++kills_;
+                    netDead_.push_back(int32_t(le(b, at, 8) >> 46));
+                }
                 at += (le(b, at, 8) >> 16 & 1) ? 24 : 16;
             }
             break;
@@ -1376,6 +1399,83 @@ private:
                                 show.gone ? "died together" : show.died ? "dying" : "swimming");
         return text;
     }
+    // A small score the table paid him leaves its fish swimming: on the
+    // frame after its settlement the fish is still on the board, not dying.
+    struct SmallScore {
+        int32_t mainId = 0, subId = 0;
+        int64_t coins = 0;
+        enum class After { Unread, Swimming, Died, Left } after = After::Unread;
+    };
+    void watchSmallScores() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        for (SmallScore& small : smallScores_) {
+            if (small.after != SmallScore::After::Unread) continue;
+            small.after = SmallScore::After::Left;
+            if (!fish) continue;
+            for (const auto& f : fish->m_lisFishs)
+                if (f && f->m_iMainID == small.mainId && f->m_iSubID == small.subId)
+                    small.after = f->m_fishStatus == FishStatus::DEAD_FISH_STATUS ||
+                                          f->m_fishStatus == FishStatus::FISH_DESTROY_STATUS
+                                      ? SmallScore::After::Died
+                                      : SmallScore::After::Swimming;
+        }
+    }
+    // The table's small scores his nets did not carry, a fish that died of
+    // one, or a play of a whole tour in which a table whose rules name a
+    // small-score type paid none.
+    std::optional<std::string> smallScoreFailure() const {
+        const auto table = localop::fishTableCounts();
+        if (table.smallScores > smallScores_.size())
+            return fmt::format("the table paid {} small scores, the nets the client took carried {}", table.smallScores,
+                               smallScores_.size());
+        for (const SmallScore& small : smallScores_)
+            if (small.after == SmallScore::After::Died)
+                return fmt::format("fish {} died on a small score of {} coins, which leaves it swimming", small.mainId,
+                                   small.coins);
+        if (wholeTour_ && localop::fishTourPlanned() > 0 && localop::fishTablePaysSmallScores() && smallScores_.empty())
+            return std::string("the table paid no small score in the whole tour");
+        return std::nullopt;
+    }
+    std::string smallScoreText() const {
+        int64_t coins = 0;
+        size_t swimming = 0;
+        for (const SmallScore& small : smallScores_) {
+            coins += small.coins;
+            if (small.after == SmallScore::After::Swimming) ++swimming;
+        }
+        return fmt::format("small scores {} of {} paid ({} coins), {} fish swam on", smallScores_.size(),
+                           localop::fishTableCounts().smallScores, coins, swimming);
+    }
+    // The player beside him left (10): on the frame after, his seat holds
+    // no player and no gun, his shots and effects gone with them.
+    struct SeatLeave {
+        int32_t userId = 0;
+        enum class After { Unread, Cleared, Stayed } after = After::Unread;
+    };
+    void watchSeatLeaves() {
+        constexpr int32_t seat = localop::FishTableStandIn::kOtherSeat;
+        for (SeatLeave& leave : seatLeaves_) {
+            if (leave.after != SeatLeave::After::Unread) continue;
+            QARV_FishMainLogic* m = mainLogic();
+            const QARV_PlayerNode* node = m ? m->getPlayerNodeByServerIndex(seat) : nullptr;
+            QARV_GunContain* guns = QARV_GunContain::Current();
+            const bool gun = guns && guns->Gun(seat) != nullptr;
+            leave.after = node || gun ? SeatLeave::After::Stayed : SeatLeave::After::Cleared;
+        }
+    }
+    std::optional<std::string> seatLeaveFailure() const {
+        for (const SeatLeave& leave : seatLeaves_)
+            if (leave.after == SeatLeave::After::Stayed)
+                return fmt::format("the table told user {} left the seat beside him, and that seat still held its "
+                                   "player or gun",
+                                   leave.userId);
+        return std::nullopt;
+    }
+    std::string seatLeaveText() const {
+        const auto cleared = std::count_if(seatLeaves_.begin(), seatLeaves_.end(),
+                                           [](const SeatLeave& l) { return l.after == SeatLeave::After::Cleared; });
+        return fmt::format("seats left {} of {} cleared of player and gun", cleared, localop::fishTableCounts().seatsLeft.size());
+    }
     // A coin burst that shakes the screen (a perform fish's gold burst: its
     // effect asks the game's camera shake system) moves the fish cameras off
     // their rest while it shows, and they come back to rest once it is over.
@@ -1846,14 +1946,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -1984,6 +2084,8 @@ private:
     std::vector<int32_t> killed_;  // the main ids of his kills, as the table's kill details named them
     std::vector<int32_t> netDead_;  // the main ids of his kills, as the nets the client took named them
     std::map<int32_t, GroupShow> groups_;  // the group fish made, by main id
+    std::vector<SmallScore> smallScores_;  // as the nets the client took carried them
+    std::vector<SeatLeave> seatLeaves_;    // as the leaves the client took named them
     ScreenShake shake_;
     FishViewWatch views_;
     std::map<std::string, ScreenMask> masks_;

@@ -141,10 +141,13 @@ std::optional<std::string> FishPayout::failure() const {
     if (nets_ != ledger_->nets || kills_ != ledger_->kills)
         return fmt::format("the client took {} of the table's {} nets and {} of its {} kills{}", nets_,
                            ledger_->nets, kills_, ledger_->kills, faultText());
+    // A play whose time ran out with coins on their way is told so: the gap may be those coins alone.
     return fmt::format("the seat's gold {} is not the operator's {} ({} coins apart; the table paid {} for {} kills, "
-                       "took {} for {} shots and {} refused){}",
+                       "took {} for {} shots and {} refused{}){}",
                        *gold, ledger_->gold, *gold - ledger_->gold, ledger_->won, ledger_->kills, ledger_->spent,
-                       ledger_->shots, ledger_->refused, faultText());
+                       ledger_->shots, ledger_->refused,
+                       gold_ ? "" : "; coins were still flying to his seat at the end, his gold is as last seen at rest",
+                       faultText());
 }
 
 std::string FishPayout::text() const {

@@ -315,6 +315,11 @@ TEST(FishRunTest, ALockThatPausedHisFireIsLiftedByHisTouchAndThePlayGoesOn) {
         << line;
     EXPECT_GT(std::stol(m[1]), 0) << line;
     EXPECT_EQ(m[1].str(), m[2].str()) << line;
+    // The fish he aims at takes small scores and swims on; his fire stops
+    // once nothing needs it, and his last coins land within the play's time.
+    ASSERT_TRUE(std::regex_search(line, m, std::regex("small scores ([0-9]+) of ([0-9]+) paid"))) << line;
+    EXPECT_GT(std::stol(m[1]), 0) << line;
+    EXPECT_EQ(m[1].str(), m[2].str()) << line;
 }
 
 // A screen whose touch does not lift his paused fire fails the play, naming the pause.
@@ -1126,7 +1131,17 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         const fs::path lua = content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gameui.lua";
         ASSERT_TRUE(replaceInFile(lua, "function ui.ShowSummonTips(", "function ui.ShowSummonTipsGone(")) << lua;
     };
-    const std::vector<PlantedRun> cases = {
+    // The table's small-score rule names a fish the stage never brings: the
+    // whole tour passes without one.
+    const auto noSmallScore = [](const fs::path& content) {
+        const fs::path rules = content / "operator/fishtables/torvekby1_pay.txt";
+        ASSERT_TRUE(replaceInFile(rules, "small-score 3 30", "small-score 9999 30")) << rules;
+    };
+    // The table's leave of the seat beside him names a user who is not there.
+    const auto leaveOfAnother = [](const fs::path& content) {
+        std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app) << "leave-user 9999\n";
+    };
+    std::vector<PlantedRun> cases = {
         // The melee attacker reaches his gun; after the tour the toll gate
         // ends, and begins again with none of the old fish left.
         {"whole tour", nullptr,
@@ -1137,15 +1152,20 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
-         " and began again, 0 old fish stayed)", 3,
+         " and began again, 0 old fish stayed, small scores ", 3,
          // Fish 174's charge fails one way or the other, as the seed draws it.
          " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 7 of 7 boss arrivals noticed, tour kinds 27 of 27 seen, "
          "27 of 27 died, 4 performances started, 4 finished, 4 of 4 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, combo boards 2 of 2 as paid, jump orders 3 of 3 "
          "played (200127: Start Loop Loop Loop End1) (200128: Start Loop Loop "},
+        {"a leave of a user not at the table", leaveOfAnother,
+         "FAILED: game 57: the table told user 9999 left the seat beside him, and that seat still held its player or gun (",
+         ", seats left 0 of 1 cleared of player and gun"},
         {"no worth on an arrival notice", noWorth,
          "FAILED: game 57: the table announced the arrival of fish 200124 (type 1581), and no notice showed it"},
         {"no bomb crab", without("1595"), "FAILED: game 57: the tour's kind QARV_BombCrab did not appear"},
+        {"no small score", noSmallScore, "FAILED: game 57: the table paid no small score in the whole tour (fish ",
+         ", small scores 0 of 0 paid (0 coins), 0 fish swam on"},
         {"no dead clip of the all-screen bomb", noBombClip,
          "FAILED: game 57: the all-screen bomb 200126 (type 29) died without its blast"},
         {"no summon tip", noSummonTip,
@@ -1156,6 +1176,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]LoadTimeLine: no PlayableInstance "
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
+    // The seat beside him left, its player and gun gone with him.
+    cases.front().end = ", seats left 1 of 1 cleared of player and gun";
     expectPlantedRuns(cases);
 }
 
@@ -1689,7 +1711,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
          "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n"
-         "lamp-fish 14 3\n",
+         "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\nleave-user 9999\n",
          ""},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
@@ -1710,6 +1732,12 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"pay-adjust\n", "line 1: \"pay-adjust\" is not a pay rule"},
         {"lamp-fish 14\n", "line 1: \"lamp-fish 14\" is not a pay rule"},
         {"lamp-fish 0 3\n", "line 1: \"lamp-fish 0 3\" is not a pay rule"},
+        {"small-score 3 0\n", "line 1: \"small-score 3 0\" is not a pay rule"},
+        {"small-score 3 101\n", "line 1: \"small-score 3 101\" is not a pay rule"},
+        {"small-score 3\n", "line 1: \"small-score 3\" is not a pay rule"},
+        {"small-score -3 30\n", "line 1: \"small-score -3 30\" is not a pay rule"},
+        {"leave-user 0\n", "line 1: \"leave-user 0\" is not a pay rule"},
+        {"leave-user 2147483648\n", "line 1: \"leave-user 2147483648\" is not a pay rule"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / "rules.txt";
@@ -1728,6 +1756,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->freezeFrames, 0);
             EXPECT_EQ(rules->arrivals, (std::set<uint32_t>{186, 1581}));
             EXPECT_EQ(rules->lampFish, (std::pair<uint16_t, uint16_t>{14, 3}));
+            EXPECT_EQ(rules->smallScores, (std::map<uint32_t, int32_t>{{3, 30}, {5, 100}}));
+            EXPECT_EQ(rules->leaveUser, 9999);
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

@@ -199,6 +199,47 @@ TEST(FishTableStandInTest, AfterTheLoginTheTableSpeaksOnItsOwnInOrder) {
     EXPECT_GE(n.heartbeats, 4u);
 }
 
+// The seat beside him leaves at its frame, but not before the kill it is to
+// make was settled: the leave (10) names its user, laid out by hand; a
+// planted user is named instead.
+TEST(FishTableStandInTest, TheSecondSeatLeavesOnceItsKillWasSettled) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    struct Case {
+        int32_t user;
+        Bytes leave;
+    };
+    const Case cases[] = {{0, {10, 0, 0, 0, 0xD2, 0x07, 0, 0, 0, 0, 0, 0}},  // his own: 2002
+                          {42, {10, 0, 0, 0, 42, 0, 0, 0, 0, 0, 0, 0}}};
+    for (const Case& c : cases) {
+        localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+        plan.otherSeatShots = 1;
+        plan.otherSeatEvery = 5;
+        plan.otherSeatLeavesAt = 8;
+        plan.otherSeatLeaveUser = c.user;
+        plan.spectatorKills = {{6, 200201, 1506, 4, 6, 1}};
+        FishTableStandIn table(*trace, plan);
+        TableClient client(table.server().port());
+        ASSERT_TRUE(client.ok());
+        ASSERT_TRUE(client.write(loginRequest(1001)));
+        ASSERT_EQ(client.read()[0], 2);
+        ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+        // Frames 5 (19, 5), 6 (21), 12 (5, 67, 6 and then the leave).
+        std::vector<uint8_t> types;
+        Bytes last;
+        while (types.size() < 7) {
+            last = client.read();
+            ASSERT_FALSE(last.empty()) << types.size();
+            types.push_back(last[0]);
+        }
+        EXPECT_EQ(types, (std::vector<uint8_t>{19, 5, 21, 5, 67, 6, 10})) << c.user;
+        EXPECT_EQ(last, c.leave) << c.user;
+        EXPECT_EQ(FishTableStandIn::playerLeaves(c.user ? c.user : FishTableStandIn::kOtherUser, 0), c.leave);
+        const int32_t named = c.user ? c.user : FishTableStandIn::kOtherUser;
+        EXPECT_EQ(table.counts().seatsLeft, (std::map<uint8_t, int32_t>{{FishTableStandIn::kOtherSeat, named}}));
+    }
+}
+
 // Once its player has gone the table sleeps until a login: the next player
 // hears its heartbeats again while he says nothing.
 TEST(FishTableStandInTest, ATableLeftByItsPlayerSpeaksAgainForTheNext) {
@@ -300,6 +341,48 @@ TEST(FishTableStandInTest, AKillOfAListedTypePaysItsMultiple) {
     const auto n = t.table.counts();
     EXPECT_EQ(n.coinsWon, 500 * (60 + FishTableStandIn::kKillMultiple));
     EXPECT_EQ(n.listedPays, (std::map<uint32_t, std::set<int64_t>>{{32, {30000}}}));
+}
+
+// A fish of a small-score type the table's chance takes is not killed: the
+// settlement carries it after the dead, its multiple bits cleared and the
+// small score in the record's second word; no kill detail tells it, it pays
+// the bet times the score, and a later net naming it scores again.
+TEST(FishTableStandInTest, ASmallScoreTypePaysWithoutAKill) {
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 100;
+    plan.smallScores = {{3, 30}};
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.seat());
+    ASSERT_TRUE(t.client.write(netReport(7, {localop::packedFish(303, 0, 3), localop::packedFish(331, 1, 31)})));
+    t.between(t.clock);
+    const Bytes detail = t.client.until(67);
+    EXPECT_EQ(readLe(detail, 8, 4), 331u);  // the kill's alone
+    Bytes want = zeros(64);
+    want[0] = 6;
+    want[1] = 7;
+    want[2] = 0x20 | FishTableStandIn::kSeat;  // two fish
+    want[16] = 0xF4;  // bet 500
+    want[17] = 0x01;
+    want[29] = 1;
+    // Fish 331 sub 1 type 31 with the table's multiple; then fish 303 type 3 and its score 30.
+    const uint64_t killed = (uint64_t(331) << 46) | (uint64_t(1) << 36) | (uint64_t(31) << 18) | FishTableStandIn::kKillMultiple;
+    const uint64_t scored = (uint64_t(303) << 46) | (uint64_t(3) << 18);
+    for (int i = 0; i < 8; ++i) {
+        want[size_t(32 + i)] = uint8_t(killed >> (8 * i));
+        want[size_t(48 + i)] = uint8_t(scored >> (8 * i));
+    }
+    want[56] = 30;
+    const Bytes settled = t.client.until(6);
+    EXPECT_EQ(settled, want);
+    // It lives on and scores again.
+    EXPECT_EQ(t.kills(303, 3), 1u);
+    const auto n = t.table.counts();
+    EXPECT_EQ(n.kills, 1u);
+    EXPECT_EQ(n.killDetails, 1u);
+    EXPECT_EQ(n.smallScores, 2u);
+    EXPECT_EQ(n.smallScoreCoins, 2 * 500 * 30);
+    EXPECT_EQ(n.coinsWon, 500 * FishTableStandIn::kKillMultiple + 2 * 500 * 30);
 }
 
 // A fish the table killed stays dead: a later net naming it (a shot that hit
