@@ -1390,6 +1390,37 @@ TEST(FishRunTest, TheLargestTablesHeroesFailTheStepWhereTheirCameraOrShowGoesWro
     expectPlantedRuns(cases);
 }
 
+// A show's settlement flies its own score board to the killer's seat and
+// puts it away, and each gold burst it opens explodes. A handler that hands
+// over no board and a burst its timeline never opens each fail the step
+// naming the show.
+TEST(FishRunTest, TheLargestTablesShowsSettleTheirBoardsAndBurstsOrTheStepFails) {
+    const fs::path prefab = "bundles/torvekby1/game/fish/prefab";
+    const auto noBoardHandedOver = [prefab](const fs::path& content) {
+        rewriteJson(content / prefab / "eff_dead_161_timeline/eff_dead_161_timeline.tpl.json", [](nlohmann::ordered_json& doc) {
+            for (auto& c : doc["root"]["components"])
+                if (c["type"] == "TimelineHandler_4050") c["fields"]["scoreBoardPanelTransform"]["ref"] = "Camera1";
+        });
+    };
+    const auto burstNeverOpens = [prefab](const fs::path& content) {
+        rewriteJson(content / prefab / "eff_dead_174_timeline/show.asset.json", [](nlohmann::ordered_json& timeline) {
+            for (auto& track : timeline["tracks"]) {
+                if (!track.contains("clips")) continue;
+                auto& clips = track["clips"];
+                clips.erase(std::remove_if(clips.begin(), clips.end(),
+                                           [](const auto& c) { return c.value("object", "") == "Burst"; }),
+                            clips.end());
+            }
+        });
+    };
+    expectPlantedRuns({
+        {"no board handed over", noBoardHandedOver,
+         "FAILED: game 57: the score board of fish 200127 (type 161) never flew to its killer's seat"},
+        {"a burst never opened", burstNeverOpens,
+         "FAILED: game 57: the performance of fish 200128 (type 174) opened none of its gold bursts"},
+    });
+}
+
 // The stage's fish 31 is worth a wheel: the table pays his kill of it its
 // listed multiple, and his seat's wheel rolls up to that and rests there. A
 // wheel without its number fails the step naming what his kills paid.
