@@ -1014,8 +1014,12 @@ private:
         auto* board = show->getInChildren<PlayablePanelScoreBoard>(true);
         if (!board) return;
         p.scoreBoard = true;
+        const engine::Vector3 at = board->transform()->localPosition();
+        if (!p.boardFrom) p.boardFrom = at;
+        // Its flight ends where the seat is; a board only shrunk away never left its place.
         for (auto* move : show->getAllInChildren<PlayableEventScoreBoardMoveToPlayer>(true))
-            if (move->panel.get() == board && move->haveTriggeredCount() > 0) p.boardFlown = true;
+            if (move->panel.get() == board && move->haveTriggeredCount() > 0 && (at - *p.boardFrom).magnitude() > 1)
+                p.boardFlown = true;
         // A skipped show puts its boards away without the flight.
         if ((p.boardFlown || p.skipped) && !board->sceneObject()->activeSelf()) p.boardHidden = true;
     }
@@ -2065,6 +2069,7 @@ private:
         // Its own score board panel and its gold bursts, as its settlement left them.
         bool scoreBoard = false, boardFlown = false, boardHidden = false, settled = false, skipped = false, played = false;
         std::shared_ptr<bool> releasedAtAll;  // its release came
+        std::optional<engine::Vector3> boardFrom;  // where its board stood when first seen
         int32_t goldGroups = 0, bursts = 0, explosions = 0;
     };
     // What the table's perform kill detail told of a fish's death.

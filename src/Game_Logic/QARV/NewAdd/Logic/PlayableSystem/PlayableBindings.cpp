@@ -6,6 +6,7 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/render/Camera.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentCondition.h"
@@ -30,6 +31,7 @@ void bindInstance() {
     reg::Class<I>("PlayableInstance")
         .base<FishBehaviour>()
         .field("highGoldValue", &I::highGoldValue, reg::serialized)
+        .field("uiCamera", &I::uiCamera, reg::serialized)
         .field("canSkip", &I::canSkip, reg::serialized)
         .field("autoShowSkipBtn", &I::autoShowSkipBtn, reg::serialized)
         .field("needAutoPlayBgm", &I::needAutoPlayBgm, reg::serialized)
