@@ -50,7 +50,9 @@
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandler_4038.h"
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandlerCombo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
@@ -347,6 +349,7 @@ public:
         if (auto why = ownWheelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = playableFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -885,9 +888,11 @@ private:
                 // Its perform fish puts the show away as soon as it is released:
                 // how it ended is read on the way.
                 seen.settledOnRelease = std::make_shared<bool>(false);
+                seen.releasedAtAll = std::make_shared<bool>(false);
                 p->onReleaseCallback = [show = engine::Ref<PlayableInstance>(p), told = seen.settledOnRelease,
-                                        inner = std::move(p->onReleaseCallback)] {
+                                        gone = seen.releasedAtAll, inner = std::move(p->onReleaseCallback)] {
                     if (show) *told = show->SettledOnRelease();
+                    *gone = true;
                     if (inner) inner();
                 };
                 performances_.push_back(std::move(seen));
@@ -897,6 +902,9 @@ private:
         // own director (the bomb crab's) never plays its instance through.
         // A show its perform fish put away unfinished is settled by its release later.
         for (Performance& p : performances_) {
+            if (p.instance) watchSettlement(p);
+            // Its release comes after its settlement, and may take its object at once.
+            if (p.releasedAtAll && *p.releasedAtAll) p.settled = true;
             if (p.instance) p.released = p.released || p.instance->SettledOnRelease();
             if (p.settledOnRelease) p.released = p.released || *p.settledOnRelease;
             if (p.finished) continue;
@@ -1012,6 +1020,68 @@ private:
         return fmt::format("{} released unfinished, multiplier wheels {} of {} at rest, combo boards {} of {} as paid, "
                            "jump orders {} of {} played{}",
                            released, rested, wheels, boards, combos, ordersPlayed, orders, jumps);
+    }
+    // A show's settlement flies its own score board to the killer's seat and
+    // puts it away; each gold burst group it opened makes its explosion.
+    static void watchSettlement(auto& p) {
+        engine::SceneObject* show = p.instance->sceneObject();
+        p.settled = p.settled || p.instance->playState() == PlayableInstance::EPlayState::EndFinish;
+        p.played = p.played || p.instance->HasPlayed();
+        p.skipped = p.skipped || p.instance->isSkipped;
+        int32_t groups = 0, bursts = 0, explosions = 0;
+        for (auto* group : show->getAllInChildren<PlayableEventGroupBombGold>(true)) {
+            groups += group->showGoldScreenEffect ? 1 : 0;
+            bursts += group->showGoldScreenEffect ? group->haveTriggeredCount() : 0;
+        }
+        p.goldGroups = std::max(p.goldGroups, groups);
+        for (auto* explosion : show->getAllInChildren<PlayableEventExplosion>(true))
+            explosions += explosion->haveTriggeredCount() > 0 ? 1 : 0;
+        p.bursts = std::max(p.bursts, bursts);
+        p.explosions = std::max(p.explosions, explosions);
+        auto* board = show->getInChildren<PlayablePanelScoreBoard>(true);
+        if (!board) return;
+        p.scoreBoard = true;
+        const engine::Vector3 at = board->transform()->localPosition();
+        if (!p.boardFrom) p.boardFrom = at;
+        // Its flight ends where the seat is; a board only shrunk away never left its place.
+        for (auto* move : show->getAllInChildren<PlayableEventScoreBoardMoveToPlayer>(true))
+            if (move->panel.get() == board && move->haveTriggeredCount() > 0 && (at - *p.boardFrom).magnitude() > 1)
+                p.boardFlown = true;
+        // A skipped show puts its boards away without the flight.
+        if ((p.boardFlown || p.skipped) && !board->sceneObject()->activeSelf()) p.boardHidden = true;
+    }
+    std::optional<std::string> playableFailure() const {
+        for (const Performance& p : performances_) {
+            if (!p.settled) continue;
+            const auto type = typeOf(p.mainId).value_or(0);
+            if (p.goldGroups > 0 && p.bursts == 0)
+                return fmt::format("the performance of fish {} (type {}) opened none of its gold bursts", p.mainId, type);
+            if (p.explosions < p.bursts)
+                return fmt::format("the performance of fish {} (type {}) opened {} gold bursts and exploded {}", p.mainId,
+                                   type, p.bursts, p.explosions);
+            if (p.scoreBoard && !p.boardFlown && !p.skipped)
+                return fmt::format("the score board of fish {} (type {}) never flew to its killer's seat", p.mainId, type);
+            if (p.scoreBoard && !p.boardHidden)
+                return fmt::format("the score board of fish {} (type {}) {} and was never put away", p.mainId, type,
+                                   p.skipped ? "was skipped" : "flew to its killer's seat");
+        }
+        return std::nullopt;
+    }
+    std::string playableText() const {
+        size_t played = 0, settled = 0, boards = 0, flown = 0, hidden = 0;
+        int32_t bursts = 0, explosions = 0;
+        for (const Performance& p : performances_) {
+            played += p.played ? 1 : 0;
+            settled += p.played && p.settled ? 1 : 0;
+            boards += p.scoreBoard ? 1 : 0;
+            flown += p.boardFlown ? 1 : 0;
+            hidden += p.boardHidden ? 1 : 0;
+            bursts += p.bursts;
+            explosions += p.explosions;
+        }
+        return fmt::format(", performances settled {} of {} played, score boards {} of {} flown to the killer's seat and {} put away, "
+                           "gold bursts {} of {} exploded",
+                           settled, played, flown, boards, hidden, explosions, bursts);
     }
     std::set<int32_t> tourTypes() const {
         std::set<int32_t> types;
@@ -1946,14 +2016,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -2104,6 +2174,11 @@ private:
         // Its jump order, when its timeline has one, and the stretches it came to.
         std::vector<std::string> planned, visited;
         int32_t jumpAt = -1;
+        // Its own score board panel and its gold bursts, as its settlement left them.
+        bool scoreBoard = false, boardFlown = false, boardHidden = false, settled = false, skipped = false, played = false;
+        std::shared_ptr<bool> releasedAtAll;  // its release came
+        std::optional<engine::Vector3> boardFrom;  // where its board stood when first seen
+        int32_t goldGroups = 0, bursts = 0, explosions = 0;
     };
     // What the table's perform kill detail told of a fish's death.
     struct PerformDetail {

@@ -1177,7 +1177,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
     // The seat beside him left, its player and gun gone with him.
-    cases.front().end = ", seats left 1 of 1 cleared of player and gun";
+    cases.front().end = ", seats left 1 of 1 cleared of player and gun, performances settled 3 of 3 played, score boards "
+                        "3 of 3 flown to the killer's seat and 3 put away, gold bursts 3 of 3 exploded";
     expectPlantedRuns(cases);
 }
 
@@ -1484,6 +1485,37 @@ TEST(FishRunTest, TheLargestTablesHeroesFailTheStepWhereTheirCameraOrShowGoesWro
          "Start Loop Loop Loop End1"},
     };
     expectPlantedRuns(cases);
+}
+
+// A show's settlement flies its own score board to the killer's seat and
+// puts it away, and each gold burst it opens explodes. A handler that hands
+// over no board and a burst its timeline never opens each fail the step
+// naming the show.
+TEST(FishRunTest, TheLargestTablesShowsSettleTheirBoardsAndBurstsOrTheStepFails) {
+    const fs::path prefab = "bundles/torvekby1/game/fish/prefab";
+    const auto noBoardHandedOver = [prefab](const fs::path& content) {
+        rewriteJson(content / prefab / "eff_dead_161_timeline/eff_dead_161_timeline.tpl.json", [](nlohmann::ordered_json& doc) {
+            for (auto& c : doc["root"]["components"])
+                if (c["type"] == "TimelineHandler_4050") c["fields"]["scoreBoardPanelTransform"]["ref"] = "Camera1";
+        });
+    };
+    const auto burstNeverOpens = [prefab](const fs::path& content) {
+        rewriteJson(content / prefab / "eff_dead_174_timeline/show.asset.json", [](nlohmann::ordered_json& timeline) {
+            for (auto& track : timeline["tracks"]) {
+                if (!track.contains("clips")) continue;
+                auto& clips = track["clips"];
+                clips.erase(std::remove_if(clips.begin(), clips.end(),
+                                           [](const auto& c) { return c.value("object", "") == "Burst"; }),
+                            clips.end());
+            }
+        });
+    };
+    expectPlantedRuns({
+        {"no board handed over", noBoardHandedOver,
+         "FAILED: game 57: the score board of fish 200127 (type 161) never flew to its killer's seat"},
+        {"a burst never opened", burstNeverOpens,
+         "FAILED: game 57: the performance of fish 200128 (type 174) opened none of its gold bursts"},
+    });
 }
 
 // The stage's fish 31 is worth a wheel: the table pays his kill of it its

@@ -5,6 +5,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/Camera.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentCondition.h"
@@ -29,6 +31,7 @@ void bindInstance() {
     reg::Class<I>("PlayableInstance")
         .base<FishBehaviour>()
         .field("highGoldValue", &I::highGoldValue, reg::serialized)
+        .field("uiCamera", &I::uiCamera, reg::serialized)
         .field("canSkip", &I::canSkip, reg::serialized)
         .field("autoShowSkipBtn", &I::autoShowSkipBtn, reg::serialized)
         .field("needAutoPlayBgm", &I::needAutoPlayBgm, reg::serialized)
@@ -155,10 +158,13 @@ void bindPanels() {
     using P = PlayablePanel;
     reg::Class<P>("PlayablePanel")
         .base<PlayableBase>()
+        .field("animList", &P::animList, reg::serialized)
         .field("showAnim", &P::showAnim, reg::serialized)
         .field("hideAnim", &P::hideAnim, reg::serialized)
         .field("changeClip", &P::changeClip, reg::serialized)
         .field("incEndClip", &P::incEndClip, reg::serialized)
+        .field("hidePlayParticles", &P::hidePlayParticles, reg::serialized)
+        .field("incEndParticle", &P::incEndParticle, reg::serialized)
         .method("PlayShowAnim", &P::PlayShowAnim)
         .method("Hide", &P::Hide)
         .method("PlayIncClip", &P::PlayIncClip)
@@ -171,7 +177,8 @@ void bindPanels() {
     reg::Class<PlayablePanelScoreBoard>("PlayablePanelScoreBoard")
         .base<P>()
         .field("scoreToUIGold", &PlayablePanelScoreBoard::scoreToUIGold, reg::serialized)
-        .field("autoChangeFontSize", &PlayablePanelScoreBoard::autoChangeFontSize, reg::serialized);
+        .field("autoChangeFontSize", &PlayablePanelScoreBoard::autoChangeFontSize, reg::serialized)
+        .field("levelEffect2", &PlayablePanelScoreBoard::levelEffect2, reg::serialized);
     engine::registerComponentType<PlayablePanelScoreBoard>("PlayablePanelScoreBoard");
     reg::Class<PlayablePanelCombo>("PlayablePanelCombo")
         .base<P>()
