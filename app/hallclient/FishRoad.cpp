@@ -37,6 +37,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Shot/QARV_ShotSplitChild.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
@@ -266,11 +268,11 @@ public:
             skip_.due = !localop::fishTableCounts().spectatorPaid.empty();
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
-        const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
+        const bool played = splitGunPlayed(!made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
-                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty();
+                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty());
         if (timeUp && played)
             if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -286,7 +288,7 @@ public:
         // perform fish's late bursts, a shot still on its way).
         payout_.reopen();
         payout_.frame(shots_, nets_, kills_);
-        return (timeUp && played && payout_.settled() && tollGateChanged()) || freezeBroken() || traceFailure() ||
+        return (timeUp && played && payout_.settled() && tollGateChanged()) || freezeBroken() || !split_.failure.empty() || traceFailure() ||
                contentFailure();
     }
     std::optional<std::string> playFailure() override {
@@ -331,6 +333,7 @@ public:
         if (auto why = ownWheelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = weaponsFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
         if (auto why = tollGateFailure()) return fmt::format("{} ({})", *why, detail());
@@ -676,6 +679,7 @@ private:
         }
         case 5:
             if (int32_t(le(b, 19, 1)) == seat) {
+                seenSplitShot(b);
                 ++shots_;
                 if (le(b, 4, 4) != 0) ++lockedShots_;
             } else {
@@ -684,6 +688,7 @@ private:
             break;
         case 6: {
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
+            seenSplitChildNet(b);
             ++nets_;
             const size_t count = size_t(le(b, 2, 2) >> 4);
             size_t at = 32;
@@ -1839,16 +1844,127 @@ private:
                            freeze_.still.size(), freeze_.heartbeats);
     }
 
+    // Once he played the tour he touches the split gun's button, fires
+    // kSplitShots split shots with it (the table grants the change, each
+    // shot costs its bet once more for every child it may spawn), and then
+    // takes his plain gun back. A change turns his auto-fire off: he turns
+    // it on again. A split shot that hits a fish sends child shots at the
+    // fish nearest it, each with its own net.
+    static constexpr int32_t kSplitWeapon = 4, kPlainWeapon = 0;
+    static constexpr int kSplitShots = 4;
+    static constexpr int kWeaponPatience = 200;  // drawn frames a change may take
+    struct SplitGun {
+        enum class Stage { Waiting, Asked, Armed, Returning, Done } stage = Stage::Waiting;
+        int frames = 0;  // drawn frames in the stage
+        int shots = 0;   // split shots of his the table echoed
+        std::set<const void*> live;          // his child shots in flight last frame
+        std::map<int32_t, int> childIds;     // child shot ids flown and not yet netted
+        int children = 0, childNets = 0, childKills = 0;
+        std::string failure;
+    };
+    void changeWeapon(QARV_PlayerNode& self, int32_t weapon, SplitGun::Stage next) {
+        self.ChangeGunReq(weapon);
+        split_.stage = next;
+        split_.frames = 0;
+    }
+    // Whether he played the tour (`toured`) and his split gun's turn after it.
+    bool splitGunPlayed(bool toured) {
+        takeSplitGun(toured);
+        return toured && split_.stage == SplitGun::Stage::Done;
+    }
+    void takeSplitGun(bool due) {
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        if (!self || !split_.failure.empty()) return;
+        watchChildShots();
+        using S = SplitGun::Stage;
+        ++split_.frames;
+        switch (split_.stage) {
+        case S::Waiting:
+            if (due && !self->m_bAlreadyChangeBetReq) changeWeapon(*self, kSplitWeapon, S::Asked);
+            return;
+        case S::Asked:
+        case S::Returning: {
+            const bool back = split_.stage == S::Returning;
+            if (self->curWeaponId == (back ? kPlainWeapon : kSplitWeapon)) {
+                self->SetAutoFireTimes(-1);
+                split_.stage = back ? S::Done : S::Armed;
+                split_.frames = 0;
+            } else if (split_.frames > kWeaponPatience) {
+                split_.failure = fmt::format("he asked for the {} gun and it never came in {} frames",
+                                             back ? "plain" : "split", kWeaponPatience);
+            }
+            return;
+        }
+        case S::Armed:
+            if (split_.shots >= kSplitShots) changeWeapon(*self, kPlainWeapon, S::Returning);
+            return;
+        case S::Done: return;
+        }
+    }
+    // His child shots the client flies: each new one in the shot list counts once.
+    void watchChildShots() {
+        QARV_ShotContain* shots = QARV_ShotContain::m_instance;
+        if (!shots) return;
+        std::set<const void*> live;
+        for (QARV_ShotBase* shot : shots->Shots()) {
+            auto* child = dynamic_cast<QARV_ShotSplitChild*>(shot);
+            if (!child || child->m_iPos != QARV_TableItem::g_iServerPos ||
+                child->m_iShotStatus == QARV_ShotStatus::DESTROY)
+                continue;
+            live.insert(child);
+            if (split_.live.count(child)) continue;
+            ++split_.children;
+            ++split_.childIds[child->m_iShotID];
+        }
+        split_.live = std::move(live);
+    }
+    void seenSplitShot(const engine::Bytes& b) {
+        if (le(b, 21, 1) == uint64_t(QARV_ShotSkillType::SHOT_SKILL_SPLIT_SHOT)) ++split_.shots;
+    }
+    void seenSplitChildNet(const engine::Bytes& b) {
+        const auto it = split_.childIds.find(int32_t(le(b, 1, 1)));
+        if (it == split_.childIds.end()) return;
+        if (--it->second == 0) split_.childIds.erase(it);
+        ++split_.childNets;
+        split_.childKills += int(le(b, 2, 2) >> 4);
+    }
+    std::optional<std::string> weaponsFailure() const {
+        if (!split_.failure.empty()) return split_.failure;
+        if (split_.stage == SplitGun::Stage::Waiting) return std::nullopt;
+        const auto table = localop::fishTableCounts();
+        if (split_.shots < kSplitShots)
+            return fmt::format("his split gun fired {} of {} split shots", split_.shots, kSplitShots);
+        if (split_.children == 0) return fmt::format("his {} split shots sent no child shot", split_.shots);
+        if (size_t(split_.childNets) != table.splitChildNets || size_t(split_.shots) != table.splitShots ||
+            size_t(split_.childKills) != table.splitChildKills)
+            return fmt::format("his split shots, child nets and child kills ({}, {}, {}) are not the table's ({}, {}, {})",
+                               split_.shots, split_.childNets, split_.childKills, table.splitShots,
+                               table.splitChildNets, table.splitChildKills);
+        if (split_.childNets == 0) return fmt::format("none of his {} child shots reached the table", split_.children);
+        return std::nullopt;
+    }
+    // "split gun: 4 of 4 split shots, 9 child shots, 9 of 9 child nets, 3 of 3 child kills, gun changes 4x1 0x1".
+    std::string weaponsText() const {
+        const auto table = localop::fishTableCounts();
+        std::string changes;
+        for (const auto& [weapon, n] : table.weaponChanges) changes += fmt::format(" {}x{}", weapon, n);
+        return fmt::format(", split gun: {} of {} split shots, {} child shots, {} of {} child nets, {} of {} child kills, "
+                           "gun changes{}",
+                           split_.shots, table.splitShots, split_.children, split_.childNets, table.splitChildNets,
+                           split_.childKills, table.splitChildKills, changes.empty() ? " none" : changes);
+    }
+    SplitGun split_;
+
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
-                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText(), pausedFireText());
+                           screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), spectatorShowText(), tollGateText(), pausedFireText(), weaponsText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
