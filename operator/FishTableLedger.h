@@ -49,6 +49,7 @@ struct FishPayRules {
     std::map<uint32_t, int32_t> performMultipliers;  // fish type to the multiplier of its bursts
     // A planted fault: skills the table refuses whenever the seat asks (result 1).
     std::set<int32_t> refusedSkills;
+    std::set<int32_t> refusedWeapons;  // "refuse-weapon N": the table never answers a change to weapon N
     std::optional<int32_t> freezeFrames;  // unset: the table's own
     std::set<uint32_t> arrivals;          // fish types announced as a boss arrival
     std::optional<std::pair<uint16_t, uint16_t>> lampFish;  // type and track; unset: a lamp summons nothing

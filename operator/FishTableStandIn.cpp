@@ -50,13 +50,17 @@ uint8_t splitChildId(uint8_t splitId, uint8_t i) {
     return uint8_t(id < kShotIds ? id : id - (kShotIds - 1));
 }
 
-// The weapon a gun change (9) names at 2, counted when it is not the seat's `current` one.
-void countWeaponChange(const Bytes& change, uint16_t& current, std::map<uint16_t, size_t>& into) {
-    if (change.size() < 4) return;
+// The weapon a gun change (9) names at 2, counted when it is not the seat's
+// `current` one; false (nothing counted) when the table refuses it.
+bool countWeaponChange(const Bytes& change, uint16_t& current, std::map<uint16_t, size_t>& into,
+                       const std::set<uint16_t>& refused) {
+    if (change.size() < 4) return true;
     const auto weapon = uint16_t(readLe(change, 2, 2));
-    if (weapon == current) return;
+    if (refused.count(weapon)) return false;
+    if (weapon == current) return true;
     current = weapon;
     ++into[weapon];
+    return true;
 }
 
 }  // namespace
@@ -226,7 +230,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
     server_.on(9, [this](const ReceivedFrame& f) {
         std::lock_guard lock(mutex_);
         ++counts_.betChanges;
-        countWeaponChange(f.payload, weapon_, counts_.weaponChanges);
+        if (!countWeaponChange(f.payload, weapon_, counts_.weaponChanges, plan_.refusedWeapons)) return PeerActions{};
         return PeerActions{server_.tableMessage(f.payload)};
     });
     // A skill is granted: the request comes back with result 0 (the seat's bits kept).
@@ -851,6 +855,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.performs = rules->performs;
         plan.performMultipliers = rules->performMultipliers;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
+        for (const int32_t weapon : rules->refusedWeapons) plan.refusedWeapons.insert(uint16_t(weapon));
         // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
         plan.attackers = {101, 103};
         // The melee one swims the whole way to his gun before a net may take

@@ -130,6 +130,8 @@ struct FishTablePlan {
     // server (73: the board's update, then his occupation).
     std::map<uint16_t, int32_t> occupiable;  // fish type to the level he takes
     std::string occupantNick = "demo-nick";  // his nick, as the room's login names him
+    // Weapons whose change the table never answers (a planted fault).
+    std::set<uint16_t> refusedWeapons;
 
     // A table that only answers.
     static FishTablePlan quiet() {

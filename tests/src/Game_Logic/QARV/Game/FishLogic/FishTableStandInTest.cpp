@@ -755,6 +755,7 @@ TEST(FishTableStandInTest, ASplitShotIsChargedForItsChildrenAndPaysTheirNets) {
     ASSERT_TRUE(trace);
     auto plan = localop::FishTablePlan::quiet();
     plan.killPercent = 100;
+    plan.refusedWeapons = {3};
     FishTableStandIn table(*trace, plan, 1);
     TableClient client(table.server().port());
     ASSERT_TRUE(client.ok());
@@ -797,10 +798,14 @@ TEST(FishTableStandInTest, ASplitShotIsChargedForItsChildrenAndPaysTheirNets) {
     client.until(5);
     EXPECT_EQ(readLe(settle(2, {}), 16, 8), 100u);
     EXPECT_EQ(table.counts().splitChildNets, 2u);
-    // 9: seat 2 in the top bits, bet index 2, the weapon at 2.
+    // 9: seat 2 in the top bits, bet index 2, the weapon at 2; a refused
+    // weapon's change is never answered: the next answer is the next change's.
     for (const char* change : {"09 82 0400 0500 0000", "09 82 0400 0500 0000", "09 82 0000 0500 0000"}) {
+        if (std::string(change) == "09 82 0000 0500 0000") {
+            ASSERT_TRUE(client.write(hexBytes("09 82 0300 0500 0000")));
+        }
         ASSERT_TRUE(client.write(hexBytes(change)));
-        client.until(9);
+        EXPECT_EQ(client.until(9), hexBytes(change));
     }
     EXPECT_EQ(table.counts().weaponChanges, (std::map<uint16_t, size_t>{{0, 1}, {4, 1}}));
 }
