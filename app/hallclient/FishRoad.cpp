@@ -1844,18 +1844,26 @@ private:
                            freeze_.still.size(), freeze_.heartbeats);
     }
 
-    // Once he played the tour he touches the split gun's button, fires
-    // kSplitShots split shots with it (the table grants the change, each
-    // shot costs its bet once more for every child it may spawn), and then
+    // Once the tour's kinds died he touches each special gun's button in turn
+    // and fires a few shots with it (the table grants each change), then
     // takes his plain gun back. A change turns his auto-fire off: he turns
-    // it on again. A split shot that hits a fish sends child shots at the
-    // fish nearest it, each with its own net.
-    static constexpr int32_t kSplitWeapon = 4, kPlainWeapon = 0;
-    static constexpr int kSplitShots = 4;
+    // it on again. A split shot costs its bet once more for every child it
+    // may spawn; one that hits a fish sends child shots at the fish nearest
+    // it, each with its own net. A special gun locks on a fish of itself.
+    struct WeaponTurn {
+        int32_t weapon;  // also the skill type its shots carry
+        const char* name;
+        int shots;
+    };
+    static constexpr WeaponTurn kWeaponTour[] = {{4, "split", 4}, {1, "laser", 1}, {2, "CG", 1}, {3, "multi", 1}};
+    static constexpr int32_t kPlainWeapon = 0;
+    static constexpr int kMostSplitShots = 24;
     static constexpr int kWeaponPatience = 200;  // drawn frames a change may take
     struct SplitGun {
         enum class Stage { Waiting, Asked, Armed, Returning, Done } stage = Stage::Waiting;
         int frames = 0;  // drawn frames in the stage
+        size_t turn = 0;  // of kWeaponTour
+        std::map<int32_t, int> shotsBySkill;  // his shots the table echoed, by skill type
         int shots = 0;   // split shots of his the table echoed
         std::set<const void*> live;          // his child shots in flight last frame
         std::map<int32_t, int> childIds;     // child shot ids flown and not yet netted
@@ -1880,24 +1888,40 @@ private:
         ++split_.frames;
         switch (split_.stage) {
         case S::Waiting:
-            if (due && !self->m_bAlreadyChangeBetReq) changeWeapon(*self, kSplitWeapon, S::Asked);
+            // Once the tour's kinds all died he plays his guns while their shows end.
+            if ((due || (kills_ > 0 && tourPending().empty() && !made_.empty())) && !self->m_bAlreadyChangeBetReq)
+                changeWeapon(*self, kWeaponTour[0].weapon, S::Asked);
             return;
         case S::Asked:
         case S::Returning: {
             const bool back = split_.stage == S::Returning;
-            if (self->curWeaponId == (back ? kPlainWeapon : kSplitWeapon)) {
+            const WeaponTurn& turn = kWeaponTour[split_.turn];
+            if (self->curWeaponId == (back ? kPlainWeapon : turn.weapon)) {
                 self->SetAutoFireTimes(-1);
                 split_.stage = back ? S::Done : S::Armed;
                 split_.frames = 0;
             } else if (split_.frames > kWeaponPatience) {
                 split_.failure = fmt::format("he asked for the {} gun and it never came in {} frames",
-                                             back ? "plain" : "split", kWeaponPatience);
+                                             back ? "plain" : turn.name, kWeaponPatience);
             }
             return;
         }
-        case S::Armed:
-            if (split_.shots >= kSplitShots) changeWeapon(*self, kPlainWeapon, S::Returning);
+        case S::Armed: {
+            const WeaponTurn& turn = kWeaponTour[split_.turn];
+            const int fired = split_.shotsBySkill[turn.weapon];
+            // A split shot spawns children only where it hits a fish: he fires on until a child's net came.
+            const bool split = turn.weapon == int32_t(QARV_ShotSkillType::SHOT_SKILL_SPLIT_SHOT);
+            if (fired < turn.shots || (split && split_.childNets == 0 && fired < kMostSplitShots) ||
+                self->m_bAlreadyChangeBetReq)
+                return;
+            if (split_.turn + 1 < std::size(kWeaponTour)) {
+                ++split_.turn;
+                changeWeapon(*self, kWeaponTour[split_.turn].weapon, S::Asked);
+            } else {
+                changeWeapon(*self, kPlainWeapon, S::Returning);
+            }
             return;
+        }
         case S::Done: return;
         }
     }
@@ -1919,7 +1943,9 @@ private:
         split_.live = std::move(live);
     }
     void seenSplitShot(const engine::Bytes& b) {
-        if (le(b, 21, 1) == uint64_t(QARV_ShotSkillType::SHOT_SKILL_SPLIT_SHOT)) ++split_.shots;
+        const auto skill = int32_t(le(b, 21, 1));
+        ++split_.shotsBySkill[skill];
+        if (skill == int32_t(QARV_ShotSkillType::SHOT_SKILL_SPLIT_SHOT)) ++split_.shots;
     }
     void seenSplitChildNet(const engine::Bytes& b) {
         const auto it = split_.childIds.find(int32_t(le(b, 1, 1)));
@@ -1932,8 +1958,12 @@ private:
         if (!split_.failure.empty()) return split_.failure;
         if (split_.stage == SplitGun::Stage::Waiting) return std::nullopt;
         const auto table = localop::fishTableCounts();
-        if (split_.shots < kSplitShots)
-            return fmt::format("his split gun fired {} of {} split shots", split_.shots, kSplitShots);
+        for (size_t i = 0; i <= split_.turn; ++i) {
+            const WeaponTurn& turn = kWeaponTour[i];
+            const auto fired = split_.shotsBySkill.find(turn.weapon);
+            const int shots = fired == split_.shotsBySkill.end() ? 0 : fired->second;
+            if (shots < turn.shots) return fmt::format("his {} gun fired {} of {} shots", turn.name, shots, turn.shots);
+        }
         if (split_.children == 0) return fmt::format("his {} split shots sent no child shot", split_.shots);
         if (size_t(split_.childNets) != table.splitChildNets || size_t(split_.shots) != table.splitShots ||
             size_t(split_.childKills) != table.splitChildKills)
@@ -1943,15 +1973,18 @@ private:
         if (split_.childNets == 0) return fmt::format("none of his {} child shots reached the table", split_.children);
         return std::nullopt;
     }
-    // "split gun: 4 of 4 split shots, 9 child shots, 9 of 9 child nets, 3 of 3 child kills, gun changes 4x1 0x1".
+    // "split gun: 4 of 4 split shots, 9 child shots, 9 of 9 child nets, 3 of 3 child kills, gun changes 4x1 0x1,
+    // shots by skill 0x200 1x2".
     std::string weaponsText() const {
         const auto table = localop::fishTableCounts();
-        std::string changes;
+        std::string changes, bySkill;
         for (const auto& [weapon, n] : table.weaponChanges) changes += fmt::format(" {}x{}", weapon, n);
+        for (const auto& [skill, n] : split_.shotsBySkill) bySkill += fmt::format(" {}x{}", skill, n);
         return fmt::format(", split gun: {} of {} split shots, {} child shots, {} of {} child nets, {} of {} child kills, "
-                           "gun changes{}",
+                           "gun changes{}, shots by skill{}",
                            split_.shots, table.splitShots, split_.children, split_.childNets, table.splitChildNets,
-                           split_.childKills, table.splitChildKills, changes.empty() ? " none" : changes);
+                           split_.childKills, table.splitChildKills, changes.empty() ? " none" : changes,
+                           bySkill.empty() ? " none" : bySkill);
     }
     SplitGun split_;
 
