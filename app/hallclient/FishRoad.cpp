@@ -288,7 +288,7 @@ public:
         // perform fish's late bursts, a shot still on its way).
         payout_.reopen();
         payout_.frame(shots_, nets_, kills_);
-        return (timeUp && played && payout_.settled() && tollGateChanged()) || freezeBroken() || !split_.failure.empty() || traceFailure() ||
+        return (timeUp && played && payout_.settled() && tollGateChanged()) || freezeBroken() || traceFailure() ||
                contentFailure();
     }
     std::optional<std::string> playFailure() override {
@@ -1875,10 +1875,16 @@ private:
         split_.stage = next;
         split_.frames = 0;
     }
-    // Whether he played the tour (`toured`) and his split gun's turn after it.
+    // Whether he played the tour (`toured`) and, when it was whole, his guns' turn after it.
     bool splitGunPlayed(bool toured) {
         takeSplitGun(toured);
-        return toured && split_.stage == SplitGun::Stage::Done;
+        const bool cut = tourCut_ && !wholeTour_;
+        return toured && (split_.stage == SplitGun::Stage::Done || (cut && split_.stage == SplitGun::Stage::Waiting));
+    }
+    bool weaponsDue(bool toured) const {
+        if (tourCut_ && !wholeTour_) return false;
+        const bool whole = localop::fishTourAnnounced().size() >= localop::fishTourPlanned();
+        return toured || (whole && kills_ > 0 && !made_.empty() && tourPending().empty());
     }
     void takeSplitGun(bool due) {
         QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
@@ -1888,9 +1894,9 @@ private:
         ++split_.frames;
         switch (split_.stage) {
         case S::Waiting:
-            // Once the tour's kinds all died he plays his guns while their shows end.
-            if ((due || (kills_ > 0 && tourPending().empty() && !made_.empty())) && !self->m_bAlreadyChangeBetReq)
-                changeWeapon(*self, kWeaponTour[0].weapon, S::Asked);
+            // Once the whole tour's kinds died he plays his guns while their
+            // shows end; a play cut short of the tour leaves them alone.
+            if (weaponsDue(due) && !self->m_bAlreadyChangeBetReq) changeWeapon(*self, kWeaponTour[0].weapon, S::Asked);
             return;
         case S::Asked:
         case S::Returning: {
