@@ -1123,7 +1123,7 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
-         " and began again, 0 old fish stayed)", 3,
+         " and began again, 0 old fish stayed", 3,
          // Fish 174's charge fails one way or the other, as the seed draws it.
          " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 7 of 7 boss arrivals noticed, tour kinds 27 of 27 seen, "
          "27 of 27 died, 4 performances started, 4 finished, 4 of 4 perform deaths performed, "
