@@ -63,6 +63,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int32_t skill = -1;
             ok = bool(fields >> skill) && skill >= 0 && skill <= 0xFF;
             if (ok) rules.refusedSkills.insert(skill);
+        } else if (first == "refuse-weapon") {
+            int32_t weapon = -1;
+            ok = bool(fields >> weapon) && weapon >= 0 && weapon <= 0xFFFF;
+            if (ok) rules.refusedWeapons.insert(weapon);
         } else if (first == "perform") {
             int64_t t = -1, bursts = 0;
             ok = bool(fields >> t >> bursts) && t >= 0 && t <= 0x3FFFF && bursts >= 1 &&

@@ -52,6 +52,7 @@ struct FishPayRules {
     std::map<uint32_t, int32_t> smallScores;
     // A planted fault: skills the table refuses whenever the seat asks (result 1).
     std::set<int32_t> refusedSkills;
+    std::set<int32_t> refusedWeapons;  // "refuse-weapon N": the table never answers a change to weapon N
     std::optional<int32_t> freezeFrames;  // unset: the table's own
     // A planted fault: the leave of the seat beside him names this user.
     std::optional<int32_t> leaveUser;

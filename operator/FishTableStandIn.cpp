@@ -30,6 +30,39 @@ bool headerValue(const std::string& line, const std::string& name, uint8_t& out)
     return true;
 }
 
+// A shot's skill types that charge more than its bet: the CG gun (2) its
+// multiplier, the multi gun (3) its hits, the split gun (4) one bet more
+// for each child it may spawn.
+constexpr uint8_t kCgSkill = 2, kMultiSkill = 3, kSplitSkill = 4;
+int64_t shotCharge(const ClientShot& shot) {
+    switch (shot.skill) {
+        case kCgSkill: return shot.bet * shot.betMultiply;
+        case kMultiSkill: return shot.bet * shot.hitTimes;
+        case kSplitSkill: return shot.bet * (int64_t(shot.splitCount) + 1);
+        default: return shot.bet;
+    }
+}
+
+// A split shot's child i takes the id i + 1 after it, over the shot ids 1 to 249.
+constexpr int32_t kShotIds = 250;
+uint8_t splitChildId(uint8_t splitId, uint8_t i) {
+    const int32_t id = int32_t(splitId) + i + 1;
+    return uint8_t(id < kShotIds ? id : id - (kShotIds - 1));
+}
+
+// The weapon a gun change (9) names at 2, counted when it is not the seat's
+// `current` one; false (nothing counted) when the table refuses it.
+bool countWeaponChange(const Bytes& change, uint16_t& current, std::map<uint16_t, size_t>& into,
+                       const std::set<uint16_t>& refused) {
+    if (change.size() < 4) return true;
+    const auto weapon = uint16_t(readLe(change, 2, 2));
+    if (refused.count(weapon)) return false;
+    if (weapon == current) return true;
+    current = weapon;
+    ++into[weapon];
+    return true;
+}
+
 }  // namespace
 
 std::string FishSpawnTrace::demoPath(const std::string& contentRoot) {
@@ -110,6 +143,8 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             tourOverAt_ = lastShotAt_ = gateEndsAt_ = 0;
             spectatorLiving_.clear();
             userId_ = userId;
+            weapon_ = 0;
+            splitChildren_.clear();
             atLogin_ = counts_;
             loginGold_ = login.coins;
         }
@@ -121,11 +156,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
     server_.on(5, [this](const ReceivedFrame& f) {
         const ClientShot shot = readClientShot(f.payload);
         std::lock_guard lock(mutex_);
-        shots_[shot.shotId] = shot;
-        ++counts_.shotsEchoed;
-        if (shot.lockedMain != 0) ++counts_.lockedShots;
-        if (shot.seat == kSeat) counts_.coinsSpent += shot.bet;
-        if (shot.seat == kSeat) lastShotAt_ = done_ - held_;  // counted as the table's moving frames
+        takeShot(shot);
         return PeerActions{server_.tableMessage(f.payload)};
     });
     // A net's catch is settled: each fish named dies with the plan's chance
@@ -136,8 +167,9 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         ++counts_.nets;
         const uint8_t shotId = p.size() > 1 ? p[1] : 0;
         const uint32_t named = uint32_t(readLe(p, 2, 2)) >> 4;
+        const std::optional<ClientShot> child = splitChildNet(shotId);
         const auto shot = shots_.find(shotId);
-        const int64_t bet = shot != shots_.end() ? shot->second.bet : 0;
+        const int64_t bet = child ? child->bet : shot != shots_.end() ? shot->second.bet : 0;
         std::vector<SettledFish> dead;
         std::vector<int32_t> bursts;  // of each dead fish; 0: a plain kill
         std::vector<int32_t> multipliers;  // of each dead fish's bursts
@@ -191,6 +223,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             counts_.coinsWon += bet * multiple + plan_.payAdjust;
         }
         counts_.kills += dead.size();
+        if (child) counts_.splitChildKills += dead.size();
         // Each kill's detail goes first: the client starts the fish's death with it.
         PeerActions out;
         for (size_t i = 0; i < dead.size(); ++i) {
@@ -205,10 +238,11 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
         return out;
     });
-    // A bet change is granted as asked.
+    // A bet change is granted as asked, and so is a change of weapon (its id at 2).
     server_.on(9, [this](const ReceivedFrame& f) {
         std::lock_guard lock(mutex_);
         ++counts_.betChanges;
+        if (!countWeaponChange(f.payload, weapon_, counts_.weaponChanges, plan_.refusedWeapons)) return PeerActions{};
         return PeerActions{server_.tableMessage(f.payload)};
     });
     // A skill is granted: the request comes back with result 0 (the seat's bits kept).
@@ -247,6 +281,28 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         return PeerActions{server_.tableMessage(heartBeat(uint16_t(frameNow())))};
     });
     pusher_ = std::thread([this] { run(); });
+}
+
+void FishTableStandIn::takeShot(const ClientShot& shot) {
+    shots_[shot.shotId] = shot;
+    splitChildren_.erase(shot.shotId);
+    ++counts_.shotsEchoed;
+    if (shot.lockedMain != 0) ++counts_.lockedShots;
+    if (shot.seat != kSeat) return;
+    counts_.coinsSpent += shotCharge(shot);
+    lastShotAt_ = done_ - held_;  // counted as the table's moving frames
+    if (shot.skill != kSplitSkill) return;
+    ++counts_.splitShots;
+    for (uint8_t i = 0; i < shot.splitCount; ++i) splitChildren_[splitChildId(shot.shotId, i)] = shot;
+}
+
+std::optional<ClientShot> FishTableStandIn::splitChildNet(uint8_t shotId) {
+    const auto it = splitChildren_.find(shotId);
+    if (it == splitChildren_.end()) return std::nullopt;
+    const ClientShot split = it->second;
+    splitChildren_.erase(it);
+    ++counts_.splitChildNets;
+    return split;
 }
 
 // The user token of the login (32 bytes from 8, up to the first NUL); never logged.
@@ -828,6 +884,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.performMultipliers = rules->performMultipliers;
         plan.smallScores = rules->smallScores;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
+        for (const int32_t weapon : rules->refusedWeapons) plan.refusedWeapons.insert(uint16_t(weapon));
         // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
         plan.attackers = {101, 103};
         // The melee one swims the whole way to his gun before a net may take

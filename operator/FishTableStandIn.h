@@ -137,6 +137,8 @@ struct FishTablePlan {
     // server (73: the board's update, then his occupation).
     std::map<uint16_t, int32_t> occupiable;  // fish type to the level he takes
     std::string occupantNick = "demo-nick";  // his nick, as the room's login names him
+    // Weapons whose change the table never answers (a planted fault).
+    std::set<uint16_t> refusedWeapons;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -233,6 +235,10 @@ public:
         // The leaves told (10): the seat emptied, and the user the message named.
         std::map<uint8_t, int32_t> seatsLeft;
         int64_t smallScoreCoins = 0;
+        // The weapons his gun changes took him to: weapon id to changes.
+        std::map<uint16_t, size_t> weaponChanges;
+        // His split shots, and the nets and kills of the children they spawned.
+        size_t splitShots = 0, splitChildNets = 0, splitChildKills = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -324,6 +330,13 @@ private:
     std::condition_variable wake_;
     std::mt19937 kills_;
     std::map<uint8_t, ClientShot> shots_;  // the player's shots by id, for the settlement's bet
+    // A split shot keeps the ids after its own for its children, whose nets
+    // it pays with its bet: child id to the split's shot.
+    std::map<uint8_t, ClientShot> splitChildren_;
+    uint16_t weapon_ = 0;  // his seat's weapon, as its last change named it
+    void takeShot(const ClientShot& shot);
+    // The split child a net of `shotId` comes from, counted; none: a shot's own net.
+    std::optional<ClientShot> splitChildNet(uint8_t shotId);
     std::optional<std::chrono::steady_clock::time_point> loggedIn_;
     int32_t done_ = 0;  // frames since the login already served
     uint64_t loginCount_ = 0;  // logins answered; each wakes the frame thread

@@ -77,6 +77,9 @@ ClientShot readClientShot(const Bytes& p) {
     s.virtualPos = p[18];
     s.seat = p[19];
     s.skill = p[21];
+    s.betMultiply = p[22];
+    s.hitTimes = p[23];
+    s.splitCount = p[24];
     return s;
 }
 

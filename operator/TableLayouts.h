@@ -83,6 +83,7 @@ struct ClientShot {
     int64_t bet = 0;
     uint16_t lockedSub = 0;
     uint8_t virtualPos = 0, seat = 0, skill = 0;
+    uint8_t betMultiply = 0, hitTimes = 0, splitCount = 0;  // 22-24
 };
 ClientShot readClientShot(const Bytes& payload);
 

@@ -37,6 +37,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Shot/QARV_ShotSplitChild.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
@@ -272,17 +274,20 @@ public:
             skip_.due = !localop::fishTableCounts().spectatorPaid.empty();
         }
         // He plays on, too, until every kind of the tour died and its performance ended.
-        const bool played = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
+        const bool played = splitGunPlayed(!made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && performing() == 0 &&
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
-                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty();
+                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty());
         // He stops firing once nothing is left that needs his shots, while
         // the shows play out: shots fired on through them bring nets and
         // coins after the last show and push his settlement past the play's
         // time. Should a kind need his shots again (an attacker that ended
-        // its attack alive), he fires on.
-        const bool caught = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && lampsPending() == 0;
+        // its attack alive), he fires on. His guns' turn after a whole tour
+        // needs his shots too.
+        const bool gunsPlayed = split_.stage == SplitGun::Stage::Done || (tourCut_ && !wholeTour_) || !split_.failure.empty();
+        const bool caught = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && lampsPending() == 0 &&
+                            gunsPlayed;
         if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && timeUp) {
             if (caught && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -350,6 +355,7 @@ public:
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = playableFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = weaponsFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -700,6 +706,7 @@ private:
             break;
         case 5:
             if (int32_t(le(b, 19, 1)) == seat) {
+                seenSplitShot(b);
                 ++shots_;
                 if (le(b, 4, 4) != 0) ++lockedShots_;
             } else {
@@ -708,6 +715,7 @@ private:
             break;
         case 6: {
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
+            seenSplitChildNet(b);
             ++nets_;
             const size_t count = size_t(le(b, 2, 2) >> 4);
             const int64_t bet = int64_t(le(b, 16, 8)) * int64_t(std::max<uint64_t>(le(b, 29, 1), 1));
@@ -2013,17 +2021,167 @@ private:
                            freeze_.still.size(), freeze_.heartbeats);
     }
 
+    // Once the tour's kinds died he touches each special gun's button in turn
+    // and fires a few shots with it (the table grants each change), then
+    // takes his plain gun back. A change turns his auto-fire off: he turns
+    // it on again. A split shot costs its bet once more for every child it
+    // may spawn; one that hits a fish sends child shots at the fish nearest
+    // it, each with its own net. A special gun locks on a fish of itself.
+    struct WeaponTurn {
+        int32_t weapon;  // also the skill type its shots carry
+        const char* name;
+        int shots;
+    };
+    static constexpr WeaponTurn kWeaponTour[] = {{4, "split", 4}, {1, "laser", 1}, {2, "CG", 1}, {3, "multi", 1}};
+    static constexpr int32_t kPlainWeapon = 0;
+    static constexpr int kMostSplitShots = 24;
+    static constexpr int kWeaponPatience = 200;  // drawn frames a change may take
+    struct SplitGun {
+        enum class Stage { Waiting, Asked, Armed, Returning, Done } stage = Stage::Waiting;
+        int frames = 0;  // drawn frames in the stage
+        size_t turn = 0;  // of kWeaponTour
+        std::map<int32_t, int> shotsBySkill;  // his shots the table echoed, by skill type
+        int shots = 0;   // split shots of his the table echoed
+        std::set<const void*> live;          // his child shots in flight last frame
+        std::map<int32_t, int> childIds;     // child shot ids flown and not yet netted
+        int children = 0, childNets = 0, childKills = 0;
+        std::string failure;
+    };
+    void changeWeapon(QARV_PlayerNode& self, int32_t weapon, SplitGun::Stage next) {
+        self.ChangeGunReq(weapon);
+        split_.stage = next;
+        split_.frames = 0;
+    }
+    // Whether he played the tour (`toured`) and, when it was whole, his guns' turn after it.
+    bool splitGunPlayed(bool toured) {
+        takeSplitGun(toured);
+        const bool cut = tourCut_ && !wholeTour_;
+        return toured && (split_.stage == SplitGun::Stage::Done || (cut && split_.stage == SplitGun::Stage::Waiting));
+    }
+    bool weaponsDue(bool toured) const {
+        if (tourCut_ && !wholeTour_) return false;
+        const bool whole = localop::fishTourAnnounced().size() >= localop::fishTourPlanned();
+        return toured || (whole && kills_ > 0 && !made_.empty() && tourPending().empty());
+    }
+    void takeSplitGun(bool due) {
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        if (!self || !split_.failure.empty()) return;
+        watchChildShots();
+        using S = SplitGun::Stage;
+        ++split_.frames;
+        switch (split_.stage) {
+        case S::Waiting:
+            // Once the whole tour's kinds died he plays his guns while their
+            // shows end; a play cut short of the tour leaves them alone.
+            if (weaponsDue(due) && !self->m_bAlreadyChangeBetReq) changeWeapon(*self, kWeaponTour[0].weapon, S::Asked);
+            return;
+        case S::Asked:
+        case S::Returning: {
+            const bool back = split_.stage == S::Returning;
+            const WeaponTurn& turn = kWeaponTour[split_.turn];
+            if (self->curWeaponId == (back ? kPlainWeapon : turn.weapon)) {
+                self->SetAutoFireTimes(-1);
+                split_.stage = back ? S::Done : S::Armed;
+                split_.frames = 0;
+            } else if (split_.frames > kWeaponPatience) {
+                split_.failure = fmt::format("he asked for the {} gun and it never came in {} frames",
+                                             back ? "plain" : turn.name, kWeaponPatience);
+            }
+            return;
+        }
+        case S::Armed: {
+            const WeaponTurn& turn = kWeaponTour[split_.turn];
+            const int fired = split_.shotsBySkill[turn.weapon];
+            // A split shot spawns children only where it hits a fish: he fires on until a child's net came.
+            const bool split = turn.weapon == int32_t(QARV_ShotSkillType::SHOT_SKILL_SPLIT_SHOT);
+            if (fired < turn.shots || (split && split_.childNets == 0 && fired < kMostSplitShots) ||
+                self->m_bAlreadyChangeBetReq)
+                return;
+            if (split_.turn + 1 < std::size(kWeaponTour)) {
+                ++split_.turn;
+                changeWeapon(*self, kWeaponTour[split_.turn].weapon, S::Asked);
+            } else {
+                changeWeapon(*self, kPlainWeapon, S::Returning);
+            }
+            return;
+        }
+        case S::Done: return;
+        }
+    }
+    // His child shots the client flies: each new one in the shot list counts once.
+    void watchChildShots() {
+        QARV_ShotContain* shots = QARV_ShotContain::m_instance;
+        if (!shots) return;
+        std::set<const void*> live;
+        for (QARV_ShotBase* shot : shots->Shots()) {
+            auto* child = dynamic_cast<QARV_ShotSplitChild*>(shot);
+            if (!child || child->m_iPos != QARV_TableItem::g_iServerPos ||
+                child->m_iShotStatus == QARV_ShotStatus::DESTROY)
+                continue;
+            live.insert(child);
+            if (split_.live.count(child)) continue;
+            ++split_.children;
+            ++split_.childIds[child->m_iShotID];
+        }
+        split_.live = std::move(live);
+    }
+    void seenSplitShot(const engine::Bytes& b) {
+        const auto skill = int32_t(le(b, 21, 1));
+        ++split_.shotsBySkill[skill];
+        if (skill == int32_t(QARV_ShotSkillType::SHOT_SKILL_SPLIT_SHOT)) ++split_.shots;
+    }
+    void seenSplitChildNet(const engine::Bytes& b) {
+        const auto it = split_.childIds.find(int32_t(le(b, 1, 1)));
+        if (it == split_.childIds.end()) return;
+        if (--it->second == 0) split_.childIds.erase(it);
+        ++split_.childNets;
+        split_.childKills += int(le(b, 2, 2) >> 4);
+    }
+    std::optional<std::string> weaponsFailure() const {
+        if (!split_.failure.empty()) return split_.failure;
+        if (split_.stage == SplitGun::Stage::Waiting) return std::nullopt;
+        const auto table = localop::fishTableCounts();
+        for (size_t i = 0; i <= split_.turn; ++i) {
+            const WeaponTurn& turn = kWeaponTour[i];
+            const auto fired = split_.shotsBySkill.find(turn.weapon);
+            const int shots = fired == split_.shotsBySkill.end() ? 0 : fired->second;
+            if (shots < turn.shots) return fmt::format("his {} gun fired {} of {} shots", turn.name, shots, turn.shots);
+        }
+        if (split_.children == 0) return fmt::format("his {} split shots sent no child shot", split_.shots);
+        if (size_t(split_.childNets) != table.splitChildNets || size_t(split_.shots) != table.splitShots ||
+            size_t(split_.childKills) != table.splitChildKills)
+            return fmt::format("his split shots, child nets and child kills ({}, {}, {}) are not the table's ({}, {}, {})",
+                               split_.shots, split_.childNets, split_.childKills, table.splitShots,
+                               table.splitChildNets, table.splitChildKills);
+        if (split_.childNets == 0) return fmt::format("none of his {} child shots reached the table", split_.children);
+        return std::nullopt;
+    }
+    // "split gun: 4 of 4 split shots, 9 child shots, 9 of 9 child nets, 3 of 3 child kills, gun changes 4x1 0x1,
+    // shots by skill 0x200 1x2".
+    std::string weaponsText() const {
+        const auto table = localop::fishTableCounts();
+        std::string changes, bySkill;
+        for (const auto& [weapon, n] : table.weaponChanges) changes += fmt::format(" {}x{}", weapon, n);
+        for (const auto& [skill, n] : split_.shotsBySkill) bySkill += fmt::format(" {}x{}", skill, n);
+        return fmt::format(", split gun: {} of {} split shots, {} child shots, {} of {} child nets, {} of {} child kills, "
+                           "gun changes{}, shots by skill{}",
+                           split_.shots, table.splitShots, split_.children, split_.childNets, table.splitChildNets,
+                           split_.childKills, table.splitChildKills, changes.empty() ? " none" : changes,
+                           bySkill.empty() ? " none" : bySkill);
+    }
+    SplitGun split_;
+
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the

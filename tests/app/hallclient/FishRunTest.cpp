@@ -1743,8 +1743,10 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
          "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n"
-         "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\nleave-user 9999\n",
+         "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\nleave-user 9999\nrefuse-weapon 4\nrefuse-weapon 0\n",
          ""},
+        {"refuse-weapon 65536\n", "line 1: \"refuse-weapon 65536\" is not a pay rule"},
+        {"refuse-weapon\n", "line 1: \"refuse-weapon\" is not a pay rule"},
         {"freeze-frames -1\n", "line 1: \"freeze-frames -1\" is not a pay rule"},
         {"refuse-skill 256\n", "line 1: \"refuse-skill 256\" is not a pay rule"},
         {"refuse-skill\n", "line 1: \"refuse-skill\" is not a pay rule"},
@@ -1785,6 +1787,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->performs, (std::map<uint32_t, int32_t>{{1595, 3}, {192, 8}}));
             EXPECT_EQ(rules->performMultipliers, (std::map<uint32_t, int32_t>{{1595, 3}}));
             EXPECT_EQ(rules->refusedSkills, (std::set<int32_t>{0, 105}));
+            EXPECT_EQ(rules->refusedWeapons, (std::set<int32_t>{0, 4}));
             EXPECT_EQ(rules->freezeFrames, 0);
             EXPECT_EQ(rules->arrivals, (std::set<uint32_t>{186, 1581}));
             EXPECT_EQ(rules->lampFish, (std::pair<uint16_t, uint16_t>{14, 3}));
@@ -1798,6 +1801,25 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     std::string why;
     EXPECT_FALSE(localop::readFishPayRules((dir / "none.txt").string(), &why));
     EXPECT_EQ(why, "cannot read " + (dir / "none.txt").string());
+}
+
+// After the tour he takes each special gun in turn: a table that never
+// answers his change to the split gun, and a bundle without the laser
+// gun's barrel, each fail the step, naming the gun or the file.
+TEST(FishRunTest, TheLargestTablesSpecialGunsFailTheStepWhereTheyNeverCome) {
+    expectPlantedRuns({
+        {"the split gun refused",
+         [](const fs::path& content) {
+             std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app) << "refuse-weapon 4\n";
+         },
+         "FAILED: game 57: he asked for the split gun and it never came in 200 frames (", "split gun: 0 of 0 split shots",
+         "gun changes none"},
+        {"no laser barrel",
+         [](const fs::path& content) {
+             fs::remove_all(content / "bundles/torvekby1/game/gun_info/prefab/gun_barrel_1");
+         },
+         "FAILED: game 57: the game's content is missing or broken: ", "torvekby1/game/gun_info/prefab/gun_barrel_1"},
+    });
 }
 
 // The largest game's kill detail (67), as its table writes it before a kill's settlement.

@@ -826,3 +826,69 @@ TEST(FishTableStandInTest, ASpectatorsPerformKillIsToldAtItsSeatAndSparedFromThe
     EXPECT_EQ(n.coinsWon, 500 * FishTableStandIn::kKillMultiple);
     EXPECT_EQ(t.table.specialsMade().back().mainId, 200700);
 }
+
+// His shot is charged as its gun charges it: a CG shot its multiplier, a
+// multi shot its hits, a split shot one bet more for each child it may
+// spawn. The split's children take the ids after it (past 249 from 1
+// again); their nets are paid with the split's bet and counted as its
+// children's, once each. His gun's changes are counted by the weapon they
+// take him to.
+TEST(FishTableStandInTest, ASplitShotIsChargedForItsChildrenAndPaysTheirNets) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    auto plan = localop::FishTablePlan::quiet();
+    plan.killPercent = 100;
+    plan.refusedWeapons = {3};
+    FishTableStandIn table(*trace, plan, 1);
+    TableClient client(table.server().port());
+    ASSERT_TRUE(client.ok());
+    EXPECT_TRUE(client.write(loginRequest(1001)));
+    EXPECT_GE(client.until(2).size(), 240u);
+    // 5: id at 1, bet 500 at 8, seat 2 at 19, skill at 21, multiplier, hits and split count at 22-24.
+    struct Charge {
+        const char* shot;
+        int64_t spent;
+    };
+    int64_t spent = 0;
+    for (const Charge& c : {Charge{"05 0A 2D00 00000000 F401000000000000 0000 00 02 00 02 03 01 00", 1500},
+                            Charge{"05 0B 2D00 00000000 F401000000000000 0000 00 02 00 03 01 02 00", 1000},
+                            Charge{"05 0C 2D00 00000000 F401000000000000 0000 00 02 00 00 01 01 00", 500},
+                            Charge{"05 F8 2D00 00000000 F401000000000000 0000 00 02 00 04 01 01 04", 2500}}) {
+        SCOPED_TRACE(c.shot);
+        ASSERT_TRUE(client.write(hexBytes(c.shot)));
+        EXPECT_EQ(client.until(5), hexBytes(c.shot));
+        spent += c.spent;
+        EXPECT_EQ(table.counts().coinsSpent, spent);
+    }
+    const auto settle = [&](uint8_t shotId, const std::vector<uint64_t>& fish) {
+        EXPECT_TRUE(client.write(netReport(shotId, fish)));
+        return client.until(6);
+    };
+    // Child 2 of the split (id 1) kills with the split's bet.
+    const Bytes child = settle(1, {localop::packedFish(1, 0, 3)});
+    EXPECT_EQ(readLe(child, 16, 8), 500u);
+    EXPECT_EQ(readLe(child, 2, 2) >> 4, 1u);
+    EXPECT_EQ(readLe(settle(249, {}), 16, 8), 500u);  // child 1, no fish
+    EXPECT_EQ(readLe(settle(1, {}), 16, 8), 0u);      // netted already: no shot of his has that id
+    settle(0xF8, {localop::packedFish(2, 0, 3)});     // the split's own net
+    auto n = table.counts();
+    EXPECT_EQ(n.splitShots, 1u);
+    EXPECT_EQ(n.splitChildNets, 2u);
+    EXPECT_EQ(n.splitChildKills, 1u);
+    EXPECT_EQ(n.coinsWon, 2 * 500 * FishTableStandIn::kKillMultiple);
+    // A plain shot that takes a child's id ends that child.
+    ASSERT_TRUE(client.write(hexBytes("05 02 2D00 00000000 6400000000000000 0000 00 02 00 00 01 01 00")));
+    client.until(5);
+    EXPECT_EQ(readLe(settle(2, {}), 16, 8), 100u);
+    EXPECT_EQ(table.counts().splitChildNets, 2u);
+    // 9: seat 2 in the top bits, bet index 2, the weapon at 2; a refused
+    // weapon's change is never answered: the next answer is the next change's.
+    for (const char* change : {"09 82 0400 0500 0000", "09 82 0400 0500 0000", "09 82 0000 0500 0000"}) {
+        if (std::string(change) == "09 82 0000 0500 0000") {
+            ASSERT_TRUE(client.write(hexBytes("09 82 0300 0500 0000")));
+        }
+        ASSERT_TRUE(client.write(hexBytes(change)));
+        EXPECT_EQ(client.until(9), hexBytes(change));
+    }
+    EXPECT_EQ(table.counts().weaponChanges, (std::map<uint16_t, size_t>{{0, 1}, {4, 1}}));
+}
