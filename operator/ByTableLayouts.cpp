@@ -101,4 +101,8 @@ Bytes freezeShot(uint8_t shotId, uint8_t seat, uint32_t extra) {
     return LeRecord(8).u8(0, 84).u8(1, shotId).u8(2, seat).u32(4, extra).b;
 }
 
+Bytes fishAttack(uint8_t target, uint8_t shotId, uint8_t shotType, uint32_t mainId, uint32_t subId) {
+    return LeRecord(12).u8(0, 31).u8(1, target).u8(2, shotId).u8(3, shotType).u32(4, mainId).u32(8, subId).b;
+}
+
 }  // namespace localop::by

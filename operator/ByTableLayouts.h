@@ -61,4 +61,8 @@ Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId);
 // one 4-bit group not 0 for each step of its blast, from the lowest bits].
 Bytes freezeShot(uint8_t shotId, uint8_t seat, uint32_t extra);
 
+// A fish's attack order (31, 12 bytes): [31][target][shot id][shot type][main id LE32][sub id LE32].
+// The target is a seat, or an attack point for an octopus (four a seat, from seat 0's 0).
+Bytes fishAttack(uint8_t target, uint8_t shotId, uint8_t shotType, uint32_t mainId, uint32_t subId);
+
 }  // namespace localop::by

@@ -61,6 +61,10 @@ constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
 constexpr uint8_t kFreezeShotId = 250;
 constexpr uint32_t kFreezeShotSteps = 0x111;
 constexpr int32_t kByFreezeShotAt = 200;
+// The first game's giant attackers are ordered to attack once their violence
+// is over (its notice of the end comes at 46), and are spared from the start
+// until their bullets have flown; an octopus aims at an attack point before the seat's gun.
+constexpr int32_t kAttackAfter = 50, kAttackSpared = 50;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -333,6 +337,12 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                                                     d.mainId, uint32_t(d.status) << 25 | (d.effects & 0x1FFFFFFu)));
             if (t == d.until) say(by::fishStatusDisappear(d.status, d.subId, d.mainId));
         }
+        for (const TablePlan::AttackOrder& a : plan_.attacks)
+            if (t == a.at && !dead_.count(uint64_t(a.mainId) << 8)) {
+                ++counts_.attackOrders;
+                ++counts_.attackOrdersByType[a.type];
+                say(by::fishAttack(a.target, uint8_t(counts_.attackOrders), 0, a.mainId, 0));
+            }
         for (const int32_t at : plan_.freezeShots)
             if (t == at) {
                 ++counts_.freezeShots;
@@ -458,7 +468,9 @@ std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, s
         const auto info = uint32_t(readLe(p, at, 4));
         const bool drawnDead = blast || nextRandom() % 100 < uint64_t(plan_.killPercent);
         KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
-        if (spared(k.type) || dead_.count(uint64_t(k.mainId) << 8 | k.subId) || inPortal(k.mainId)) continue;
+        if (spared(k.type) || dead_.count(uint64_t(k.mainId) << 8 | k.subId) || inPortal(k.mainId) ||
+            attacking(k.mainId))
+            continue;
         if (auto touring = tourAlive_.find(k.type); touring != tourAlive_.end() && touring->second > 0) {
             --touring->second;
             ++tourKills_[k.type];
@@ -585,6 +597,13 @@ bool FishGameTable::inPortal(uint32_t mainId) const {
     });
 }
 
+bool FishGameTable::attacking(uint32_t mainId) const {
+    const int32_t now = sentUpTo_.value_or(0);
+    return std::any_of(plan_.attacks.begin(), plan_.attacks.end(), [&](const TablePlan::AttackOrder& a) {
+        return a.mainId == mainId && now < a.until;
+    });
+}
+
 bool FishGameTable::spared(uint32_t type) const {
     return std::any_of(plan_.tour.begin(), plan_.tour.end(),
                        [type](const TablePlan::Special& f) { return f.spared && f.type == type; });
@@ -708,12 +727,19 @@ void rizodaDemoPlan(TablePlan& plan) {
 }
 
 void byDemoPlan(TablePlan& plan) {
+    std::set<uint32_t> attackers;
     for (const TablePlan::Special& fish : plan.tour) {
         if (fish.mainId == 0) continue;
         const int32_t at = fish.at + kDefenceAfter;
         if (fish.type == kHelmet) plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kDefenceStatus});
-        if (fish.type == kPufferKing || fish.type == kOctopus)
+        if (fish.type == kPufferKing || fish.type == kOctopus) {
             plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kViolentStatus});
+            // The first of each kind only: the later ones die as the tour has them.
+            const int32_t order = fish.at + kAttackAfter;
+            const auto target = uint8_t(fish.type == kOctopus ? 4 * plan.seat + 1 : plan.seat);
+            if (attackers.insert(fish.type).second)
+                plan.attacks.push_back({order, order + kAttackSpared, fish.mainId, fish.type, target});
+        }
         if (fish.type == kJellyfish)
             plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kIceStatus, kOneSlowStep});
         if (fish.type == kSeaHorse)

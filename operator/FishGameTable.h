@@ -119,6 +119,14 @@ struct TablePlan {
     // Table frames at which the first game's table fires a freeze shot from
     // the player's seat (84); the seat's gun reports what its blast covered (85).
     std::vector<int32_t> freezeShots;
+    // The first game's attack orders (31): at its frame the table orders the
+    // fish (when still alive) to fire at `target`; no net kills it before `until`.
+    struct AttackOrder {
+        int32_t at = 0, until = 0;
+        uint32_t mainId = 0, type = 0;
+        uint8_t target = 0;
+    };
+    std::vector<AttackOrder> attacks;
     Boss boss;
     Faults faults;
 };
@@ -164,6 +172,9 @@ public:
                skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0, unlocks = 0;
         // The freeze shots the table fired (84) and the freeze nets it heard of (85).
         size_t freezeShots = 0, freezeNets = 0;
+        // The first game's attack orders sent (31), and of which fish types.
+        size_t attackOrders = 0;
+        std::map<uint32_t, size_t> attackOrdersByType;
         // A fish's bullets that told the table they hit the player's gun (32),
         // and the parts of each bullet told, by its shot id.
         size_t gunHits = 0;
@@ -240,6 +251,8 @@ private:
     bool spared(uint32_t type) const;
     // A god lamp's fish of the tour still passing its portal.
     bool inPortal(uint32_t mainId) const;
+    // A fish the table ordered to attack, spared until its attack is over.
+    bool attacking(uint32_t mainId) const;
 
     const FishTableWire& wire_;
     StageTimetable stage_;
@@ -306,7 +319,7 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus
-// turns violent; each jellyfish swims at half speed under ice and each sea
+// turns violent, and the first of each then fires at the player's gun when ordered to (31); each jellyfish swims at half speed under ice and each sea
 // horse stands still under a freeze a while; each goldfish drops a summon prop; the table
 // fires a freeze shot from the player's seat; after the tour all fish leave and the next stage opens.
 void byDemoPlan(TablePlan& plan);

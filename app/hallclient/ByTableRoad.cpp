@@ -37,6 +37,7 @@
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Fish/By_AttackFishKinds.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
+#include "Game_Logic/By/Fish/By_FishShots.h"
 #include "Game_Logic/By/Fish/By_FixedSpotKinds.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GameLogicRunner.h"
@@ -47,6 +48,7 @@
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_BackGroundContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishShotContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
@@ -189,15 +191,16 @@ protected:
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
-                           "ice: {} told ({} fish seen at half speed), freeze shots: {}, stage: {}, prop drops: {}, "
-                           "guide: {}{}",
+                           "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, stage: {}, "
+                           "prop drops: {}, guide: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
-                           slowed_.size(), freezeShotText(), stageText(), drops_.text(), guideText(), untoured);
+                           slowed_.size(), freezeShotText(), attackText(), stageText(), drops_.text(), guideText(),
+                           untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -215,6 +218,8 @@ protected:
         if (drops_.inFlight()) return true;
         // A freeze shot the table fired from the seat, its blast still to come.
         if (freezeShotPending()) return true;
+        // A fish's bullets the table ordered, still flying at the seat's gun.
+        if (attackPending()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -224,6 +229,7 @@ protected:
         if (auto why = drops_.failure()) return why;
         if (auto why = statusFailure()) return why;
         if (auto why = freezeShotFailure()) return why;
+        if (auto why = attackFailure()) return why;
         const auto bombs = deaths.find(29);
         if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
             return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch",
@@ -383,6 +389,7 @@ private:
         if (!c || !c->m_fishContain) return;
         noteShells(c->m_fishContain->m_lisFishs);
         noteStatuses(c->m_fishContain->m_lisFishs);
+        noteAttacks(c->m_fishContain->m_lisFishs, dynamic_cast<By_FishShotContain*>(c->m_fishShotContain.get()));
     }
 
     // The helmets seen closed up under a defence, and those seen open again
@@ -498,6 +505,90 @@ private:
                            std::max<int64_t>(scriptNumber("by_gamemsg.freezeShots"), 0), f.nets);
     }
     static constexpr int32_t kFreezeShotWaitFrames = 60;
+
+    // The table orders its giant attackers to attack the seat's gun (31):
+    // the table script tells each fish, which turns and fires at its frame;
+    // its bullets fly, and each that reaches the seat's gun tells the table
+    // (32, naming the order's shot id). The puffer king's ring of darts flies
+    // level with its body, 5 above the guns' attack points, farther than the
+    // 4.65 at which a dart bursts: its darts cross the board and leave it.
+    struct Attacks {
+        size_t ordered = 0, mustHit = 0;
+        std::set<int32_t> hit;  // the ordered shot ids that hit the gun
+    };
+    static Attacks tableAttacks() {
+        const auto table = localop::openFishTable(kGameId);
+        if (!table) return {};
+        const auto counts = table->counts();
+        const auto darts = counts.attackOrdersByType.find(kPufferKing);
+        Attacks a{counts.attackOrders,
+                  counts.attackOrders - (darts == counts.attackOrdersByType.end() ? 0 : darts->second), {}};
+        for (const auto& [shot, parts] : counts.gunHitParts)
+            if (shot >= 1 && size_t(shot) <= a.ordered) a.hit.insert(shot);
+        return a;
+    }
+    template <class List>
+    void noteAttacks(const List& fish, const By_FishShotContain* shots) const {
+        for (By_FishBase* f : fish)
+            if (f->m_fishStatus == By_FishBase::FishStatus::ATTACK_FISH_STATUS && dynamic_cast<By_GaintAttackFish*>(f))
+                attacking_.insert(f->m_iMainID);
+        if (!shots) return;
+        std::set<int32_t> flying;
+        for (const By_FishShotBase* b : shots->m_fishShots)
+            if (b->GetStatus() != By_FishShotBase::FishShotStatus::DESTROY) flying.insert(b->m_iShotId);
+        for (const int32_t shot : flying_)
+            if (!flying.count(shot)) ended_.insert(shot);
+        bullets_.insert(flying.begin(), flying.end());
+        flying_ = std::move(flying);
+    }
+    bool attackPending() const {
+        const Attacks a = tableAttacks();
+        const int64_t started = std::max<int64_t>(scriptNumber("by_gamemsg.attacks.started"), 0);
+        if (a.hit.size() >= a.mustHit && flying_.empty() && bullets_.size() >= size_t(started)) {
+            attackOrderedAt_ = -1;
+            return false;
+        }
+        // An attack lasts 30 frames, its bullets fly under 4 s: the player waits no longer than its bound.
+        if (attackOrderedAt_ < 0 || a.ordered > attacksWaited_) {
+            attackOrderedAt_ = stageFrame();
+            attacksWaited_ = a.ordered;
+        }
+        return stageFrame() - attackOrderedAt_ < kAttackWaitFrames;
+    }
+    std::optional<std::string> attackFailure() const {
+        const Attacks a = tableAttacks();
+        if (a.ordered == 0) return std::nullopt;
+        const int64_t told = std::max<int64_t>(scriptNumber("by_gamemsg.attacks.told"), 0);
+        const int64_t started = std::max<int64_t>(scriptNumber("by_gamemsg.attacks.started"), 0);
+        if (told < int64_t(a.ordered))
+            return fmt::format("the table ordered {} attacks, but the table script took {}", a.ordered, told);
+        if (started < told || attacking_.size() < size_t(started))
+            return fmt::format("the table ordered {} attacks: {} fish started one, {} were seen attacking",
+                               a.ordered, started, attacking_.size());
+        if (bullets_.size() < size_t(started))
+            return fmt::format("{} fish attacked the seat's gun, but {} of their bullets flew", started,
+                               bullets_.size());
+        if (ended_.size() < bullets_.size())
+            return fmt::format("{} fish bullets flew, but {} of them ended", bullets_.size(), ended_.size());
+        if (a.hit.size() < a.mustHit)
+            return fmt::format("{} of {} attacks' bullets hit the seat's gun (shots {})", a.hit.size(), a.mustHit,
+                               fmt::join(a.hit, ", "));
+        return std::nullopt;
+    }
+    // "2 ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets flew (2 ended), 1 of 1 hit the gun".
+    std::string attackText() const {
+        const Attacks a = tableAttacks();
+        return fmt::format("{} ordered, {} taken by the script, {} fish seen attacking, {} bullets flew ({} ended), "
+                           "{} of {} hit the gun",
+                           a.ordered, std::max<int64_t>(scriptNumber("by_gamemsg.attacks.told"), 0),
+                           attacking_.size(), bullets_.size(), ended_.size(), a.hit.size(), a.mustHit);
+    }
+    static constexpr uint32_t kPufferKing = 5;
+    static constexpr int32_t kAttackWaitFrames = 80;
+    mutable int32_t attackOrderedAt_ = -1;
+    mutable size_t attacksWaited_ = 0;
+    mutable std::set<int32_t> attacking_;                   // main ids
+    mutable std::set<int32_t> bullets_, flying_, ended_;  // shot ids
     mutable int32_t freezeFiredAt_ = -1;
 
     // What the game's coin drop showed so far (nothing before its effects are up).

@@ -142,6 +142,17 @@ void bindContainers() {
         .method("RemoveSpeStatus", [](F& f, int32_t mainId, int32_t subId, int32_t status) {
             f.RemoveSpeStatus(mainId, subId, static_cast<By_FishSpeStatus>(status));
         })
+        // The attack orders the table script passes on (31): the fish of both
+        // ids attacks; false when none lives or it refused the attack.
+        .method("Attack",
+                [](F& f, int32_t mainId, int32_t subId, int32_t target, int32_t shotId, int32_t shotType) {
+                    for (By_FishBase* fish : f.m_lisFishs)
+                        if (fish->m_iMainID == mainId && fish->m_iSubID == subId) {
+                            fish->Attack(target, shotId, shotType);
+                            return fish->m_fishStatus == By_FishBase::FishStatus::ATTACK_FISH_STATUS;
+                        }
+                    return false;
+                })
         .method("AdjustPosition", &F::AdjustPosition);
     using G = By_FishTollGate;
     reg::Class<G>("By_FishTollGate")
