@@ -105,4 +105,8 @@ Bytes fishAttack(uint8_t target, uint8_t shotId, uint8_t shotType, uint32_t main
     return LeRecord(12).u8(0, 31).u8(1, target).u8(2, shotId).u8(3, shotType).u32(4, mainId).u32(8, subId).b;
 }
 
+Bytes support(uint8_t seat, uint16_t propId, uint8_t phase) {
+    return LeRecord(6).u8(0, 40).u8(1, seat).u16(2, propId).u8(4, phase).b;
+}
+
 }  // namespace localop::by

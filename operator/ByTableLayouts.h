@@ -65,4 +65,8 @@ Bytes freezeShot(uint8_t shotId, uint8_t seat, uint32_t extra);
 // The target is a seat, or an attack point for an octopus (four a seat, from seat 0's 0).
 Bytes fishAttack(uint8_t target, uint8_t shotId, uint8_t shotType, uint32_t mainId, uint32_t subId);
 
+// A seat's support weapon (40, 6 bytes): [40][seat][prop id LE16][phase: 0 taken up
+// in place of the gun, 1 thrown][0]. The sea mine is prop 365, the nuclear bomb 368.
+Bytes support(uint8_t seat, uint16_t propId, uint8_t phase);
+
 }  // namespace localop::by

@@ -65,6 +65,11 @@ constexpr int32_t kByFreezeShotAt = 200;
 // is over (its notice of the end comes at 46), and are spared from the start
 // until their bullets have flown; an octopus aims at an attack point before the seat's gun.
 constexpr int32_t kAttackAfter = 50, kAttackSpared = 50;
+// The first game's support weapons: the sea mine, then the nuclear bomb, each
+// thrown 15 frames after it took the gun's place; the game gives the gun back
+// 1.5 s after the throw, before the freeze shot.
+constexpr uint16_t kSeaMine = 365, kNuclearBomb = 368;
+constexpr int32_t kMineAt = 95, kBombAt = 150, kThrownAfter = 15;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -343,6 +348,16 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                 ++counts_.attackOrdersByType[a.type];
                 say(by::fishAttack(a.target, uint8_t(counts_.attackOrders), 0, a.mainId, 0));
             }
+        for (const TablePlan::Support& w : plan_.supports) {
+            if (t == w.at) {
+                ++counts_.supportsTaken;
+                say(by::support(plan_.seat, w.propId, 0));
+            }
+            if (t == w.thrownAt) {
+                ++counts_.supportsThrown;
+                say(by::support(plan_.seat, w.propId, 1));
+            }
+        }
         for (const int32_t at : plan_.freezeShots)
             if (t == at) {
                 ++counts_.freezeShots;
@@ -748,6 +763,7 @@ void byDemoPlan(TablePlan& plan) {
     plan.tourDrops[kGoldfish] = {kSummonProp, 1};
     plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};
     plan.freezeShots = {kByFreezeShotAt};
+    plan.supports = {{kMineAt, kMineAt + kThrownAfter, kSeaMine}, {kBombAt, kBombAt + kThrownAfter, kNuclearBomb}};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

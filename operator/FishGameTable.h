@@ -127,6 +127,13 @@ struct TablePlan {
         uint8_t target = 0;
     };
     std::vector<AttackOrder> attacks;
+    // The first game's support weapons for the player's seat (40): taken up
+    // in place of his gun at `at`, thrown at `thrownAt`.
+    struct Support {
+        int32_t at = 0, thrownAt = 0;
+        uint16_t propId = 0;
+    };
+    std::vector<Support> supports;
     Boss boss;
     Faults faults;
 };
@@ -175,6 +182,8 @@ public:
         // The first game's attack orders sent (31), and of which fish types.
         size_t attackOrders = 0;
         std::map<uint32_t, size_t> attackOrdersByType;
+        // The first game's support weapons taken up and thrown (40).
+        size_t supportsTaken = 0, supportsThrown = 0;
         // A fish's bullets that told the table they hit the player's gun (32),
         // and the parts of each bullet told, by its shot id.
         size_t gunHits = 0;
@@ -321,7 +330,7 @@ void rizodaDemoPlan(TablePlan& plan);
 // soon after its telling and opens again; each puffer king and octopus
 // turns violent, and the first of each then fires at the player's gun when ordered to (31); each jellyfish swims at half speed under ice and each sea
 // horse stands still under a freeze a while; each goldfish drops a summon prop; the table
-// fires a freeze shot from the player's seat; after the tour all fish leave and the next stage opens.
+// fires a freeze shot from the player's seat, and gives his seat a sea mine, then a nuclear bomb, to throw; after the tour all fish leave and the next stage opens.
 void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay

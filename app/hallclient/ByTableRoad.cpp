@@ -60,6 +60,8 @@
 #include "Game_Logic/By/Net/By_UdpPacked.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
 #include "Game_Logic/By/Weapons/By_GunBase.h"
+#include "Game_Logic/By/Weapons/By_Mine.h"
+#include "Game_Logic/By/Weapons/By_Nuclear.h"
 #include "Game_Logic/By/Weapons/By_SplitControl.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -191,15 +193,16 @@ protected:
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
-                           "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, stage: {}, "
-                           "prop drops: {}, guide: {}{}",
+                           "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, supports: {}, "
+                           "stage: {}, prop drops: {}, guide: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
-                           slowed_.size(), freezeShotText(), attackText(), stageText(), drops_.text(), guideText(),
+                           slowed_.size(), freezeShotText(), attackText(), supportText(), stageText(), drops_.text(),
+                           guideText(),
                            untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
@@ -220,6 +223,8 @@ protected:
         if (freezeShotPending()) return true;
         // A fish's bullets the table ordered, still flying at the seat's gun.
         if (attackPending()) return true;
+        // A support weapon standing in place of the seat's gun.
+        if (supportPending()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -229,7 +234,6 @@ protected:
         if (auto why = drops_.failure()) return why;
         if (auto why = statusFailure()) return why;
         if (auto why = freezeShotFailure()) return why;
-        if (auto why = attackFailure()) return why;
         const auto bombs = deaths.find(29);
         if (bombs != deaths.end() && bombs->second > 0 && tableBombReports() == 0)
             return fmt::format("{} whole-screen bombs died, but the game never reported a blast's catch",
@@ -253,6 +257,9 @@ protected:
                                shown.bursts, shown.fishDials);
         if (bonus > 0 && shown.bonusDials == 0)
             return fmt::format("{} bonus fish died, but the coin drop showed no bonus-fish dial", bonus);
+        // Last: a fish status the table kept from its fish may keep them from attacking too.
+        if (auto why = attackFailure()) return why;
+        if (auto why = supportFailure()) return why;
         return std::nullopt;
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
@@ -390,6 +397,7 @@ private:
         noteShells(c->m_fishContain->m_lisFishs);
         noteStatuses(c->m_fishContain->m_lisFishs);
         noteAttacks(c->m_fishContain->m_lisFishs, dynamic_cast<By_FishShotContain*>(c->m_fishShotContain.get()));
+        noteSupport(dynamic_cast<By_GunContain*>(c->m_gunContain.get()));
     }
 
     // The helmets seen closed up under a defence, and those seen open again
@@ -583,6 +591,65 @@ private:
                            a.ordered, std::max<int64_t>(scriptNumber("by_gamemsg.attacks.told"), 0),
                            attacking_.size(), bullets_.size(), ended_.size(), a.hit.size(), a.mustHit);
     }
+    // The table gives the seat a sea mine, then a nuclear bomb (40): the table
+    // script has the gun container take each up in place of the seat's gun,
+    // then throw it (its body goes); 1.5 s later the seat has its gun back.
+    struct Supports {
+        size_t given = 0, thrown = 0;
+    };
+    static Supports tableSupports() {
+        const auto table = localop::openFishTable(kGameId);
+        return table ? Supports{table->counts().supportsTaken, table->counts().supportsThrown} : Supports{};
+    }
+    void noteSupport(const By_GunContain* guns) const {
+        const int32_t seat = By_TableItem::g_iServerPos;
+        if (!guns || seat < 0 || seat >= int32_t(guns->m_arrSpeGun.size())) return;
+        By_GunBase* weapon = guns->m_arrSpeGun[size_t(seat)].get();
+        if (weapon) {
+            const char* kind = dynamic_cast<By_Mine*>(weapon) ? "sea mine" : (dynamic_cast<By_Nuclear*>(weapon) ? "nuclear bomb" : "");
+            // In the gun's place: the weapon's body up (the seat's gun, put away, comes
+            // out again at its next shot: the player fires on).
+            if (weapon->gunBody) standing_.insert(kind);
+            if (!weapon->gunBody && standing_.count(kind)) thrown_.insert(kind);
+            if (supportSince_ < 0) supportSince_ = stageFrame();
+            supportKind_ = kind;
+        } else if (!supportKind_.empty()) {
+            By_GunBase* gun = guns->GunAt(seat);
+            if (thrown_.count(supportKind_) && gun && gun->CurGunStatus() != By_GunAnimStatus::DESTROY)
+                gunBack_.insert(supportKind_);
+            supportKind_.clear();
+            supportSince_ = -1;
+        }
+    }
+    bool supportPending() const {
+        // A weapon stands no longer than its throw and 1.5 s: the player waits no longer than its bound.
+        return supportSince_ >= 0 && stageFrame() - supportSince_ < kSupportWaitFrames;
+    }
+    std::optional<std::string> supportFailure() const {
+        const Supports t = tableSupports();
+        if (t.given == 0) return std::nullopt;
+        const int64_t taken = std::max<int64_t>(scriptNumber("by_gamemsg.supports.taken"), 0);
+        if (taken < int64_t(t.given))
+            return fmt::format("the table gave the seat {} support weapons, but the table script took {}", t.given,
+                               taken);
+        if (standing_.size() < t.given || thrown_.size() < t.thrown || gunBack_.size() < t.thrown)
+            return fmt::format("the table gave the seat {} support weapons and threw {}: {}", t.given, t.thrown,
+                               supportText());
+        return std::nullopt;
+    }
+    // "2 given, 2 taken by the script, 2 stood in place of the gun (nuclear bomb, sea mine), 2 thrown, 2 gave the gun back".
+    std::string supportText() const {
+        const Supports t = tableSupports();
+        return fmt::format("{} given, {} taken by the script, {} stood in place of the gun ({}), {} of {} thrown, {} "
+                           "gave the gun back",
+                           t.given, std::max<int64_t>(scriptNumber("by_gamemsg.supports.taken"), 0), standing_.size(),
+                           fmt::join(standing_, ", "), thrown_.size(), t.thrown, gunBack_.size());
+    }
+    static constexpr int32_t kSupportWaitFrames = 60;
+    mutable std::set<std::string> standing_, thrown_, gunBack_;  // by kind
+    mutable std::string supportKind_;
+    mutable int32_t supportSince_ = -1;
+
     static constexpr uint32_t kPufferKing = 5;
     static constexpr int32_t kAttackWaitFrames = 80;
     mutable int32_t attackOrderedAt_ = -1;

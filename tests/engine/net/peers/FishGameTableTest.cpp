@@ -654,6 +654,25 @@ TEST(FishGameTableTest, TheFirstGamesTableOrdersAnAttackAndSparesTheFishUntilIts
     EXPECT_EQ(seated.table.counts().kills, 1u);
 }
 
+// The first game's table gives the seat a support weapon (40: seat 0, prop
+// 365, phase 0 taken up) and has it thrown (phase 1) at their frames.
+TEST(FishGameTableTest, TheFirstGamesTableGivesTheSeatASupportWeaponAndThrowsIt) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.supports = {{.at = 2, .thrownAt = 3, .propId = 365}};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(2));
+    EXPECT_EQ(client.read(), hexBytes("28 00 6d01 00 00"));
+    ASSERT_TRUE(seated.advanceTo(3));
+    EXPECT_EQ(client.read(), hexBytes("28 00 6d01 01 00"));
+    EXPECT_TRUE(client.silent());
+    EXPECT_EQ(seated.table.counts().supportsTaken, 1u);
+    EXPECT_EQ(seated.table.counts().supportsThrown, 1u);
+}
+
 // A tour kind's drop rides on its death in the first game's net result: the
 // fish word's drop bit, then prop 1 and 2 and their counts; no other death
 // drops anything.
