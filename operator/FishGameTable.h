@@ -328,9 +328,12 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus
-// turns violent, and the first of each then fires at the player's gun when ordered to (31); each jellyfish swims at half speed under ice and each sea
-// horse stands still under a freeze a while; each goldfish drops a summon prop; the table
-// fires a freeze shot from the player's seat, and gives his seat a sea mine, then a nuclear bomb, to throw; after the tour all fish leave and the next stage opens.
+// turns violent, and the first of each then fires at the player's gun when
+// ordered to (31); each jellyfish swims at half speed under ice and each sea
+// horse stands still under a freeze a while; each goldfish drops a summon
+// prop; the table fires a freeze shot from the player's seat, and gives his
+// seat a sea mine, then a nuclear bomb, to throw (40); after the tour all
+// fish leave and the next stage opens.
 void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay

@@ -13,7 +13,12 @@
 // barrels) and the rage, each asked beside the ones that run, but the
 // triple shot only once the double shot's split gun is gone. The table's
 // helmets close up under its defences and its giant attackers turn violent:
-// the road watches each do so and come out of it. After the tour the table
+// the road watches each do so and come out of it. The table orders its first
+// octopus and puffer king to attack the seat's gun, which the table script
+// tells the fish: the road sees each attack, its bullets fly and end, and the
+// octopus's frozen shot hits the gun. It gives the seat a sea mine, then a
+// nuclear bomb: each stands in the gun's place, is thrown, and the seat has
+// its gun back. After the tour the table
 // ends its stage: all fish leave under the wave, the background changes, and
 // the next stage opens and makes its fish. The player comes new: the guide
 // tells him of his cannon and of firing (a touch of its mask closes each),
