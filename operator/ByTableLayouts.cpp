@@ -110,3 +110,22 @@ Bytes support(uint8_t seat, uint16_t propId, uint8_t phase) {
 }
 
 }  // namespace localop::by
+
+namespace localop::by {
+
+Bytes playerExtraInfo(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t gold, const char* nick,
+                      uint8_t specialType) {
+    return LeRecord(160)
+        .u8(0, 19)
+        .u8(1, uint8_t(betIndex << 2))
+        .u16(4, seat)
+        .u32(8 + 8, uint32_t(userId))
+        .u64(8 + 16, uint64_t(gold))
+        .text(8 + 40, nick)
+        .u8(152, specialType)
+        .b;
+}
+
+Bytes throughShotOver(uint8_t seat, uint8_t shotId) { return LeRecord(3).u8(0, 117).u8(1, seat).u8(2, shotId).b; }
+
+}  // namespace localop::by

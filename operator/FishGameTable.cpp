@@ -70,6 +70,10 @@ constexpr int32_t kAttackAfter = 50, kAttackSpared = 50;
 // 1.5 s after the throw, before the freeze shot.
 constexpr uint16_t kSeaMine = 365, kNuclearBomb = 368;
 constexpr int32_t kMineAt = 95, kBombAt = 150, kThrownAfter = 15;
+// The first game's through shot: granted before any catch was paid (a pay in
+// flight would be counted twice once the grant sets the seat's gold), over a
+// second after its bullet was fired, before the stage ends.
+constexpr int32_t kThroughAt = 20, kThroughLasts = 20;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -358,6 +362,16 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                 say(by::support(plan_.seat, w.propId, 1));
             }
         }
+        if (t == plan_.throughShot.at) {
+            ++counts_.throughGranted;
+            throughGranted_ = true;
+            say(by::playerExtraInfo(plan_.seat, 0, seatUser_, gold_, plan_.nick.c_str(), 1));
+        }
+        if (t == throughEndsAt_) {
+            ++counts_.throughEnded;
+            throughEndsAt_ = -1;
+            say(by::throughShotOver(plan_.seat, throughShotId_));
+        }
         for (const int32_t at : plan_.freezeShots)
             if (t == at) {
                 ++counts_.freezeShots;
@@ -404,6 +418,7 @@ PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
     l.lineup = uint8_t(stage_.lineupId());
     l.frame = uint16_t(stageFrame(now - std::min(now, stageOpened_)));
     l.userId = f.payload.size() >= 8 ? int32_t(readLe(f.payload, 4, 4)) : 0;
+    seatUser_ = l.userId;
     l.coins = gold_;
     loginGold_ = gold_;
     atLogin_ = counts_;
@@ -426,6 +441,14 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
         return out;
     }
     ++counts_.shots;
+    // A shot marked as a through shot when the seat holds none (another
+    // barrel's, fired before the first one's echo) is refused: the client took
+    // nothing for it, nor does the table.
+    if (f.payload[16] == 1 && !throughGranted_) {
+        ++counts_.refusedShots;
+        out.push_back(server_.tableMessage(fishwire::shotFailed(f.payload[5], 1, f.payload[16], f.payload[4])));
+        return out;
+    }
     if (plan_.failEvery > 0 && counts_.shots % size_t(plan_.failEvery) == 0) {
         ++counts_.refusedShots;
         // Both games keep the coins a refused shot took when it was fired: so does the table.
@@ -436,9 +459,17 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
         out.push_back(server_.tableMessage(fishwire::shotFailed(f.payload[5], 1, f.payload[16], f.payload[4])));
         return out;
     }
-    // The shot costs its bet once more for each step of the fire buff.
+    // The shot costs its bet once more for each step of the fire buff; the
+    // granted through shot costs nothing.
     const auto bet = int64_t(readLe(f.payload, 8, 8));
-    const int64_t cost = bet * (int64_t(f.payload[17]) + 1);
+    const bool through = f.payload[16] == 1;
+    const int64_t cost = through ? 0 : bet * (int64_t(f.payload[17]) + 1);
+    if (through) {
+        throughGranted_ = false;
+        ++counts_.throughFired;
+        throughShotId_ = f.payload[1];
+        throughEndsAt_ = sentUpTo_.value_or(0) + plan_.throughShot.lasts;
+    }
     gold_ -= cost;
     counts_.coinsSpent += cost;
     shotBets_[uint16_t((f.payload[5] & 3) << 8 | f.payload[1])] = bet;
@@ -764,6 +795,7 @@ void byDemoPlan(TablePlan& plan) {
     plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};
     plan.freezeShots = {kByFreezeShotAt};
     plan.supports = {{kMineAt, kMineAt + kThrownAfter, kSeaMine}, {kBombAt, kBombAt + kThrownAfter, kNuclearBomb}};
+    plan.throughShot = {kThroughAt, kThroughLasts};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

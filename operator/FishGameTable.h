@@ -134,6 +134,13 @@ struct TablePlan {
         uint16_t propId = 0;
     };
     std::vector<Support> supports;
+    // The first game grants the player's seat a through shot at `at` (19,
+    // special type 1); its next shot flies through, free, and is over
+    // `lasts` frames after the table heard it (117).
+    struct ThroughShot {
+        int32_t at = -1, lasts = 0;
+    };
+    ThroughShot throughShot;
     Boss boss;
     Faults faults;
 };
@@ -184,6 +191,8 @@ public:
         std::map<uint32_t, size_t> attackOrdersByType;
         // The first game's support weapons taken up and thrown (40).
         size_t supportsTaken = 0, supportsThrown = 0;
+        // The first game's through shots granted, fired (free) and ended (117).
+        size_t throughGranted = 0, throughFired = 0, throughEnded = 0;
         // A fish's bullets that told the table they hit the player's gun (32),
         // and the parts of each bullet told, by its shot id.
         size_t gunHits = 0;
@@ -280,6 +289,10 @@ private:
     std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
     std::set<uint16_t> refusedShots_;       // by seat and shot id, until the id is shot again
     std::array<int64_t, 4> lastBets_{};     // each seat's last shot's bet
+    int32_t seatUser_ = 0;                  // the user id of the seat's last login
+    int32_t throughEndsAt_ = -1;            // the frame the seat's through shot is over
+    uint8_t throughShotId_ = 0;
+    bool throughGranted_ = false;           // the seat holds a through shot not yet fired
     std::array<uint8_t, 4> unlocked_{};    // each seat's highest unlocked bet level
     std::map<uint32_t, size_t> tourAlive_;  // the tour's fish told and not yet killed, by type
     // The fish of the stage playing that the table killed, by main and sub id:

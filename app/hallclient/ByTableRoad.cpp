@@ -54,6 +54,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_BackGroundContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishShotContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_ShotContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
@@ -67,6 +68,7 @@
 #include "Game_Logic/By/Weapons/By_GunBase.h"
 #include "Game_Logic/By/Weapons/By_Mine.h"
 #include "Game_Logic/By/Weapons/By_Nuclear.h"
+#include "Game_Logic/By/Weapons/By_ShotBase.h"
 #include "Game_Logic/By/Weapons/By_SplitControl.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -199,14 +201,14 @@ protected:
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
                            "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, supports: {}, "
-                           "stage: {}, prop drops: {}, guide: {}{}",
+                           "through shot: {}, stage: {}, prop drops: {}, guide: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
-                           slowed_.size(), freezeShotText(), attackText(), supportText(), stageText(), drops_.text(),
+                           slowed_.size(), freezeShotText(), attackText(), supportText(), throughText(), stageText(), drops_.text(),
                            guideText(),
                            untoured);
     }
@@ -230,6 +232,8 @@ protected:
         if (attackPending()) return true;
         // A support weapon standing in place of the seat's gun.
         if (supportPending()) return true;
+        // A through shot granted and not yet over.
+        if (throughPending()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -265,6 +269,7 @@ protected:
         // Last: a fish status the table kept from its fish may keep them from attacking too.
         if (auto why = attackFailure()) return why;
         if (auto why = supportFailure()) return why;
+        if (auto why = throughFailure()) return why;
         return std::nullopt;
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
@@ -285,7 +290,12 @@ protected:
     }
     // Each skill of the tour in turn; the answer comes as 12, the seat's
     // notice of its end as 77 (echoed by the table).
-    bool useSkill() override { return askTourSkills(By_TableItem::SelfNode().get()); }
+    bool useSkill() override {
+        // A seat holding or firing a through shot ends a skill at once: he asks after it.
+        const auto self = By_TableItem::SelfNode();
+        if (self && (self->iSpecialType > 0 || self->bThrough)) return false;
+        return askTourSkills(self.get());
+    }
     // The freeze is left out: the table's stage does not stand still with the client's.
     std::vector<int32_t> tourSkills() const override {
         using S = By_SkillProfiles::ActiveSkill;
@@ -403,6 +413,7 @@ private:
         noteStatuses(c->m_fishContain->m_lisFishs);
         noteAttacks(c->m_fishContain->m_lisFishs, dynamic_cast<By_FishShotContain*>(c->m_fishShotContain.get()));
         noteSupport(dynamic_cast<By_GunContain*>(c->m_gunContain.get()));
+        noteThrough(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()));
     }
 
     // The helmets seen closed up under a defence, and those seen open again
@@ -651,6 +662,64 @@ private:
                            fmt::join(standing_, ", "), thrown_.size(), t.thrown, gunBack_.size());
     }
     static constexpr int32_t kSupportWaitFrames = 60;
+
+    // The table grants the seat a through shot (19, special type 1): the
+    // seat's next shot is marked as one, the table's echo makes its bullet,
+    // which flies through the fish free of charge until the table ends it (117).
+    struct Through {
+        int32_t at = -1;
+        size_t granted = 0, fired = 0, ended = 0;
+    };
+    static Through tableThrough() {
+        const auto table = localop::openFishTable(kGameId);
+        if (!table) return {};
+        const auto& c = table->counts();
+        return {table->plan().throughShot.at, c.throughGranted, c.throughFired, c.throughEnded};
+    }
+    void noteThrough(const By_ShotContain* shots) const {
+        const auto self = By_TableItem::SelfNode();
+        if (!self) return;
+        if (self->iSpecialType == 1 && self->bRemindThroughShot) throughHeld_ = true;
+        if (self->bThrough) throughFlying_ = true;
+        if (throughFlying_ && !self->bThrough) throughOver_ = true;
+        if (!shots) return;
+        for (const By_ShotBase* shot : shots->m_listShots)
+            if (shot && shot->GetPlayPos() == By_TableItem::g_iServerPos &&
+                shot->GetShotClassType() == By_ShotClassType::SHOT_THROUGH)
+                throughBullet_ = true;
+    }
+    // He holds his fire a while before the grant, until it came: a shot or a
+    // net in flight when the table sets the seat's gold would be counted twice.
+    bool waitsUnarmed() const override {
+        const Through t = tableThrough();
+        const int32_t frame = stageFrame();
+        if (t.at < 0 || frame < 0 || throughHeld_ || t.granted > 0) return false;
+        return frame >= t.at - kThroughQuietFrames && frame < t.at + kThroughGrantFrames;
+    }
+    bool throughPending() const {
+        const Through t = tableThrough();
+        if (t.granted == 0 || throughOver_) return false;
+        if (throughGrantSeen_ < 0) throughGrantSeen_ = stageFrame();
+        return stageFrame() - throughGrantSeen_ < kThroughWaitFrames;
+    }
+    std::optional<std::string> throughFailure() const {
+        const Through t = tableThrough();
+        if (t.granted == 0) return std::nullopt;
+        if (!throughHeld_ || t.fired == 0 || !throughBullet_ || !throughFlying_ || !throughOver_ || t.ended == 0)
+            return fmt::format("the table granted the seat a through shot, but: {}", throughText());
+        return std::nullopt;
+    }
+    // "1 granted (held), 1 fired free, its bullet flew through, 1 ended (the gun back)".
+    std::string throughText() const {
+        const Through t = tableThrough();
+        return fmt::format("{} granted ({}), {} fired free, {}, {} ended ({})", t.granted,
+                           throughHeld_ ? "held" : "never held", t.fired,
+                           throughBullet_ ? "its bullet flew through" : "no through bullet flew", t.ended,
+                           throughOver_ ? "the gun back" : "the seat still firing through");
+    }
+    static constexpr int32_t kThroughQuietFrames = 80, kThroughGrantFrames = 10, kThroughWaitFrames = 120;
+    mutable bool throughHeld_ = false, throughFlying_ = false, throughOver_ = false, throughBullet_ = false;
+    mutable int32_t throughGrantSeen_ = -1;
     mutable std::set<std::string> standing_, thrown_, gunBack_;  // by kind
     mutable std::string supportKind_;
     mutable int32_t supportSince_ = -1;
