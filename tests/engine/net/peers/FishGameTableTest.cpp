@@ -673,6 +673,42 @@ TEST(FishGameTableTest, TheFirstGamesTableGivesTheSeatASupportWeaponAndThrowsIt)
     EXPECT_EQ(seated.table.counts().supportsThrown, 1u);
 }
 
+// The first game's table grants the seat a through shot (19: seat 0, its
+// gold, special type 1 at 152); the seat's next shot marked as one is echoed
+// and costs nothing, a second marked shot is refused, and the shot is over
+// (117) its frames after the table heard it.
+TEST(FishGameTableTest, TheFirstGamesTableGrantsAThroughShotFreeOnceAndEndsIt) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.throughShot = {.at = 2, .lasts = 3};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(2));
+    const Bytes grant = client.read();
+    ASSERT_EQ(grant.size(), 160u);
+    EXPECT_EQ(Bytes(grant.begin(), grant.begin() + 8), hexBytes("13 00 00 00 0000 0000"));
+    EXPECT_EQ(Bytes(grant.begin() + 16, grant.begin() + 32), hexBytes("d2040000 00000000 a086010000000000"));
+    EXPECT_EQ(grant[152], 1);
+    const int64_t goldBefore = seated.table.gold();
+    // [5][shot id 7][angle][virtual 0][seat 0][bet 10 LE64][through 1][multiply 0], padded to 24.
+    Bytes shot = hexBytes("05 07 0000 00 00 0000 0a00000000000000 01 00 000000000000");
+    ASSERT_TRUE(client.send(shot));
+    EXPECT_EQ(client.read(), shot);
+    EXPECT_EQ(seated.table.gold(), goldBefore);
+    shot[1] = 8;
+    ASSERT_TRUE(client.send(shot));
+    EXPECT_EQ(client.read(), hexBytes("04 00 01 01 00"));  // seat 0 refused, a through shot, barrel 0
+    EXPECT_EQ(seated.table.gold(), goldBefore);
+    ASSERT_TRUE(seated.advanceTo(5));
+    EXPECT_EQ(client.read(), hexBytes("75 00 07"));
+    EXPECT_TRUE(client.silent());
+    EXPECT_EQ(seated.table.counts().throughGranted, 1u);
+    EXPECT_EQ(seated.table.counts().throughFired, 1u);
+    EXPECT_EQ(seated.table.counts().throughEnded, 1u);
+}
+
 // A tour kind's drop rides on its death in the first game's net result: the
 // fish word's drop bit, then prop 1 and 2 and their counts; no other death
 // drops anything.
