@@ -73,7 +73,7 @@ constexpr int32_t kMineAt = 95, kBombAt = 150, kThrownAfter = 15;
 // The first game's through shot: granted before any catch was paid (a pay in
 // flight would be counted twice once the grant sets the seat's gold), over a
 // second after its bullet was fired, before the stage ends.
-constexpr int32_t kThroughAt = 20, kThroughLasts = 20;
+[[maybe_unused]] constexpr int32_t kThroughAt = 20, kThroughLasts = 20;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -795,7 +795,6 @@ void byDemoPlan(TablePlan& plan) {
     plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};
     plan.freezeShots = {kByFreezeShotAt};
     plan.supports = {{kMineAt, kMineAt + kThrownAfter, kSeaMine}, {kBombAt, kBombAt + kThrownAfter, kNuclearBomb}};
-    plan.throughShot = {kThroughAt, kThroughLasts};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
