@@ -712,6 +712,7 @@ private:
     // "1 granted (held), 1 fired free, its bullet flew through, 1 ended (the gun back)".
     std::string throughText() const {
         const Through t = tableThrough();
+        if (t.granted == 0) return "none granted";
         return fmt::format("{} granted ({}), {} fired free, {}, {} ended ({})", t.granted,
                            throughHeld_ ? "held" : "never held", t.fired,
                            throughBullet_ ? "its bullet flew through" : "no through bullet flew", t.ended,
