@@ -70,10 +70,11 @@ constexpr int32_t kAttackAfter = 50, kAttackSpared = 50;
 // 1.5 s after the throw, before the freeze shot.
 constexpr uint16_t kSeaMine = 365, kNuclearBomb = 368;
 constexpr int32_t kMineAt = 95, kBombAt = 150, kThrownAfter = 15;
-// The first game's through shot: granted before any catch was paid (a pay in
-// flight would be counted twice once the grant sets the seat's gold), over a
-// second after its bullet was fired, before the stage ends.
-[[maybe_unused]] constexpr int32_t kThroughAt = 20, kThroughLasts = 20;
+// The first game's through shot: granted in the empty sea between the
+// stage's end and the next wave, once the last catch's coins have landed (a
+// pay in flight would be counted twice once the grant sets the seat's gold);
+// over a second after its bullet was fired, before the next wave comes.
+constexpr int32_t kThroughAt = kByStageEndsAt + 80, kThroughLasts = 20;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -795,6 +796,7 @@ void byDemoPlan(TablePlan& plan) {
     plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};
     plan.freezeShots = {kByFreezeShotAt};
     plan.supports = {{kMineAt, kMineAt + kThrownAfter, kSeaMine}, {kBombAt, kBombAt + kThrownAfter, kNuclearBomb}};
+    plan.throughShot = {kThroughAt, kThroughLasts};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

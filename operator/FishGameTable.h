@@ -346,7 +346,8 @@ void rizodaDemoPlan(TablePlan& plan);
 // horse stands still under a freeze a while; each goldfish drops a summon
 // prop; the table fires a freeze shot from the player's seat, and gives his
 // seat a sea mine, then a nuclear bomb, to throw (40); after the tour all
-// fish leave and the next stage opens.
+// fish leave, the seat is granted a through shot (19) in the empty sea, and
+// the next stage opens.
 void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay

@@ -174,7 +174,7 @@ protected:
     bool tableSocketUp() override {
         By_FishUdpLogic* udp = udpLogic();
         if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain()) return false;
-        watchTable(*udp, kTrace, {2, 5, 6, 8, 12, 77});
+        watchTable(*udp, kTrace, {2, 5, 6, 8, 12, 19, 77});
         return true;
     }
     CTcpBaseClient* tableClient() const override {
@@ -232,8 +232,8 @@ protected:
         if (attackPending()) return true;
         // A support weapon standing in place of the seat's gun.
         if (supportPending()) return true;
-        // A through shot granted and not yet over.
-        if (throughPending()) return true;
+        // A through shot due or granted and not yet over.
+        if (throughDue() || throughPending()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -284,9 +284,11 @@ protected:
     }
     void holdFire() override { dropLock<By_GunContain>(contain()); }
     void lockOnto(const std::set<int32_t>& types) override { keepLockOn<By_GunContain>(contain(), 1, types); }
+    // A grant's notice (19) sets the seat's gold to the table's: what the
+    // client paid apart from the table before it is kept in the comparison.
     std::optional<int64_t> seatGold() const override {
         const auto self = By_TableItem::SelfNode();
-        return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
+        return self ? std::optional<int64_t>(self->iMy - goldSetBy_) : std::nullopt;
     }
     // Each skill of the tour in turn; the answer comes as 12, the seat's
     // notice of its end as 77 (echoed by the table).
@@ -322,6 +324,12 @@ protected:
         By_Loader::ReturnToLobby();
     }
 
+    // [19][bet][..][seat, 16 bits] then the seat's extra info, its gold at 24.
+    void before(int32_t id, const NetBytes& b) override {
+        const auto self = By_TableItem::SelfNode();
+        if (id == 19 && self && b.size() >= 32 && int32_t(messageLe(b, 4, 2)) == By_TableItem::g_iServerPos)
+            goldSetBy_ += int64_t(messageLe(b, 24, 8)) - self->iMy;
+    }
     void seen(int32_t id, const NetBytes& b, int32_t) override {
         const int32_t seat = By_TableItem::g_iServerPos;
         switch (id) {
@@ -338,6 +346,7 @@ protected:
         case 5:
             if (b.size() > 5 && int32_t(b[5] & 3) == seat) ++tally_.shots;
             break;
+
         case 6: {
             const auto head = uint32_t(messageLe(b, 2, 2));
             if (int32_t(head & 3) != seat) break;
@@ -696,6 +705,12 @@ private:
         if (t.at < 0 || frame < 0 || throughHeld_ || t.granted > 0) return false;
         return frame >= t.at - kThroughQuietFrames && frame < t.at + kThroughGrantFrames;
     }
+    // The table's grant still to come: the player plays on until a while after its frame.
+    bool throughDue() const {
+        const Through t = tableThrough();
+        const int32_t frame = stageFrame();
+        return t.at >= 0 && t.granted == 0 && frame >= 0 && frame < t.at + kThroughGrantFrames;
+    }
     bool throughPending() const {
         const Through t = tableThrough();
         if (t.granted == 0 || throughOver_) return false;
@@ -704,6 +719,8 @@ private:
     }
     std::optional<std::string> throughFailure() const {
         const Through t = tableThrough();
+        if (t.at >= 0 && t.granted == 0)
+            return fmt::format("the table was to grant the seat a through shot at frame {}, but never did", t.at);
         if (t.granted == 0) return std::nullopt;
         if (!throughHeld_ || t.fired == 0 || !throughBullet_ || !throughFlying_ || !throughOver_ || t.ended == 0)
             return fmt::format("the table granted the seat a through shot, but: {}", throughText());
@@ -721,6 +738,7 @@ private:
     static constexpr int32_t kThroughQuietFrames = 80, kThroughGrantFrames = 10, kThroughWaitFrames = 120;
     mutable bool throughHeld_ = false, throughFlying_ = false, throughOver_ = false, throughBullet_ = false;
     mutable int32_t throughGrantSeen_ = -1;
+    int64_t goldSetBy_ = 0;  // what the table's notices of the seat moved its gold by
     mutable std::set<std::string> standing_, thrown_, gunBack_;  // by kind
     mutable std::string supportKind_;
     mutable int32_t supportSince_ = -1;
