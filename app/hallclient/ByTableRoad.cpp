@@ -693,8 +693,9 @@ private:
         if (throughFlying_ && !self->bThrough) throughOver_ = true;
         if (!shots) return;
         for (const By_ShotBase* shot : shots->m_listShots)
+            // A bullet without its body flies unseen: the player saw no through shot.
             if (shot && shot->GetPlayPos() == By_TableItem::g_iServerPos &&
-                shot->GetShotClassType() == By_ShotClassType::SHOT_THROUGH)
+                shot->GetShotClassType() == By_ShotClassType::SHOT_THROUGH && shot->m_shotObj.get())
                 throughBullet_ = true;
     }
     // He holds his fire a while before the grant, until it came: a shot or a

@@ -550,6 +550,22 @@ TEST(FishRunTest, ASupportWeaponTheFirstTablesSeatNeverTakesUpFailsTheStep) {
         << r.out;
 }
 
+// The first table grants the seat a through shot after its stage's end: a
+// through bullet whose body is left out of the bundle flies unseen, and the
+// step fails naming the bullet that never flew.
+TEST(FishRunTest, AThroughShotWhoseBulletHasNoBodyFailsTheFirstTablesStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(fs::remove_all(content / "bundles/by/game/shot/prefab/shot_ztp") > 0);
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table granted the seat a through shot, but: "
+                                     "1 granted (held), 1 fired free, no through bullet flew, 1 ended (the gun back) ("}),
+              "")
+        << r.out;
+}
+
 // The first table's player comes new: its guide tells him of his cannon and
 // of firing, each closed by a touch of its mask, of his first catch, closed by
 // its ok button, of the summon skill once a kill dropped him its prop, and of
