@@ -450,7 +450,9 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
         out.push_back(server_.tableMessage(fishwire::shotFailed(f.payload[5], 1, f.payload[16], f.payload[4])));
         return out;
     }
-    if (plan_.failEvery > 0 && counts_.shots % size_t(plan_.failEvery) == 0) {
+    // The granted through shot took nothing when fired: its turn on the
+    // refusal count passes, or the table would keep coins the seat never paid.
+    if (plan_.failEvery > 0 && counts_.shots % size_t(plan_.failEvery) == 0 && f.payload[16] != 1) {
         ++counts_.refusedShots;
         // Both games keep the coins a refused shot took when it was fired: so does the table.
         const auto taken = int64_t(readLe(f.payload, 8, 8));

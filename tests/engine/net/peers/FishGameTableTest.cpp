@@ -709,6 +709,32 @@ TEST(FishGameTableTest, TheFirstGamesTableGrantsAThroughShotFreeOnceAndEndsIt) {
     EXPECT_EQ(seated.table.counts().throughEnded, 1u);
 }
 
+// A granted through shot that falls on the table's refusal count is still
+// fired free: it took nothing, so a refusal would keep coins never paid.
+TEST(FishGameTableTest, AGrantedThroughShotIsNotRefusedOnTheRefusalCount) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.failEvery = 1;
+    plan.throughShot = {.at = 2, .lasts = 3};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(2));
+    ASSERT_EQ(client.read().size(), 160u);
+    const int64_t goldBefore = seated.table.gold();
+    const Bytes shot = hexBytes("05 07 0000 00 00 0000 0a00000000000000 01 00 000000000000");
+    ASSERT_TRUE(client.send(shot));
+    EXPECT_EQ(client.read(), shot);
+    EXPECT_EQ(seated.table.gold(), goldBefore);
+    // A plain shot on the count is refused as before, and keeps its bet.
+    ASSERT_TRUE(client.send(hexBytes("05 08 0000 00 00 0000 0a00000000000000 00 00 000000000000")));
+    EXPECT_EQ(client.read(), hexBytes("04 00 01 00 00"));
+    EXPECT_EQ(seated.table.gold(), goldBefore - 10);
+    EXPECT_EQ(seated.table.counts().throughFired, 1u);
+    EXPECT_EQ(seated.table.counts().refusedShots, 1u);
+}
+
 // A tour kind's drop rides on its death in the first game's net result: the
 // fish word's drop bit, then prop 1 and 2 and their counts; no other death
 // drops anything.
