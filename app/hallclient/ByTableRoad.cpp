@@ -444,9 +444,9 @@ private:
             if (!now.count(d)) ++gunDropsLanded_;
         gunDropsFlying_ = std::move(now);
     }
-    // "4 died, 4 through guns flew, 4 landed at the gun".
+    // "4 died, 4 through guns dropped, 4 landed at the gun".
     std::string gunFishText() const {
-        return fmt::format("{} died, {} through guns flew, {} landed at the gun", gunFishDied_, gunDropsFlown_,
+        return fmt::format("{} died, {} through guns dropped, {} landed at the gun", gunFishDied_, gunDropsFlown_,
                            gunDropsLanded_);
     }
     std::optional<std::string> gunFishFailure(const std::map<int32_t, int64_t>& deaths) const {

@@ -471,7 +471,7 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "mine\\), 2 of 2 thrown, 2 gave the gun back, through shot: 1 "
                                                    "granted \\(held\\), 1 fired free, its bullet flew through, 1 "
                                                    "ended \\(the gun back\\), through-gun fish: ([1-9][0-9]*) "
-                                                   "died, \\1 through guns flew, \\1 landed at the gun, stage: "
+                                                   "died, \\1 through guns dropped, \\1 landed at the gun, stage: "
                                                    "ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
@@ -579,7 +579,7 @@ TEST(FishRunTest, AThroughGunDropWithNoBodyFailsTheFirstTablesStep) {
                        "--content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_TRUE(std::regex_search(r.out, std::regex("fishing table: FAILED: game 550: through-gun fish: [1-9][0-9]* "
-                                                    "died, 0 through guns flew, 0 landed at the gun \\(")))
+                                                    "died, 0 through guns dropped, 0 landed at the gun \\(")))
         << r.out;
 }
 
