@@ -471,11 +471,11 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "mine\\), 2 of 2 thrown, 2 gave the gun back, through shot: 1 "
                                                    "granted \\(held\\), 1 fired free, its bullet flew through, 1 "
                                                    "ended \\(the gun back\\), through-gun fish: ([1-9][0-9]*) "
-                                                   "died, \\1 through guns dropped, \\1 landed at the gun, stage: "
+                                                   "died, \\2 through guns dropped, \\2 landed at the gun, stage: "
                                                    "ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
-                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\2\\), guide: tips told: "
+                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\3\\), guide: tips told: "
                                                    "cannon fire catch summon lock, By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
