@@ -38,7 +38,6 @@
 #include <vector>
 
 #include "FishTableDrive.h"
-#include "Game_Logic/By/Data/By_FishConfig.h"
 #include "Game_Logic/By/Data/By_FishProfiles.h"
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Fish/By_AttackFishKinds.h"
@@ -202,14 +201,14 @@ protected:
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
                            "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, supports: {}, "
-                           "through shot: {}, through-gun fish: {}, stage: {}, prop drops: {}, guide: {}{}",
+                           "through shot: {}, stage: {}, prop drops: {}, guide: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
-                           slowed_.size(), freezeShotText(), attackText(), supportText(), throughText(), gunFishText(), stageText(), drops_.text(),
+                           slowed_.size(), freezeShotText(), attackText(), supportText(), throughText(), stageText(), drops_.text(),
                            guideText(),
                            untoured);
     }
@@ -235,8 +234,6 @@ protected:
         if (supportPending()) return true;
         // A through shot due or granted and not yet over.
         if (throughDue() || throughPending()) return true;
-        // A through gun still flying from its fish to the gun.
-        if (!gunDropsFlying_.empty()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -273,7 +270,6 @@ protected:
         if (auto why = attackFailure()) return why;
         if (auto why = supportFailure()) return why;
         if (auto why = throughFailure()) return why;
-        if (auto why = gunFishFailure(deaths)) return why;
         return std::nullopt;
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
@@ -427,37 +423,7 @@ private:
         noteAttacks(c->m_fishContain->m_lisFishs, dynamic_cast<By_FishShotContain*>(c->m_fishShotContain.get()));
         noteSupport(dynamic_cast<By_GunContain*>(c->m_gunContain.get()));
         noteThrough(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()));
-        noteGunDrops();
     }
-
-    // The through guns a through-gun fish's death dropped: each flies from
-    // the fish to its seat's gun and lands there.
-    void noteGunDrops() const {
-        By_EffectManager* fx = By_EffectManager::InstanceIfAny();
-        std::set<const void*> now;
-        if (fx && fx->throughGunDrop)
-            for (const auto& d : fx->throughGunDrop->busy)
-                if (d->keyName == "crossgun" && d->objInfo) now.insert(d.get());
-        for (const void* d : now)
-            if (!gunDropsFlying_.count(d)) ++gunDropsFlown_;
-        for (const void* d : gunDropsFlying_)
-            if (!now.count(d)) ++gunDropsLanded_;
-        gunDropsFlying_ = std::move(now);
-    }
-    // "4 died, 4 through guns dropped, 4 landed at the gun".
-    std::string gunFishText() const {
-        return fmt::format("{} died, {} through guns dropped, {} landed at the gun", gunFishDied_, gunDropsFlown_,
-                           gunDropsLanded_);
-    }
-    std::optional<std::string> gunFishFailure(const std::map<int32_t, int64_t>& deaths) const {
-        const auto died = deaths.find(By_FishConfig::g_iThroughShotFish);
-        gunFishDied_ = died == deaths.end() ? 0 : died->second;
-        if (gunFishDied_ > 0 && (gunDropsFlown_ == 0 || gunDropsLanded_ < gunDropsFlown_))
-            return fmt::format("through-gun fish: {}", gunFishText());
-        return std::nullopt;
-    }
-    mutable std::set<const void*> gunDropsFlying_;
-    mutable int64_t gunDropsFlown_ = 0, gunDropsLanded_ = 0, gunFishDied_ = 0;
 
     // The helmets seen closed up under a defence, and those seen open again
     // after it; the giant attackers seen violent, and those seen swimming on

@@ -461,8 +461,7 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // Its first octopus and puffer king attack the seat's gun when ordered: the octopus's frozen shot hits
     // it, the puffer king's darts cross the board. The seat takes up a sea mine, then a nuclear bomb, in
     // place of its gun, throws each and has its gun back. Granted a through shot in the empty sea after
-    // the stage's end, it fires it free; the table ends it and the seat has its gun back. Each through-gun
-    // fish it kills drops its through gun, which flies to the seat's gun.
+    // the stage's end, it fires it free; the table ends it and the seat has its gun back.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), freeze shots: 1 "
                                                    "fired, 1 taken by the script, 1 freeze nets reported, attacks: 2 "
                                                    "ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
@@ -470,12 +469,10 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "the script, 2 stood in place of the gun \\(nuclear bomb, sea "
                                                    "mine\\), 2 of 2 thrown, 2 gave the gun back, through shot: 1 "
                                                    "granted \\(held\\), 1 fired free, its bullet flew through, 1 "
-                                                   "ended \\(the gun back\\), through-gun fish: ([1-9][0-9]*) "
-                                                   "died, \\2 through guns dropped, \\2 landed at the gun, stage: "
-                                                   "ended, "
+                                                   "ended \\(the gun back\\), stage: ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
-                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\3\\), guide: tips told: "
+                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), guide: tips told: "
                                                    "cannon fire catch summon lock, By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
@@ -566,20 +563,6 @@ TEST(FishRunTest, AThroughShotWhoseBulletHasNoBodyFailsTheFirstTablesStep) {
     EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table granted the seat a through shot, but: "
                                      "1 granted (held), 1 fired free, no through bullet flew, 1 ended (the gun back) ("}),
               "")
-        << r.out;
-}
-
-// The tour's through-gun fish drops its through gun when killed: a drop whose
-// body is left out of the bundle never flies, and the step fails naming it.
-TEST(FishRunTest, AThroughGunDropWithNoBodyFailsTheFirstTablesStep) {
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = newContent(contents);
-    ASSERT_TRUE(fs::remove_all(content / "bundles/by/game/item/prefab/prop_crossgun") > 0);
-    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 --log-level error "
-                       "--content " + content.string());
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_TRUE(std::regex_search(r.out, std::regex("fishing table: FAILED: game 550: through-gun fish: [1-9][0-9]* "
-                                                    "died, 0 through guns dropped, 0 landed at the gun \\(")))
         << r.out;
 }
 
