@@ -101,4 +101,31 @@ Bytes freezeShot(uint8_t shotId, uint8_t seat, uint32_t extra) {
     return LeRecord(8).u8(0, 84).u8(1, shotId).u8(2, seat).u32(4, extra).b;
 }
 
+Bytes fishAttack(uint8_t target, uint8_t shotId, uint8_t shotType, uint32_t mainId, uint32_t subId) {
+    return LeRecord(12).u8(0, 31).u8(1, target).u8(2, shotId).u8(3, shotType).u32(4, mainId).u32(8, subId).b;
+}
+
+Bytes support(uint8_t seat, uint16_t propId, uint8_t phase) {
+    return LeRecord(6).u8(0, 40).u8(1, seat).u16(2, propId).u8(4, phase).b;
+}
+
+}  // namespace localop::by
+
+namespace localop::by {
+
+Bytes playerExtraInfo(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t gold, const char* nick,
+                      uint8_t specialType) {
+    return LeRecord(160)
+        .u8(0, 19)
+        .u8(1, uint8_t(betIndex << 2))
+        .u16(4, seat)
+        .u32(8 + 8, uint32_t(userId))
+        .u64(8 + 16, uint64_t(gold))
+        .text(8 + 40, nick)
+        .u8(152, specialType)
+        .b;
+}
+
+Bytes throughShotOver(uint8_t seat, uint8_t shotId) { return LeRecord(3).u8(0, 117).u8(1, seat).u8(2, shotId).b; }
+
 }  // namespace localop::by

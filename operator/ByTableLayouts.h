@@ -61,4 +61,26 @@ Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId);
 // one 4-bit group not 0 for each step of its blast, from the lowest bits].
 Bytes freezeShot(uint8_t shotId, uint8_t seat, uint32_t extra);
 
+// A fish's attack order (31, 12 bytes): [31][target][shot id][shot type][main id LE32][sub id LE32].
+// The target is a seat, or an attack point for an octopus (four a seat, from seat 0's 0).
+Bytes fishAttack(uint8_t target, uint8_t shotId, uint8_t shotType, uint32_t mainId, uint32_t subId);
+
+// A seat's support weapon (40, 6 bytes): [40][seat][prop id LE16][phase: 0 taken up
+// in place of the gun, 1 thrown][0]. The sea mine is prop 365, the nuclear bomb 368.
+Bytes support(uint8_t seat, uint16_t propId, uint8_t phase);
+
+}  // namespace localop::by
+
+namespace localop::by {
+
+// A seat's state (19, 160 bytes): [19][bet index << 2][0][0][seat LE16][0 LE16],
+// at 8 the extra info as in the login (user id at 16, gold at 24, nick at 48),
+// level and experience at 136 and 144 left 0, the special type at 152 (1: the
+// seat holds a through shot).
+Bytes playerExtraInfo(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t gold, const char* nick,
+                      uint8_t specialType);
+
+// A seat's through shot is over (117, 3 bytes): [117][seat][shot id].
+Bytes throughShotOver(uint8_t seat, uint8_t shotId);
+
 }  // namespace localop::by

@@ -61,6 +61,20 @@ constexpr int32_t kByStageEndsAt = 240, kByWaveFrames = 160;
 constexpr uint8_t kFreezeShotId = 250;
 constexpr uint32_t kFreezeShotSteps = 0x111;
 constexpr int32_t kByFreezeShotAt = 200;
+// The first game's giant attackers are ordered to attack once their violence
+// is over (its notice of the end comes at 46), and are spared from the start
+// until their bullets have flown; an octopus aims at an attack point before the seat's gun.
+constexpr int32_t kAttackAfter = 50, kAttackSpared = 50;
+// The first game's support weapons: the sea mine, then the nuclear bomb, each
+// thrown 15 frames after it took the gun's place; the game gives the gun back
+// 1.5 s after the throw, before the freeze shot.
+constexpr uint16_t kSeaMine = 365, kNuclearBomb = 368;
+constexpr int32_t kMineAt = 95, kBombAt = 150, kThrownAfter = 15;
+// The first game's through shot: granted in the empty sea between the
+// stage's end and the next wave, once the last catch's coins have landed (a
+// pay in flight would be counted twice once the grant sets the seat's gold);
+// over a second after its bullet was fired, before the next wave comes.
+constexpr int32_t kThroughAt = kByStageEndsAt + 80, kThroughLasts = 20;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -333,6 +347,32 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                                                     d.mainId, uint32_t(d.status) << 25 | (d.effects & 0x1FFFFFFu)));
             if (t == d.until) say(by::fishStatusDisappear(d.status, d.subId, d.mainId));
         }
+        for (const TablePlan::AttackOrder& a : plan_.attacks)
+            if (t == a.at && !dead_.count(uint64_t(a.mainId) << 8)) {
+                ++counts_.attackOrders;
+                ++counts_.attackOrdersByType[a.type];
+                say(by::fishAttack(a.target, uint8_t(counts_.attackOrders), 0, a.mainId, 0));
+            }
+        for (const TablePlan::Support& w : plan_.supports) {
+            if (t == w.at) {
+                ++counts_.supportsTaken;
+                say(by::support(plan_.seat, w.propId, 0));
+            }
+            if (t == w.thrownAt) {
+                ++counts_.supportsThrown;
+                say(by::support(plan_.seat, w.propId, 1));
+            }
+        }
+        if (t == plan_.throughShot.at) {
+            ++counts_.throughGranted;
+            throughGranted_ = true;
+            say(by::playerExtraInfo(plan_.seat, 0, seatUser_, gold_, plan_.nick.c_str(), 1));
+        }
+        if (t == throughEndsAt_) {
+            ++counts_.throughEnded;
+            throughEndsAt_ = -1;
+            say(by::throughShotOver(plan_.seat, throughShotId_));
+        }
         for (const int32_t at : plan_.freezeShots)
             if (t == at) {
                 ++counts_.freezeShots;
@@ -379,6 +419,7 @@ PeerActions FishGameTable::onLogin(const ReceivedFrame& f) {
     l.lineup = uint8_t(stage_.lineupId());
     l.frame = uint16_t(stageFrame(now - std::min(now, stageOpened_)));
     l.userId = f.payload.size() >= 8 ? int32_t(readLe(f.payload, 4, 4)) : 0;
+    seatUser_ = l.userId;
     l.coins = gold_;
     loginGold_ = gold_;
     atLogin_ = counts_;
@@ -401,7 +442,17 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
         return out;
     }
     ++counts_.shots;
-    if (plan_.failEvery > 0 && counts_.shots % size_t(plan_.failEvery) == 0) {
+    // A shot marked as a through shot when the seat holds none (another
+    // barrel's, fired before the first one's echo) is refused: the client took
+    // nothing for it, nor does the table.
+    if (f.payload[16] == 1 && !throughGranted_) {
+        ++counts_.refusedShots;
+        out.push_back(server_.tableMessage(fishwire::shotFailed(f.payload[5], 1, f.payload[16], f.payload[4])));
+        return out;
+    }
+    // The granted through shot took nothing when fired: its turn on the
+    // refusal count passes, or the table would keep coins the seat never paid.
+    if (plan_.failEvery > 0 && counts_.shots % size_t(plan_.failEvery) == 0 && f.payload[16] != 1) {
         ++counts_.refusedShots;
         // Both games keep the coins a refused shot took when it was fired: so does the table.
         const auto taken = int64_t(readLe(f.payload, 8, 8));
@@ -411,9 +462,17 @@ PeerActions FishGameTable::onShot(const ReceivedFrame& f) {
         out.push_back(server_.tableMessage(fishwire::shotFailed(f.payload[5], 1, f.payload[16], f.payload[4])));
         return out;
     }
-    // The shot costs its bet once more for each step of the fire buff.
+    // The shot costs its bet once more for each step of the fire buff; the
+    // granted through shot costs nothing.
     const auto bet = int64_t(readLe(f.payload, 8, 8));
-    const int64_t cost = bet * (int64_t(f.payload[17]) + 1);
+    const bool through = f.payload[16] == 1;
+    const int64_t cost = through ? 0 : bet * (int64_t(f.payload[17]) + 1);
+    if (through) {
+        throughGranted_ = false;
+        ++counts_.throughFired;
+        throughShotId_ = f.payload[1];
+        throughEndsAt_ = sentUpTo_.value_or(0) + plan_.throughShot.lasts;
+    }
     gold_ -= cost;
     counts_.coinsSpent += cost;
     shotBets_[uint16_t((f.payload[5] & 3) << 8 | f.payload[1])] = bet;
@@ -458,7 +517,9 @@ std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, s
         const auto info = uint32_t(readLe(p, at, 4));
         const bool drawnDead = blast || nextRandom() % 100 < uint64_t(plan_.killPercent);
         KilledFish k{info >> 14, (info >> 9) & 0x1F, wire_.netFishType(p, at)};
-        if (spared(k.type) || dead_.count(uint64_t(k.mainId) << 8 | k.subId) || inPortal(k.mainId)) continue;
+        if (spared(k.type) || dead_.count(uint64_t(k.mainId) << 8 | k.subId) || inPortal(k.mainId) ||
+            attacking(k.mainId))
+            continue;
         if (auto touring = tourAlive_.find(k.type); touring != tourAlive_.end() && touring->second > 0) {
             --touring->second;
             ++tourKills_[k.type];
@@ -585,6 +646,13 @@ bool FishGameTable::inPortal(uint32_t mainId) const {
     });
 }
 
+bool FishGameTable::attacking(uint32_t mainId) const {
+    const int32_t now = sentUpTo_.value_or(0);
+    return std::any_of(plan_.attacks.begin(), plan_.attacks.end(), [&](const TablePlan::AttackOrder& a) {
+        return a.mainId == mainId && now < a.until;
+    });
+}
+
 bool FishGameTable::spared(uint32_t type) const {
     return std::any_of(plan_.tour.begin(), plan_.tour.end(),
                        [type](const TablePlan::Special& f) { return f.spared && f.type == type; });
@@ -708,12 +776,19 @@ void rizodaDemoPlan(TablePlan& plan) {
 }
 
 void byDemoPlan(TablePlan& plan) {
+    std::set<uint32_t> attackers;
     for (const TablePlan::Special& fish : plan.tour) {
         if (fish.mainId == 0) continue;
         const int32_t at = fish.at + kDefenceAfter;
         if (fish.type == kHelmet) plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kDefenceStatus});
-        if (fish.type == kPufferKing || fish.type == kOctopus)
+        if (fish.type == kPufferKing || fish.type == kOctopus) {
             plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kViolentStatus});
+            // The first of each kind only: the later ones die as the tour has them.
+            const int32_t order = fish.at + kAttackAfter;
+            const auto target = uint8_t(fish.type == kOctopus ? 4 * plan.seat + 1 : plan.seat);
+            if (attackers.insert(fish.type).second)
+                plan.attacks.push_back({order, order + kAttackSpared, fish.mainId, fish.type, target});
+        }
         if (fish.type == kJellyfish)
             plan.statuses.push_back({at, at + kDefenceFrames, fish.mainId, 0, kIceStatus, kOneSlowStep});
         if (fish.type == kSeaHorse)
@@ -722,6 +797,8 @@ void byDemoPlan(TablePlan& plan) {
     plan.tourDrops[kGoldfish] = {kSummonProp, 1};
     plan.stageChanges = {{kByStageEndsAt, 0}, {kByStageEndsAt + kByWaveFrames, 1}};
     plan.freezeShots = {kByFreezeShotAt};
+    plan.supports = {{kMineAt, kMineAt + kThrownAfter, kSeaMine}, {kBombAt, kBombAt + kThrownAfter, kNuclearBomb}};
+    plan.throughShot = {kThroughAt, kThroughLasts};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

@@ -119,6 +119,28 @@ struct TablePlan {
     // Table frames at which the first game's table fires a freeze shot from
     // the player's seat (84); the seat's gun reports what its blast covered (85).
     std::vector<int32_t> freezeShots;
+    // The first game's attack orders (31): at its frame the table orders the
+    // fish (when still alive) to fire at `target`; no net kills it before `until`.
+    struct AttackOrder {
+        int32_t at = 0, until = 0;
+        uint32_t mainId = 0, type = 0;
+        uint8_t target = 0;
+    };
+    std::vector<AttackOrder> attacks;
+    // The first game's support weapons for the player's seat (40): taken up
+    // in place of his gun at `at`, thrown at `thrownAt`.
+    struct Support {
+        int32_t at = 0, thrownAt = 0;
+        uint16_t propId = 0;
+    };
+    std::vector<Support> supports;
+    // The first game grants the player's seat a through shot at `at` (19,
+    // special type 1); its next shot flies through, free, and is over
+    // `lasts` frames after the table heard it (117).
+    struct ThroughShot {
+        int32_t at = -1, lasts = 0;
+    };
+    ThroughShot throughShot;
     Boss boss;
     Faults faults;
 };
@@ -164,6 +186,13 @@ public:
                skills = 0, skillEnds = 0, badRequests = 0, bombReports = 0, unlocks = 0;
         // The freeze shots the table fired (84) and the freeze nets it heard of (85).
         size_t freezeShots = 0, freezeNets = 0;
+        // The first game's attack orders sent (31), and of which fish types.
+        size_t attackOrders = 0;
+        std::map<uint32_t, size_t> attackOrdersByType;
+        // The first game's support weapons taken up and thrown (40).
+        size_t supportsTaken = 0, supportsThrown = 0;
+        // The first game's through shots granted, fired (free) and ended (117).
+        size_t throughGranted = 0, throughFired = 0, throughEnded = 0;
         // A fish's bullets that told the table they hit the player's gun (32),
         // and the parts of each bullet told, by its shot id.
         size_t gunHits = 0;
@@ -240,6 +269,8 @@ private:
     bool spared(uint32_t type) const;
     // A god lamp's fish of the tour still passing its portal.
     bool inPortal(uint32_t mainId) const;
+    // A fish the table ordered to attack, spared until its attack is over.
+    bool attacking(uint32_t mainId) const;
 
     const FishTableWire& wire_;
     StageTimetable stage_;
@@ -258,6 +289,10 @@ private:
     std::map<uint16_t, int64_t> shotBets_;  // by seat and shot id
     std::set<uint16_t> refusedShots_;       // by seat and shot id, until the id is shot again
     std::array<int64_t, 4> lastBets_{};     // each seat's last shot's bet
+    int32_t seatUser_ = 0;                  // the user id of the seat's last login
+    int32_t throughEndsAt_ = -1;            // the frame the seat's through shot is over
+    uint8_t throughShotId_ = 0;
+    bool throughGranted_ = false;           // the seat holds a through shot not yet fired
     std::array<uint8_t, 4> unlocked_{};    // each seat's highest unlocked bet level
     std::map<uint32_t, size_t> tourAlive_;  // the tour's fish told and not yet killed, by type
     // The fish of the stage playing that the table killed, by main and sub id:
@@ -306,9 +341,13 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
 void rizodaDemoPlan(TablePlan& plan);
 // The first game's demo: each helmet of the tour closes up under a defence
 // soon after its telling and opens again; each puffer king and octopus
-// turns violent; each jellyfish swims at half speed under ice and each sea
-// horse stands still under a freeze a while; each goldfish drops a summon prop; the table
-// fires a freeze shot from the player's seat; after the tour all fish leave and the next stage opens.
+// turns violent, and the first of each then fires at the player's gun when
+// ordered to (31); each jellyfish swims at half speed under ice and each sea
+// horse stands still under a freeze a while; each goldfish drops a summon
+// prop; the table fires a freeze shot from the player's seat, and gives his
+// seat a sea mine, then a nuclear bomb, to throw (40); after the tour all
+// fish leave, the seat is granted a through shot (19) in the empty sea, and
+// the next stage opens.
 void byDemoPlan(TablePlan& plan);
 
 // `adjust` (when given) changes the plan last: a game's own timing. The pay

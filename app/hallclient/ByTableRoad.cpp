@@ -13,7 +13,12 @@
 // barrels) and the rage, each asked beside the ones that run, but the
 // triple shot only once the double shot's split gun is gone. The table's
 // helmets close up under its defences and its giant attackers turn violent:
-// the road watches each do so and come out of it. After the tour the table
+// the road watches each do so and come out of it. The table orders its first
+// octopus and puffer king to attack the seat's gun, which the table script
+// tells the fish: the road sees each attack, its bullets fly and end, and the
+// octopus's frozen shot hits the gun. It gives the seat a sea mine, then a
+// nuclear bomb: each stands in the gun's place, is thrown, and the seat has
+// its gun back. After the tour the table
 // ends its stage: all fish leave under the wave, the background changes, and
 // the next stage opens and makes its fish. The player comes new: the guide
 // tells him of his cannon and of firing (a touch of its mask closes each),
@@ -37,6 +42,7 @@
 #include "Game_Logic/By/Data/By_SkillProfiles.h"
 #include "Game_Logic/By/Fish/By_AttackFishKinds.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
+#include "Game_Logic/By/Fish/By_FishShots.h"
 #include "Game_Logic/By/Fish/By_FixedSpotKinds.h"
 #include "Game_Logic/By/Game/By_FishMainLogic.h"
 #include "Game_Logic/By/Game/By_GameLogicRunner.h"
@@ -47,6 +53,8 @@
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_BackGroundContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishShotContain.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_ShotContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
@@ -58,6 +66,9 @@
 #include "Game_Logic/By/Net/By_UdpPacked.h"
 #include "Game_Logic/By/Shared/By_GuideUI.h"
 #include "Game_Logic/By/Weapons/By_GunBase.h"
+#include "Game_Logic/By/Weapons/By_Mine.h"
+#include "Game_Logic/By/Weapons/By_Nuclear.h"
+#include "Game_Logic/By/Weapons/By_ShotBase.h"
 #include "Game_Logic/By/Weapons/By_SplitControl.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -163,7 +174,7 @@ protected:
     bool tableSocketUp() override {
         By_FishUdpLogic* udp = udpLogic();
         if (!udp || !udp->getUdpSocket() || !udp->getUdpSocket()->IsConnect() || !contain()) return false;
-        watchTable(*udp, kTrace, {2, 5, 6, 8, 12, 77});
+        watchTable(*udp, kTrace, {2, 5, 6, 8, 12, 19, 77});
         return true;
     }
     CTcpBaseClient* tableClient() const override {
@@ -189,15 +200,17 @@ protected:
                            "{} fish dials, {} extra-win tips, {} bonus-fish dials, defence: {} told, {} ended, "
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
-                           "ice: {} told ({} fish seen at half speed), freeze shots: {}, stage: {}, prop drops: {}, "
-                           "guide: {}{}",
+                           "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, supports: {}, "
+                           "through shot: {}, stage: {}, prop drops: {}, guide: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
-                           slowed_.size(), freezeShotText(), stageText(), drops_.text(), guideText(), untoured);
+                           slowed_.size(), freezeShotText(), attackText(), supportText(), throughText(), stageText(), drops_.text(),
+                           guideText(),
+                           untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
     // reports the catch: the table must have heard of it.
@@ -215,6 +228,12 @@ protected:
         if (drops_.inFlight()) return true;
         // A freeze shot the table fired from the seat, its blast still to come.
         if (freezeShotPending()) return true;
+        // A fish's bullets the table ordered, still flying at the seat's gun.
+        if (attackPending()) return true;
+        // A support weapon standing in place of the seat's gun.
+        if (supportPending()) return true;
+        // A through shot due or granted and not yet over.
+        if (throughDue() || throughPending()) return true;
         return stageEndPlanned() && !shown;
     }
     std::optional<std::string> presentationFailure(const std::map<int32_t, int64_t>& deaths) const override {
@@ -247,6 +266,10 @@ protected:
                                shown.bursts, shown.fishDials);
         if (bonus > 0 && shown.bonusDials == 0)
             return fmt::format("{} bonus fish died, but the coin drop showed no bonus-fish dial", bonus);
+        // Last: a fish status the table kept from its fish may keep them from attacking too.
+        if (auto why = attackFailure()) return why;
+        if (auto why = supportFailure()) return why;
+        if (auto why = throughFailure()) return why;
         return std::nullopt;
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
@@ -261,13 +284,20 @@ protected:
     }
     void holdFire() override { dropLock<By_GunContain>(contain()); }
     void lockOnto(const std::set<int32_t>& types) override { keepLockOn<By_GunContain>(contain(), 1, types); }
+    // A grant's notice (19) sets the seat's gold to the table's: what the
+    // client paid apart from the table before it is kept in the comparison.
     std::optional<int64_t> seatGold() const override {
         const auto self = By_TableItem::SelfNode();
-        return self ? std::optional<int64_t>(self->iMy) : std::nullopt;
+        return self ? std::optional<int64_t>(self->iMy - goldSetBy_) : std::nullopt;
     }
     // Each skill of the tour in turn; the answer comes as 12, the seat's
     // notice of its end as 77 (echoed by the table).
-    bool useSkill() override { return askTourSkills(By_TableItem::SelfNode().get()); }
+    bool useSkill() override {
+        // A seat holding or firing a through shot ends a skill at once: he asks after it.
+        const auto self = By_TableItem::SelfNode();
+        if (self && (self->iSpecialType > 0 || self->bThrough)) return false;
+        return askTourSkills(self.get());
+    }
     // The freeze is left out: the table's stage does not stand still with the client's.
     std::vector<int32_t> tourSkills() const override {
         using S = By_SkillProfiles::ActiveSkill;
@@ -294,6 +324,12 @@ protected:
         By_Loader::ReturnToLobby();
     }
 
+    // [19][bet][..][seat, 16 bits] then the seat's extra info, its gold at 24.
+    void before(int32_t id, const NetBytes& b) override {
+        const auto self = By_TableItem::SelfNode();
+        if (id == 19 && self && b.size() >= 32 && int32_t(messageLe(b, 4, 2)) == By_TableItem::g_iServerPos)
+            goldSetBy_ += int64_t(messageLe(b, 24, 8)) - self->iMy;
+    }
     void seen(int32_t id, const NetBytes& b, int32_t) override {
         const int32_t seat = By_TableItem::g_iServerPos;
         switch (id) {
@@ -310,6 +346,7 @@ protected:
         case 5:
             if (b.size() > 5 && int32_t(b[5] & 3) == seat) ++tally_.shots;
             break;
+
         case 6: {
             const auto head = uint32_t(messageLe(b, 2, 2));
             if (int32_t(head & 3) != seat) break;
@@ -383,6 +420,9 @@ private:
         if (!c || !c->m_fishContain) return;
         noteShells(c->m_fishContain->m_lisFishs);
         noteStatuses(c->m_fishContain->m_lisFishs);
+        noteAttacks(c->m_fishContain->m_lisFishs, dynamic_cast<By_FishShotContain*>(c->m_fishShotContain.get()));
+        noteSupport(dynamic_cast<By_GunContain*>(c->m_gunContain.get()));
+        noteThrough(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()));
     }
 
     // The helmets seen closed up under a defence, and those seen open again
@@ -498,6 +538,218 @@ private:
                            std::max<int64_t>(scriptNumber("by_gamemsg.freezeShots"), 0), f.nets);
     }
     static constexpr int32_t kFreezeShotWaitFrames = 60;
+
+    // The table orders its giant attackers to attack the seat's gun (31):
+    // the table script tells each fish, which turns and fires at its frame;
+    // its bullets fly, and each that reaches the seat's gun tells the table
+    // (32, naming the order's shot id). The puffer king's ring of darts flies
+    // level with its body, 5 above the guns' attack points, farther than the
+    // 4.65 at which a dart bursts: its darts cross the board and leave it.
+    struct Attacks {
+        size_t ordered = 0, mustHit = 0;
+        std::set<int32_t> hit;  // the ordered shot ids that hit the gun
+    };
+    static Attacks tableAttacks() {
+        const auto table = localop::openFishTable(kGameId);
+        if (!table) return {};
+        const auto counts = table->counts();
+        const auto darts = counts.attackOrdersByType.find(kPufferKing);
+        Attacks a{counts.attackOrders,
+                  counts.attackOrders - (darts == counts.attackOrdersByType.end() ? 0 : darts->second), {}};
+        for (const auto& [shot, parts] : counts.gunHitParts)
+            if (shot >= 1 && size_t(shot) <= a.ordered) a.hit.insert(shot);
+        return a;
+    }
+    template <class List>
+    void noteAttacks(const List& fish, const By_FishShotContain* shots) const {
+        for (By_FishBase* f : fish)
+            if (f->m_fishStatus == By_FishBase::FishStatus::ATTACK_FISH_STATUS && dynamic_cast<By_GaintAttackFish*>(f))
+                attacking_.insert(f->m_iMainID);
+        if (!shots) return;
+        std::set<int32_t> flying;
+        for (const By_FishShotBase* b : shots->m_fishShots)
+            if (b->GetStatus() != By_FishShotBase::FishShotStatus::DESTROY) flying.insert(b->m_iShotId);
+        for (const int32_t shot : flying_)
+            if (!flying.count(shot)) ended_.insert(shot);
+        bullets_.insert(flying.begin(), flying.end());
+        flying_ = std::move(flying);
+    }
+    bool attackPending() const {
+        const Attacks a = tableAttacks();
+        const int64_t started = std::max<int64_t>(scriptNumber("by_gamemsg.attacks.started"), 0);
+        if (a.hit.size() >= a.mustHit && flying_.empty() && bullets_.size() >= size_t(started)) {
+            attackOrderedAt_ = -1;
+            return false;
+        }
+        // An attack lasts 30 frames, its bullets fly under 4 s: the player waits no longer than its bound.
+        if (attackOrderedAt_ < 0 || a.ordered > attacksWaited_) {
+            attackOrderedAt_ = stageFrame();
+            attacksWaited_ = a.ordered;
+        }
+        return stageFrame() - attackOrderedAt_ < kAttackWaitFrames;
+    }
+    std::optional<std::string> attackFailure() const {
+        const Attacks a = tableAttacks();
+        if (a.ordered == 0) return std::nullopt;
+        const int64_t told = std::max<int64_t>(scriptNumber("by_gamemsg.attacks.told"), 0);
+        const int64_t started = std::max<int64_t>(scriptNumber("by_gamemsg.attacks.started"), 0);
+        if (told < int64_t(a.ordered))
+            return fmt::format("the table ordered {} attacks, but the table script took {}", a.ordered, told);
+        if (started < told || attacking_.size() < size_t(started))
+            return fmt::format("the table ordered {} attacks: {} fish started one, {} were seen attacking",
+                               a.ordered, started, attacking_.size());
+        if (bullets_.size() < size_t(started))
+            return fmt::format("{} fish attacked the seat's gun, but {} of their bullets flew", started,
+                               bullets_.size());
+        if (ended_.size() < bullets_.size())
+            return fmt::format("{} fish bullets flew, but {} of them ended", bullets_.size(), ended_.size());
+        if (a.hit.size() < a.mustHit)
+            return fmt::format("{} of {} attacks' bullets hit the seat's gun (shots {})", a.hit.size(), a.mustHit,
+                               fmt::join(a.hit, ", "));
+        return std::nullopt;
+    }
+    // "2 ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets flew (2 ended), 1 of 1 hit the gun".
+    std::string attackText() const {
+        const Attacks a = tableAttacks();
+        return fmt::format("{} ordered, {} taken by the script, {} fish seen attacking, {} bullets flew ({} ended), "
+                           "{} of {} hit the gun",
+                           a.ordered, std::max<int64_t>(scriptNumber("by_gamemsg.attacks.told"), 0),
+                           attacking_.size(), bullets_.size(), ended_.size(), a.hit.size(), a.mustHit);
+    }
+    // The table gives the seat a sea mine, then a nuclear bomb (40): the table
+    // script has the gun container take each up in place of the seat's gun,
+    // then throw it (its body goes); 1.5 s later the seat has its gun back.
+    struct Supports {
+        size_t given = 0, thrown = 0;
+    };
+    static Supports tableSupports() {
+        const auto table = localop::openFishTable(kGameId);
+        return table ? Supports{table->counts().supportsTaken, table->counts().supportsThrown} : Supports{};
+    }
+    void noteSupport(const By_GunContain* guns) const {
+        const int32_t seat = By_TableItem::g_iServerPos;
+        if (!guns || seat < 0 || seat >= int32_t(guns->m_arrSpeGun.size())) return;
+        By_GunBase* weapon = guns->m_arrSpeGun[size_t(seat)].get();
+        if (weapon) {
+            const char* kind = dynamic_cast<By_Mine*>(weapon) ? "sea mine" : (dynamic_cast<By_Nuclear*>(weapon) ? "nuclear bomb" : "");
+            // In the gun's place: the weapon's body up (the seat's gun, put away, comes
+            // out again at its next shot: the player fires on).
+            if (weapon->gunBody) standing_.insert(kind);
+            if (!weapon->gunBody && standing_.count(kind)) thrown_.insert(kind);
+            if (supportSince_ < 0) supportSince_ = stageFrame();
+            supportKind_ = kind;
+        } else if (!supportKind_.empty()) {
+            By_GunBase* gun = guns->GunAt(seat);
+            if (thrown_.count(supportKind_) && gun && gun->CurGunStatus() != By_GunAnimStatus::DESTROY)
+                gunBack_.insert(supportKind_);
+            supportKind_.clear();
+            supportSince_ = -1;
+        }
+    }
+    bool supportPending() const {
+        // A weapon stands no longer than its throw and 1.5 s: the player waits no longer than its bound.
+        return supportSince_ >= 0 && stageFrame() - supportSince_ < kSupportWaitFrames;
+    }
+    std::optional<std::string> supportFailure() const {
+        const Supports t = tableSupports();
+        if (t.given == 0) return std::nullopt;
+        const int64_t taken = std::max<int64_t>(scriptNumber("by_gamemsg.supports.taken"), 0);
+        if (taken < int64_t(t.given))
+            return fmt::format("the table gave the seat {} support weapons, but the table script took {}", t.given,
+                               taken);
+        if (standing_.size() < t.given || thrown_.size() < t.thrown || gunBack_.size() < t.thrown)
+            return fmt::format("the table gave the seat {} support weapons and threw {}: {}", t.given, t.thrown,
+                               supportText());
+        return std::nullopt;
+    }
+    // "2 given, 2 taken by the script, 2 stood in place of the gun (nuclear bomb, sea mine), 2 thrown, 2 gave the gun back".
+    std::string supportText() const {
+        const Supports t = tableSupports();
+        return fmt::format("{} given, {} taken by the script, {} stood in place of the gun ({}), {} of {} thrown, {} "
+                           "gave the gun back",
+                           t.given, std::max<int64_t>(scriptNumber("by_gamemsg.supports.taken"), 0), standing_.size(),
+                           fmt::join(standing_, ", "), thrown_.size(), t.thrown, gunBack_.size());
+    }
+    static constexpr int32_t kSupportWaitFrames = 60;
+
+    // The table grants the seat a through shot (19, special type 1): the
+    // seat's next shot is marked as one, the table's echo makes its bullet,
+    // which flies through the fish free of charge until the table ends it (117).
+    struct Through {
+        int32_t at = -1;
+        size_t granted = 0, fired = 0, ended = 0;
+    };
+    static Through tableThrough() {
+        const auto table = localop::openFishTable(kGameId);
+        if (!table) return {};
+        const auto& c = table->counts();
+        return {table->plan().throughShot.at, c.throughGranted, c.throughFired, c.throughEnded};
+    }
+    void noteThrough(const By_ShotContain* shots) const {
+        const auto self = By_TableItem::SelfNode();
+        if (!self) return;
+        if (self->iSpecialType == 1 && self->bRemindThroughShot) throughHeld_ = true;
+        if (self->bThrough) throughFlying_ = true;
+        if (throughFlying_ && !self->bThrough) throughOver_ = true;
+        if (!shots) return;
+        for (const By_ShotBase* shot : shots->m_listShots)
+            // A bullet without its body flies unseen: the player saw no through shot.
+            if (shot && shot->GetPlayPos() == By_TableItem::g_iServerPos &&
+                shot->GetShotClassType() == By_ShotClassType::SHOT_THROUGH && shot->m_shotObj.get())
+                throughBullet_ = true;
+    }
+    // He holds his fire a while before the grant, until it came: a shot or a
+    // net in flight when the table sets the seat's gold would be counted twice.
+    bool waitsUnarmed() const override {
+        const Through t = tableThrough();
+        const int32_t frame = stageFrame();
+        if (t.at < 0 || frame < 0 || throughHeld_ || t.granted > 0) return false;
+        return frame >= t.at - kThroughQuietFrames && frame < t.at + kThroughGrantFrames;
+    }
+    // The table's grant still to come: the player plays on until a while after its frame.
+    bool throughDue() const {
+        const Through t = tableThrough();
+        const int32_t frame = stageFrame();
+        return t.at >= 0 && t.granted == 0 && frame >= 0 && frame < t.at + kThroughGrantFrames;
+    }
+    bool throughPending() const {
+        const Through t = tableThrough();
+        if (t.granted == 0 || throughOver_) return false;
+        if (throughGrantSeen_ < 0) throughGrantSeen_ = stageFrame();
+        return stageFrame() - throughGrantSeen_ < kThroughWaitFrames;
+    }
+    std::optional<std::string> throughFailure() const {
+        const Through t = tableThrough();
+        if (t.at >= 0 && t.granted == 0)
+            return fmt::format("the table was to grant the seat a through shot at frame {}, but never did", t.at);
+        if (t.granted == 0) return std::nullopt;
+        if (!throughHeld_ || t.fired == 0 || !throughBullet_ || !throughFlying_ || !throughOver_ || t.ended == 0)
+            return fmt::format("the table granted the seat a through shot, but: {}", throughText());
+        return std::nullopt;
+    }
+    // "1 granted (held), 1 fired free, its bullet flew through, 1 ended (the gun back)".
+    std::string throughText() const {
+        const Through t = tableThrough();
+        if (t.granted == 0) return "none granted";
+        return fmt::format("{} granted ({}), {} fired free, {}, {} ended ({})", t.granted,
+                           throughHeld_ ? "held" : "never held", t.fired,
+                           throughBullet_ ? "its bullet flew through" : "no through bullet flew", t.ended,
+                           throughOver_ ? "the gun back" : "the seat still firing through");
+    }
+    static constexpr int32_t kThroughQuietFrames = 80, kThroughGrantFrames = 10, kThroughWaitFrames = 120;
+    mutable bool throughHeld_ = false, throughFlying_ = false, throughOver_ = false, throughBullet_ = false;
+    mutable int32_t throughGrantSeen_ = -1;
+    int64_t goldSetBy_ = 0;  // what the table's notices of the seat moved its gold by
+    mutable std::set<std::string> standing_, thrown_, gunBack_;  // by kind
+    mutable std::string supportKind_;
+    mutable int32_t supportSince_ = -1;
+
+    static constexpr uint32_t kPufferKing = 5;
+    static constexpr int32_t kAttackWaitFrames = 80;
+    mutable int32_t attackOrderedAt_ = -1;
+    mutable size_t attacksWaited_ = 0;
+    mutable std::set<int32_t> attacking_;                   // main ids
+    mutable std::set<int32_t> bullets_, flying_, ended_;  // shot ids
     mutable int32_t freezeFiredAt_ = -1;
 
     // What the game's coin drop showed so far (nothing before its effects are up).

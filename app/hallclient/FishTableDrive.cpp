@@ -117,7 +117,8 @@ std::string FishSpawnRecord::matchText(bool whole) const {
 
 void FishPayout::frame(int64_t shots, int64_t nets, int64_t kills) {
     if (settled_) return;
-    if (auto l = localop::fishLedger(gameId_)) ledger_ = std::move(*l);
+    if (held_) ledger_ = held_;
+    else if (auto l = localop::fishLedger(gameId_)) ledger_ = std::move(*l);
     gold_ = seatGold_();
     if (gold_) lastGold_ = gold_;
     shots_ = shots;
@@ -339,6 +340,7 @@ void FishTableRoad::betweenFrames(double boundSeconds) {
              boundSeconds);
     countedUpTo(server, client);
     steppedTable_->stepTo(nowMs);
+    if (auto ledger = localop::fishLedger(gameId_)) payout_.holdLedger(*ledger);
     const int64_t before = client ? client->QueuedPkgs() : 0;
     int64_t released = 0;
     while (server.releaseOne()) ++released;
@@ -407,9 +409,9 @@ bool FishTableRoad::playDone(bool timeUp) {
     if (!aimTypes_.empty() && !waiting) lockOnto(aimTypes_);
     if (const int32_t frame = stageFrame(); frame >= 0) spawns_.reached(frame);
     tally_.dropped = dropped_.count();
-    // A kill after the seat first agreed with the table (a boss stage's
-    // fish) is paid and compared too.
-    if (!played) payout_.reopen();
+    // Agreement counts on the frame the play ends only: a net or a pay
+    // after an earlier agreement is compared too.
+    payout_.reopen();
     payout_.frame(tally_.shots, tally_.nets, tally_.kills);
     return (timeUp && played && payout_.settled()) || spawns_.difference() || tally_.dropped > 0;
 }

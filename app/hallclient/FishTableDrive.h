@@ -191,6 +191,10 @@ public:
     // Figures kept before the play did its job do not settle it: the next
     // frame of agreement counts again.
     void reopen() { settled_ = false; }
+    // The ledger as the table had it when it let out its answers to what the
+    // client wrote: the nets it heard since are not yet answered, and the
+    // frames compare against this one until the next is held.
+    void holdLedger(const localop::FishLedger& ledger) { held_ = ledger; }
     // Whether the seat and the table agreed on some frame of the play.
     bool agreedOnce() const { return agreed_; }
     // Why the table did not do its job for the player: no net, no kill, a
@@ -208,6 +212,7 @@ private:
     int32_t gameId_;
     SeatGold seatGold_;
     std::optional<localop::FishLedger> ledger_;
+    std::optional<localop::FishLedger> held_;
     std::optional<int64_t> gold_;
     std::optional<int64_t> lastGold_;  // the last reading taken, while none comes
     int64_t shots_ = 0, nets_ = 0, kills_ = 0;
@@ -365,6 +370,8 @@ protected:
     virtual std::optional<int64_t> seatGold() const = 0;
     // One table message seen after the game's handler took it.
     virtual void seen(int32_t id, const NetBytes& message, int32_t size) = 0;
+    // The same message just before the handler takes it.
+    virtual void before(int32_t, const NetBytes&) {}
     // Lets go of the game's hooks, disconnects, goes back to the lobby.
     virtual void close() = 0;
     // The game's kinds of fish its profiles configure: the kind's name and
@@ -458,6 +465,7 @@ protected:
             auto it = udp.m_dicFunc.find(id);
             if (it == udp.m_dicFunc.end()) continue;
             it->second = [self, id, inner = it->second](const NetBytes& b, int32_t n) {
+                if (FishTableRoad* road = *self) road->before(id, b);
                 inner(b, n);
                 if (FishTableRoad* road = *self) road->seen(id, b, n);
             };

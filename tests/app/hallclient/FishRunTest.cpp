@@ -477,8 +477,18 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // guide's summon button spent among them). The new player's guide told its tips, the lock
     // tip too: he holds a freeze prop and fires on after the fire tip.
     // The table's freeze shot from the seat is fired by its gun, whose blast reports the fish it covered.
+    // Its first octopus and puffer king attack the seat's gun when ordered: the octopus's frozen shot hits
+    // it, the puffer king's darts cross the board. The seat takes up a sea mine, then a nuclear bomb, in
+    // place of its gun, throws each and has its gun back. Granted a through shot in the empty sea after
+    // the stage's end, it fires it free; the table ends it and the seat has its gun back.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), freeze shots: 1 "
-                                                   "fired, 1 taken by the script, 1 freeze nets reported, stage: ended, "
+                                                   "fired, 1 taken by the script, 1 freeze nets reported, attacks: 2 "
+                                                   "ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
+                                                   "flew \\(2 ended\\), 1 of 1 hit the gun, supports: 2 given, 2 taken by "
+                                                   "the script, 2 stood in place of the gun \\(nuclear bomb, sea "
+                                                   "mine\\), 2 of 2 thrown, 2 gave the gun back, through shot: 1 "
+                                                   "granted \\(held\\), 1 fired free, its bullet flew through, 1 "
+                                                   "ended \\(the gun back\\), stage: ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), guide: tips told: "
@@ -505,6 +515,72 @@ TEST(FishRunTest, AFreezeShotTheFirstTablesGunNeverFiresFailsTheStep) {
     EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table fired 1 freeze shots from the seat, but "
                                      "its gun reported 0 freeze nets (",
                                      ", freeze shots: 1 fired, 1 taken by the script, 0 freeze nets reported, "}),
+              "")
+        << r.out;
+}
+
+// The first table orders its first octopus and puffer king to attack the
+// seat's gun: a table script that takes the orders without telling the fish
+// fails the step naming the attacks never started; an octopus whose bullet
+// has no body (its template left out of the bundle) bursts nowhere, and the
+// step fails naming the hit that never came.
+TEST(FishRunTest, AnAttackOrderTheFirstTableNeverCarriesOutOrWhoseShotNeverHitsFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& untold = newContent(contents);
+    ASSERT_TRUE(replaceInFile(untold / "bundles/by/uiqv/game/uiqv/by_gamemsg.lua",
+                              "if fish and fish:Attack(main, sub, target, shot, shotType) then", "if false then"));
+    const fs::path& bodiless = newContent(contents);
+    ASSERT_TRUE(fs::remove_all(bodiless / "bundles/by/game/fishshot/prefab/fs_16_1") > 0);
+    const std::string args = "--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
+                             "--log-level error --content ";
+    std::FILE* first = startClient(args + untold.string());
+    std::FILE* second = startClient(args + bodiless.string());
+    const runhelpers::Run a = finish(first), b = finish(second);
+    EXPECT_EQ(a.exitCode, 1) << a.out;
+    EXPECT_EQ(missingInOrder(a.out, {"fishing table: FAILED: game 550: the table ordered 2 attacks: 0 fish started "
+                                     "one, 0 were seen attacking (",
+                                     ", attacks: 2 ordered, 2 taken by the script, 0 fish seen attacking, 0 bullets "
+                                     "flew (0 ended), 0 of 1 hit the gun, "}),
+              "")
+        << a.out;
+    EXPECT_EQ(b.exitCode, 1) << b.out;
+    EXPECT_EQ(missingInOrder(b.out, {"fishing table: FAILED: game 550: 0 of 1 attacks' bullets hit the seat's gun "
+                                     "(shots ) (",
+                                     ", attacks: 2 ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
+                                     "flew (2 ended), 0 of 1 hit the gun, "}),
+              "")
+        << b.out;
+}
+
+// The first table gives the seat a sea mine, then a nuclear bomb: a mine
+// whose body is left out of the bundle never stands in the gun's place nor
+// is thrown, and the step fails naming what the seat did with each.
+TEST(FishRunTest, ASupportWeaponTheFirstTablesSeatNeverTakesUpFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(fs::remove_all(content / "bundles/by/game/zhiyuan/prefab/shuilei/prop3d_365") > 0);
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table gave the seat 2 support weapons and "
+                                     "threw 2: 2 given, 2 taken by the script, 1 stood in place of the gun (nuclear "
+                                     "bomb), 1 of 2 thrown, 1 gave the gun back ("}),
+              "")
+        << r.out;
+}
+
+// The first table grants the seat a through shot after its stage's end: a
+// through bullet whose body is left out of the bundle flies unseen, and the
+// step fails naming the bullet that never flew.
+TEST(FishRunTest, AThroughShotWhoseBulletHasNoBodyFailsTheFirstTablesStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(fs::remove_all(content / "bundles/by/game/shot/prefab/shot_ztp") > 0);
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table granted the seat a through shot, but: "
+                                     "1 granted (held), 1 fired free, no through bullet flew, 1 ended (the gun back) ("}),
               "")
         << r.out;
 }

@@ -344,10 +344,12 @@ void By_GunBase::ReleaseGameObject() {
 void By_GunBase::SwapBarrel(const std::string& path, const char* name) {
     if (!gunBody) return;
     const engine::Quaternion rot = gunBody->transform()->localRotation();
-    ReleaseGameObject();
+    // A body missing from the bundle leaves the gun its old one: released
+    // first, the seat would be left with no gun to fire or split.
     By_GameContain* game = gameContainer();
     engine::SceneObject* body = game ? game->GetGameObject(path) : nullptr;
     if (!body) return;
+    ReleaseGameObject();
     if (name) body->setName(name);
     gunBody = engine::Ref<engine::SceneObject>(body);
     body->transform()->setParent(objParent ? objParent->transform() : nullptr, false);

@@ -625,6 +625,116 @@ TEST(FishGameTableTest, AGodLampsFishComesAfterTheLampAndPassesItsPortalUncaught
     EXPECT_EQ(seated.table.tourKills(), (std::map<uint32_t, size_t>{{294, 1}}));
 }
 
+// The first game's table orders a fish to attack at its frame (31: seat 0,
+// the order's count as its shot id, shot type 0, main id, sub id); no net
+// kills the fish before the order's end, and one after it does.
+TEST(FishGameTableTest, TheFirstGamesTableOrdersAnAttackAndSparesTheFishUntilItsEnd) {
+    TablePlan plan;
+    plan.killPercent = 100;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.attacks = {{.at = 2, .until = 4, .mainId = 1, .type = 8, .target = 0}};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    // Net of shot 7, seat 0, bet 10: fish 1 (type 8).
+    const Bytes net = golden(36, {{0, "06 07 1400"}, {16, "0a00000000000000"}, {32, "20400000"}});
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read(), golden(32, {{0, "06 07 0000 a0860100"}, {16, "0a00000000000000"}}));
+    ASSERT_TRUE(seated.advanceTo(2));
+    EXPECT_EQ(client.read(), hexBytes("1f 00 01 00 01000000 00000000"));
+    EXPECT_FALSE(seated.advanceTo(3));  // nothing more is due
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read(), golden(32, {{0, "06 07 0000 a0860100"}, {16, "0a00000000000000"}}));
+    EXPECT_FALSE(seated.advanceTo(4));
+    ASSERT_TRUE(client.send(net));
+    EXPECT_EQ(client.read(), golden(36, {{0, "06 07 1000 b4860100"}, {16, "0a00000000000000"}, {32, "20400000"}}));
+    EXPECT_TRUE(client.silent());
+    EXPECT_EQ(seated.table.counts().attackOrders, 1u);
+    EXPECT_EQ(seated.table.counts().kills, 1u);
+}
+
+// The first game's table gives the seat a support weapon (40: seat 0, prop
+// 365, phase 0 taken up) and has it thrown (phase 1) at their frames.
+TEST(FishGameTableTest, TheFirstGamesTableGivesTheSeatASupportWeaponAndThrowsIt) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.supports = {{.at = 2, .thrownAt = 3, .propId = 365}};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(2));
+    EXPECT_EQ(client.read(), hexBytes("28 00 6d01 00 00"));
+    ASSERT_TRUE(seated.advanceTo(3));
+    EXPECT_EQ(client.read(), hexBytes("28 00 6d01 01 00"));
+    EXPECT_TRUE(client.silent());
+    EXPECT_EQ(seated.table.counts().supportsTaken, 1u);
+    EXPECT_EQ(seated.table.counts().supportsThrown, 1u);
+}
+
+// The first game's table grants the seat a through shot (19: seat 0, its
+// gold, special type 1 at 152); the seat's next shot marked as one is echoed
+// and costs nothing, a second marked shot is refused, and the shot is over
+// (117) its frames after the table heard it.
+TEST(FishGameTableTest, TheFirstGamesTableGrantsAThroughShotFreeOnceAndEndsIt) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.throughShot = {.at = 2, .lasts = 3};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(2));
+    const Bytes grant = client.read();
+    ASSERT_EQ(grant.size(), 160u);
+    EXPECT_EQ(Bytes(grant.begin(), grant.begin() + 8), hexBytes("13 00 00 00 0000 0000"));
+    EXPECT_EQ(Bytes(grant.begin() + 16, grant.begin() + 32), hexBytes("d2040000 00000000 a086010000000000"));
+    EXPECT_EQ(grant[152], 1);
+    const int64_t goldBefore = seated.table.gold();
+    // [5][shot id 7][angle][virtual 0][seat 0][bet 10 LE64][through 1][multiply 0], padded to 24.
+    Bytes shot = hexBytes("05 07 0000 00 00 0000 0a00000000000000 01 00 000000000000");
+    ASSERT_TRUE(client.send(shot));
+    EXPECT_EQ(client.read(), shot);
+    EXPECT_EQ(seated.table.gold(), goldBefore);
+    shot[1] = 8;
+    ASSERT_TRUE(client.send(shot));
+    EXPECT_EQ(client.read(), hexBytes("04 00 01 01 00"));  // seat 0 refused, a through shot, barrel 0
+    EXPECT_EQ(seated.table.gold(), goldBefore);
+    ASSERT_TRUE(seated.advanceTo(5));
+    EXPECT_EQ(client.read(), hexBytes("75 00 07"));
+    EXPECT_TRUE(client.silent());
+    EXPECT_EQ(seated.table.counts().throughGranted, 1u);
+    EXPECT_EQ(seated.table.counts().throughFired, 1u);
+    EXPECT_EQ(seated.table.counts().throughEnded, 1u);
+}
+
+// A granted through shot that falls on the table's refusal count is still
+// fired free: it took nothing, so a refusal would keep coins never paid.
+TEST(FishGameTableTest, AGrantedThroughShotIsNotRefusedOnTheRefusalCount) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.failEvery = 1;
+    plan.throughShot = {.at = 2, .lasts = 3};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(2));
+    ASSERT_EQ(client.read().size(), 160u);
+    const int64_t goldBefore = seated.table.gold();
+    const Bytes shot = hexBytes("05 07 0000 00 00 0000 0a00000000000000 01 00 000000000000");
+    ASSERT_TRUE(client.send(shot));
+    EXPECT_EQ(client.read(), shot);
+    EXPECT_EQ(seated.table.gold(), goldBefore);
+    // A plain shot on the count is refused as before, and keeps its bet.
+    ASSERT_TRUE(client.send(hexBytes("05 08 0000 00 00 0000 0a00000000000000 00 00 000000000000")));
+    EXPECT_EQ(client.read(), hexBytes("04 00 01 00 00"));
+    EXPECT_EQ(seated.table.gold(), goldBefore - 10);
+    EXPECT_EQ(seated.table.counts().throughFired, 1u);
+    EXPECT_EQ(seated.table.counts().refusedShots, 1u);
+}
+
 // A tour kind's drop rides on its death in the first game's net result: the
 // fish word's drop bit, then prop 1 and 2 and their counts; no other death
 // drops anything.
@@ -742,7 +852,9 @@ TEST(FishGameTableTest, ABossStageIsToldAndItsFishComeWhenTheGameBringsThem) {
 // a puffer king and an octopus turn violent (4), a jellyfish slows down
 // under ice (1, one slow step in bits 21-23) and a sea horse stands still
 // under a freeze (5, the hold bit 24), each 6 frames after its telling and
-// for 40 frames; a fish of another kind is told no status.
+// for 40 frames; a fish of another kind is told no status. The puffer king
+// and the octopus are then ordered to attack the seat (31), 50 frames after
+// their telling: the octopus at its attack point 1, before seat 0's gun.
 TEST(FishGameTableTest, TheFirstGamesDemoToldItsFishTheirStatuses) {
     TablePlan plan;
     plan.special.at = -1;
@@ -756,11 +868,12 @@ TEST(FishGameTableTest, TheFirstGamesDemoToldItsFishTheirStatuses) {
     SeatedTable seated(plan);
     TableClient& client = seated.client;
     ASSERT_TRUE(seated.advanceTo(60));
-    std::vector<Bytes> statuses;
-    for (int i = 0; i < 24 && statuses.size() < 10; ++i) {
+    std::vector<Bytes> statuses, attacks;
+    for (int i = 0; i < 30 && statuses.size() + attacks.size() < 12; ++i) {
         Bytes m = client.read();
         if (m.empty()) break;
         if (m[0] == 54 || m[0] == 55) statuses.push_back(m);
+        if (m[0] == 31) attacks.push_back(m);
     }
     EXPECT_TRUE(client.silent());
     // [55][2 units of 20 frames][sub id][0][main id][extra: the status in bits 25-31, its effects below];
@@ -773,6 +886,10 @@ TEST(FishGameTableTest, TheFirstGamesDemoToldItsFishTheirStatuses) {
         hexBytes("36 01 00 00 09000000"),          hexBytes("36 05 00 00 0a000000"),
     };
     EXPECT_EQ(statuses, expected);
+    // [31][target][shot id][shot type][main id][sub id].
+    EXPECT_EQ(attacks, (std::vector<Bytes>{hexBytes("1f 00 01 00 08000000 00000000"),
+                                           hexBytes("1f 01 02 00 03020100 00000000")}));
+    EXPECT_EQ(seated.table.counts().attackOrders, 2u);
 }
 
 // A new stage's notice (8, effect 1) starts the stage's frames again: the

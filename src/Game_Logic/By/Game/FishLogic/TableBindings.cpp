@@ -6,6 +6,7 @@
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameContain.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_GameFishData.h"
+#include "Game_Logic/By/Game/FishLogic/ItemManager/By_GunContain.h"
 #include "Game_Logic/By/Fish/By_FishBase.h"
 #include "Game_Logic/By/Game/FishLogic/TollGate/By_FishTollGate.h"
 #include "Game_Logic/By/Game/UdpMsgHandler/By_HandlerContext.h"
@@ -103,6 +104,7 @@ void bindContainers() {
         .prop("tableItem", [](const C& c) { return c.tableItem; })
         .prop("m_fishContain", [](const C& c) { return c.m_fishContain.get(); })
         .prop("m_fishTollGate", [](const C& c) { return c.m_fishTollGate.get(); })
+        .prop("m_gunContain", [](const C& c) { return dynamic_cast<By_GunContain*>(c.m_gunContain.get()); })
         .field("m_gunCamera", &C::m_gunCamera)
         .field("m_uiCamera", &C::m_uiCamera)
         .field("m_fishCamera", &C::m_fishCamera)
@@ -142,7 +144,24 @@ void bindContainers() {
         .method("RemoveSpeStatus", [](F& f, int32_t mainId, int32_t subId, int32_t status) {
             f.RemoveSpeStatus(mainId, subId, static_cast<By_FishSpeStatus>(status));
         })
+        // The attack orders the table script passes on (31): the fish of both
+        // ids attacks; false when none lives or it refused the attack.
+        .method("Attack",
+                [](F& f, int32_t mainId, int32_t subId, int32_t target, int32_t shotId, int32_t shotType) {
+                    for (By_FishBase* fish : f.m_lisFishs)
+                        if (fish->m_iMainID == mainId && fish->m_iSubID == subId) {
+                            fish->Attack(target, shotId, shotType);
+                            return fish->m_fishStatus == By_FishBase::FishStatus::ATTACK_FISH_STATUS;
+                        }
+                    return false;
+                })
         .method("AdjustPosition", &F::AdjustPosition);
+    // The support weapons the table script takes up and throws for a seat (40).
+    using Gu = By_GunContain;
+    reg::Class<Gu>("By_GunContain")
+        .method("ChangeToSpeGun", &Gu::ChangeToSpeGun)
+        .method("ThrowMine", &Gu::ThrowMine)
+        .method("ThrowNuclear", &Gu::ThrowNuclear);
     using G = By_FishTollGate;
     reg::Class<G>("By_FishTollGate")
         .field("m_iNowTollGateID", &G::m_iNowTollGateID)

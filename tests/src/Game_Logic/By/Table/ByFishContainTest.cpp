@@ -4,6 +4,7 @@
 #include "ByTableFixture.h"
 #include "Game_Logic/By/Data/By_FishTrackUtil.h"
 #include "Game_Logic/By/Game/FishLogic/ItemManager/By_FishGroup.h"
+#include "engine/lua/LuaHost.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 
@@ -271,6 +272,31 @@ TEST_F(ByFishContain, ThePlainFishWithoutABodyIsRefused) {
     fish().Update();
     EXPECT_TRUE(fish().m_lisFishs.empty());
     EXPECT_EQ(logs.count(engine::log::Level::Error, "By_FishBase 获得鱼身体模型为null，鱼类型编号=3，模型路径=by/game/fish/prefab/3"), 1);
+}
+
+// The table script passes an attack order to the fish container: the fish
+// of both ids attacks (true); ids of no living fish, or a fish that cannot
+// change to an attack (dead), answer false.
+TEST_F(ByFishContain, TheScriptsAttackOrderReachesTheFishOfBothIds) {
+    RecordingFish* swimming = add(16, 40, 2);
+    RecordingFish* dead = add(16, 41, 0);
+    ASSERT_TRUE(swimming && dead);
+    dead->m_fishStatus = By_FishBase::FishStatus::DEAD_FISH_STATUS;
+    auto game = engine::lua::LuaHost::create();
+    game->init(true);
+    game->setErrorHook([](const std::string& text) { ADD_FAILURE() << text; });
+    ASSERT_TRUE(game->doString(R"(
+        local fish = By_GameContain.Instance.m_fishContain
+        other = fish:Attack(40, 3, 1, 7, 0)
+        dead = fish:Attack(41, 0, 1, 8, 0)
+        attacked = fish:Attack(40, 2, 1, 9, 0)
+    )"));
+    EXPECT_FALSE(game->global("other").asBool());
+    EXPECT_FALSE(game->global("dead").asBool());
+    EXPECT_TRUE(game->global("attacked").asBool());
+    EXPECT_EQ(swimming->m_fishStatus, By_FishBase::FishStatus::ATTACK_FISH_STATUS);
+    EXPECT_EQ(dead->m_fishStatus, By_FishBase::FishStatus::DEAD_FISH_STATUS);
+    EXPECT_EQ(logs.count("By_FishBase HandleAttack Target:1 ShotID:9 iShotType:0"), 1);
 }
 
 class ByFishGroup : public ByTableTest {

@@ -9,6 +9,7 @@
 -- reads the game's profiles (fish values, bets, skills) when it starts.
 -- The statuses told and ended are counted by name, whether passed on or not.
 by_gamemsg = { seen = 0, taken = 0, main = 0, lastMain = -1, boss = -1, freezeShots = 0,
+               attacks = { told = 0, started = 0 }, supports = { taken = 0, thrown = 0 },
                told = { ice = 0, electric = 0, defence = 0, violence = 0, freeze = 0, show = 0 },
                ended = { ice = 0, electric = 0, defence = 0, violence = 0, freeze = 0, show = 0 } }
 By_ConfigManager.loadConfig("by/game/profiles/by_persistdata")
@@ -20,6 +21,12 @@ local STATUS_COMES, STATUS_GOES = 55, 54
 -- A freeze shot the table fires from a seat (84) has no native handler either:
 -- the script hands it to the game's skill handler, whose gun fires it.
 local FREEZE_SHOT = 84
+-- A fish's attack order (31) has none: the script tells the fish to attack.
+local FISH_ATTACK = 31
+-- Nor a seat's support weapon (40): the script has the gun container take it
+-- up in place of the seat's gun, then throw it.
+local SUPPORT = 40
+local SEA_MINE = 365
 local FISH_KEEPS = { [2] = true, [3] = true, [4] = true }  -- electric, defence, violence
 local STATUS_NAMES = { [1] = "ice", [2] = "electric", [3] = "defence", [4] = "violence", [5] = "freeze", [6] = "show" }
 
@@ -58,8 +65,42 @@ local function fishStatus(id, message)
     return false
 end
 
+-- [31][target][shot id][shot type][main id][sub id], little-endian: the
+-- target is a seat, or an octopus's attack point.
+local function fishAttack(message)
+    local bytes = type(message) == "string" and message or (message and message:tostring())
+    if type(bytes) ~= "string" or #bytes < 12 then return false end
+    local _, target, shot, shotType, main, sub = string.unpack("<BBBBI4I4", bytes)
+    m.attacks.told = m.attacks.told + 1
+    local fish = fishes()
+    if fish and fish:Attack(main, sub, target, shot, shotType) then m.attacks.started = m.attacks.started + 1 end
+    return true
+end
+
+-- [40][seat][prop id][phase: 0 taken up, 1 thrown][0], little-endian.
+local function support(message)
+    local bytes = type(message) == "string" and message or (message and message:tostring())
+    if type(bytes) ~= "string" or #bytes < 6 then return false end
+    local _, seat, prop, phase = string.unpack("<BBI2B", bytes)
+    local game = By_GameContain.Instance
+    local guns = game and game.m_gunContain
+    if not guns then return false end
+    if phase == 0 then
+        local own = seat == By_TableItem.g_iServerPos
+        local player = own and By_TableItem.g_pSelfNode or nil
+        guns:ChangeToSpeGun(player and player.curBetValue or 0, own, seat, seat, prop)
+        m.supports.taken = m.supports.taken + 1
+    else
+        if prop == SEA_MINE then guns:ThrowMine(seat) else guns:ThrowNuclear(seat) end
+        m.supports.thrown = m.supports.thrown + 1
+    end
+    return true
+end
+
 function m.handleMsg(id, bytes, length)
     m.seen = m.seen + 1
+    if id == FISH_ATTACK then return fishAttack(bytes) end
+    if id == SUPPORT then return support(bytes) end
     if id == STATUS_COMES or id == STATUS_GOES then
         return fishStatus(id, bytes)
     end
