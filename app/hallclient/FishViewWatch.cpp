@@ -163,22 +163,23 @@ void FishViewWatch::frame() {
         for (const auto& m : context->FishMaterials) {
             if (!m || m->shaderName().empty()) continue;
             const float now = look(*m);
-            auto rest = rest_.find(m.get());
+            auto rest = rest_.find(m->instanceId());
             if (state == FishRendererStates::FadeIn) {
                 life.sawFadeIn = true;
                 ++life.fadeFrames;
                 life.fadeLow = life.fadeLow ? std::min(*life.fadeLow, now) : now;
             } else if (state == FishRendererStates::FadeOut) {
-                if (rest != rest_.end() && now < rest->second - kSame) life.fadedOut = true;
+                if (rest != rest_.end() && now < rest->second.look - kSame) life.fadedOut = true;
             } else if (state == FishRendererStates::Normal && body->activeInHierarchy()) {
                 life.rested = true;
                 if (life.fadeLow && !life.fadedIn) life.fadedIn = *life.fadeLow < now - kSame;
                 if (rest == rest_.end()) {
-                    if (life.fadedIn) rest_.emplace(m.get(), now);
-                } else if (std::fabs(now - rest->second) > kSame && offRest_.empty()) {
+                    if (life.fadedIn) rest_.emplace(m->instanceId(), Rest{now, f->m_iMainID});
+                } else if (std::fabs(now - rest->second.look) > kSame && offRest_.empty()) {
                     offRest_ = fmt::format("the body of fish {} (type {}) rests at a look of {:.2f} ({}), its first life's "
-                                           "rest was {:.2f}",
-                                           f->m_iMainID, f->m_iFishType, now, m->shaderName(), rest->second);
+                                           "(fish {}) rest was {:.2f}",
+                                           f->m_iMainID, f->m_iFishType, now, m->shaderName(), rest->second.mainId,
+                                           rest->second.look);
                 } else {
                     restingKinds_.insert(f->m_iFishType);
                 }

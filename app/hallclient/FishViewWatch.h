@@ -42,7 +42,14 @@ private:
         bool hasIce = false;
     };
     std::map<int32_t, Life> lives_;              // by main id
-    std::map<const engine::Material*, float> rest_;  // a material's look at its first rest
+    // A material's look at its first rest, and the fish it then drew, by the
+    // material's instance id: a freed material's address may come back as
+    // another kind's, its id never does.
+    struct Rest {
+        float look = 0;
+        int32_t mainId = 0;
+    };
+    std::map<int64_t, Rest> rest_;
     std::string offRest_;                        // the first body seen resting off its kind's rest
     std::set<int32_t> restingKinds_;
     struct Sheet {
