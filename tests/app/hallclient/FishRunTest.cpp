@@ -1792,8 +1792,10 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
             else if (std::string(c.game) == "56") plantTour(content, c.table, sparedTour(content, c.table));
             else plantTour(content, c.table, "");
         }
+        // The resource check verifies a file per 0.02 s: the largest table's
+        // bundle of over 400 files takes more than 6 s of it.
         runs.push_back(startClient(std::string("--game ") + c.game +
-                                   " --clock stepped --duration 0.2 --play 3 --step-timeout 6 --log-level error "
+                                   " --clock stepped --duration 0.2 --play 3 --step-timeout 15 --log-level error "
                                    "--content " + content.string()));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
