@@ -1228,7 +1228,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
-         " and began again, 0 old fish stayed, small scores ", 3,
+         // His paused fire's touches may come between, as the seed has it.
+         " and began again, 0 old fish stayed, ", 3,
          // Fish 174's charge fails one way or the other, as the seed draws it.
          " melee steps to his gun, 1 arrived, 2 attack orders, 2 fish attacked, 1 shots hit his gun, 7 of 7 boss arrivals noticed, tour kinds 27 of 27 seen, "
          "27 of 27 died, 4 performances started, 4 finished, 4 of 4 perform deaths performed, "
@@ -1253,8 +1254,8 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          "in the timeline torvekby1/game/fish/prefab/eff_dead_1581_timeline, fish 200124 fishType=1581"},
     };
     // The seat beside him left, its player and gun gone with him.
-    cases.front().end = ", seats left 1 of 1 cleared of player and gun, performances settled 3 of 3 played, score boards "
-                        "3 of 3 flown to the killer's seat and 3 put away, gold bursts 3 of 3 exploded";
+    cases.front().end = " fish swam on, seats left 1 of 1 cleared of player and gun, performances settled 3 of 3 played, "
+                        "score boards 3 of 3 flown to the killer's seat and 3 put away, gold bursts 3 of 3 exploded, split gun: ";
     expectPlantedRuns(cases);
 }
 
