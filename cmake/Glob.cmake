@@ -85,13 +85,12 @@ function(hall_add_test_folders root depth)
     if(NOT HALL_TSAN)
       target_link_options(${name} PRIVATE -no-pie)
     endif()
-    # Each client test runs whole clients (up to three side by side) against an
-    # embedded operator. On the stepped clock such a run waits for the wall
-    # between frames (its peers keep wall time): the largest fishing table's
-    # tour took 178 s of wall for 115 s of CPU under the sanitizers, three
-    # clients together. Counted as two slots, an 8-way ctest runs up to four of
-    # them at once, or fewer beside short tests, and still leaves those runs
-    # cores to spare; counted as four, most of the machine sat idle under them.
+    # Each client test runs whole clients (one, or up to three side by side,
+    # a few short ones more) against an embedded operator; on the stepped clock
+    # such a run computes its frames back to back, about a core per client.
+    # Counted as two slots, an 8-way ctest runs up to four of them at once, or
+    # fewer beside short tests. A planted fishing run ("FishRunTest.<List>/
+    # <case>") is one client: one slot.
     # The whole runs take minutes each, the other tests seconds. A ctest that has
     # no timings of its own yet (a clean clone, as CI has) orders the tests by
     # this cost: the whole runs start first and the short tests fill the cores
@@ -99,12 +98,16 @@ function(hall_add_test_folders root depth)
     set(weight 1)
     set(limit 120)
     set(cost 1)
+    set(filter "")
     if(name STREQUAL "tests_app_hallclient")
       set(weight 2)
       set(limit 300)
       set(cost 150)
+      gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "FishRunTest.*/*"
+        PROPERTIES TIMEOUT ${limit} PROCESSORS 1 COST ${cost} ENVIRONMENT "HALL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+      set(filter "-FishRunTest.*/*")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "${filter}"
       PROPERTIES TIMEOUT ${limit} PROCESSORS ${weight} COST ${cost} ENVIRONMENT "HALL_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
   endforeach()
 endfunction()

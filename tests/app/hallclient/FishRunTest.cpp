@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -145,6 +146,62 @@ void expectPlantedRuns(const std::vector<PlantedRun>& cases) {
             << c.name << " at seed " << c.seed << "\n" << r.out;
     }
 }
+
+// A list of planted runs, each registered as a test of its own
+// ("FishRunTest.<List>/<case>"): the test runner spreads their clients over
+// the machine's cores, where a test that started all of its runs at once
+// overloaded a CI machine and ran into its time limit. They share the
+// suite's plain fixture, as gtest asks of one suite's tests.
+using PlantedRunList = std::vector<PlantedRun> (*)();
+
+class PlantedRunTest : public testing::Test {
+public:
+    PlantedRunTest(PlantedRunList list, size_t index) : list_(list), index_(index) {}
+    void TestBody() override {
+        const std::vector<PlantedRun> cases = list_();
+        ASSERT_LT(index_, cases.size());
+        expectPlantedRuns({cases[index_]});
+    }
+
+private:
+    PlantedRunList list_;
+    size_t index_;
+};
+
+// A case's test name: the words of its name joined by underscores, its seed
+// when it is not the usual one.
+std::string plantedRunName(const PlantedRun& c) {
+    std::string name;
+    bool gap = false;
+    for (const char ch : std::string(c.name)) {
+        if (std::isalnum(static_cast<unsigned char>(ch))) {
+            if (gap && !name.empty()) name += '_';
+            name += ch;
+            gap = false;
+        } else if (ch != '\'') {
+            gap = true;
+        }
+    }
+    if (c.seed != PlantedRun{}.seed) name += "_at_seed_" + std::to_string(c.seed);
+    return name;
+}
+
+bool registerPlantedRuns(const char* list, PlantedRunList cases, int line) {
+    const std::vector<PlantedRun> all = cases();
+    std::set<std::string> taken;
+    for (size_t i = 0; i < all.size(); ++i) {
+        std::string name = plantedRunName(all[i]);
+        if (!taken.insert(name).second) name += "_" + std::to_string(i);
+        testing::RegisterTest("FishRunTest", (std::string(list) + "/" + name).c_str(), nullptr, nullptr, __FILE__, line,
+                              [cases, i]() -> testing::Test* { return new PlantedRunTest(cases, i); });
+    }
+    return true;
+}
+
+#define PLANTED_RUNS(List)                                                                     \
+    std::vector<PlantedRun> List();                                                             \
+    [[maybe_unused]] const bool List##Registered = registerPlantedRuns(#List, List, __LINE__); \
+    std::vector<PlantedRun> List()
 
 // Writes a table's tour in a copy of the content.
 void writeTour(const fs::path& content, const std::string& table, const std::string& tour) {
@@ -1162,7 +1219,7 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
 // all-screen bomb that dies without its blast and a god lamp's fish that
 // comes without its summon tip. Without
 // --play the stepped play lasts the whole tour.
-TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
+PLANTED_RUNS(TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     const auto without = [](const std::string& type) {
         return [type](const fs::path& content) {
             std::ifstream demo(content / "operator/fishtables/torvekby1_tour.txt");
@@ -1256,14 +1313,14 @@ TEST(FishRunTest, TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
     // The seat beside him left, its player and gun gone with him.
     cases.front().end = " fish swam on, seats left 1 of 1 cleared of player and gun, performances settled 3 of 3 played, "
                         "score boards 3 of 3 flown to the killer's seat and 3 put away, gold bursts 3 of 3 exploded, split gun: ";
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // A kill the game pays twice fails the step whatever the order the tour's
 // fish die in and their shows end, which the seed moves; the demo's tour at
 // one of those seeds (where fish in front of a tour fish took his shots
 // until he locked on it) passes.
-TEST(FishRunTest, TheLargestTablesKillPaidTwiceFailsAtEverySeed) {
+PLANTED_RUNS(TheLargestTablesKillPaidTwiceFailsAtEverySeed) {
     std::vector<PlantedRun> cases;
     for (const int seed : {0, 1, 2, 7, 8}) {
         PlantedRun c{"a show's kill paid twice", plantPaidTwice, "FAILED: game 57: the seat's gold ", " (600 coins apart; "};
@@ -1273,7 +1330,7 @@ TEST(FishRunTest, TheLargestTablesKillPaidTwiceFailsAtEverySeed) {
     PlantedRun demo{"whole tour", nullptr, "ok (fish ", " locks on a kind asked, "};
     demo.seed = 1;
     cases.push_back(demo);
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // The tour's group fish (its profile's group flag) carries fish 2, 3 and 4
@@ -1281,7 +1338,7 @@ TEST(FishRunTest, TheLargestTablesKillPaidTwiceFailsAtEverySeed) {
 // through the table scene's camera shake system: a group whose body lost
 // its members and a scene without the shake system each fail the step
 // naming what went wrong.
-TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoWrong) {
+PLANTED_RUNS(TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoWrong) {
     // The group fish's body lost its member fish: what is left of it still swims and dies.
     const auto noMembers = [](const fs::path& content) {
         rewriteJson(content / "bundles/torvekby1/game/fish/prefab/40/40.tpl.json", [](nlohmann::ordered_json& doc) {
@@ -1315,7 +1372,7 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
         {"no camera shake system", noCameraShake,
          "FAILED: game 57: 5 coin bursts that shake the screen showed, and the fish cameras never moved"},
     };
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // The small fish of the largest table are drawn with materials the game
@@ -1325,7 +1382,7 @@ TEST(FishRunTest, TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoW
 // renderers the freeze does not look for, a glow's sprite sheet that
 // cannot play, and a main camera that cannot grab the screen the hero's
 // distorting sparks are drawn over each fail the step.
-TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails) {
+PLANTED_RUNS(TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails) {
     const fs::path prefabs = "bundles/torvekby1/game/fish/prefab";
     const auto unfadable = [prefabs](const fs::path& content) {
         ASSERT_TRUE(replaceInFile(content / prefabs / "2/fish_2_skin.asset.json", "\"Qv/Addmul_Fresnel\"",
@@ -1385,7 +1442,7 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
          " (type 2) came in at full view: its body's fade-in never ran (Qv/Opaque; 0 frames seen)"},
         {"ice drawn by plain renderers", plainIce, "FAILED: game 57: fish ", " froze and its ice never showed"},
     };
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // The gold dragon's show darkens the background through the main camera's
@@ -1393,7 +1450,7 @@ TEST(FishRunTest, TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails)
 // scene's shake service while its sequence's camera-shake clip is on: a
 // main camera without its mask and a scene without the shake service each
 // fail the step naming what went wrong.
-TEST(FishRunTest, TheLargestTablesShowsDarkenAndShakeTheScreenOrTheStepFails) {
+PLANTED_RUNS(TheLargestTablesShowsDarkenAndShakeTheScreenOrTheStepFails) {
     const fs::path scene = "bundles/torvekby1/scenes/torvekby1_game.scene.json";
     const auto noBackgroundMask = [](const fs::path& content) { dropMainCameraComponent(content, "AddScreenMask"); };
     const auto noShakeService = [scene](const fs::path& content) {
@@ -1413,26 +1470,20 @@ TEST(FishRunTest, TheLargestTablesShowsDarkenAndShakeTheScreenOrTheStepFails) {
         {"no shake service", noShakeService,
          "FAILED: game 57: the camera-shake track of eff_dead_161_timeline", " played and never started a shake"},
     };
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // Fish 1581's show rolls its multiplier wheel to the table's multiplier and
 // its score board to what the table paid, and ends by its own finish: a show
 // that lost its finish, a wheel whose image of the multiplier is gone and a
 // missing wheel atlas each fail the step naming what went wrong.
-TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWrong) {
+PLANTED_RUNS(TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWrong) {
     const fs::path show = "bundles/torvekby1/game/fish/prefab/eff_dead_1581_timeline";
     const fs::path atlas = "bundles/torvekby1/atlas/fish/1581/fish_1581_atlas";
-    const auto& rewrite = rewriteJson;
-    struct Case {
-        const char* name;
-        std::function<void(const fs::path&)> plant;
-        std::string text;
-    };
-    const Case cases[] = {
+    return {
         {"no finish",
-         [&](const fs::path& content) {
-             rewrite(content / show / "reactions.asset.json", [](nlohmann::ordered_json& clip) {
+         [=](const fs::path& content) {
+             rewriteJson(content / show / "reactions.asset.json", [](nlohmann::ordered_json& clip) {
                  auto& events = clip["events"];
                  events.erase(std::remove_if(events.begin(), events.end(),
                                              [](const auto& e) { return e.value("method", "") == "DoFinish"; }),
@@ -1441,16 +1492,16 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
          },
          "FAILED: game 57: the performance of fish 200124 (type 1581) was released without its finish"},
         {"no image of the multiplier",
-         [&](const fs::path& content) {
-             rewrite(content / atlas / "fish_1581_atlas.atlas.json", [](nlohmann::ordered_json& a) {
+         [=](const fs::path& content) {
+             rewriteJson(content / atlas / "fish_1581_atlas.atlas.json", [](nlohmann::ordered_json& a) {
                  for (auto& sprite : a["sprites"])
                      if (sprite["name"] == "mgy_multy_3") sprite["name"] = "mgy_multy_9";
              });
          },
          "FAILED: game 57: the multiplier wheel of fish 200124 (type 1581) rests on \"\", the table's multiplier is 3"},
         {"no stretch of the wheel's success",
-         [&](const fs::path& content) {
-             rewrite(content / show / "show.asset.json", [](nlohmann::ordered_json& timeline) {
+         [=](const fs::path& content) {
+             rewriteJson(content / show / "show.asset.json", [](nlohmann::ordered_json& timeline) {
                  for (auto& track : timeline["tracks"])
                      for (auto& clip : track["clips"])
                          if (clip.contains("fields") && clip["fields"].value("JumpName", "") == "MultySuccess")
@@ -1459,31 +1510,17 @@ TEST(FishRunTest, TheLargestTablesMultiplierWheelFailsTheStepWhereItsShowGoesWro
          },
          "FAILED: game 57: the performance of fish 200124 (type 1581) played the stretches Appear MultySuccess of its "
          "jump order Appear MultySuccess MultyIdle MultyIdle Final"},
-        {"no wheel atlas", [&](const fs::path& content) { fs::remove_all(content / atlas); },
+        {"no wheel atlas", [=](const fs::path& content) { fs::remove_all(content / atlas); },
          "FAILED: game 57: the game's content is missing or broken: [ignore_report]QARV_AssetLoader load asset failed: "
          "torvekby1/atlas/fish/1581/fish_1581_atlas"},
     };
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
-    for (const Case& c : cases) {
-        const fs::path& content = newContent(contents);
-        c.plant(content);
-        runs.push_back(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
-                                   "--log-level error --content " + content.string()));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Case& c = cases[i];
-        auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ", c.text}), "") << c.name << "\n" << r.out;
-    }
 }
 
 // His kill of the tour's pagoda takes its second level: its board must
 // name him as the occupant and the game must play his occupation show. A
 // pagoda whose art lost its boards and a screen without the show each fail
 // the step naming the pagoda.
-TEST(FishRunTest, TheLargestTablesPagodaFailsTheStepWhereItsOccupationGoesWrong) {
+PLANTED_RUNS(TheLargestTablesPagodaFailsTheStepWhereItsOccupationGoesWrong) {
     const auto noBoards = [](const fs::path& content) {
         rewriteJson(content / "bundles/torvekby1/game/fish/prefab/192/192.tpl.json", [](nlohmann::ordered_json& doc) {
             auto& children = doc["root"]["children"];
@@ -1501,7 +1538,7 @@ TEST(FishRunTest, TheLargestTablesPagodaFailsTheStepWhereItsOccupationGoesWrong)
          "FAILED: game 57: he took level 2 of the pagoda 200120 (type 192), and its board showed \"\" at level 0"},
         {"no occupation show", noShow, "FAILED: game 57: he took 1 pagodas, and the game played 0 occupation shows"},
     };
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // The hero bosses 161 and 174 walk the bottom of the table, each staged for
@@ -1511,7 +1548,7 @@ TEST(FishRunTest, TheLargestTablesPagodaFailsTheStepWhereItsOccupationGoesWrong)
 // table paid. A hero whose body lost its show camera, a combo show that never
 // adds its bursts and a loop missing from a show's timeline each fail the
 // step naming what went wrong.
-TEST(FishRunTest, TheLargestTablesHeroesFailTheStepWhereTheirCameraOrShowGoesWrong) {
+PLANTED_RUNS(TheLargestTablesHeroesFailTheStepWhereTheirCameraOrShowGoesWrong) {
     const fs::path prefab = "bundles/torvekby1/game/fish/prefab";
     const auto noShowCamera = [prefab](const fs::path& content) {
         rewriteJson(content / prefab / "161/161.tpl.json", [](nlohmann::ordered_json& doc) {
@@ -1561,14 +1598,14 @@ TEST(FishRunTest, TheLargestTablesHeroesFailTheStepWhereTheirCameraOrShowGoesWro
          "FAILED: game 57: the performance of fish 200127 (type 161) played the stretches Start Loop of its jump order "
          "Start Loop Loop Loop End1"},
     };
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // A show's settlement flies its own score board to the killer's seat and
 // puts it away, and each gold burst it opens explodes. A handler that hands
 // over no board and a burst its timeline never opens each fail the step
 // naming the show.
-TEST(FishRunTest, TheLargestTablesShowsSettleTheirBoardsAndBurstsOrTheStepFails) {
+PLANTED_RUNS(TheLargestTablesShowsSettleTheirBoardsAndBurstsOrTheStepFails) {
     const fs::path prefab = "bundles/torvekby1/game/fish/prefab";
     const auto noBoardHandedOver = [prefab](const fs::path& content) {
         rewriteJson(content / prefab / "eff_dead_161_timeline/eff_dead_161_timeline.tpl.json", [](nlohmann::ordered_json& doc) {
@@ -1587,18 +1624,18 @@ TEST(FishRunTest, TheLargestTablesShowsSettleTheirBoardsAndBurstsOrTheStepFails)
             }
         });
     };
-    expectPlantedRuns({
+    return {
         {"no board handed over", noBoardHandedOver,
          "FAILED: game 57: the score board of fish 200127 (type 161) never flew to its killer's seat"},
         {"a burst never opened", burstNeverOpens,
          "FAILED: game 57: the performance of fish 200128 (type 174) opened none of its gold bursts"},
-    });
+    };
 }
 
 // The stage's fish 31 is worth a wheel: the table pays his kill of it its
 // listed multiple, and his seat's wheel rolls up to that and rests there. A
 // wheel without its number fails the step naming what his kills paid.
-TEST(FishRunTest, TheLargestTablesWheelRestsOnWhatHisKillPaidOrTheStepFails) {
+PLANTED_RUNS(TheLargestTablesWheelRestsOnWhatHisKillPaidOrTheStepFails) {
     const auto noNumber = [](const fs::path& content) {
         rewriteJson(content / "bundles/torvekby1/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item/"
                               "qarv_zhuanpan_item.tpl.json",
@@ -1612,7 +1649,7 @@ TEST(FishRunTest, TheLargestTablesWheelRestsOnWhatHisKillPaidOrTheStepFails) {
         {"the demo's", nullptr, "ok", "his wheel rolled, rested on "},
         {"no number", noNumber, "FAILED: game 57: his kills paid ", "and his wheel never rolled"},
     };
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // A multiplier of 5 always gets the wheel's special stop: the wheel stops a
@@ -1637,7 +1674,7 @@ TEST(FishRunTest, TheLargestTablesSpecialWheelStopTurnsBackToTheTablesMultiplier
 // touches its show's skip, the show ends at once and that seat's wheel
 // shows what the table paid it. A skip his touch cannot reach and a wheel
 // without its number each fail the step naming the show.
-TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGoesWrong) {
+PLANTED_RUNS(TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGoesWrong) {
     const fs::path skip = "bundles/torvekby1/newby/game/ui/fishgame_btnskip/fishgame_btnskip.tpl.json";
     const fs::path wheel =
         "bundles/torvekby1/game/fish_panel/qarv_zhuanpan/qarv_zhuanpan_ui/qarv_zhuanpan_item/qarv_zhuanpan_item.tpl.json";
@@ -1646,7 +1683,7 @@ TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGo
          "another seat's show of fish 200201: skip offered, ended at his touch, its wheel showing 400 of 400, "
          "the toll gate ended at frame "},
         {"out of reach",
-         [&](const fs::path& content) {
+         [=](const fs::path& content) {
              rewriteJson(content / skip, [](nlohmann::ordered_json& t) {
                  auto& button = t["root"]["children"][0];
                  button["components"][0]["raycastTarget"] = false;
@@ -1655,7 +1692,7 @@ TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGo
          },
          "FAILED: game 57: the show of fish 200201 (type 1506) went on after he touched its skip"},
         {"no number",
-         [&](const fs::path& content) {
+         [=](const fs::path& content) {
              rewriteJson(content / wheel, [](nlohmann::ordered_json& t) {
                  auto& parts = t["root"]["children"][0]["children"];
                  parts.erase(std::remove_if(parts.begin(), parts.end(),
@@ -1665,7 +1702,7 @@ TEST(FishRunTest, TheLargestTablesSpectatorShowIsSkippedAndFailsTheStepWhereItGo
          },
          "FAILED: game 57: the wheel of the seat that killed fish 200201 (type 1506) shows \"\", the table paid 400"},
     };
-    expectPlantedRuns(cases);
+    return cases;
 }
 
 // The player's freeze holds the largest table and its fish; a table that
@@ -1885,8 +1922,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
 // After the tour he takes each special gun in turn: a table that never
 // answers his change to the split gun, and a bundle without the laser
 // gun's barrel, each fail the step, naming the gun or the file.
-TEST(FishRunTest, TheLargestTablesSpecialGunsFailTheStepWhereTheyNeverCome) {
-    expectPlantedRuns({
+PLANTED_RUNS(TheLargestTablesSpecialGunsFailTheStepWhereTheyNeverCome) {
+    return {
         {"the split gun refused",
          [](const fs::path& content) {
              std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app) << "refuse-weapon 4\n";
@@ -1898,7 +1935,7 @@ TEST(FishRunTest, TheLargestTablesSpecialGunsFailTheStepWhereTheyNeverCome) {
              fs::remove_all(content / "bundles/torvekby1/game/gun_info/prefab/gun_barrel_1");
          },
          "FAILED: game 57: the game's content is missing or broken: ", "torvekby1/game/gun_info/prefab/gun_barrel_1"},
-    });
+    };
 }
 
 // The largest game's kill detail (67), as its table writes it before a kill's settlement.

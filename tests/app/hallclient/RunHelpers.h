@@ -74,9 +74,14 @@ inline std::vector<std::map<std::string, std::string>> seededTraces(const std::s
 }
 
 // Starts the client program next to this test program, merging its streams.
+// Under the address sanitizer a client held about 1.5 GB, a third of it
+// freed memory kept back to catch late uses: a client started here keeps
+// back less (unless ASAN_OPTIONS says otherwise), so that the clients of
+// eight tests at once fit a 24 GB machine.
 inline std::FILE* startClient(const std::string& args) {
     const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / "hallclient";
-    return ::popen((exe.string() + " " + args + " 2>&1").c_str(), "r");
+    return ::popen(("ASAN_OPTIONS=\"${ASAN_OPTIONS:-quarantine_size_mb=16}\" " + exe.string() + " " + args + " 2>&1").c_str(),
+                   "r");
 }
 
 // Reads a started client to its end.
