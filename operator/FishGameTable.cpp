@@ -817,8 +817,6 @@ void byDemoPlan(TablePlan& plan) {
     plan.throughShot = {kThroughAt, kThroughLasts};
     // The seat beside him fires a few shots once it came, its nets empty.
     plan.secondFire = {kSecondFireFrom, kSecondFireEvery, kSecondFireShots, kSecondNetAfter};
-    // The game's bundle holds the first weapon's bullet only.
-    plan.second.weapon = 0;
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
@@ -857,6 +855,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
             plan.multiples = rules->multiples;
             plan.otherMultiple = 0;
             plan.refusedSkills = rules->refusedSkills;
+            if (rules->secondWeapon) plan.second.weapon = *rules->secondWeapon;
         }
         if (tour) {
             std::string why;
