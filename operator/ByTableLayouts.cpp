@@ -109,6 +109,10 @@ Bytes support(uint8_t seat, uint16_t propId, uint8_t phase) {
     return LeRecord(6).u8(0, 40).u8(1, seat).u16(2, propId).u8(4, phase).b;
 }
 
+Bytes shot(uint8_t shotId, int16_t angle, uint8_t seat, int64_t bet) {
+    return LeRecord(24).u8(0, 5).u8(1, shotId).u16(2, uint16_t(angle)).u8(5, seat).u64(8, uint64_t(bet)).b;
+}
+
 }  // namespace localop::by
 
 namespace localop::by {

@@ -68,6 +68,9 @@ Bytes fishAttack(uint8_t target, uint8_t shotId, uint8_t shotType, uint32_t main
 // A seat's support weapon (40, 6 bytes): [40][seat][prop id LE16][phase: 0 taken up
 // in place of the gun, 1 thrown][0]. The sea mine is prop 365, the nuclear bomb 368.
 Bytes support(uint8_t seat, uint16_t propId, uint8_t phase);
+// A seat's shot (5) as the table tells the others at the table: 24 bytes, its
+// angle in whole degrees at 2, its seat at 5, its bet at 8.
+Bytes shot(uint8_t shotId, int16_t angle, uint8_t seat, int64_t bet);
 
 }  // namespace localop::by
 

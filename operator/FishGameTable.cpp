@@ -21,6 +21,10 @@ namespace {
 constexpr size_t kNetHead = 32, kShotSize = 24;
 constexpr int32_t kFrameMs = 50;
 constexpr int32_t kOvercountAfterArrival = 20;
+// The second seat's shots: their ids (apart from the player's), bet and angles.
+constexpr uint8_t kSecondShotIds = 200;
+constexpr int64_t kSecondBet = 10;
+constexpr std::array<int32_t, 4> kSecondAngles{-30, -10, 10, 30};
 // The second game's boss stage: its table frame, the special-fish flags of
 // a stone boss (0x02 | 0x08) and of a summoned spirit (0x40), and the
 // frames the game holds either before it brings it. The stage opens after
@@ -75,6 +79,7 @@ constexpr int32_t kMineAt = 95, kBombAt = 150, kThrownAfter = 15;
 // pay in flight would be counted twice once the grant sets the seat's gold);
 // over a second after its bullet was fired, before the next wave comes.
 constexpr int32_t kThroughAt = kByStageEndsAt + 80, kThroughLasts = 20;
+constexpr int32_t kSecondFireFrom = 30, kSecondFireEvery = 20, kSecondFireShots = 6, kSecondNetAfter = 10;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -383,6 +388,17 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
         // The second seat's net, settled for every client at the table, names more fish than it holds.
         if (plan_.faults.overcountNet && t == plan_.arriveAt + kOvercountAfterArrival)
             say(wire_.net(1, plan_.second.seat, 10, {{1, 0, 8}}, 4));
+        if (const TablePlan::SecondFire& s = plan_.secondFire; s.shots > 0 && s.every > 0 && t < plan_.leaveAt) {
+            const int32_t since = t - plan_.arriveAt - s.from;
+            if (since >= 0 && since % s.every == 0 && since / s.every < s.shots) {
+                const int32_t k = since / s.every;
+                say(by::shot(uint8_t(kSecondShotIds + k), int16_t(kSecondAngles[size_t(k) % kSecondAngles.size()]),
+                             plan_.second.seat, kSecondBet));
+            }
+            const int32_t netted = since - s.netAfter;
+            if (netted >= 0 && netted % s.every == 0 && netted / s.every < s.shots)
+                say(wire_.net(uint8_t(kSecondShotIds + netted / s.every), plan_.second.seat, kSecondBet, {}, -1));
+        }
     }
     sentUpTo_ = frame;
     return out;
@@ -799,6 +815,8 @@ void byDemoPlan(TablePlan& plan) {
     plan.freezeShots = {kByFreezeShotAt};
     plan.supports = {{kMineAt, kMineAt + kThrownAfter, kSeaMine}, {kBombAt, kBombAt + kThrownAfter, kNuclearBomb}};
     plan.throughShot = {kThroughAt, kThroughLasts};
+    // The seat beside him fires a few shots once it came, its nets empty.
+    plan.secondFire = {kSecondFireFrom, kSecondFireEvery, kSecondFireShots, kSecondNetAfter};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
@@ -837,6 +855,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
             plan.multiples = rules->multiples;
             plan.otherMultiple = 0;
             plan.refusedSkills = rules->refusedSkills;
+            if (rules->secondWeapon) plan.second.weapon = *rules->secondWeapon;
         }
         if (tour) {
             std::string why;
@@ -895,6 +914,12 @@ LoopbackOperator::StandIn fishGameTableStandIn(const FishTableWire& wire, StageS
         room.afterLogin(33, LeRecord(12).u32(0, mainPort).u32(4, kTablesPerPort).u32(8, kStartTable).b);
         room.afterLogin(79, LeRecord(12).u8(8, 15).b);
         room.seatAs(plan.seat, kTable);
+        // A second seat that fires is at the table when the player sits down: the room's player list names it.
+        if (plan.secondFire.shots > 0) {
+            const Bytes list = LocalCentre::playerList(
+                {{plan.second.userId, std::string(plan.second.nick), plan.second.gold, plan.second.seat, kTable}});
+            room.afterSitDown(208, Bytes(list.begin() + kInnerHeadSize, list.end()));
+        }
         publishFishLedger(room.room().gameId, [weak = std::weak_ptr<FishGameTable>(table)]() -> std::optional<FishLedger> {
             if (auto t = weak.lock()) return t->ledger();
             return std::nullopt;

@@ -141,6 +141,13 @@ struct TablePlan {
         int32_t at = -1, lasts = 0;
     };
     ThroughShot throughShot;
+    // The first game's second seat fires `shots` shots (5), one every `every`
+    // frames from `from` frames after it came; each one's net, naming no
+    // fish, follows `netAfter` frames later (6). None while it is away.
+    struct SecondFire {
+        int32_t from = 0, every = 0, shots = 0, netAfter = 0;
+    };
+    SecondFire secondFire;
     Boss boss;
     Faults faults;
 };

@@ -63,6 +63,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int32_t skill = -1;
             ok = bool(fields >> skill) && skill >= 0 && skill <= 0xFF;
             if (ok) rules.refusedSkills.insert(skill);
+        } else if (first == "second-weapon") {
+            int32_t weapon = -1;
+            ok = bool(fields >> weapon) && weapon >= 0 && weapon <= 0xFF;
+            if (ok) rules.secondWeapon = uint8_t(weapon);
         } else if (first == "refuse-weapon") {
             int32_t weapon = -1;
             ok = bool(fields >> weapon) && weapon >= 0 && weapon <= 0xFFFF;

@@ -54,6 +54,7 @@ struct FishPayRules {
     std::set<int32_t> refusedSkills;
     std::set<int32_t> refusedWeapons;  // "refuse-weapon N": the table never answers a change to weapon N
     std::optional<int32_t> freezeFrames;  // unset: the table's own
+    std::optional<uint8_t> secondWeapon;  // "second-weapon N": the seat beside him holds weapon N
     // A planted fault: the leave of the seat beside him names this user.
     std::optional<int32_t> leaveUser;
     std::set<uint32_t> arrivals;          // fish types announced as a boss arrival

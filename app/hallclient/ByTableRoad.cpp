@@ -201,14 +201,14 @@ protected:
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
                            "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, supports: {}, "
-                           "through shot: {}, stage: {}, prop drops: {}, guide: {}{}",
+                           "through shot: {}, second seat: {}, stage: {}, prop drops: {}, guide: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
                            closed_.size(), reopened_.size(), scriptNumber("by_gamemsg.told.violence"),
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
-                           slowed_.size(), freezeShotText(), attackText(), supportText(), throughText(), stageText(), drops_.text(),
+                           slowed_.size(), freezeShotText(), attackText(), supportText(), throughText(), secondText(), stageText(), drops_.text(),
                            guideText(),
                            untoured);
     }
@@ -270,6 +270,7 @@ protected:
         if (auto why = attackFailure()) return why;
         if (auto why = supportFailure()) return why;
         if (auto why = throughFailure()) return why;
+        if (auto why = secondFailure()) return why;
         return std::nullopt;
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
@@ -345,11 +346,15 @@ protected:
         }
         case 5:
             if (b.size() > 5 && int32_t(b[5] & 3) == seat) ++tally_.shots;
+            else if (b.size() > 5) ++second_.shots;
             break;
 
         case 6: {
             const auto head = uint32_t(messageLe(b, 2, 2));
-            if (int32_t(head & 3) != seat) break;
+            if (int32_t(head & 3) != seat) {
+                ++second_.nets;
+                break;
+            }
             const size_t count = head >> 4;
             // A result whose fish run past its bytes was dropped by the client.
             size_t at = 32, whole = 0;
@@ -423,7 +428,31 @@ private:
         noteAttacks(c->m_fishContain->m_lisFishs, dynamic_cast<By_FishShotContain*>(c->m_fishShotContain.get()));
         noteSupport(dynamic_cast<By_GunContain*>(c->m_gunContain.get()));
         noteThrough(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()));
+        noteSecond(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()));
     }
+
+    // The seat beside him: the shots the table told of it, the bullets of
+    // its that flew with their bodies, and its nets the table settled.
+    void noteSecond(const By_ShotContain* shots) const {
+        if (!shots) return;
+        for (const By_ShotBase* shot : shots->m_listShots)
+            if (shot && shot->GetPlayPos() != By_TableItem::g_iServerPos && shot->m_shotObj.get())
+                second_.flew.insert(shot->GetPlayPos() << 8 | shot->GetShotID());
+    }
+    // "6 shots told, 6 bullets flew, 6 nets".
+    std::string secondText() const {
+        return fmt::format("{} shots told, {} bullets flew, {} nets", second_.shots, second_.flew.size(),
+                           second_.nets);
+    }
+    std::optional<std::string> secondFailure() const {
+        if (second_.shots > 0 && second_.flew.size() < second_.shots)
+            return fmt::format("the second seat's shots: {}", secondText());
+        return std::nullopt;
+    }
+    mutable struct {
+        size_t shots = 0, nets = 0;
+        std::set<int32_t> flew;  // seat << 8 | shot id
+    } second_;
 
     // The helmets seen closed up under a defence, and those seen open again
     // after it; the giant attackers seen violent, and those seen swimming on

@@ -537,7 +537,8 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // Its first octopus and puffer king attack the seat's gun when ordered: the octopus's frozen shot hits
     // it, the puffer king's darts cross the board. The seat takes up a sea mine, then a nuclear bomb, in
     // place of its gun, throws each and has its gun back. Granted a through shot in the empty sea after
-    // the stage's end, it fires it free; the table ends it and the seat has its gun back.
+    // the stage's end, it fires it free; the table ends it and the seat has its gun back. The seat beside
+    // him fires a few shots: each one's bullet flies, and the table settles its net.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), freeze shots: 1 "
                                                    "fired, 1 taken by the script, 1 freeze nets reported, attacks: 2 "
                                                    "ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
@@ -545,10 +546,11 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "the script, 2 stood in place of the gun \\(nuclear bomb, sea "
                                                    "mine\\), 2 of 2 thrown, 2 gave the gun back, through shot: 1 "
                                                    "granted \\(held\\), 1 fired free, its bullet flew through, 1 "
-                                                   "ended \\(the gun back\\), stage: ended, "
+                                                   "ended \\(the gun back\\), second seat: ([1-9][0-9]*) shots "
+                                                   "told, \\1 bullets flew, \\1 nets, stage: ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
-                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\1\\), guide: tips told: "
+                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\2\\), guide: tips told: "
                                                    "cannon fire catch summon lock, By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "

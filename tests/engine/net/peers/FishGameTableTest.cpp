@@ -673,6 +673,34 @@ TEST(FishGameTableTest, TheFirstGamesTableGivesTheSeatASupportWeaponAndThrowsIt)
     EXPECT_EQ(seated.table.counts().supportsThrown, 1u);
 }
 
+// The first game's second seat fires while it is at the table: its shots (5,
+// seat 1, ids from 200, the angles in turn) and, frames later, each one's net
+// naming no fish (6); none once it left.
+TEST(FishGameTableTest, TheFirstGamesSecondSeatFiresAndItsEmptyNetsFollow) {
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.heartbeatEvery = 0;
+    plan.arriveAt = 1;
+    plan.leaveAt = 8;
+    plan.secondFire = {.from = 1, .every = 3, .shots = 5, .netAfter = 1};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(1));
+    ASSERT_EQ(client.read().at(0), 19);  // it came
+    ASSERT_TRUE(seated.advanceTo(2));
+    EXPECT_EQ(client.read(), hexBytes("05 C8 E2FF 00 01 0000 0A00000000000000 00 00000000000000"));
+    ASSERT_TRUE(seated.advanceTo(3));
+    EXPECT_EQ(client.read(), hexBytes("06 C8 0100 000000000000000000000000 0A00000000000000 0000000000000000"));
+    ASSERT_TRUE(seated.advanceTo(5));
+    EXPECT_EQ(client.read(), hexBytes("05 C9 F6FF 00 01 0000 0A00000000000000 00 00000000000000"));
+    ASSERT_TRUE(seated.advanceTo(6));
+    EXPECT_EQ(client.read(), hexBytes("06 C9 0100 000000000000000000000000 0A00000000000000 0000000000000000"));
+    // Its third shot would come at 8, as it leaves: the leave only.
+    ASSERT_TRUE(seated.advanceTo(12));
+    EXPECT_EQ(client.read().at(0), 10);
+    EXPECT_TRUE(client.silent());
+}
+
 // The first game's table grants the seat a through shot (19: seat 0, its
 // gold, special type 1 at 152); the seat's next shot marked as one is echoed
 // and costs nothing, a second marked shot is refused, and the shot is over

@@ -339,6 +339,19 @@ TEST(ByRecords, FishStatusNoticesSitAtTheirOffsets) {
     EXPECT_EQ(d.iMainID, 150011u);
 }
 
+// The table tells another seat's shot in the shot's own 24 bytes: the client
+// reads its id, angle, seat and bet where its own shot has them.
+TEST(ByRecords, AnotherSeatsShotAsTheTableTellsItSitsWhereTheClientsOwnShotDoes) {
+    const Bytes shot = by::shot(200, -30, 1, 0x0A);
+    EXPECT_EQ(shot, hexBytes("05 C8 E2FF 00 01 0000 0A00000000000000 00 00000000000000"));
+    const auto s = decode<By_UdpShotReqDef>(shot);
+    EXPECT_EQ(s.cShotID, 200);
+    EXPECT_EQ(s.sAngleValue, -30);
+    EXPECT_EQ(s.cPos, 1);
+    EXPECT_EQ(s.usBetValue, 10);
+    EXPECT_EQ(s.cSpShotType, 0);
+}
+
 TEST(ByRecords, NetResultReadsItsFishAndTheDropsThatFollowThem) {
     std::vector<by::NetFish> fish(3);
     fish[0] = {.mainId = 11, .subId = 1, .type = 7};
