@@ -259,6 +259,20 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         if (granted.size() > 2 && granted[2] == kGodLampSkill && loggedIn_ && plan_.lampFishType > 0) ++lampsAsked_;
         return PeerActions{server_.tableMessage(granted)};
     });
+    // A prop of his seat is granted: the request comes back as it was (the
+    // seat at 1, the prop id at 2); only the special guns' props are his to use here.
+    server_.on(24, [this](const ReceivedFrame& f) {
+        const Bytes& p = f.payload;
+        const auto prop = uint16_t(readLe(p, 2, 2));
+        if (p.size() < 12 || p[1] != kSeat || (prop != kMineProp && prop != kNuclearProp)) return PeerActions{};
+        std::lock_guard lock(mutex_);
+        ++counts_.propsGranted[prop];
+        return PeerActions{server_.tableMessage(p)};
+    });
+    server_.on(39, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        return settleBlast(f.payload);
+    });
     // A fish shot hit the player's gun (its id at 1): the table takes it, tells
     // nothing, and the fish that fired it may die again.
     server_.on(32, [this](const ReceivedFrame& f) {
@@ -281,6 +295,43 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         return PeerActions{server_.tableMessage(heartBeat(uint16_t(frameNow())))};
     });
     pusher_ = std::thread([this] { run(); });
+}
+
+// [39][seat | fish count << 4][prop id u16][gold u32][shot id][bomb kind][bet u16][first main id u32], then
+// the fish named, 8 bytes each as a net packs them. The blast is settled as a
+// net of his seat without a shot (id 0), each kill's detail first.
+PeerActions FishTableStandIn::settleBlast(const Bytes& p) {
+    constexpr size_t kHead = 16, kFish = 8;
+    if (p.size() < kHead || (p[1] & 0xF) != kSeat) return PeerActions{};
+    const auto prop = uint16_t(readLe(p, 2, 2));
+    if (!counts_.propsGranted.count(prop)) return PeerActions{};
+    const int64_t bet = int64_t(readLe(p, 10, 2));
+    const uint32_t named = std::min<uint32_t>(p[1] >> 4, kMostBlastFish);
+    ++counts_.blasts;
+    ++counts_.nets;  // its settlement is a net of his seat
+    std::vector<SettledFish> dead;
+    for (uint32_t i = 0; i < named && kHead + kFish * size_t(i + 1) <= p.size(); ++i) {
+        const uint64_t fish = readLe(p, kHead + kFish * size_t(i), 8);
+        const uint64_t who = fish >> 36;
+        const auto mainId = uint32_t(fish >> 46);
+        if (fish == 0 || spared(mainId) || tourLiving_.count(mainId)) continue;
+        if (const auto it = killedAt_.find(who); it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
+            continue;
+        killedAt_[who] = done_;
+        dead.push_back({(fish & ~uint64_t(0x3FFFF)) | kKillMultiple});
+        counts_.coinsWon += bet * kKillMultiple + plan_.payAdjust;
+        counts_.blastCoins += bet * kKillMultiple;
+    }
+    counts_.kills += dead.size();
+    counts_.blastKills += dead.size();
+    PeerActions out;
+    for (const SettledFish& d : dead) {
+        out.push_back(server_.tableMessage(killDetail(kSeat, uint32_t(d.fish >> 46), uint8_t((d.fish >> 36) & 0x3FF), bet,
+                                                      bet * kKillMultiple)));
+        ++counts_.killDetails;
+    }
+    out.push_back(server_.tableMessage(shotNetMessage(6, 0, kSeat, bet, 1, dead)));
+    return out;
 }
 
 void FishTableStandIn::takeShot(const ClientShot& shot) {

@@ -164,6 +164,10 @@ public:
     static constexpr uint8_t kGodLampSkill = 108;
     // The main id of the first fish a god lamp summons; each next one is one up.
     static constexpr uint32_t kLampMain = 200301;
+    // The props that turn a gun into a special one: the sea mine and the nuclear bomb.
+    static constexpr uint16_t kMineProp = 365, kNuclearProp = 368;
+    // A blast settles at most this many of the fish it names.
+    static constexpr uint32_t kMostBlastFish = 8;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
     explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
@@ -239,6 +243,11 @@ public:
         std::map<uint16_t, size_t> weaponChanges;
         // His split shots, and the nets and kills of the children they spawned.
         size_t splitShots = 0, splitChildNets = 0, splitChildKills = 0;
+        // His props granted (24), by prop id; the blasts of his special guns
+        // (39), the fish they killed and what those paid.
+        std::map<uint16_t, size_t> propsGranted;
+        size_t blasts = 0, blastKills = 0;
+        int64_t blastCoins = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -335,6 +344,8 @@ private:
     std::map<uint8_t, ClientShot> splitChildren_;
     uint16_t weapon_ = 0;  // his seat's weapon, as its last change named it
     void takeShot(const ClientShot& shot);
+    // A special gun's blast (39): every living fish it names dies and pays its bet times kKillMultiple.
+    PeerActions settleBlast(const Bytes& p);
     // The split child a net of `shotId` comes from, counted; none: a shot's own net.
     std::optional<ClientShot> splitChildNet(uint8_t shotId);
     std::optional<std::chrono::steady_clock::time_point> loggedIn_;
