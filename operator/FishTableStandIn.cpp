@@ -560,6 +560,7 @@ PeerActions FishTableStandIn::tick() {
         orderAttacks(e, out);
         spectatorKills(e, at, out);
         summonLamps(at, out);
+        otherSeatLaser(e, at, out);
         const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
         if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
@@ -651,6 +652,50 @@ void FishTableStandIn::spectatorKills(int32_t e, uint16_t at, PeerActions& out) 
         killedAt_[uint64_t(kill.mainId) << 10] = done_;
         it = spectatorLiving_.erase(it);
     }
+}
+
+void FishTableStandIn::otherSeatLaser(int32_t e, uint16_t at, PeerActions& out) {
+    // Only where the second seat sits and fires.
+    if (plan_.otherSeatShots <= 0 || plan_.otherSeatEvery <= 0 || counts_.seatsLeft.count(kOtherSeat)) return;
+    const int32_t step = e - kLaserAt;
+    if (step < 0 || step % kLaserStep != 0 || step / kLaserStep > 3) return;
+    // [9][bet index | seat << 6][weapon][max level][unused]
+    const auto change = [](uint16_t weapon) {
+        return LeRecord(8).u8(0, 9).u8(1, uint8_t(1 | kOtherSeat << 6)).u16(2, weapon).u16(4, 5).b;
+    };
+    // [70][seat][gun slot][unused][reserved][packed fish]; 0 lets the lock go.
+    const auto lock = [](uint64_t fish) { return LeRecord(16).u8(0, 70).u8(1, kOtherSeat).u64(8, fish).b; };
+    const uint64_t fish = packedFish(kLaserMain, 0, kSpecialType);
+    switch (step / kLaserStep) {
+    case 0:
+        out.push_back(server_.tableMessage(change(kLaserWeapon)));
+        out.push_back(server_.tableMessage(specialFish(kSpecialType, at, kSpecialTrack, 0, kLaserMain)));
+        specials_.push_back({at, 2, kSpecialType, int32_t(kLaserMain), 0, kSpecialTrack, 0});
+        ++counts_.specials;
+        break;
+    case 1: {
+        // Its beam shows while it fires at the fish it locked.
+        out.push_back(server_.tableMessage(lock(fish)));
+        LeRecord shot(32);
+        shot.b = seatShot(kLaserShot, 0, kOtherBet, kOtherSeat);
+        shot.u32(4, kLaserMain).u8(21, uint8_t(kLaserWeapon));
+        out.push_back(server_.tableMessage(shot.b));
+        break;
+    }
+    case 2: {
+        out.push_back(server_.tableMessage(killDetail(kOtherSeat, kLaserMain, 0, kOtherBet, kOtherBet * kKillMultiple)));
+        out.push_back(server_.tableMessage(shotNetMessage(
+            6, kLaserShot, kOtherSeat, kOtherBet, 1, {{packedFish(kLaserMain, 0, kSpecialType, kKillMultiple)}})));
+        counts_.laserPaid = kOtherBet * kKillMultiple;
+        killedAt_[uint64_t(kLaserMain) << 10] = done_;
+        break;
+    }
+    case 3:
+        out.push_back(server_.tableMessage(lock(0)));
+        out.push_back(server_.tableMessage(change(0)));
+        break;
+    }
+    ++counts_.laserSteps;
 }
 
 Bytes FishTableStandIn::fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type) {

@@ -168,6 +168,14 @@ public:
     static constexpr uint16_t kMineProp = 365, kNuclearProp = 368;
     // A blast settles at most this many of the fish it names.
     static constexpr uint32_t kMostBlastFish = 8;
+    // The second seat's laser turn, in frames since the login, a step every
+    // kLaserStep: it takes the laser (weapon 1) and a fish of its own comes
+    // (kLaserMain); the seat locks it and fires; the fish dies (paid kOtherBet
+    // times kKillMultiple); the seat lets the lock go and takes its plain gun back.
+    static constexpr int32_t kLaserAt = 60, kLaserStep = 10;
+    static constexpr uint32_t kLaserMain = 200451;
+    static constexpr uint16_t kLaserWeapon = 1;
+    static constexpr uint8_t kLaserShot = 150;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
     explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
@@ -248,6 +256,9 @@ public:
         std::map<uint16_t, size_t> propsGranted;
         size_t blasts = 0, blastKills = 0;
         int64_t blastCoins = 0;
+        // The second seat's laser turn: its steps told (change, fish, lock, shot and kill, release) and what the kill paid it.
+        size_t laserSteps = 0;
+        int64_t laserPaid = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -388,6 +399,7 @@ private:
     // His kill of the tour fish `mainId` of `type` takes its level when it is a pagoda.
     void occupy(uint32_t mainId, uint16_t type, int64_t bet);
     void summonLamps(uint16_t at, PeerActions& out);
+    void otherSeatLaser(int32_t e, uint16_t at, PeerActions& out);
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.
     const void* countedSocket_ = nullptr;

@@ -67,6 +67,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
@@ -263,6 +264,7 @@ public:
                 if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
                     ownGunSeat_ = gun->m_iServerPos;
         watchSpecialGuns();
+        watchOtherLaser();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -360,6 +362,7 @@ public:
         if (auto why = playableFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = weaponsFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = specialGunFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = otherLaserFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -718,6 +721,9 @@ private:
             }
             break;
         case 6: {
+            if (int32_t(le(b, 2, 2) & 3) == int32_t(localop::FishTableStandIn::kOtherSeat) &&
+                le(b, 1, 1) == localop::FishTableStandIn::kLaserShot)
+                seenOtherLaserNet();
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
             seenSplitChildNet(b);
             ++nets_;
@@ -2291,6 +2297,73 @@ private:
             return fmt::format("{} of the {} fish his blasts killed died on his board", died, table.blastKills);
         return std::nullopt;
     }
+    // The seat beside him takes the laser, locks a fish of its own and fires:
+    // its beam must be drawn from its gun, the fish must die, and what the
+    // table paid must reach that seat's gold; then the beam goes out and its
+    // plain gun is back.
+    struct OtherLaser {
+        bool armed = false, beamDrawn = false, netSeen = false, died = false, beamOut = false, gunBack = false;
+        int64_t before = 0;   // that seat's gold as the kill's settlement came
+        int64_t gained = -1;  // what its gold gained by it, once its coins landed
+    };
+    OtherLaser otherLaser_;
+    QARV_PlayerNode* otherSeat() const {
+        QARV_FishMainLogic* m = mainLogic();
+        return m ? m->getPlayerNodeByServerIndex(localop::FishTableStandIn::kOtherSeat) : nullptr;
+    }
+    void seenOtherLaserNet() {
+        if (QARV_PlayerNode* node = otherSeat()) {
+            otherLaser_.netSeen = true;
+            otherLaser_.before = node->iMy + node->flyMy;
+        }
+    }
+    void watchOtherLaser() {
+        QARV_PlayerNode* node = otherSeat();
+        QARV_GameContain* c = contain();
+        if (!node || !c || node->displayPos < 0 || node->displayPos > 3) return;
+        OtherLaser& l = otherLaser_;
+        auto* beam = dynamic_cast<QARV_LaserBeamEffect*>(c->m_laserBeamEffects[size_t(node->displayPos)]);
+        if (node->curWeaponId == int32_t(localop::FishTableStandIn::kLaserWeapon)) l.armed = true;
+        if (l.armed && beam && beam->IsActive()) l.beamDrawn = true;
+        if (l.beamDrawn && l.netSeen && beam && !beam->IsActive()) l.beamOut = true;
+        if (l.netSeen && l.armed && node->curWeaponId == 0) l.gunBack = true;
+        if (l.netSeen && !l.died) {
+            bool living = false;
+            if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+                for (const auto& f : fish->m_lisFishs)
+                    if (f && f->m_iMainID == int32_t(localop::FishTableStandIn::kLaserMain) &&
+                        f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS && f->IsNormalStatus())
+                        living = true;
+            l.died = !living;
+        }
+        if (l.netSeen && l.gained < 0 && node->flyMy == 0 && node->iMy != l.before) l.gained = node->iMy - l.before;
+    }
+    std::optional<std::string> otherLaserFailure() const {
+        const auto table = localop::fishTableCounts();
+        if (table.laserSteps < 3) return std::nullopt;  // its laser's kill did not come in the play's time
+        const OtherLaser& l = otherLaser_;
+        if (!l.armed) return std::string("the seat beside him never took the laser the table gave it");
+        if (!l.beamDrawn) return std::string("the laser of the seat beside him locked a fish and drew no beam");
+        if (!l.netSeen) return std::string("the kill of the laser of the seat beside him never reached the client");
+        if (!l.died) return fmt::format("fish {} the laser of the seat beside him killed lived on",
+                                        localop::FishTableStandIn::kLaserMain);
+        if (l.gained != table.laserPaid)
+            return fmt::format("the seat beside him gained {} by its laser's kill, the table paid it {}", l.gained,
+                               table.laserPaid);
+        if (table.laserSteps >= 4 && (!l.beamOut || !l.gunBack))
+            return fmt::format("the laser of the seat beside him {} after its lock went",
+                               !l.beamOut ? "stayed drawn" : "did not give way to its plain gun");
+        return std::nullopt;
+    }
+    // ", the seat beside him: laser taken, beam drawn, fish died, paid 200 of 200, beam out, plain gun back".
+    std::string otherLaserText() const {
+        const OtherLaser& l = otherLaser_;
+        return fmt::format(", the seat beside him: laser {}, beam {}, fish {}, paid {} of {}{}{}",
+                           l.armed ? "taken" : "not taken", l.beamDrawn ? "drawn" : "not drawn",
+                           l.died ? "died" : "not dead", l.gained < 0 ? 0 : l.gained,
+                           localop::fishTableCounts().laserPaid, l.beamOut ? ", beam out" : "",
+                           l.gunBack ? ", plain gun back" : "");
+    }
     // ", special guns: sea mine made, thrown, ended; nuclear bomb made, thrown, ended; 2 of 2 blasts, 2 kills paid 400".
     std::string specialGunText() const {
         const auto table = localop::fishTableCounts();
@@ -2308,14 +2381,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the

@@ -33,12 +33,16 @@ bool replaceIn(const fs::path& file, const std::string& from, const std::string&
 
 // The screen asks for the sea mine and then the nuclear bomb; each stands on
 // his seat in place of his gun, is thrown at a fish, and the table's blast
-// kills it and pays him; then his plain gun is back.
-TEST(FishWeaponRunTest, HisSeaMineAndNuclearBombStandInForHisGunAndTheirBlastsPay) {
+// kills it and pays him; then his plain gun is back. The seat beside him
+// takes the laser, and its beam shows while it fires at the fish it locked;
+// the fish dies and the table's pay reaches that seat.
+TEST(FishWeaponRunTest, HisSpecialGunsAndTheLaserBesideHimPlayAndArePaid) {
     auto r = runClient(kShortPlay);
     EXPECT_EQ(r.exitCode, 0) << r.out;
     EXPECT_EQ(missingInOrder(r.out, {"] fishing table: ok", ", special guns: 2 asked; sea mine made, thrown, ended; "
-                                                            "nuclear bomb made, thrown, ended; 2 of 2 blasts, 2 kills paid "}),
+                                                            "nuclear bomb made, thrown, ended; 2 of 2 blasts, 2 kills paid ",
+                                     ", the seat beside him: laser taken, beam drawn, fish died, paid 200 of 200, beam out, "
+                                     "plain gun back"}),
               "")
         << r.out;
 }
