@@ -299,7 +299,8 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
 
 // [39][seat | fish count << 4][prop id u16][gold u32][shot id][bomb kind][bet u16][first main id u32], then
 // the fish named, 8 bytes each as a net packs them. The blast is settled as a
-// net of his seat without a shot (id 0), each kill's detail first.
+// net of his seat without a shot (id 0), each kill's detail first; the pay
+// rules' small scores hold for it as for a net.
 PeerActions FishTableStandIn::settleBlast(const Bytes& p) {
     constexpr size_t kHead = 16, kFish = 8;
     if (p.size() < kHead || (p[1] & 0xF) != kSeat) return PeerActions{};
@@ -309,7 +310,7 @@ PeerActions FishTableStandIn::settleBlast(const Bytes& p) {
     const uint32_t named = std::min<uint32_t>(p[1] >> 4, kMostBlastFish);
     ++counts_.blasts;
     ++counts_.nets;  // its settlement is a net of his seat
-    std::vector<SettledFish> dead;
+    std::vector<SettledFish> dead, smallScores;
     for (uint32_t i = 0; i < named && kHead + kFish * size_t(i + 1) <= p.size(); ++i) {
         const uint64_t fish = readLe(p, kHead + kFish * size_t(i), 8);
         const uint64_t who = fish >> 36;
@@ -317,6 +318,15 @@ PeerActions FishTableStandIn::settleBlast(const Bytes& p) {
         if (fish == 0 || spared(mainId) || tourLiving_.count(mainId)) continue;
         if (const auto it = killedAt_.find(who); it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
             continue;
+        // A small-score kind takes its small score, as from a net, and lives on.
+        if (const auto small = plan_.smallScores.find(uint32_t((fish >> 18) & 0x3FFFF)); small != plan_.smallScores.end()) {
+            smallScores.push_back({fish & ~uint64_t(0x3FFFF), small->second});
+            ++counts_.smallScores;
+            counts_.smallScoreCoins += bet * small->second;
+            counts_.coinsWon += bet * small->second;
+            counts_.blastCoins += bet * small->second;
+            continue;
+        }
         killedAt_[who] = done_;
         dead.push_back({(fish & ~uint64_t(0x3FFFF)) | kKillMultiple});
         counts_.coinsWon += bet * kKillMultiple + plan_.payAdjust;
@@ -330,6 +340,7 @@ PeerActions FishTableStandIn::settleBlast(const Bytes& p) {
                                                       bet * kKillMultiple)));
         ++counts_.killDetails;
     }
+    dead.insert(dead.end(), smallScores.begin(), smallScores.end());
     out.push_back(server_.tableMessage(shotNetMessage(6, 0, kSeat, bet, 1, dead)));
     return out;
 }

@@ -252,7 +252,7 @@ public:
         // His split shots, and the nets and kills of the children they spawned.
         size_t splitShots = 0, splitChildNets = 0, splitChildKills = 0;
         // His props granted (24), by prop id; the blasts of his special guns
-        // (39), the fish they killed and what those paid.
+        // (39), the fish they killed and what they paid.
         std::map<uint16_t, size_t> propsGranted;
         size_t blasts = 0, blastKills = 0;
         int64_t blastCoins = 0;
@@ -355,7 +355,8 @@ private:
     std::map<uint8_t, ClientShot> splitChildren_;
     uint16_t weapon_ = 0;  // his seat's weapon, as its last change named it
     void takeShot(const ClientShot& shot);
-    // A special gun's blast (39): every living fish it names dies and pays its bet times kKillMultiple.
+    // A special gun's blast (39): every living fish it names dies and pays its bet times kKillMultiple
+    // (a small-score kind its small score).
     PeerActions settleBlast(const Bytes& p);
     // The split child a net of `shotId` comes from, counted; none: a shot's own net.
     std::optional<ClientShot> splitChildNet(uint8_t shotId);

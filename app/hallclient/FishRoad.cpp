@@ -2231,11 +2231,16 @@ private:
         }
         ++g.frames;
         if (g.thrown) return;
-        // He throws it at a fish of the board's own schools, not one the tour or another seat waits on.
+        // He throws it at a fish of the board's own schools, not one the tour
+        // or another seat waits on, nor the one his gun aims at.
         QARV_FishContain* fish = QARV_FishContain::m_instance;
         if (!fish) return;
-        for (const auto& f : fish->m_lisFishs) {
-            if (!f || f->m_iMainID >= int32_t(localop::FishTableStandIn::kSpecialMain) || !f->IsNormalStatus()) continue;
+        std::vector<QARV_FishBase*> targets;
+        for (const auto& f : fish->m_lisFishs)
+            if (f && f->m_iMainID < int32_t(localop::FishTableStandIn::kSpecialMain) && f->IsNormalStatus())
+                targets.push_back(f.get());
+        std::stable_partition(targets.begin(), targets.end(), [this](QARV_FishBase* f) { return f->m_iMainID != aimed_; });
+        for (QARV_FishBase* f : targets) {
             QARV_LuaCall* bridge = QARV_LuaCall::_self.get();
             engine::lua::LuaHost* screen = bridge ? bridge->m_pLuaSvr : nullptr;
             if (!screen) return;
@@ -2289,7 +2294,6 @@ private:
         if (granted == 0) return fmt::format("the table granted none of the {} props he asked for", asked);
         if (table.blasts != thrown)
             return fmt::format("the table settled {} blasts of his {} special guns thrown", table.blasts, thrown);
-        if (table.blastKills == 0) return fmt::format("his {} blasts killed no fish", table.blasts);
         size_t died = 0;
         for (const auto& [prop, g] : specialGuns_)
             died += std::count(netDead_.begin(), netDead_.end(), g.target) > 0 ? 1 : 0;
