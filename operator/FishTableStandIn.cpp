@@ -300,7 +300,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
 // [39][seat | fish count << 4][prop id u16][gold u32][shot id][bomb kind][bet u16][first main id u32], then
 // the fish named, 8 bytes each as a net packs them. The blast is settled as a
 // net of his seat without a shot (id 0), each kill's detail first; the pay
-// rules' small scores hold for it as for a net.
+// rules' kill chance and small scores hold for it as for a net.
 PeerActions FishTableStandIn::settleBlast(const Bytes& p) {
     constexpr size_t kHead = 16, kFish = 8;
     if (p.size() < kHead || (p[1] & 0xF) != kSeat) return PeerActions{};
@@ -317,6 +317,10 @@ PeerActions FishTableStandIn::settleBlast(const Bytes& p) {
         const auto mainId = uint32_t(fish >> 46);
         if (fish == 0 || spared(mainId) || tourLiving_.count(mainId)) continue;
         if (const auto it = killedAt_.find(who); it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
+            continue;
+        // Each fish it names dies with the pay rules' chance, as from a net.
+        if (plan_.killPercent >= 0 ? kills_() % 100 >= uint32_t(plan_.killPercent)
+                                   : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0))
             continue;
         // A small-score kind takes its small score, as from a net, and lives on.
         if (const auto small = plan_.smallScores.find(uint32_t((fish >> 18) & 0x3FFFF)); small != plan_.smallScores.end()) {

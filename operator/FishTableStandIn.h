@@ -355,8 +355,8 @@ private:
     std::map<uint8_t, ClientShot> splitChildren_;
     uint16_t weapon_ = 0;  // his seat's weapon, as its last change named it
     void takeShot(const ClientShot& shot);
-    // A special gun's blast (39): every living fish it names dies and pays its bet times kKillMultiple
-    // (a small-score kind its small score).
+    // A special gun's blast (39): each living fish it names dies with the pay rules' chance and pays
+    // its bet times kKillMultiple (a small-score kind its small score).
     PeerActions settleBlast(const Bytes& p);
     // The split child a net of `shotId` comes from, counted; none: a shot's own net.
     std::optional<ClientShot> splitChildNet(uint8_t shotId);
