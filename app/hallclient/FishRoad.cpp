@@ -283,7 +283,8 @@ public:
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
-                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty());
+                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty()) &&
+                            specialGunsSettled();
         // He stops firing once nothing is left that needs his shots, while
         // the shows play out: shots fired on through them bring nets and
         // coins after the last show and push his settlement past the play's
