@@ -259,6 +259,20 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         if (granted.size() > 2 && granted[2] == kGodLampSkill && loggedIn_ && plan_.lampFishType > 0) ++lampsAsked_;
         return PeerActions{server_.tableMessage(granted)};
     });
+    // A prop of his seat is granted: the request comes back as it was (the
+    // seat at 1, the prop id at 2); only the special guns' props are his to use here.
+    server_.on(24, [this](const ReceivedFrame& f) {
+        const Bytes& p = f.payload;
+        const auto prop = uint16_t(readLe(p, 2, 2));
+        if (p.size() < 12 || p[1] != kSeat || (prop != kMineProp && prop != kNuclearProp)) return PeerActions{};
+        std::lock_guard lock(mutex_);
+        ++counts_.propsGranted[prop];
+        return PeerActions{server_.tableMessage(p)};
+    });
+    server_.on(39, [this](const ReceivedFrame& f) {
+        std::lock_guard lock(mutex_);
+        return settleBlast(f.payload);
+    });
     // A fish shot hit the player's gun (its id at 1): the table takes it, tells
     // nothing, and the fish that fired it may die again.
     server_.on(32, [this](const ReceivedFrame& f) {
@@ -281,6 +295,58 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         return PeerActions{server_.tableMessage(heartBeat(uint16_t(frameNow())))};
     });
     pusher_ = std::thread([this] { run(); });
+}
+
+// [39][seat | fish count << 4][prop id u16][gold u32][shot id][bomb kind][bet u16][first main id u32], then
+// the fish named, 8 bytes each as a net packs them. The blast is settled as a
+// net of his seat without a shot (id 0), each kill's detail first; the pay
+// rules' kill chance and small scores hold for it as for a net.
+PeerActions FishTableStandIn::settleBlast(const Bytes& p) {
+    constexpr size_t kHead = 16, kFish = 8;
+    if (p.size() < kHead || (p[1] & 0xF) != kSeat) return PeerActions{};
+    const auto prop = uint16_t(readLe(p, 2, 2));
+    if (!counts_.propsGranted.count(prop)) return PeerActions{};
+    const int64_t bet = int64_t(readLe(p, 10, 2));
+    const uint32_t named = std::min<uint32_t>(p[1] >> 4, kMostBlastFish);
+    ++counts_.blasts;
+    ++counts_.nets;  // its settlement is a net of his seat
+    std::vector<SettledFish> dead, smallScores;
+    for (uint32_t i = 0; i < named && kHead + kFish * size_t(i + 1) <= p.size(); ++i) {
+        const uint64_t fish = readLe(p, kHead + kFish * size_t(i), 8);
+        const uint64_t who = fish >> 36;
+        const auto mainId = uint32_t(fish >> 46);
+        if (fish == 0 || spared(mainId) || tourLiving_.count(mainId)) continue;
+        if (const auto it = killedAt_.find(who); it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow)
+            continue;
+        // Each fish it names dies with the pay rules' chance, as from a net.
+        if (plan_.killPercent >= 0 ? kills_() % 100 >= uint32_t(plan_.killPercent)
+                                   : (plan_.killOneIn == 0 || kills_() % plan_.killOneIn != 0))
+            continue;
+        // A small-score kind takes its small score, as from a net, and lives on.
+        if (const auto small = plan_.smallScores.find(uint32_t((fish >> 18) & 0x3FFFF)); small != plan_.smallScores.end()) {
+            smallScores.push_back({fish & ~uint64_t(0x3FFFF), small->second});
+            ++counts_.smallScores;
+            counts_.smallScoreCoins += bet * small->second;
+            counts_.coinsWon += bet * small->second;
+            counts_.blastCoins += bet * small->second;
+            continue;
+        }
+        killedAt_[who] = done_;
+        dead.push_back({(fish & ~uint64_t(0x3FFFF)) | kKillMultiple});
+        counts_.coinsWon += bet * kKillMultiple + plan_.payAdjust;
+        counts_.blastCoins += bet * kKillMultiple;
+    }
+    counts_.kills += dead.size();
+    counts_.blastKills += dead.size();
+    PeerActions out;
+    for (const SettledFish& d : dead) {
+        out.push_back(server_.tableMessage(killDetail(kSeat, uint32_t(d.fish >> 46), uint8_t((d.fish >> 36) & 0x3FF), bet,
+                                                      bet * kKillMultiple)));
+        ++counts_.killDetails;
+    }
+    dead.insert(dead.end(), smallScores.begin(), smallScores.end());
+    out.push_back(server_.tableMessage(shotNetMessage(6, 0, kSeat, bet, 1, dead)));
+    return out;
 }
 
 void FishTableStandIn::takeShot(const ClientShot& shot) {
@@ -509,6 +575,7 @@ PeerActions FishTableStandIn::tick() {
         orderAttacks(e, out);
         spectatorKills(e, at, out);
         summonLamps(at, out);
+        otherSeatLaser(e, at, out);
         const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
         if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
@@ -600,6 +667,50 @@ void FishTableStandIn::spectatorKills(int32_t e, uint16_t at, PeerActions& out) 
         killedAt_[uint64_t(kill.mainId) << 10] = done_;
         it = spectatorLiving_.erase(it);
     }
+}
+
+void FishTableStandIn::otherSeatLaser(int32_t e, uint16_t at, PeerActions& out) {
+    // Only where the second seat sits and fires.
+    if (plan_.otherSeatShots <= 0 || plan_.otherSeatEvery <= 0 || counts_.seatsLeft.count(kOtherSeat)) return;
+    const int32_t step = e - kLaserAt;
+    if (step < 0 || step % kLaserStep != 0 || step / kLaserStep > 3) return;
+    // [9][bet index | seat << 6][weapon][max level][unused]
+    const auto change = [](uint16_t weapon) {
+        return LeRecord(8).u8(0, 9).u8(1, uint8_t(1 | kOtherSeat << 6)).u16(2, weapon).u16(4, 5).b;
+    };
+    // [70][seat][gun slot][unused][reserved][packed fish]; 0 lets the lock go.
+    const auto lock = [](uint64_t fish) { return LeRecord(16).u8(0, 70).u8(1, kOtherSeat).u64(8, fish).b; };
+    const uint64_t fish = packedFish(kLaserMain, 0, kSpecialType);
+    switch (step / kLaserStep) {
+    case 0:
+        out.push_back(server_.tableMessage(change(kLaserWeapon)));
+        out.push_back(server_.tableMessage(specialFish(kSpecialType, at, kSpecialTrack, 0, kLaserMain)));
+        specials_.push_back({at, 2, kSpecialType, int32_t(kLaserMain), 0, kSpecialTrack, 0});
+        ++counts_.specials;
+        break;
+    case 1: {
+        // Its beam shows while it fires at the fish it locked.
+        out.push_back(server_.tableMessage(lock(fish)));
+        LeRecord shot(32);
+        shot.b = seatShot(kLaserShot, 0, kOtherBet, kOtherSeat);
+        shot.u32(4, kLaserMain).u8(21, uint8_t(kLaserWeapon));
+        out.push_back(server_.tableMessage(shot.b));
+        break;
+    }
+    case 2: {
+        out.push_back(server_.tableMessage(killDetail(kOtherSeat, kLaserMain, 0, kOtherBet, kOtherBet * kKillMultiple)));
+        out.push_back(server_.tableMessage(shotNetMessage(
+            6, kLaserShot, kOtherSeat, kOtherBet, 1, {{packedFish(kLaserMain, 0, kSpecialType, kKillMultiple)}})));
+        counts_.laserPaid = kOtherBet * kKillMultiple;
+        killedAt_[uint64_t(kLaserMain) << 10] = done_;
+        break;
+    }
+    case 3:
+        out.push_back(server_.tableMessage(lock(0)));
+        out.push_back(server_.tableMessage(change(0)));
+        break;
+    }
+    ++counts_.laserSteps;
 }
 
 Bytes FishTableStandIn::fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type) {

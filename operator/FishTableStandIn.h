@@ -164,6 +164,18 @@ public:
     static constexpr uint8_t kGodLampSkill = 108;
     // The main id of the first fish a god lamp summons; each next one is one up.
     static constexpr uint32_t kLampMain = 200301;
+    // The props that turn a gun into a special one: the sea mine and the nuclear bomb.
+    static constexpr uint16_t kMineProp = 365, kNuclearProp = 368;
+    // A blast settles at most this many of the fish it names.
+    static constexpr uint32_t kMostBlastFish = 8;
+    // The second seat's laser turn, in frames since the login, a step every
+    // kLaserStep: it takes the laser (weapon 1) and a fish of its own comes
+    // (kLaserMain); the seat locks it and fires; the fish dies (paid kOtherBet
+    // times kKillMultiple); the seat lets the lock go and takes its plain gun back.
+    static constexpr int32_t kLaserAt = 60, kLaserStep = 10;
+    static constexpr uint32_t kLaserMain = 200451;
+    static constexpr uint16_t kLaserWeapon = 1;
+    static constexpr uint8_t kLaserShot = 150;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
     explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
@@ -239,6 +251,14 @@ public:
         std::map<uint16_t, size_t> weaponChanges;
         // His split shots, and the nets and kills of the children they spawned.
         size_t splitShots = 0, splitChildNets = 0, splitChildKills = 0;
+        // His props granted (24), by prop id; the blasts of his special guns
+        // (39), the fish they killed and what they paid.
+        std::map<uint16_t, size_t> propsGranted;
+        size_t blasts = 0, blastKills = 0;
+        int64_t blastCoins = 0;
+        // The second seat's laser turn: its steps told (change, fish, lock, shot and kill, release) and what the kill paid it.
+        size_t laserSteps = 0;
+        int64_t laserPaid = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -335,6 +355,9 @@ private:
     std::map<uint8_t, ClientShot> splitChildren_;
     uint16_t weapon_ = 0;  // his seat's weapon, as its last change named it
     void takeShot(const ClientShot& shot);
+    // A special gun's blast (39): each living fish it names dies with the pay rules' chance and pays
+    // its bet times kKillMultiple (a small-score kind its small score).
+    PeerActions settleBlast(const Bytes& p);
     // The split child a net of `shotId` comes from, counted; none: a shot's own net.
     std::optional<ClientShot> splitChildNet(uint8_t shotId);
     std::optional<std::chrono::steady_clock::time_point> loggedIn_;
@@ -377,6 +400,7 @@ private:
     // His kill of the tour fish `mainId` of `type` takes its level when it is a pagoda.
     void occupy(uint32_t mainId, uint16_t type, int64_t bet);
     void summonLamps(uint16_t at, PeerActions& out);
+    void otherSeatLaser(int32_t e, uint16_t at, PeerActions& out);
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.
     const void* countedSocket_ = nullptr;

@@ -37,6 +37,8 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_Mine.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_Nuclear.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_ShotContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Shot/QARV_ShotSplitChild.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishMainLogic.h"
@@ -65,6 +67,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
@@ -258,6 +261,8 @@ public:
             for (int32_t seat = 0; seat < 4; ++seat)
                 if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
                     ownGunSeat_ = gun->m_iServerPos;
+        watchSpecialGuns();
+        watchOtherLaser();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -276,7 +281,8 @@ public:
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
-                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty());
+                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty()) &&
+                            specialGunsSettled();
         // He stops firing once nothing is left that needs his shots, while
         // the shows play out: shots fired on through them bring nets and
         // coins after the last show and push his settlement past the play's
@@ -285,7 +291,7 @@ public:
         // needs his shots too.
         const bool gunsPlayed = split_.stage == SplitGun::Stage::Done || (tourCut_ && !wholeTour_) || !split_.failure.empty();
         const bool caught = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && lampsPending() == 0 &&
-                            gunsPlayed;
+                            gunsPlayed && specialGunsSettled();
         if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && timeUp) {
             if (caught && self->m_bAutoFire()) {
                 if (turnedOff_) ++firedOn_;
@@ -354,6 +360,8 @@ public:
         if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = playableFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = weaponsFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = specialGunFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = otherLaserFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -712,6 +720,9 @@ private:
             }
             break;
         case 6: {
+            if (int32_t(le(b, 2, 2) & 3) == int32_t(localop::FishTableStandIn::kOtherSeat) &&
+                le(b, 1, 1) == localop::FishTableStandIn::kLaserShot)
+                seenOtherLaserNet();
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
             seenSplitChildNet(b);
             ++nets_;
@@ -2169,17 +2180,218 @@ private:
     }
     SplitGun split_;
 
+    // His screen asks for the sea mine and the nuclear bomb on game time; the
+    // table grants each, and it stands in for his gun (its model and the
+    // base on his seat, his gun hidden) until he throws it at a fish he
+    // picks; the table settles the blast, and 1.5 s after the throw his
+    // plain gun is back.
+    struct SpecialGun {
+        bool made = false, model = false, gunHidden = false, thrown = false, ended = false, gunBack = false;
+        int32_t target = 0;  // the main id he threw it at
+        int frames = 0;      // drawn frames since it was made
+    };
+    static constexpr int32_t kMineProp = localop::FishTableStandIn::kMineProp;
+    static constexpr int32_t kNuclearProp = localop::FishTableStandIn::kNuclearProp;
+    static constexpr int kThrowPatience = 300;  // drawn frames a special gun may wait for a fish to throw at
+    std::map<int32_t, SpecialGun> specialGuns_;  // by prop
+    int32_t standing_ = 0;                       // the prop of the special gun on his seat; 0: none
+    int unmadeFrames_ = 0;  // drawn frames a granted prop has waited for its special gun
+    int64_t screenInt(const char* name) const {
+        engine::lua::LuaHost* game = QARV_LuaCall::getInst()->m_pLuaSvr;
+        const engine::Value n = game ? game->global(name) : engine::Value();
+        return n.isNumber() ? n.asInt() : 0;
+    }
+    void watchSpecialGuns() {
+        QARV_GunContain* guns = QARV_GunContain::Current();
+        const int32_t seat = QARV_TableItem::g_iServerPos;
+        if (!guns || seat < 0 || seat > 3) return;
+        size_t granted = 0, made = 0;
+        for (const auto& [prop, n] : localop::fishTableCounts().propsGranted) granted += n;
+        for (const auto& [prop, g] : specialGuns_) made += g.made ? 1 : 0;
+        unmadeFrames_ = granted > made ? unmadeFrames_ + 1 : 0;
+        QARV_GunBase* spe = guns->m_arrSpeGun[size_t(seat)].get();
+        auto* normal = dynamic_cast<QARV_GunBase*>(guns->Gun(seat));
+        if (!spe) {
+            if (standing_ == 0) return;
+            SpecialGun& done = specialGuns_[standing_];
+            done.ended = true;
+            done.gunBack = normal && normal->CurGunStatus() == QARV_GunBase::kStatusShown;
+            standing_ = 0;
+            return;
+        }
+        const int32_t prop = dynamic_cast<QARV_Mine*>(spe) ? kMineProp : dynamic_cast<QARV_Nuclear*>(spe) ? kNuclearProp : 0;
+        if (prop == 0) return;
+        SpecialGun& g = specialGuns_[prop];
+        if (standing_ != prop) {
+            standing_ = prop;
+            g.made = true;
+            g.model = spe->gunBody && spe->gunBaseBody;
+            g.gunHidden = normal && normal->CurGunStatus() == QARV_GunBase::kStatusHidden;
+        }
+        ++g.frames;
+        if (g.thrown) return;
+        // He throws it at a fish of the board's own schools, not one the tour
+        // or another seat waits on, nor the one his gun aims at.
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return;
+        std::vector<QARV_FishBase*> targets;
+        for (const auto& f : fish->m_lisFishs)
+            if (f && f->m_iMainID < int32_t(localop::FishTableStandIn::kSpecialMain) && f->IsNormalStatus())
+                targets.push_back(f.get());
+        std::stable_partition(targets.begin(), targets.end(), [this](QARV_FishBase* f) { return f->m_iMainID != aimed_; });
+        for (QARV_FishBase* f : targets) {
+            QARV_LuaCall* bridge = QARV_LuaCall::_self.get();
+            engine::lua::LuaHost* screen = bridge ? bridge->m_pLuaSvr : nullptr;
+            if (!screen) return;
+            try {
+                const auto thrown = screen->tryCall("torvekby1_gameui.ThrowProp", f->m_iMainID, f->m_iSubID, f->m_iFishType);
+                if (thrown && !thrown->empty() && thrown->front().isBool() && thrown->front().asBool()) {
+                    g.thrown = true;
+                    g.target = f->m_iMainID;
+                }
+            } catch (const std::exception& e) {
+                engine::log::write(engine::log::Level::Error,
+                                   fmt::format("the game's screen did not throw prop {}: {}", prop, e.what()));
+            }
+            return;
+        }
+    }
+    // Every prop the table granted made its special gun, was thrown and ended, its blast settled.
+    bool specialGunsSettled() const {
+        const auto table = localop::fishTableCounts();
+        size_t granted = 0;
+        for (const auto& [prop, n] : table.propsGranted) granted += n;
+        if (unmadeFrames_ > kThrowPatience) return true;  // it failed: nothing more to wait for
+        size_t ended = 0;
+        for (const auto& [prop, g] : specialGuns_) {
+            if (!g.ended && g.frames > kThrowPatience) return true;  // it failed: nothing more to wait for
+            ended += g.ended ? 1 : 0;
+        }
+        return standing_ == 0 && ended >= granted && table.blasts >= granted;
+    }
+    std::optional<std::string> specialGunFailure() const {
+        const auto table = localop::fishTableCounts();
+        const int64_t asked = screenInt("torvekby1_gameui.propsAsked");
+        if (asked == 0) return std::nullopt;
+        for (const int32_t prop : {kMineProp, kNuclearProp}) {
+            const auto granted = table.propsGranted.find(uint16_t(prop));
+            if (granted == table.propsGranted.end()) continue;
+            const auto it = specialGuns_.find(prop);
+            const char* name = prop == kMineProp ? "sea mine" : "nuclear bomb";
+            if (it == specialGuns_.end() || !it->second.made)
+                return fmt::format("the table granted his {} (prop {}) and no special gun stood on his seat", name, prop);
+            const SpecialGun& g = it->second;
+            if (!g.model) return fmt::format("his {} stood on his seat without its model and base", name);
+            if (!g.gunHidden) return fmt::format("his plain gun stayed in sight beside his {}", name);
+            if (!g.thrown) return fmt::format("his {} found no fish to throw at in {} frames", name, kThrowPatience);
+            if (!g.ended) return fmt::format("his {} never slid away after its throw", name);
+            if (!g.gunBack) return fmt::format("his plain gun did not come back after his {}", name);
+        }
+        size_t granted = 0, thrown = 0;
+        for (const auto& [prop, n] : table.propsGranted) granted += n;
+        for (const auto& [prop, g] : specialGuns_) thrown += g.thrown ? 1 : 0;
+        if (granted == 0) return fmt::format("the table granted none of the {} props he asked for", asked);
+        if (table.blasts != thrown)
+            return fmt::format("the table settled {} blasts of his {} special guns thrown", table.blasts, thrown);
+        size_t died = 0;
+        for (const auto& [prop, g] : specialGuns_)
+            died += std::count(netDead_.begin(), netDead_.end(), g.target) > 0 ? 1 : 0;
+        if (died < table.blastKills)
+            return fmt::format("{} of the {} fish his blasts killed died on his board", died, table.blastKills);
+        return std::nullopt;
+    }
+    // The seat beside him takes the laser, locks a fish of its own and fires:
+    // its beam must be drawn from its gun, the fish must die, and what the
+    // table paid must reach that seat's gold; then the beam goes out and its
+    // plain gun is back.
+    struct OtherLaser {
+        bool armed = false, beamDrawn = false, netSeen = false, died = false, beamOut = false, gunBack = false;
+        int64_t before = 0;   // that seat's gold as the kill's settlement came
+        int64_t gained = -1;  // what its gold gained by it, once its coins landed
+    };
+    OtherLaser otherLaser_;
+    QARV_PlayerNode* otherSeat() const {
+        QARV_FishMainLogic* m = mainLogic();
+        return m ? m->getPlayerNodeByServerIndex(localop::FishTableStandIn::kOtherSeat) : nullptr;
+    }
+    void seenOtherLaserNet() {
+        if (QARV_PlayerNode* node = otherSeat()) {
+            otherLaser_.netSeen = true;
+            otherLaser_.before = node->iMy + node->flyMy;
+        }
+    }
+    void watchOtherLaser() {
+        QARV_PlayerNode* node = otherSeat();
+        QARV_GameContain* c = contain();
+        if (!node || !c || node->displayPos < 0 || node->displayPos > 3) return;
+        OtherLaser& l = otherLaser_;
+        auto* beam = dynamic_cast<QARV_LaserBeamEffect*>(c->m_laserBeamEffects[size_t(node->displayPos)]);
+        if (node->curWeaponId == int32_t(localop::FishTableStandIn::kLaserWeapon)) l.armed = true;
+        if (l.armed && beam && beam->IsActive()) l.beamDrawn = true;
+        if (l.beamDrawn && l.netSeen && beam && !beam->IsActive()) l.beamOut = true;
+        if (l.netSeen && l.armed && node->curWeaponId == 0) l.gunBack = true;
+        if (l.netSeen && !l.died) {
+            bool living = false;
+            if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+                for (const auto& f : fish->m_lisFishs)
+                    if (f && f->m_iMainID == int32_t(localop::FishTableStandIn::kLaserMain) &&
+                        f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS && f->IsNormalStatus())
+                        living = true;
+            l.died = !living;
+        }
+        if (l.netSeen && l.gained < 0 && node->flyMy == 0 && node->iMy != l.before) l.gained = node->iMy - l.before;
+    }
+    std::optional<std::string> otherLaserFailure() const {
+        const auto table = localop::fishTableCounts();
+        if (table.laserSteps < 3) return std::nullopt;  // its laser's kill did not come in the play's time
+        const OtherLaser& l = otherLaser_;
+        if (!l.armed) return std::string("the seat beside him never took the laser the table gave it");
+        if (!l.beamDrawn) return std::string("the laser of the seat beside him locked a fish and drew no beam");
+        if (!l.netSeen) return std::string("the kill of the laser of the seat beside him never reached the client");
+        if (!l.died) return fmt::format("fish {} the laser of the seat beside him killed lived on",
+                                        localop::FishTableStandIn::kLaserMain);
+        if (l.gained != table.laserPaid)
+            return fmt::format("the seat beside him gained {} by its laser's kill, the table paid it {}", l.gained,
+                               table.laserPaid);
+        if (table.laserSteps >= 4 && (!l.beamOut || !l.gunBack))
+            return fmt::format("the laser of the seat beside him {} after its lock went",
+                               !l.beamOut ? "stayed drawn" : "did not give way to its plain gun");
+        return std::nullopt;
+    }
+    // ", the seat beside him: laser taken, beam drawn, fish died, paid 200 of 200, beam out, plain gun back".
+    std::string otherLaserText() const {
+        const OtherLaser& l = otherLaser_;
+        return fmt::format(", the seat beside him: laser {}, beam {}, fish {}, paid {} of {}{}{}",
+                           l.armed ? "taken" : "not taken", l.beamDrawn ? "drawn" : "not drawn",
+                           l.died ? "died" : "not dead", l.gained < 0 ? 0 : l.gained,
+                           localop::fishTableCounts().laserPaid, l.beamOut ? ", beam out" : "",
+                           l.gunBack ? ", plain gun back" : "");
+    }
+    // ", special guns: sea mine made, thrown, ended; nuclear bomb made, thrown, ended; 2 of 2 blasts, 2 kills paid 400".
+    std::string specialGunText() const {
+        const auto table = localop::fishTableCounts();
+        std::string guns;
+        for (const auto& [prop, g] : specialGuns_)
+            guns += fmt::format("; {} {}{}{}", prop == kMineProp ? "sea mine" : "nuclear bomb", g.made ? "made" : "not made",
+                                g.thrown ? ", thrown" : "", g.ended && g.gunBack ? ", ended" : "");
+        size_t thrown = 0;
+        for (const auto& [prop, g] : specialGuns_) thrown += g.thrown ? 1 : 0;
+        return fmt::format(", special guns: {} asked{}; {} of {} blasts, {} kills paid {}",
+                           screenInt("torvekby1_gameui.propsAsked"), guns, table.blasts, thrown, table.blastKills,
+                           table.blastCoins);
+    }
+
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the

@@ -1,9 +1,10 @@
 -- The table's messages that no native handler takes, and the loading
 -- progress of the table, counted for the run's report. A fish's attack
--- order (31) goes to the fish it names.
+-- order (31) goes to the fish it names; a granted prop (24) to the screen.
 torvekby1_gamemsg = { table = 0, main = 0, lastTable = -1, lastMain = -1, attacks = 0 }
 local m = torvekby1_gamemsg
 local FISH_ATTACK = 31
+local USE_PROP = 24
 
 -- [31][seat attacked][fish shot id][skill][main id][fish type], little-endian.
 local function fishAttack(message)
@@ -22,6 +23,10 @@ function m.handleMsg(id, bytes)
     m.table = m.table + 1
     m.lastTable = id
     if id == FISH_ATTACK then return fishAttack(bytes) end
+    if id == USE_PROP then
+        local raw = type(bytes) == 'string' and bytes or (bytes and bytes:tostring())
+        return type(raw) == 'string' and torvekby1_gameui.OnUsePropRes(raw)
+    end
 end
 
 function m.handleMainMsg(id, bytes)

@@ -3,11 +3,13 @@
 -- fire at once, the lock skill two seconds later (granted, the gun locks
 -- on a fish), one bet change a second later, the god lamp at one and a half
 -- seconds (granted, the table summons a fish for his seat), the freeze skill
--- at four seconds (granted, the table and its fish hold still). The notices,
+-- at four seconds (granted, the table and its fish hold still), the sea mine
+-- at six seconds and the nuclear bomb at ten (granted, each stands in for
+-- his gun until he throws it at a fish; the table settles its blast). The notices,
 -- summons, occupation shows and result panels it is asked to show are counted.
 torvekby1_gameui = { awake = 0, logins = 0, bulls = 0, results = 0, betChanged = 0, locks = 0, freezes = 0,
                      lamps = 0, summons = 0, lastSummon = '', kindLocks = 0, ldNotices = 0, zlShows = 0,
-                     otherZlShows = 0 }
+                     otherZlShows = 0, propsAsked = 0, specialGuns = 0, throws = 0, blastsSent = 0 }
 local ui = torvekby1_gameui
 
 local LOCK_AFTER = 2.0
@@ -18,6 +20,10 @@ local FREEZE_SKILL = 101
 local COST_PROP = 2
 local LAMP_AFTER = 1.5
 local LAMP_SKILL = 108
+local USE_PROP_MSG = 24
+local BLAST_MSG = 39
+local MINE_PROP, MINE_AFTER = 365, 6.0
+local NUKE_PROP, NUKE_AFTER = 368, 10.0
 
 -- The player's own seat, wherever the table put him.
 local function me()
@@ -68,6 +74,62 @@ local function useSkillLater(seconds, skill, counter)
     end)
 end
 
+local function sendTable(id, bytes)
+    local main = QARV_FishMainLogic.sharedInst()
+    local udp = main and main:getUdpLogic()
+    if not udp then return -2 end
+    return udp:SendMsgFromLua(id, bytes)
+end
+
+-- His seat asks for a prop `seconds` from now: [24][seat][prop id][extras], 12 bytes.
+local function usePropLater(seconds, prop)
+    later(seconds, function()
+        local node = me()
+        if not node then return end
+        if sendTable(USE_PROP_MSG, string.pack('<BBI2i2i2i4', USE_PROP_MSG, node.cTableNumExtra, prop, 0, 0, 0)) >= 0 then
+            ui.propsAsked = ui.propsAsked + 1
+        end
+    end)
+end
+
+-- The special gun standing on his seat: its seat, prop and bet; nil when none.
+ui.standing = nil
+
+-- A granted mine or bomb stands in for his gun at his bet.
+function ui.OnUsePropRes(bytes)
+    if #bytes < 12 then return false end
+    local _, seat, prop = string.unpack('<BBI2', bytes)
+    local node = me()
+    local guns = QARV_GunContain.Current()
+    if not node or not guns or seat ~= node.cTableNumExtra or ui.standing then return false end
+    if prop ~= MINE_PROP and prop ~= NUKE_PROP then return false end
+    guns:ChangeToSpeGun(node.curBetValue, true, seat, node.displayPos, prop)
+    ui.standing = { seat = seat, prop = prop, bet = node.curBetValue }
+    ui.specialGuns = ui.specialGuns + 1
+    return true
+end
+
+-- He throws the special gun standing on his seat at the fish he picked: the
+-- bomb launches first; the blast names the fish to the table.
+function ui.ThrowProp(mainId, subId, fishType)
+    local s = ui.standing
+    local guns = QARV_GunContain.Current()
+    if not s or not guns then return false end
+    ui.standing = nil
+    if s.prop == MINE_PROP then
+        guns:ThrowMine(s.seat)
+    else
+        guns:ThrowNuclear(s.seat)
+    end
+    ui.throws = ui.throws + 1
+    -- [39][seat | count << 4][prop][gold][shot id][kind][bet][main id], then the fish as a net packs them.
+    local fish = (mainId << 46) | (subId << 36) | (fishType << 18)
+    local head = string.pack('<BBI2I4BBI2I4', BLAST_MSG, s.seat | (1 << 4), s.prop, 0, 0, s.prop == MINE_PROP and 0 or 1,
+        s.bet, mainId)
+    if sendTable(BLAST_MSG, head .. string.pack('<I8', fish)) >= 0 then ui.blastsSent = ui.blastsSent + 1 end
+    return true
+end
+
 function ui.OnLoginRes()
     ui.logins = ui.logins + 1
     local node = me()
@@ -75,6 +137,8 @@ function ui.OnLoginRes()
     useSkillLater(LOCK_AFTER, LOCK_SKILL)
     useSkillLater(FREEZE_AFTER, FREEZE_SKILL, 'freezes')
     useSkillLater(LAMP_AFTER, LAMP_SKILL, 'lamps')
+    usePropLater(MINE_AFTER, MINE_PROP)
+    usePropLater(NUKE_AFTER, NUKE_PROP)
     later(BET_AFTER, function()
         local node = me()
         if node then
