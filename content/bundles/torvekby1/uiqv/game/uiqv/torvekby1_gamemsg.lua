@@ -1,9 +1,12 @@
 -- The table's messages that no native handler takes, and the loading
 -- progress of the table, counted for the run's report. A fish's attack
--- order (31) goes to the fish it names.
-torvekby1_gamemsg = { table = 0, main = 0, lastTable = -1, lastMain = -1, attacks = 0 }
+-- order (31) goes to the fish it names; a fish status's start (55) and end
+-- (54) go to the table's fish statuses.
+torvekby1_gamemsg = { table = 0, main = 0, lastTable = -1, lastMain = -1, attacks = 0, statuses = 0 }
 local m = torvekby1_gamemsg
 local FISH_ATTACK = 31
+local FISH_STATUS_DISAPPEAR = 54
+local FISH_STATUS_APPEAR = 55
 
 -- [31][seat attacked][fish shot id][skill][main id][fish type], little-endian.
 local function fishAttack(message)
@@ -22,6 +25,16 @@ function m.handleMsg(id, bytes)
     m.table = m.table + 1
     m.lastTable = id
     if id == FISH_ATTACK then return fishAttack(bytes) end
+    if id == FISH_STATUS_APPEAR then
+        QARV_TollGateMsgHandler.handleFishStatusAppearNotice(bytes)
+        m.statuses = m.statuses + 1
+        return true
+    end
+    if id == FISH_STATUS_DISAPPEAR then
+        QARV_TollGateMsgHandler.handleFishStatusDisappearNotice(bytes)
+        m.statuses = m.statuses + 1
+        return true
+    end
 end
 
 function m.handleMainMsg(id, bytes)
