@@ -140,6 +140,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             done_ = heldUntil_ = held_ = 0;
             killedAt_.clear();
             attacks_.clear();
+            slows_.clear();
             tourOverAt_ = lastShotAt_ = gateEndsAt_ = 0;
             spectatorLiving_.clear();
             userId_ = userId;
@@ -279,6 +280,8 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         std::lock_guard lock(mutex_);
         ++counts_.gunHits;
         const uint8_t shotId = f.payload.size() > 1 ? f.payload[1] : 0;
+        for (const Attack& a : attacks_)
+            if (a.ordered && a.shotId == shotId) ++counts_.attackerHits[a.mainId];
         std::erase_if(attacks_, [shotId](const Attack& a) { return a.ordered && a.shotId == shotId; });
         return PeerActions{};
     });
@@ -571,8 +574,11 @@ PeerActions FishTableStandIn::tick() {
             ++counts_.specials;
             if (std::find(plan_.attackers.begin(), plan_.attackers.end(), fish.type) != plan_.attackers.end())
                 attacks_.push_back({e + plan_.attackAfter, fish.mainId, fish.type});
+            if (auto slow = plan_.slowed.find(fish.type); slow != plan_.slowed.end())
+                slows_.push_back({e + plan_.slowAfter, fish.mainId, slow->second});
         }
         orderAttacks(e, out);
+        slowFish(e, out);
         spectatorKills(e, at, out);
         summonLamps(at, out);
         otherSeatLaser(e, at, out);
@@ -637,7 +643,8 @@ int32_t FishTableStandIn::tollGateEndsAt(int32_t e) {
 
 bool FishTableStandIn::spared(uint32_t mainId) const {
     return spectatorLiving_.count(mainId) ||
-           std::any_of(attacks_.begin(), attacks_.end(), [mainId](const Attack& a) { return a.mainId == mainId; });
+           std::any_of(attacks_.begin(), attacks_.end(), [mainId](const Attack& a) { return a.mainId == mainId; }) ||
+           std::any_of(slows_.begin(), slows_.end(), [mainId](const Slow& w) { return w.mainId == mainId; });
 }
 
 // The second seat's perform kills: the fish comes at its frame, and later
@@ -711,6 +718,38 @@ void FishTableStandIn::otherSeatLaser(int32_t e, uint16_t at, PeerActions& out) 
         break;
     }
     ++counts_.laserSteps;
+}
+
+// The ice status (1) slows a fish by its steps and lasts until it is removed.
+void FishTableStandIn::slowFish(int32_t e, PeerActions& out) {
+    constexpr uint8_t kIceStatus = 1;
+    for (auto it = slows_.begin(); it != slows_.end();) {
+        if (it->at != e) {
+            ++it;
+            continue;
+        }
+        if (!it->begun) {
+            const uint32_t extra = uint32_t(kIceStatus) << 25 | uint32_t(it->steps & 7) << 21;
+            const auto seconds = uint8_t(std::clamp(plan_.slowFrames / 20, 1, 0x7F));
+            out.push_back(server_.tableMessage(fishStatusAppear(seconds, 0, it->mainId, extra)));
+            counts_.slowedFish[it->mainId] = it->steps;
+            it->begun = true;
+            it->at = e + std::max(plan_.slowFrames, 1);
+            ++it;
+            continue;
+        }
+        out.push_back(server_.tableMessage(fishStatusDisappear(kIceStatus, 0, it->mainId)));
+        counts_.slowEnded.insert(it->mainId);
+        it = slows_.erase(it);
+    }
+}
+
+Bytes FishTableStandIn::fishStatusAppear(uint8_t continued, uint8_t subId, uint32_t mainId, uint32_t extra) {
+    return LeRecord(12).u8(0, 55).u8(1, continued).u8(2, subId).u32(4, mainId).u32(8, extra).b;
+}
+
+Bytes FishTableStandIn::fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId) {
+    return LeRecord(8).u8(0, 54).u8(1, status).u8(2, subId).u32(4, mainId).b;
 }
 
 Bytes FishTableStandIn::fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type) {
@@ -996,12 +1035,14 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.smallScores = rules->smallScores;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         for (const int32_t weapon : rules->refusedWeapons) plan.refusedWeapons.insert(uint16_t(weapon));
-        // The kind table's attacking fish of the tour, the melee and the remote one, go for his gun.
-        plan.attackers = {101, 103};
+        // The kind table's attacking fish of the tour, the melee, the remote one and the octopus, go for his gun.
+        plan.attackers = {101, 103, 17};
         // The melee one swims the whole way to his gun before a net may take
         // it: from where it swims when ordered that is up to some 130 units
         // at 0.22 a frame, about 590 frames (its strike ends the spare sooner).
         plan.attackSpared = 650;
+        // A small fish of the tour is slowed a while, and spared until it is freed.
+        plan.slowed = {{8, 1}};
         // Once the tour is over and he held his fire, the toll gate ends and begins again.
         plan.tollGateAfterTour = 20;
         for (const uint32_t type : rules->arrivals) plan.arrivals.insert(uint16_t(type));

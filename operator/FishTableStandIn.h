@@ -108,6 +108,12 @@ struct FishTablePlan {
     std::vector<uint16_t> attackers;
     int32_t attackAfter = 40;
     int32_t attackSpared = 120;
+    // The tour's fish of these types are slowed by this many steps (55, the
+    // ice status) slowAfter frames after they came, and freed of it (54)
+    // slowFrames later.
+    std::map<uint16_t, uint8_t> slowed;
+    int32_t slowAfter = 20;
+    int32_t slowFrames = 60;
     // Once the last fish of the whole tour died and the player fired no shot
     // for this many frames the toll gate ends and, noticeGap frames later,
     // begins again (as noticeAt does); 0: the tour's end changes nothing.
@@ -222,6 +228,10 @@ public:
         // The attack orders sent, and the fish shots that hit the player's gun.
         size_t attackOrders = 0, gunHits = 0;
         std::map<uint32_t, uint16_t> attackersOrdered;  // the fish ordered: main id to type
+        std::map<uint32_t, size_t> attackerHits;  // the hits on his gun of each ordered fish's shot, by main id
+        // The fish slowed (55) by main id with the steps told, and those freed of it again (54).
+        std::map<uint32_t, uint8_t> slowedFish;
+        std::set<uint32_t> slowEnded;
         std::map<uint32_t, uint16_t> arrivalsAnnounced;  // the fish announced as a boss arrival: main id to type
         int64_t coinsWon = 0;    // by the logged-in player's kills
         int64_t coinsSpent = 0;  // by his shots
@@ -314,6 +324,12 @@ public:
     // 31: the seat attacked at 1, the fish shot's id at 2, the skill at 3,
     // the fish's main id at 4 and its type at 8.
     static Bytes fishAttack(uint8_t seat, uint8_t shotId, uint32_t mainId, uint16_t type);
+    // 55: the time at 1 (bits 0-6 a count of 20 frames, bit 7 of minutes),
+    // the sub id at 2, the main id at 4, at 8 the status's bits: status from
+    // bit 25, stop at 24, slow steps at 21-23, fast steps at 18-20.
+    static Bytes fishStatusAppear(uint8_t continued, uint8_t subId, uint32_t mainId, uint32_t extra);
+    // 54: the status removed at 1, the sub id at 2, the main id at 4.
+    static Bytes fishStatusDisappear(uint8_t status, uint8_t subId, uint32_t mainId);
     // 5 of another seat: shot id, angle, bet at 8, seat at 19.
     static Bytes seatShot(uint8_t shotId, int16_t angle, int64_t bet, uint8_t seat);
     // The body of the pagoda notice (73) behind the play server's head: the
@@ -386,6 +402,14 @@ private:
     };
     std::vector<Attack> attacks_;  // the attackers, until their order and the attack after it are over
     void orderAttacks(int32_t e, PeerActions& out);
+    struct Slow {
+        int32_t at = 0;  // the frame it begins, then the one it ends
+        uint32_t mainId = 0;
+        uint8_t steps = 0;
+        bool begun = false;
+    };
+    std::vector<Slow> slows_;  // the tour's fish to slow, until they are freed
+    void slowFish(int32_t e, PeerActions& out);
     // The frame since the login the toll gate ends at (0: none due yet).
     int32_t tollGateEndsAt(int32_t e);
     int32_t tourOverAt_ = 0;  // the frame since the login the tour's last fish died at

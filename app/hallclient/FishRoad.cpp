@@ -34,6 +34,8 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishShotContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GaintAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Gun/QARV_GunBase.h"
@@ -238,6 +240,7 @@ public:
         watchPerformances();
         watchFreeze();
         watchAttacks();
+        watchSlowed();
         watchTollGateChange();
         watchArrivals();
         watchArrivalClocks();
@@ -1144,11 +1147,104 @@ private:
         for (const auto& f : fish->m_lisFishs) {
             if (!f || f->m_fishStatus != FishStatus::ATTACK_FISH_STATUS) continue;
             if (ordered.count(uint32_t(f->m_iMainID))) attackingNow_.emplace(f->m_iMainID, f->m_iFishType);
+            const bool giant = dynamic_cast<QARV_GaintAttackFish*>(f.get()) != nullptr;
+            if (giant) giants_[f->m_iMainID].type = f->m_iFishType;
             if (attacked_.emplace(f->m_iMainID, f->m_iFishType).second &&
-                dynamic_cast<QARV_RemoteAttackFish*>(f.get()))
+                (giant || dynamic_cast<QARV_RemoteAttackFish*>(f.get())))
                 ++remoteAttacks_;
             if (auto* melee = dynamic_cast<QARV_MeleeAttackFish*>(f.get())) watchMelee(*melee);
         }
+        watchGiantShots();
+    }
+    // A giant attacker (the octopus) aims at a point of the gun row by his
+    // seat and fires one fish shot there: the game's fish-shot container
+    // must fly it and burst it, and the table must hear it hit his gun.
+    struct GiantAttack {
+        int32_t type = 0;
+        bool fired = false, burst = false;
+    };
+    void watchGiantShots() {
+        QARV_GameContain* game = contain();
+        if (giants_.empty() || !game || !game->m_fishShotContain) return;
+        for (const QARV_FishShotBase* shot : game->m_fishShotContain->FishShots()) {
+            auto it = shot ? giants_.find(shot->m_iMainID) : giants_.end();
+            if (it == giants_.end()) continue;
+            it->second.fired = true;
+            if (shot->m_status == QARV_FishShotStatus::EXPLOSION) it->second.burst = true;
+        }
+    }
+    std::optional<std::string> giantFailure() const {
+        const auto hits = localop::fishTableCounts().attackerHits;
+        for (const auto& [mainId, g] : giants_) {
+            const auto hit = hits.find(uint32_t(mainId));
+            if (!g.fired) return fmt::format("the giant attacker {} (type {}) attacked his gun and fired no shot", mainId, g.type);
+            if (!g.burst) return fmt::format("the shot of the giant attacker {} (type {}) never burst", mainId, g.type);
+            if (hit == hits.end() || hit->second == 0)
+                return fmt::format("the shot of the giant attacker {} (type {}) burst and never hit his gun", mainId, g.type);
+        }
+        return std::nullopt;
+    }
+    // The table slows a fish of the tour (55, the ice status with its slow
+    // steps) and frees it again (54): while slowed the fish swims at
+    // 1 / (steps + 1) of its speed, and at its own speed once freed.
+    struct Slowed {
+        int32_t type = 0;
+        float lowest = 1;
+        size_t slowFrames = 0;   // logic frames it swam slowed
+        bool freed = false;      // at its own speed again after the table freed it
+        int32_t gateFrame = -1;
+    };
+    void watchSlowed() {
+        const auto table = localop::fishTableCounts();
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        QARV_FishTollGate* gate = tollGate();
+        if (table.slowedFish.empty() || !fish || !gate) return;
+        const int32_t frame = gate->GetNowTollGateFrameIndex();
+        for (const auto& f : fish->m_lisFishs) {
+            if (!f || !table.slowedFish.count(uint32_t(f->m_iMainID)) || f->IsDyingOrGone()) continue;
+            Slowed& w = slowed_[f->m_iMainID];
+            w.type = f->m_iFishType;
+            const float speed = f->GetSpeed();
+            w.lowest = std::min(w.lowest, speed);
+            if (speed < 1 && frame != w.gateFrame) ++w.slowFrames;
+            w.gateFrame = frame;
+            if (table.slowEnded.count(uint32_t(f->m_iMainID)) && w.slowFrames > 0 && speed == 1) w.freed = true;
+        }
+    }
+    std::optional<std::string> slowedFailure() const {
+        const auto table = localop::fishTableCounts();
+        for (const auto& [mainId, steps] : table.slowedFish) {
+            const auto it = slowed_.find(int32_t(mainId));
+            const float want = 1.0f / float(steps + 1);
+            if (it == slowed_.end() || it->second.slowFrames == 0)
+                return fmt::format("the table slowed fish {} by {} steps, and it never swam slower", mainId, steps);
+            if (std::fabs(it->second.lowest - want) > 1e-4f)
+                return fmt::format("the table slowed fish {} (type {}) by {} steps to {:.2f} of its speed, and it swam at "
+                                   "{:.2f}", mainId, it->second.type, steps, want, it->second.lowest);
+            if (table.slowEnded.count(mainId) && !it->second.freed)
+                return fmt::format("the table freed fish {} (type {}) of its slowness, and it swam on slowed", mainId,
+                                   it->second.type);
+        }
+        return std::nullopt;
+    }
+    std::string slowedText() const {
+        const auto table = localop::fishTableCounts();
+        std::string text = fmt::format("{} fish slowed, {} freed", table.slowedFish.size(), table.slowEnded.size());
+        for (const auto& [mainId, w] : slowed_)
+            text += fmt::format(" ({}: {:.2f} of its speed for {} logic frames, {})", mainId, w.lowest, w.slowFrames,
+                                w.freed ? "then its own" : "never its own again");
+        return text;
+    }
+    std::string giantText() const {
+        const auto hits = localop::fishTableCounts().attackerHits;
+        size_t fired = 0, burst = 0, hit = 0;
+        for (const auto& [mainId, g] : giants_) {
+            fired += g.fired ? 1 : 0;
+            burst += g.burst ? 1 : 0;
+            const auto h = hits.find(uint32_t(mainId));
+            hit += h != hits.end() && h->second > 0 ? 1 : 0;
+        }
+        return fmt::format("{} giant attackers, {} fired, {} shots burst, {} hit his gun", giants_.size(), fired, burst, hit);
     }
     // A melee attacker swims to his gun: each logic frame of its move that it
     // was not frozen brings it closer to its aim.
@@ -1211,6 +1307,8 @@ private:
                 return fmt::format("the table ordered fish {} (type {}) to attack his gun, and it never attacked", mainId,
                                    type);
         if (auto melee = meleeFailure()) return melee;
+        if (auto giant = giantFailure()) return giant;
+        if (auto slow = slowedFailure()) return slow;
         if (table.gunHits < remoteAttacks_)
             return fmt::format("{} fish attacked his gun from afar, and {} of their shots hit it", remoteAttacks_,
                                table.gunHits);
@@ -2384,14 +2482,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -2589,6 +2687,8 @@ private:
     std::map<int32_t, int32_t> attacked_;    // the fish seen attacking: main id to type
     std::map<int32_t, int32_t> attackingNow_;  // those the table ordered that attack on this frame
     size_t remoteAttacks_ = 0;               // those that attack from afar
+    std::map<int32_t, GiantAttack> giants_;  // the giant attackers that attacked, by main id
+    std::map<int32_t, Slowed> slowed_;       // the fish the table slowed, by main id
     std::map<int32_t, MeleeMove> melee_;     // the melee attackers' moves, by main id
     GateChange gateChange_;
     std::map<int32_t, std::string> arrivalsShown_;  // the boss arrivals noticed: type to the worth told

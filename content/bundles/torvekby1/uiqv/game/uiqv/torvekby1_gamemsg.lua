@@ -1,10 +1,13 @@
 -- The table's messages that no native handler takes, and the loading
 -- progress of the table, counted for the run's report. A fish's attack
--- order (31) goes to the fish it names; a granted prop (24) to the screen.
-torvekby1_gamemsg = { table = 0, main = 0, lastTable = -1, lastMain = -1, attacks = 0 }
+-- order (31) goes to the fish it names; a granted prop (24) to the screen;
+-- a fish status's start (55) and end (54) go to the table's fish statuses.
+torvekby1_gamemsg = { table = 0, main = 0, lastTable = -1, lastMain = -1, attacks = 0, statuses = 0 }
 local m = torvekby1_gamemsg
 local FISH_ATTACK = 31
 local USE_PROP = 24
+local FISH_STATUS_DISAPPEAR = 54
+local FISH_STATUS_APPEAR = 55
 
 -- [31][seat attacked][fish shot id][skill][main id][fish type], little-endian.
 local function fishAttack(message)
@@ -26,6 +29,16 @@ function m.handleMsg(id, bytes)
     if id == USE_PROP then
         local raw = type(bytes) == 'string' and bytes or (bytes and bytes:tostring())
         return type(raw) == 'string' and torvekby1_gameui.OnUsePropRes(raw)
+    end
+    if id == FISH_STATUS_APPEAR then
+        QARV_TollGateMsgHandler.handleFishStatusAppearNotice(bytes)
+        m.statuses = m.statuses + 1
+        return true
+    end
+    if id == FISH_STATUS_DISAPPEAR then
+        QARV_TollGateMsgHandler.handleFishStatusDisappearNotice(bytes)
+        m.statuses = m.statuses + 1
+        return true
     end
 end
 

@@ -575,6 +575,38 @@ TEST(FishTableStandInTest, ATourAttackerIsOrderedAtHisSeatAndSparedUntilItsAttac
     EXPECT_EQ(n.attackOrders, 1u);
     EXPECT_EQ(n.gunHits, 1u);
     EXPECT_EQ(n.attackersOrdered, (std::map<uint32_t, uint16_t>{{200600, 103}}));
+    EXPECT_EQ(n.attackerHits, (std::map<uint32_t, size_t>{{200600, 1}}));
+}
+
+// A tour fish of a slowed type is slowed by its steps (55, the ice status)
+// after the plan's frames, freed of it (54) later, and spared meanwhile.
+TEST(FishTableStandInTest, ATourFishOfASlowedTypeIsSlowedFreedAndSparedMeanwhile) {
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 100;
+    plan.killPercent = 0;
+    plan.tour = {{2, 200600, 8, 1}, {3, 200601, 60, 1}};
+    plan.slowed = {{8, 2}};
+    plan.slowAfter = 2;
+    plan.slowFrames = 45;
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.seat());
+    t.between(5200);  // frames 1 to 4: the fish at 2 and 3, the slow at 4
+    EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(8, 102, 1, 0, 200600));
+    EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(60, 103, 1, 0, 200601));
+    // 55: 2 counts of 20 frames at 1, sub id 0, main id 200600 at 4; at 8 the ice
+    // status 1 << 25 and 2 slow steps << 21; 12 bytes.
+    EXPECT_EQ(t.client.read(), hexBytes("37 02 00 00 980F0300 00004002"));
+    EXPECT_EQ(t.kills(200600, 8), 0u);  // spared while slowed
+    EXPECT_EQ(t.kills(200601, 60), 1u);
+    t.between(7400);  // frames 5 to 48: freed at 49
+    EXPECT_EQ(t.kills(200600, 8), 0u);
+    t.between(7450);
+    // 54: the ice status 1 at 1, sub id 0, main id 200600 at 4; 8 bytes.
+    EXPECT_EQ(t.client.read(), hexBytes("36 01 00 00 980F0300"));
+    EXPECT_EQ(t.kills(200600, 8), 1u);
+    const auto n = t.table.counts();
+    EXPECT_EQ(n.slowedFish, (std::map<uint32_t, uint8_t>{{200600, 2}}));
+    EXPECT_EQ(n.slowEnded, (std::set<uint32_t>{200600}));
 }
 
 // An attacker whose shot never hits his gun (the melee one swims up to it)

@@ -11,6 +11,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_HealthFloatFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_MeleeAttackFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_NumbFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Octopus.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_ModelFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Mermaid.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RemoteAttackFish.h"
@@ -51,6 +52,8 @@ std::vector<QARV_FishKindClass> QARV_FishKinds::GameKinds() {
         kind<QARV_Mermaid>("QARV_Mermaid", {60}),
         kind<QARV_NumbFish>("QARV_NumbFish", {527}),
         kind<QARV_RemoteAttackFish>("QARV_RemoteAttackFish", {103, 106, 107, 108}),
+        // No kind names the octopus's fish; the largest table's octopus is 17.
+        kind<QARV_Octopus>("QARV_Octopus", {17}),
         kind<QARV_FlySnakeFish>("QARV_FlySnakeFish", {691}),
         kind<QARV_HealthFloatFish>("QARV_HealthFloatFish", {1550, 1551, 1553, 1554, 1585, 1610, 1611, 1612}),
         kind<QARV_ModelFish>("QARV_ModelFish", {14, 19, 20, 26, 42, 68, 61, 69, 71, 72}),

@@ -4,6 +4,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Mermaid.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_NumbFish.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_Octopus.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_BlackHole.h"
 #include "Game_Logic/QARV/NewAdd/Fish/Child/QARV_GoldChanChuNew.h"
@@ -46,6 +47,7 @@ TEST_F(FishKindsTest, TheTypeAloneSelectsTheKind) {
         {1551, &typeid(QARV_HealthFloatFish)},  {60, &typeid(QARV_Mermaid)},
         {29, &typeid(QARV_AllScreenBomb)},      {2078, &typeid(QARV_GoldChanChuNew)},
         {78, &typeid(QARV_GoldChanChuNew)},     {66, &typeid(QARV_BlackHole)},
+        {17, &typeid(QARV_Octopus)},            // the one giant attacker a type selects
         {1999, &typeid(QARV_FishBase)},         {3000, &typeid(QARV_FishBase)},
         {4242, &typeid(QARV_FishBase)},         // neither profile nor registration
     };
@@ -56,7 +58,8 @@ TEST_F(FishKindsTest, EveryRegisteredTypeIsTakenOnce) {
     logs.clear();
     QARV_FishProfiles p{QARV_FishConfigs{}};
     EXPECT_FALSE(logs.contains("有重复定义的FishMetaInfo"));
-    EXPECT_EQ(p.idMapCustomFishBaseDic.size(), 80u);
+    EXPECT_EQ(p.idMapCustomFishBaseDic.size(), 81u);
+    EXPECT_EQ(p.idMapCustomFishBaseDic.at(17)->Name, "QARV_Octopus");
     EXPECT_EQ(p.idMapCustomFishBaseDic.at(60)->Name, "QARV_Mermaid");
     EXPECT_EQ(p.idMapCustomFishBaseDic.at(1596)->Name, "DrillCrab");
     EXPECT_EQ(p.idMapCustomFishBaseDic.at(1595)->Name, "QARV_BombCrab");

@@ -1,0 +1,59 @@
+// Whole runs of the largest fishing table that check one fish kind each,
+// one client per test.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RunHelpers.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace runhelpers;
+
+// The table's whole tour on a copy of the content that `plant` changed:
+// its step fails, showing `parts` in this order.
+void expectFailedTour(const std::function<void(const fs::path&)>& plant, const std::vector<std::string>& parts) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    plant(content);
+    const Run r = finish(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                                     "--log-level error --content " + content.string()));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    std::vector<std::string> inOrder{"] fishing table: FAILED: game 57: "};
+    inOrder.insert(inOrder.end(), parts.begin(), parts.end());
+    EXPECT_EQ(missingInOrder(r.out, inOrder), "") << r.out;
+}
+
+}  // namespace
+
+// The octopus (17) the table orders at his gun turns to its point by his
+// seat and fires a fish shot there. Without its attack clip its attack ends
+// before the shot's frame: the step names the octopus that never fired.
+TEST(FishKindRunTest, AnOctopusWhoseAttackEndsBeforeItsShotFailsTheStep) {
+    expectFailedTour(
+        [](const fs::path& content) {
+            replaceFirstInFile(content / "bundles/torvekby1/game/fish/prefab/17/17.tpl.json",
+                               ", { \"asset\": \"torvekby1/game/fish/prefab/17@attack0\" }", "");
+        },
+        {"the giant attacker 200129 (type 17) attacked his gun and fired no shot",
+         "1 giant attackers, 0 fired, 0 shots burst, 0 hit his gun"});
+}
+
+// The table slows a small fish (8) of the tour and frees it again. A message
+// script that leaves the status's start to no one: the fish swims on at its
+// own speed, and the step names the fish the table slowed.
+TEST(FishKindRunTest, AFishTheTableSlowedThatNeverSwamSlowerFailsTheStep) {
+    expectFailedTour(
+        [](const fs::path& content) {
+            replaceFirstInFile(content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gamemsg.lua",
+                               "if id == FISH_STATUS_APPEAR then", "if id == -FISH_STATUS_APPEAR then");
+        },
+        {"the table slowed fish 200119 by 1 steps, and it never swam slower",
+         "1 fish slowed, 1 freed (200119: 1.00 of its speed for 0 logic frames"});
+}
