@@ -2242,7 +2242,10 @@ private:
         if (it == split_.childIds.end()) return;
         if (--it->second == 0) split_.childIds.erase(it);
         ++split_.childNets;
-        split_.childKills += int(le(b, 2, 2) >> 4);
+        // A fish the net names with a small score swims on: only its kills count.
+        const size_t named = size_t(le(b, 2, 2) >> 4);
+        for (size_t i = 0; i < named && b.size() >= 32 + 16 * (i + 1); ++i)
+            if (le(b, 32 + 16 * i + 8, 4) == 0) ++split_.childKills;
     }
     std::optional<std::string> weaponsFailure() const {
         if (!split_.failure.empty()) return split_.failure;
