@@ -80,6 +80,8 @@ constexpr int32_t kMineAt = 95, kBombAt = 150, kThrownAfter = 15;
 // over a second after its bullet was fired, before the next wave comes.
 constexpr int32_t kThroughAt = kByStageEndsAt + 80, kThroughLasts = 20;
 constexpr int32_t kSecondFireFrom = 30, kSecondFireEvery = 20, kSecondFireShots = 6, kSecondNetAfter = 10;
+// The last nets of the second seat each kill a fish the client has seen for this many frames.
+constexpr int32_t kSecondKilling = 3, kSecondCatchSeen = 20;
 
 // splitmix64: the same draws for a seed on every machine.
 uint64_t splitMix(uint64_t& state) {
@@ -396,8 +398,11 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
                              plan_.second.seat, kSecondBet));
             }
             const int32_t netted = since - s.netAfter;
-            if (netted >= 0 && netted % s.every == 0 && netted / s.every < s.shots)
-                say(wire_.net(uint8_t(kSecondShotIds + netted / s.every), plan_.second.seat, kSecondBet, {}, -1));
+            if (netted >= 0 && netted % s.every == 0 && netted / s.every < s.shots) {
+                const int32_t k = netted / s.every;
+                say(wire_.net(uint8_t(kSecondShotIds + k), plan_.second.seat, kSecondBet,
+                              k >= s.shots - s.killing ? secondCatchLocked(t) : std::vector<KilledFish>{}, -1));
+            }
         }
     }
     sentUpTo_ = frame;
@@ -524,6 +529,23 @@ PeerActions FishGameTable::onNet(const ReceivedFrame& f) {
     for (int i = 0; i < 4; ++i) result[4 + size_t(i)] = uint8_t(uint64_t(gold_) >> (8 * i));
     out.push_back(server_.tableMessage(result));
     return out;
+}
+
+// The newest lone fish of the stage the client has seen a while, of no
+// type the tour tells of; the seat's own kills stay with the seat's ledger.
+std::vector<KilledFish> FishGameTable::secondCatchLocked(int32_t frame) {
+    const std::vector<StageSpawn> living = stage_.livingAt(frame, plan_.livingWindow);
+    for (auto s = living.rbegin(); s != living.rend(); ++s) {
+        const auto type = uint32_t(s->type);
+        const auto mainId = uint32_t(s->mainId);
+        if (s->type == StageTimetable::kGroupType || s->frame > frame - kSecondCatchSeen || spared(type) ||
+            dead_.count(uint64_t(mainId) << 8) || inPortal(mainId) || attacking(mainId) || tourAlive_.count(type))
+            continue;
+        dead_.insert(uint64_t(mainId) << 8);
+        ++counts_.secondKills;
+        return {KilledFish{mainId, 0, type}};
+    }
+    return {};
 }
 
 std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, size_t count, size_t entry,
@@ -816,7 +838,7 @@ void byDemoPlan(TablePlan& plan) {
     plan.supports = {{kMineAt, kMineAt + kThrownAfter, kSeaMine}, {kBombAt, kBombAt + kThrownAfter, kNuclearBomb}};
     plan.throughShot = {kThroughAt, kThroughLasts};
     // The seat beside him fires a few shots once it came, its nets empty.
-    plan.secondFire = {kSecondFireFrom, kSecondFireEvery, kSecondFireShots, kSecondNetAfter};
+    plan.secondFire = {kSecondFireFrom, kSecondFireEvery, kSecondFireShots, kSecondNetAfter, kSecondKilling};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

@@ -143,9 +143,10 @@ struct TablePlan {
     ThroughShot throughShot;
     // The first game's second seat fires `shots` shots (5), one every `every`
     // frames from `from` frames after it came; each one's net, naming no
-    // fish, follows `netAfter` frames later (6). None while it is away.
+    // fish, follows `netAfter` frames later (6); the last `killing` nets
+    // each kill a fish. None while it is away.
     struct SecondFire {
-        int32_t from = 0, every = 0, shots = 0, netAfter = 0;
+        int32_t from = 0, every = 0, shots = 0, netAfter = 0, killing = 0;
     };
     SecondFire secondFire;
     Boss boss;
@@ -203,6 +204,8 @@ public:
         // A fish's bullets that told the table they hit the player's gun (32),
         // and the parts of each bullet told, by its shot id.
         size_t gunHits = 0;
+        // The fish the second seat's nets killed.
+        size_t secondKills = 0;
         std::map<uint8_t, std::set<uint8_t>> gunHitParts;
         int64_t coinsCredited = 0, coinsSpent = 0;
     };
@@ -278,6 +281,8 @@ private:
     bool inPortal(uint32_t mainId) const;
     // A fish the table ordered to attack, spared until its attack is over.
     bool attacking(uint32_t mainId) const;
+    // A fish for the second seat's net to kill, marked dead; none when no fish fits.
+    std::vector<KilledFish> secondCatchLocked(int32_t frame);
 
     const FishTableWire& wire_;
     StageTimetable stage_;

@@ -353,6 +353,12 @@ protected:
             const auto head = uint32_t(messageLe(b, 2, 2));
             if (int32_t(head & 3) != seat) {
                 ++second_.nets;
+                // Its kills: the main id above bit 14 of each fish's first word.
+                for (size_t i = 0, fish = 32; i < size_t(head >> 4) && fish + 4 <= b.size(); ++i) {
+                    const uint64_t info = messageLe(b, fish, 4);
+                    second_.named.insert(int32_t(info >> 14));
+                    fish += (info & 1) ? 12 : 4;
+                }
                 break;
             }
             const size_t count = head >> 4;
@@ -428,30 +434,42 @@ private:
         noteAttacks(c->m_fishContain->m_lisFishs, dynamic_cast<By_FishShotContain*>(c->m_fishShotContain.get()));
         noteSupport(dynamic_cast<By_GunContain*>(c->m_gunContain.get()));
         noteThrough(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()));
-        noteSecond(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()));
+        noteSecond(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()), c->m_fishContain->m_lisFishs);
     }
 
     // The seat beside him: the shots the table told of it, the bullets of
     // its that flew with their bodies, and its nets the table settled.
-    void noteSecond(const By_ShotContain* shots) const {
+    template <class Fishes>
+    void noteSecond(const By_ShotContain* shots, const Fishes& fishes) const {
+        for (const int32_t id : second_.named) {
+            if (second_.gone.count(id)) continue;
+            bool swimming = false;
+            for (const auto& f : fishes)
+                if (f && f->m_iMainID == id && (f->m_fishStatus == By_FishBase::FishStatus::NORMAL_FISH_STATUS))
+                    swimming = true;
+            if (!swimming) second_.gone.insert(id);
+        }
         if (!shots) return;
         for (const By_ShotBase* shot : shots->m_listShots)
             if (shot && shot->GetPlayPos() != By_TableItem::g_iServerPos && shot->m_shotObj.get())
                 second_.flew.insert(shot->GetPlayPos() << 8 | shot->GetShotID());
     }
-    // "6 shots told, 6 bullets flew, 6 nets".
+    // "6 shots told, 6 bullets flew, 6 nets, 3 fish killed (3 of 3 gone)".
     std::string secondText() const {
-        return fmt::format("{} shots told, {} bullets flew, {} nets", second_.shots, second_.flew.size(),
-                           second_.nets);
+        return fmt::format("{} shots told, {} bullets flew, {} nets, {} fish killed ({} of {} gone)", second_.shots,
+                           second_.flew.size(), second_.nets, second_.named.size(), second_.gone.size(),
+                           second_.named.size());
     }
     std::optional<std::string> secondFailure() const {
-        if (second_.shots > 0 && second_.flew.size() < second_.shots)
+        if ((second_.shots > 0 && second_.flew.size() < second_.shots) || second_.gone.size() < second_.named.size())
             return fmt::format("the second seat's shots: {}", secondText());
         return std::nullopt;
     }
     mutable struct {
         size_t shots = 0, nets = 0;
         std::set<int32_t> flew;  // seat << 8 | shot id
+        // The fish its nets killed, and those of them no longer swimming on the board.
+        std::set<int32_t> named, gone;
     } second_;
 
     // The helmets seen closed up under a defence, and those seen open again

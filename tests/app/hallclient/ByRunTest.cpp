@@ -52,6 +52,7 @@ TEST(ByRunTest, ASecondSeatWhoseBulletHasNoBodyFailsTheFirstTablesStep) {
                        "--log-level error --content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_TRUE(std::regex_search(r.out, std::regex("fishing table: FAILED: game 550: the second seat's shots: "
-                                                    "([1-9][0-9]*) shots told, 0 bullets flew, \\1 nets \\(")))
+                                                    "([1-9][0-9]*) shots told, 0 bullets flew, \\1 nets, "
+                                                    "[0-9]+ fish killed \\([0-9]+ of [0-9]+ gone\\) \\(")))
         << r.out;
 }

@@ -538,7 +538,8 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // it, the puffer king's darts cross the board. The seat takes up a sea mine, then a nuclear bomb, in
     // place of its gun, throws each and has its gun back. Granted a through shot in the empty sea after
     // the stage's end, it fires it free; the table ends it and the seat has its gun back. The seat beside
-    // him fires a few shots: each one's bullet flies, and the table settles its net.
+    // him fires a few shots: each one's bullet flies, and the table settles its net; its last nets kill
+    // fish, which leave the board.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), freeze shots: 1 "
                                                    "fired, 1 taken by the script, 1 freeze nets reported, attacks: 2 "
                                                    "ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
@@ -547,10 +548,11 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "mine\\), 2 of 2 thrown, 2 gave the gun back, through shot: 1 "
                                                    "granted \\(held\\), 1 fired free, its bullet flew through, 1 "
                                                    "ended \\(the gun back\\), second seat: ([1-9][0-9]*) shots "
-                                                   "told, \\1 bullets flew, \\1 nets, stage: ended, "
+                                                   "told, \\1 bullets flew, \\1 nets, ([1-9][0-9]*) fish killed \\(\\2 of \\2 gone\\), "
+                                                   "stage: ended, "
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
-                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\2\\), guide: tips told: "
+                                                   "([1-9][0-9]*) of prop 10300 \\(counted \\3\\), guide: tips told: "
                                                    "cannon fire catch summon lock, By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "

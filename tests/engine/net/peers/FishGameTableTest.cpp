@@ -701,6 +701,38 @@ TEST(FishGameTableTest, TheFirstGamesSecondSeatFiresAndItsEmptyNetsFollow) {
     EXPECT_TRUE(client.silent());
 }
 
+// The second seat's last net kills the newest lone fish of the stage seen for
+// 20 frames (its word: main id << 14 | type << 2); its earlier nets name none.
+TEST(FishGameTableTest, TheFirstGamesSecondSeatsLastNetKillsTheNewestLoneFishSeenAWhile) {
+    constexpr int32_t kNetAt = 65;
+    const std::vector<StageSpawn> living = byStage().livingAt(kNetAt, 240);
+    const StageSpawn* newest = nullptr;
+    for (const StageSpawn& s : living)
+        if (s.type != StageTimetable::kGroupType && s.frame <= kNetAt - 20) newest = &s;
+    ASSERT_NE(newest, nullptr);
+    TablePlan plan;
+    plan.special.at = plan.boss.at = -1;
+    plan.heartbeatEvery = 0;
+    plan.arriveAt = 1;
+    plan.leaveAt = 200;
+    plan.secondFire = {.from = 60, .every = 3, .shots = 2, .netAfter = 1, .killing = 1};
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(1));
+    ASSERT_EQ(client.read().at(0), 19);
+    ASSERT_TRUE(seated.advanceTo(62));
+    EXPECT_EQ(client.read().at(0), 5);
+    EXPECT_EQ(client.read(), hexBytes("06 C8 0100 000000000000000000000000 0A00000000000000 0000000000000000"));
+    ASSERT_TRUE(seated.advanceTo(kNetAt));
+    EXPECT_EQ(client.read().at(0), 5);
+    Bytes net = hexBytes("06 C9 1100 000000000000000000000000 0A00000000000000 0000000000000000 00000000");
+    const uint32_t word = uint32_t(newest->mainId) << 14 | uint32_t(newest->type) << 2;
+    for (size_t i = 0; i < 4; ++i) net[32 + i] = uint8_t(word >> (8 * i));
+    EXPECT_EQ(client.read(), net) << newest->mainId << " " << newest->type;
+    EXPECT_EQ(seated.table.counts().secondKills, 1u);
+    EXPECT_EQ(seated.table.counts().kills, 0u);
+}
+
 // The first game's table grants the seat a through shot (19: seat 0, its
 // gold, special type 1 at 152); the seat's next shot marked as one is echoed
 // and costs nothing, a second marked shot is refused, and the shot is over
