@@ -137,7 +137,7 @@ public:
         GateScope scope;
         if (steppedClock() && run_.local)
             if (localop::LocalCentre* room = run_.local->centre(gameId_))
-                setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)));
+                setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)), road_->keepsWallTime());
         for (auto step : {&Steps::gameList, &Steps::gameBundles, &Steps::roomList, &Steps::enterGame, &Steps::play,
                           &Steps::idle, &Steps::backToLobby})
             if (!(this->*step)()) return failure_;
@@ -247,7 +247,7 @@ private:
         const double bound = std::max(seconds + settle, road_->playSecondsNeeded()) + run_.stepTimeout;
         const auto foreignBox = [&] { return box_.IsVisible() && !road_->expectsBox(box_.shown()); };
         framePlayUntil(host_, [&] { return road_->playDone(timeUp()) || foreignBox() || road_->gone(); }, bound,
-                       run_.frameRate, road_->playFollowsClock());
+                   run_.frameRate);
         if (foreignBox() || road_->gone()) return fail(road_->playStep(), "the table ended early");
         // The game's own boxes were the road's to read and answer.
         box_.take();

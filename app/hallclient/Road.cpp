@@ -25,6 +25,7 @@ namespace {
 
 double g_step = 0;  // seconds a stepped frame moves the clock; 0: the real clock
 std::function<void()> g_gate;
+bool g_wallPace = false;
 // A new gate first runs gated frames up to the next whole second of the
 // stepped clock: what a game counts in whole seconds (its keep-alive) then
 // falls on the same frames however long the road before it took.
@@ -63,8 +64,9 @@ void advanceFrame(engine::EngineHost& host) {
         host.frame();
 }
 
-void setFrameGate(std::function<void()> gate, bool alignToSecond) {
+void setFrameGate(std::function<void()> gate, bool wallPace, bool alignToSecond) {
     g_gate = std::move(gate);
+    g_wallPace = g_gate && wallPace;
     g_alignPending = g_gate && g_step > 0 && alignToSecond;
 }
 
@@ -73,7 +75,7 @@ std::function<void()> frameGate() { return g_gate; }
 HallGate::HallGate(bool alignToSecond) {
     if (!steppedClock()) return;
     ++g_hallGates;
-    setFrameGate(settleHall, alignToSecond);
+    setFrameGate(settleHall, false, alignToSecond);
 }
 
 // Woken by the transports' activity rather than polled: a stepped frame
@@ -92,12 +94,10 @@ namespace {
 // counts it stuck.
 constexpr double kSteppedWallFactor = 8;
 
-enum class Bound { wall, clockAndWall, clock };
-
 bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
-               double frameRate, Bound bound) {
+               double frameRate, bool clockSeconds) {
     using Clock = std::chrono::steady_clock;
-    const bool stepped = bound != Bound::wall && steppedClock();
+    const bool stepped = clockSeconds && steppedClock();
     const double clockEnd = engine::Time::realtimeSinceStartupAsDouble() + timeoutSeconds;
     const auto wallAfter = [](double seconds) {
         return Clock::now() +
@@ -117,16 +117,14 @@ bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, doub
         if (done()) break;
         if (host.quitRequested()) return false;
         const auto now = Clock::now();
-        // Stepped: the clock's seconds, and the wall's unless every peer
-        // follows the client's frames (others keep wall time); the stuck
-        // bound keeps a run from hanging.
-        const bool clockOver = engine::Time::realtimeSinceStartupAsDouble() >= clockEnd;
-        if (stepped ? (clockOver && (bound == Bound::clock || now >= deadline)) || now >= stuck : now >= deadline)
+        // Stepped: both the clock's seconds and the wall's (peers keep wall time).
+        if (stepped ? (now >= deadline && engine::Time::realtimeSinceStartupAsDouble() >= clockEnd) || now >= stuck
+                    : now >= deadline)
             return false;
         const bool gated = g_step > 0 && g_gate;
         if (gated) g_gate();
         advanceFrame(host);
-        if (!gated && pause.count() > 0) std::this_thread::sleep_for(pause);
+        if ((!gated || g_wallPace) && pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     return true;
 }
@@ -135,12 +133,12 @@ bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, doub
 
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate) {
-    return runFrames(host, done, timeoutSeconds, frameRate, Bound::wall);
+    return runFrames(host, done, timeoutSeconds, frameRate, false);
 }
 
 bool framePlayUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
-                    double frameRate, bool peersFollowClock) {
-    return runFrames(host, done, timeoutSeconds, frameRate, peersFollowClock ? Bound::clock : Bound::clockAndWall);
+                    double frameRate) {
+    return runFrames(host, done, timeoutSeconds, frameRate, true);
 }
 
 engine::lua::LuaHost* hallState() {
