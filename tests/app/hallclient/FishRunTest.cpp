@@ -77,18 +77,6 @@ void writePayRules(const fs::path& content, const std::string& table, const std:
     std::ofstream(content / ("operator/fishtables/" + table + "_pay.txt"), std::ios::trunc) << rules;
 }
 
-// Replaces the first `from` of a file of a copy of the content by `to`; false when it holds none.
-bool replaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find(from);
-    if (at == std::string::npos) return false;
-    text.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::trunc) << text;
-    return true;
-}
-
 // Changes a JSON file of a copy of the content.
 void rewriteJson(const fs::path& file, const std::function<void(nlohmann::ordered_json&)>& change) {
     std::ifstream in(file);

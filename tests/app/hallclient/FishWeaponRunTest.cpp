@@ -20,17 +20,6 @@ using namespace runhelpers;
 constexpr const char* kShortPlay =
     "--game 57 --clock stepped --seed 3 --duration 0.2 --play 12 --step-timeout 30 --log-level error";
 
-bool replaceIn(const fs::path& file, const std::string& from, const std::string& to) {
-    std::ifstream in(file);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    in.close();
-    const size_t at = text.find(from);
-    if (at == std::string::npos) return false;
-    text.replace(at, from.size(), to);
-    std::ofstream(file, std::ios::trunc) << text;
-    return true;
-}
-
 // The screen asks for the sea mine and then the nuclear bomb; each stands on
 // his seat in place of his gun, is thrown at a fish, and the table's blast
 // kills it and pays him; then his plain gun is back. The seat beside him
@@ -54,7 +43,7 @@ TEST(FishWeaponRunTest, AGrantedPropThatMakesNoSpecialGunFailsTheStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
     const fs::path lua = content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gamemsg.lua";
-    ASSERT_TRUE(replaceIn(lua, "torvekby1_gameui.OnUsePropRes(raw)", "false")) << lua;
+    ASSERT_TRUE(replaceInFile(lua, "torvekby1_gameui.OnUsePropRes(raw)", "false")) << lua;
     auto r = runClient(std::string(kShortPlay) + " --content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
     EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table granted his sea mine (prop 365) and "

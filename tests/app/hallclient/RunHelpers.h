@@ -163,6 +163,18 @@ inline std::FILE* startWithout(std::string args, const std::string& missing,
     return startClient(args);
 }
 
+// Replaces the first `from` of a file of a copy of the content by `to`; false when it holds none.
+inline bool replaceInFile(const fs::path& file, const std::string& from, const std::string& to) {
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::trunc) << text;
+    return true;
+}
+
 // Whether every part is found in `out`, each after the one before; the first missing one otherwise.
 inline std::string missingInOrder(const std::string& out, const std::vector<std::string>& parts) {
     size_t at = 0;
