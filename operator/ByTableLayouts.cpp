@@ -117,12 +117,13 @@ Bytes shot(uint8_t shotId, int16_t angle, uint8_t seat, int64_t bet) {
 
 namespace localop::by {
 
-Bytes playerExtraInfo(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t gold, const char* nick,
+Bytes playerExtraInfo(uint8_t seat, uint8_t betIndex, uint8_t maxLevel, int32_t userId, int64_t gold, const char* nick,
                       uint8_t specialType) {
     return LeRecord(160)
         .u8(0, 19)
         .u8(1, uint8_t(betIndex << 2))
         .u16(4, seat)
+        .u8(8 + 2, maxLevel)
         .u32(8 + 8, uint32_t(userId))
         .u64(8 + 16, uint64_t(gold))
         .text(8 + 40, nick)

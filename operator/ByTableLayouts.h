@@ -77,11 +77,11 @@ Bytes shot(uint8_t shotId, int16_t angle, uint8_t seat, int64_t bet);
 namespace localop::by {
 
 // A seat's state (19, 160 bytes): [19][bet index << 2][0][0][seat LE16][0 LE16],
-// at 8 the extra info as in the login (user id at 16, gold at 24, nick at 48),
-// level and experience at 136 and 144 left 0, the special type at 152 (1: the
-// seat holds a through shot).
-Bytes playerExtraInfo(uint8_t seat, uint8_t betIndex, int32_t userId, int64_t gold, const char* nick,
-                      uint8_t specialType);
+// at 8 the extra info as in the login (highest unlocked bet level at 10, user
+// id at 16, gold at 24, nick at 48), level and experience at 136 and 144 left
+// 0, the special type at 152 (1: the seat holds a through shot).
+Bytes playerExtraInfo(uint8_t seat, uint8_t betIndex, uint8_t maxLevel, int32_t userId, int64_t gold,
+                      const char* nick, uint8_t specialType);
 
 // A seat's through shot is over (117, 3 bytes): [117][seat][shot id].
 Bytes throughShotOver(uint8_t seat, uint8_t shotId);

@@ -373,7 +373,8 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
         if (t == plan_.throughShot.at) {
             ++counts_.throughGranted;
             throughGranted_ = true;
-            say(by::playerExtraInfo(plan_.seat, 0, seatUser_, gold_, plan_.nick.c_str(), 1));
+            // The seat's state as the table keeps it: the levels it unlocked stay unlocked.
+            say(by::playerExtraInfo(plan_.seat, 0, unlocked_[plan_.seat & 3], seatUser_, gold_, plan_.nick.c_str(), 1));
         }
         if (t == throughEndsAt_) {
             ++counts_.throughEnded;
@@ -839,6 +840,8 @@ void byDemoPlan(TablePlan& plan) {
     plan.throughShot = {kThroughAt, kThroughLasts};
     // The seat beside him fires a few shots once it came, its nets empty.
     plan.secondFire = {kSecondFireFrom, kSecondFireEvery, kSecondFireShots, kSecondNetAfter, kSecondKilling};
+    // The bet levels above the first and the coins each unlock pays, as the game's bet profiles list them.
+    plan.unlockAwards = {{1, 50}, {2, 100}, {3, 500}, {4, 0}, {5, 2000}};
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

@@ -201,7 +201,7 @@ protected:
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
                            "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, supports: {}, "
-                           "through shot: {}, second seat: {}, stage: {}, prop drops: {}, guide: {}{}",
+                           "through shot: {}, second seat: {}, stage: {}, prop drops: {}, guide: {}, lock marks: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
@@ -209,7 +209,7 @@ protected:
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
                            slowed_.size(), freezeShotText(), attackText(), supportText(), throughText(), secondText(), stageText(), drops_.text(),
-                           guideText(),
+                           guideText(), lockMarkText(),
                            untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
@@ -271,6 +271,7 @@ protected:
         if (auto why = supportFailure()) return why;
         if (auto why = throughFailure()) return why;
         if (auto why = secondFailure()) return why;
+        if (auto why = lockMarkFailure()) return why;
         return std::nullopt;
     }
     bool lockFish() override { return lockNewFish<By_GunContain>(contain(), 1); }
@@ -392,6 +393,7 @@ protected:
             if (b.size() > 3 && int32_t(b[1] >> 6) == seat) {
                 skillAnswered(b[2], b[1] & 0x3F);
                 if ((b[1] & 0x3F) == 0) skillGranted(b[2], b[3]);
+                if ((b[1] & 0x3F) == 0 && b[2] == By_SkillProfiles::ActiveSkill::SKILL_LOCK) ++locksGranted_;
             }
             break;
         case 77:
@@ -435,7 +437,42 @@ private:
         noteSupport(dynamic_cast<By_GunContain*>(c->m_gunContain.get()));
         noteThrough(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()));
         noteSecond(dynamic_cast<By_ShotContain*>(c->m_shotContain.get()), c->m_fishContain->m_lisFishs);
+        noteLockMarks();
     }
+
+    // The marks the game's locker shows over the fish the seat's guns lock
+    // while its lock runs (12 grants it, 77 tells its end); none stays after.
+    void noteLockMarks() const {
+        By_EffectManager* fx = By_EffectManager::InstanceIfAny();
+        const auto self = By_TableItem::SelfNode();
+        if (!fx || !fx->locker || !self) return;
+        for (const auto& mark : fx->locker->m_listBusyLocks)
+            if (mark && mark->player == self.get() && mark->fish && mark->objLock &&
+                mark->objLock->activeInHierarchy())
+                markedFish_.insert(mark->fish->m_iMainID);
+    }
+    // Marks of the seat still over a fish though no lock of its runs.
+    size_t marksLeft() const {
+        By_EffectManager* fx = By_EffectManager::InstanceIfAny();
+        const auto self = By_TableItem::SelfNode();
+        if (!fx || !fx->locker || !self || self->lockRemainFrame > 0) return 0;
+        return size_t(std::count_if(fx->locker->m_listBusyLocks.begin(), fx->locker->m_listBusyLocks.end(),
+                                    [&](const auto& m) { return m && m->player == self.get() && m->fish; }));
+    }
+    std::optional<std::string> lockMarkFailure() const {
+        if (locksGranted_ > 0 && markedFish_.empty())
+            return fmt::format("the table granted the seat {} locks, but no lock mark showed over a fish it locked",
+                               locksGranted_);
+        if (const size_t left = marksLeft(); left > 0)
+            return fmt::format("{} lock marks stayed over fish after the seat's lock ended", left);
+        return std::nullopt;
+    }
+    // "2 locks granted, 5 fish marked".
+    std::string lockMarkText() const {
+        return fmt::format("{} locks granted, {} fish marked", locksGranted_, markedFish_.size());
+    }
+    mutable std::set<int32_t> markedFish_;  // main ids
+    size_t locksGranted_ = 0;
 
     // The seat beside him: the shots the table told of it, the bullets of
     // its that flew with their bodies, and its nets the table settled.
@@ -845,12 +882,20 @@ private:
         std::set<std::string> told;
         for (const auto& [shown, what] : {std::pair{G::isShowedCannon(), "cannon"}, std::pair{G::isShowedFire(), "fire"},
                                           std::pair{G::isShowedCatchTip(), "catch"},
+                                          std::pair{G::isShowedUnlock(), "unlock"},
                                           std::pair{G::isShowedSummon(), "summon"}, std::pair{G::isShowedLock(), "lock"}})
             if (shown) told.insert(what);
         return told;
     }
+    // The bet levels the table unlocked for the seat (120), each paying its award.
+    static size_t tableUnlocks() {
+        const auto table = localop::openFishTable(kGameId);
+        return table ? table->counts().unlocks : 0;
+    }
     // The guide told the player what he was not told before he came: of
-    // his cannon, of firing and of his first catch; once a kill dropped him
+    // his cannon, of firing and of his first catch; after it, still at the
+    // first bet level, of the bet unlock, whose button unlocked the next
+    // level, which the seat then holds; once a kill dropped him
     // a summon prop, of the summon skill, whose button asked for it; holding
     // a freeze prop, some shots after the fire tip, of the lock skill, whose
     // button asked for a lock; and he closed every tip.
@@ -862,8 +907,18 @@ private:
         for (const auto& [tip, what] : {std::pair{"cannon", "the cannon"}, std::pair{"fire", "firing"},
                                         std::pair{"catch", "the first catch"}})
             if (!before(tip) && !told.count(tip)) return fmt::format("the guide never told the new player of {}", what);
-        // A skill tip whose button asks for nothing stays open and keeps the
-        // other from showing: it is named first.
+        // A tip whose button asks for nothing stays open and keeps the
+        // others from showing: it is named first.
+        const auto self = By_TableItem::SelfNode();
+        const size_t unlocks = tableUnlocks();
+        if (!before("unlock") && told.count("unlock") && unlocks == 0)
+            return "the guide told of the bet unlock, but its button unlocked no bet level";
+        if (self && self->maxBetIndex < int32_t(unlocks))
+            return fmt::format("the table unlocked {} bet levels, but the seat's highest is level {}", unlocks,
+                               self->maxBetIndex);
+        if (!before("unlock") && told.count("catch") && !told.count("unlock") && unlocks == 0 && self &&
+            self->maxBetValue() == 1)
+            return "the guide told of the first catch, but never of the bet unlock";
         const int32_t summons = drops_.told(kSummonProp);
         const bool summonDue = !before("summon") && summons > 0;
         const bool lockDue = !before("lock") && told.count("fire");
@@ -874,7 +929,7 @@ private:
         if (summonDue && !told.count("summon"))
             return fmt::format("{} summon props dropped to the seat, but the guide never told of the summon skill",
                                summons);
-        if (const auto self = By_TableItem::SelfNode(); lockDue && !told.count("lock") && self &&
+        if (lockDue && !told.count("lock") && self &&
                                                          By_UserInfo::GetPropNum(kFreezeProp) >= 1 &&
                                                          self->iTotalShotNum - guide->shotLimit >= kLockTipShots)
             return fmt::format("the new player fired {} shots holding a freeze prop, but the guide never told of "
@@ -883,13 +938,14 @@ private:
         if (guide->isShowingGuide()) return fmt::format("the guide's tip {} was never closed", guide->guideStatus);
         return std::nullopt;
     }
-    // "tips told: cannon fire catch summon (cannon fire told before)".
+    // "tips told: cannon fire catch unlock summon (cannon fire told before), bet level 1 unlocked".
     std::string guideText() const {
         const std::set<std::string> told = guideTold();
         std::string text = told.empty() ? "no tips told" : "tips told: ";
-        for (const char* tip : {"cannon", "fire", "catch", "summon", "lock"})
+        for (const char* tip : {"cannon", "fire", "catch", "unlock", "summon", "lock"})
             if (told.count(tip)) text += fmt::format("{}{}", text.ends_with(": ") ? "" : " ", tip);
         if (!toldBefore_.empty()) text += fmt::format(" ({} told before)", fmt::join(toldBefore_, " "));
+        if (const size_t unlocks = tableUnlocks(); unlocks > 0) text += fmt::format(", bet level {} unlocked", unlocks);
         return text;
     }
     const std::set<std::string> toldBefore_;

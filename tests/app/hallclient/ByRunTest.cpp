@@ -56,3 +56,41 @@ TEST(ByRunTest, ASecondSeatWhoseBulletHasNoBodyFailsTheFirstTablesStep) {
                                                     "[0-9]+ fish killed \\([0-9]+ of [0-9]+ gone\\) \\(")))
         << r.out;
 }
+
+// After the first catch the game's screen asks the guide to tell the new
+// player of the bet unlock: a tip whose button cannot be touched unlocks
+// nothing, and the step fails naming the tip.
+TEST(ByRunTest, AnUnlockTipWhoseButtonAsksForNothingFailsTheFirstTablesStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(replaceInFile(
+        content / "bundles/by/game/ui/by_guideui/by_guideui.tpl.json",
+        R"("name": "btn_unlock", "rect": { "sizeDelta": [200, 80] }, "components": [ { "type": "Image" }, { "type": "Button" } ])",
+        R"("name": "btn_unlock", "rect": { "sizeDelta": [200, 80] }, "components": [ { "type": "Image" } ])"));
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
+                       "--log-level error --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the guide told of the bet unlock, but its "
+                                     "button unlocked no bet level (",
+                                     "result         failed at fishing table: game 550: the guide told of the bet "
+                                     "unlock"}),
+              "")
+        << r.out;
+}
+
+// The seat's lock marks the fish its guns lock: an effect script that takes
+// the marks over and shows none fails the step naming the locks granted.
+TEST(ByRunTest, LocksThatMarkNoFishFailTheFirstTablesStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    std::ofstream(content / "bundles/by/uiqv/game/uiqv/by_effectui.lua", std::ios::app)
+        << "function by_effectui.InitLocker() return true end\n"
+           "function by_effectui.ShowLock() return true end\n";
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
+                       "--log-level error --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_TRUE(std::regex_search(r.out, std::regex("fishing table: FAILED: game 550: the table granted the seat "
+                                                    "[1-9][0-9]* locks, but no lock mark showed over a fish it "
+                                                    "locked \\(")))
+        << r.out;
+}

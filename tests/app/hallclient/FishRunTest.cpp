@@ -520,7 +520,9 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // After the tour the table ends its stage: the wave and its banner, another background, the next stage's fish.
     // Each goldfish killed drops a summon prop, which flies to the seat and is counted to it (one the
     // guide's summon button spent among them). The new player's guide told its tips, the lock
-    // tip too: he holds a freeze prop and fires on after the fire tip.
+    // tip too: he holds a freeze prop and fires on after the fire tip; after the first catch the
+    // bet unlock, whose button had the table unlock the next level. The seat's locks mark the
+    // fish they lock.
     // The table's freeze shot from the seat is fired by its gun, whose blast reports the fish it covered.
     // Its first octopus and puffer king attack the seat's gun when ordered: the octopus's frozen shot hits
     // it, the puffer king's darts cross the board. The seat takes up a sea mine, then a nuclear bomb, in
@@ -541,7 +543,8 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "wave shown with its banner, "
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\3\\), guide: tips told: "
-                                                   "cannon fire catch summon lock, By_Bucket")))
+                                                   "cannon fire catch unlock summon lock, bet level 1 unlocked, lock "
+                                                   "marks: [1-9][0-9]* locks granted, [1-9][0-9]* fish marked, By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),

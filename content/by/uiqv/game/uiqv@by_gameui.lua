@@ -27,6 +27,16 @@ for _, name in ipairs({ "UtBetValue", "UtMy", "UtDiamond", "UtLry", "UtPropNum",
     by_gameui[name] = function(...) note(name, ...) end
 end
 
+-- The guide's bet-unlock tip comes after its first-catch tip: the screen asks
+-- for it as the player's gold changes until the guide told it (the guide
+-- itself holds it while another tip is up, and for a player past the first bet).
+function by_gameui.UtMy(...)
+    note("UtMy", ...)
+    if By_GuideUI == nil or not By_GuideUI.isShowedCatchTip() or By_GuideUI.isShowedUnlock() then return end
+    local guide = By_GuideUI.Instance
+    if guide ~= nil then guide:CallFunc("showUnlock", {}) end
+end
+
 function by_gameui.CheckAtByWheelActTime()
     return false
 end

@@ -213,6 +213,7 @@ void bindShell() {
         .staticMethod("isShowedCatchTip", [] { return Gd::isShowedCatchTip(); })
         .staticMethod("isShowedCannon", [] { return Gd::isShowedCannon(); })
         .staticMethod("isShowedSummon", [] { return Gd::isShowedSummon(); })
+        .staticMethod("isShowedUnlock", [] { return Gd::isShowedUnlock(); })
         .field("luaTable", &Gd::luaTable)
         .field("useLua", &Gd::useLua, reg::serialized)
         .method("CallFunc", [](Gd& g, const std::string& name, const engine::ValueArray& args) {

@@ -339,6 +339,25 @@ TEST(ByRecords, FishStatusNoticesSitAtTheirOffsets) {
     EXPECT_EQ(d.iMainID, 150011u);
 }
 
+// The seat's state the table tells as it grants a through shot keeps the bet
+// level the seat unlocked: a notice that put it back to 0 would take the
+// unlocked bet from the seat.
+TEST(ByRecords, ASeatsStateNoticeCarriesItsHighestUnlockedLevel) {
+    const Bytes b = by::playerExtraInfo(2, 1, 3, 0x01020304, 0x1122, "ann", 1);
+    ASSERT_EQ(b.size(), 160u);
+    EXPECT_EQ(Bytes(b.begin(), b.begin() + 32),
+              hexBytes("13 04 00 00 0200 0000 00 00 03 00 0000 0000 04030201 00000000 2211000000000000"));
+    EXPECT_EQ(Bytes(b.begin() + 48, b.begin() + 52), hexBytes("616E6E00"));
+    EXPECT_EQ(b[152], 1);
+    const auto notice = decode<By_PlayerExtraInfoNoticeDef>(b);
+    EXPECT_EQ(P::UseGunBetIndexOf(notice.cUseGunType), 1u);
+    EXPECT_EQ(notice.sTaskIndexPos, 2);
+    EXPECT_EQ(notice.sExtraInfo.iCurrentWeaponMaxLevel, 3);
+    EXPECT_EQ(notice.sExtraInfo.iUserID, 0x01020304);
+    EXPECT_EQ(notice.sExtraInfo.iUserMy, 0x1122);
+    EXPECT_EQ(notice.iSpecialType, 1);
+}
+
 // The table tells another seat's shot in the shot's own 24 bytes: the client
 // reads its id, angle, seat and bet where its own shot has them.
 TEST(ByRecords, AnotherSeatsShotAsTheTableTellsItSitsWhereTheClientsOwnShotDoes) {
