@@ -929,9 +929,8 @@ private:
         if (summonDue && !told.count("summon"))
             return fmt::format("{} summon props dropped to the seat, but the guide never told of the summon skill",
                                summons);
-        if (lockDue && !told.count("lock") && self &&
-                                                         By_UserInfo::GetPropNum(kFreezeProp) >= 1 &&
-                                                         self->iTotalShotNum - guide->shotLimit >= kLockTipShots)
+        if (lockDue && !told.count("lock") && self && By_UserInfo::GetPropNum(kFreezeProp) >= 1 &&
+            self->iTotalShotNum - guide->shotLimit >= kLockTipShots)
             return fmt::format("the new player fired {} shots holding a freeze prop, but the guide never told of "
                                "the lock skill",
                                self->iTotalShotNum - guide->shotLimit);
