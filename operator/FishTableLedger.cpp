@@ -121,6 +121,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             if (ok) rules.smallScores[uint32_t(t)] = int32_t(m);
         } else if (first == "prop-drop") {
             ok = readPropDrop(fields, rules.propDrops);
+        } else if (first == "fill-fish-lost") {
+            int64_t n = 0;
+            ok = bool(fields >> n) && n >= 1 && n <= int64_t(FishPayRules::kMostFillFish);
+            if (ok) rules.fillFishLost = int32_t(n);
         } else if (first == "fill-fish-at") {
             int64_t frame = -1;
             ok = bool(fields >> frame) && frame >= 1 && frame <= 100000;

@@ -79,6 +79,8 @@ struct FishPayRules {
     std::vector<std::pair<uint16_t, uint16_t>> fillFish;
     static constexpr size_t kMostFillFish = 8;
     std::optional<int32_t> fillFishAt;  // "fill-fish-at N": the frame since the login they come at; unset: the table's own
+    // A planted fault, "fill-fish-lost N": the table counts its N-th fill fish as told and leaves its slot empty.
+    int32_t fillFishLost = 0;
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

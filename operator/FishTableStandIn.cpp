@@ -1061,6 +1061,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // Just after the login, before the tour's first fish.
         plan.fillFish = rules->fillFish;
         plan.fillFishAt = rules->fillFishAt.value_or(5);
+        plan.fillFishLost = rules->fillFishLost;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }
@@ -1104,7 +1105,8 @@ void FishTableStandIn::fillFish(int32_t e, uint16_t at, PeerActions& out) {
     for (const auto& [type, track] : plan_.fillFish) {
         if (slot == 1 || slot == 3) ++slot;
         if (slot >= slots.size()) break;
-        slots[slot++] = {type, at, track, 0, mainId};
+        if (int32_t(mainId - kFirstFillMain) + 1 != plan_.fillFishLost) slots[slot] = {type, at, track, 0, mainId};
+        ++slot;
         specials_.push_back({at, 2, type, int32_t(mainId), 0, track, 0});
         counts_.fishFilled[mainId] = type;
         ++mainId;

@@ -153,6 +153,7 @@ struct FishTablePlan {
     // start; its slots 1, 3 and those after the fish are left empty.
     std::vector<std::pair<uint16_t, uint16_t>> fillFish;
     int32_t fillFishAt = 0;
+    int32_t fillFishLost = 0;  // a planted fault: the n-th is counted as told, its slot left empty
 
     // A table that only answers.
     static FishTablePlan quiet() {

@@ -164,17 +164,20 @@ TEST(FishItemRunTest, TheFillFishNoticeFollowsItsLayout) {
 }
 
 // The fill fish of a table's rules ("fill-fish TYPE TRACK", at most eight)
-// come in one message at the frame its plan names, slots 1 and 3 empty,
+// come in one message at the frame they name ("fill-fish-at N"), slots 1 and 3 empty,
 // main ids from 200501, each also among the special fish it announced.
 TEST(FishItemRunTest, TheTableFillsInItsFishInOneMessage) {
     testsupport::TempDir dir("fishitem_fill");
     const fs::path file = dir / "rules.txt";
-    std::ofstream(file) << "fill-fish 4 4\nfill-fish 6 12\nfill-fish 3 11\n";
+    std::ofstream(file) << "fill-fish 4 4\nfill-fish 6 12\nfill-fish-at 3\nfill-fish 3 11\n";
     std::string why;
     const auto rules = localop::readFishPayRules(file.string(), &why);
     ASSERT_TRUE(rules) << why;
     EXPECT_EQ(rules->fillFish, (std::vector<std::pair<uint16_t, uint16_t>>{{4, 4}, {6, 12}, {3, 11}}));
-    for (const std::string bad : {"fill-fish 0 4", "fill-fish 65536 4", "fill-fish 4", "fill-fish 4 -1", "fill-fish 4 4 4"}) {
+    ASSERT_EQ(rules->fillFishAt, 3);
+    for (const std::string bad : {"fill-fish 0 4", "fill-fish 65536 4", "fill-fish 4", "fill-fish 4 -1", "fill-fish 4 4 4",
+                                  "fill-fish-at 0", "fill-fish-at", "fill-fish-at 3 4", "fill-fish-lost 0",
+                                  "fill-fish-lost 9"}) {
         std::ofstream(file, std::ios::trunc) << bad << "\n";
         EXPECT_FALSE(localop::readFishPayRules(file.string(), &why)) << bad;
         EXPECT_EQ(why, file.string() + " line 1: \"" + bad + "\" is not a pay rule");
@@ -191,7 +194,7 @@ TEST(FishItemRunTest, TheTableFillsInItsFishInOneMessage) {
     ASSERT_TRUE(trace);
     auto plan = localop::FishTablePlan::quiet();
     plan.fillFish = rules->fillFish;
-    plan.fillFishAt = 3;
+    plan.fillFishAt = *rules->fillFishAt;
     FishTableStandIn table(*trace, plan, 1);
     TablePlayer player(table.server().port());
     ASSERT_TRUE(player.ok());
@@ -235,12 +238,23 @@ TEST(FishItemRunTest, DroppedPropsThatNeverReachHisScreenFailTheStep) {
          "props dropped 3 (365 x1, 368 x2; 4 props), 3 flew, 0 reached his screen"});
 }
 
-// The table fills in three fish of the stage in one message. One of a type
-// the game has no kind for is never made, and the step names it.
-TEST(FishItemRunTest, AFillFishTheGameNeverMadeFailsTheStep) {
+// The table fills in three fish of the stage in one message. A table that
+// counts its second as told and leaves its slot empty: the client makes the
+// third where the table told the second, and the step names both.
+TEST(FishItemRunTest, AFillFishTheTableLeftOutOfItsMessageFailsTheStep) {
+    expectFailedTour(
+        [](const fs::path& content) {
+            std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app) << "fill-fish-lost 2\n";
+        },
+        {"special fish ", " 2 5 200503 0 11 0 differs from the table's ", " 2 6 200502 0 12 0",
+         "fill fish 2 of 3 made"});
+}
+
+// A fill fish of a type the game has no model for: the step names its missing file.
+TEST(FishItemRunTest, AFillFishOfATypeTheGameHasNoModelForFailsTheStepNamingIt) {
     expectFailedTour(
         [](const fs::path& content) {
             replaceFirstInFile(content / "operator/fishtables/torvekby1_pay.txt", "fill-fish 6 12", "fill-fish 9999 12");
         },
-        {"FILLFISH-PLACEHOLDER"});
+        {"the game's content is missing or broken: ", "load asset failed: torvekby1/game/fish/prefab/9999"});
 }
