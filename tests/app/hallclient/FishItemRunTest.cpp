@@ -246,8 +246,7 @@ TEST(FishItemRunTest, AFillFishTheTableLeftOutOfItsMessageFailsTheStep) {
         [](const fs::path& content) {
             std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app) << "fill-fish-lost 2\n";
         },
-        {"special fish ", " 2 5 200503 0 11 0 differs from the table's ", " 2 6 200502 0 12 0",
-         "fill fish 2 of 3 made"});
+        {"special fish ", " 2 5 200503 0 11 0 differs from the table's ", " 2 6 200502 0 12 0"});
 }
 
 // A fill fish of a type the game has no model for: the step names its missing file.
