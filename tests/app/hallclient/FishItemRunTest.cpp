@@ -238,22 +238,28 @@ TEST(FishItemRunTest, DroppedPropsThatNeverReachHisScreenFailTheStep) {
          "props dropped 3 (365 x1, 368 x2; 4 props), 3 flew, 0 reached his screen"});
 }
 
+namespace {
+
+// Rules that fill in three fish of the stage in one message, and those the
+// planted case adds to them.
+void fillThreeFish(const fs::path& content, const std::string& more) {
+    std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app)
+        << "fill-fish 4 4\nfill-fish 6 12\nfill-fish 5 11\n" << more;
+}
+
+}  // namespace
+
 // The table fills in three fish of the stage in one message. A table that
 // counts its second as told and leaves its slot empty: the client makes the
 // third where the table told the second, and the step names both.
 TEST(FishItemRunTest, AFillFishTheTableLeftOutOfItsMessageFailsTheStep) {
-    expectFailedTour(
-        [](const fs::path& content) {
-            std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app) << "fill-fish-lost 2\n";
-        },
+    expectFailedTour([](const fs::path& content) { fillThreeFish(content, "fill-fish-lost 2\n"); },
         {"special fish ", " 2 5 200503 0 11 0 differs from the table's ", " 2 6 200502 0 12 0"});
 }
 
 // A fill fish of a type the game has no model for: the step names its missing file.
 TEST(FishItemRunTest, AFillFishOfATypeTheGameHasNoModelForFailsTheStepNamingIt) {
     expectFailedTour(
-        [](const fs::path& content) {
-            replaceFirstInFile(content / "operator/fishtables/torvekby1_pay.txt", "fill-fish 6 12", "fill-fish 9999 12");
-        },
+        [](const fs::path& content) { fillThreeFish(content, "fill-fish 9999 12\n"); },
         {"the game's content is missing or broken: ", "load asset failed: torvekby1/game/fish/prefab/9999"});
 }
