@@ -34,6 +34,29 @@ std::optional<FishLedger> fishLedger(int32_t gameId) {
     return source ? source() : std::nullopt;
 }
 
+namespace {
+
+// "TYPE PROP COUNT [PROP COUNT]": ids and counts in their wire widths, counts from 1.
+bool readPropDrop(std::istringstream& fields, std::map<uint32_t, FishPropDrop>& drops) {
+    int64_t t = -1, prop = -1, num = -1;
+    if (!(fields >> t >> prop >> num) || t < 0 || t > 0x3FFFF || prop < 1 || prop > 0xFFFF || num < 1 || num > 0xFF)
+        return false;
+    FishPropDrop d{uint16_t(prop), 0, uint8_t(num), 0};
+    if (fields >> prop) {
+        if (!(fields >> num) || prop < 1 || prop > 0xFFFF || num < 1 || num > 0xFF) return false;
+        d.prop2 = uint16_t(prop);
+        d.num2 = uint8_t(num);
+    } else if (fields.eof()) {
+        fields.clear(std::ios::eofbit);
+    } else {
+        return false;  // a second prop that is no number
+    }
+    drops[uint32_t(t)] = d;
+    return true;
+}
+
+}  // namespace
+
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why) {
     std::ifstream in(path);
     if (!in) {
@@ -96,6 +119,21 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int64_t t = -1, m = 0;
             ok = bool(fields >> t >> m) && t >= 0 && t <= 0x3FFFF && m >= 1 && m <= FishPayRules::kMaxSmallScore;
             if (ok) rules.smallScores[uint32_t(t)] = int32_t(m);
+        } else if (first == "prop-drop") {
+            ok = readPropDrop(fields, rules.propDrops);
+        } else if (first == "fill-fish-lost") {
+            int64_t n = 0;
+            ok = bool(fields >> n) && n >= 1 && n <= int64_t(FishPayRules::kMostFillFish);
+            if (ok) rules.fillFishLost = int32_t(n);
+        } else if (first == "fill-fish-at") {
+            int64_t frame = -1;
+            ok = bool(fields >> frame) && frame >= 1 && frame <= 100000;
+            if (ok) rules.fillFishAt = int32_t(frame);
+        } else if (first == "fill-fish") {
+            int64_t t = -1, track = -1;
+            ok = bool(fields >> t >> track) && t >= 1 && t <= 0xFFFF && track >= 0 && track <= 0xFFFF &&
+                 rules.fillFish.size() < FishPayRules::kMostFillFish;
+            if (ok) rules.fillFish.emplace_back(uint16_t(t), uint16_t(track));
         } else {
             // Read wide, so that a sign or an overflow is seen rather than wrapped.
             std::istringstream type(first);

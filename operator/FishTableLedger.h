@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -40,6 +41,13 @@ std::optional<FishLedger> fishLedger(int32_t gameId);
 // client shows a notice for before the fish swims in.
 // "lamp-fish TYPE TRACK": a granted god lamp summons a fish of that type on
 // that track for the seat that asked.
+// "prop-drop TYPE PROP COUNT [PROP COUNT]": a kill of that type drops these
+// props (one or two) to the seat whose net killed it.
+struct FishPropDrop {
+    uint16_t prop1 = 0, prop2 = 0;
+    uint8_t num1 = 0, num2 = 0;  // 0: no second drop
+    bool operator==(const FishPropDrop&) const = default;
+};
 struct FishPayRules {
     int killPercent = 40;
     int64_t payAdjust = 0;
@@ -64,6 +72,15 @@ struct FishPayRules {
     static constexpr int32_t kMaxBursts = 8;
     static constexpr int32_t kMaxMultiplier = 5;  // the largest the multiplier wheel holds
     static constexpr int32_t kMaxSmallScore = 100;  // above it the client's drop bursts and shakes the screen
+    std::map<uint32_t, FishPropDrop> propDrops;  // fish type to what its kill drops
+    // "fill-fish TYPE TRACK": the table fills in a fish of that type on that
+    // track, all told in one message of ten slots, two of them left empty;
+    // type and track in order.
+    std::vector<std::pair<uint16_t, uint16_t>> fillFish;
+    static constexpr size_t kMostFillFish = 8;
+    std::optional<int32_t> fillFishAt;  // "fill-fish-at N": the frame since the login they come at; unset: the table's own
+    // A planted fault, "fill-fish-lost N": the table counts its N-th fill fish as told and leaves its slot empty.
+    int32_t fillFishLost = 0;
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

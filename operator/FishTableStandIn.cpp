@@ -218,6 +218,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             const int64_t multiple = std::min<int64_t>(base * std::max(performed, 1) * multiplier, 0xFFFF);
             if (listed != plan_.multiples.end()) counts_.listedPays[type].insert(bet * multiple);
             dead.push_back({(fish & ~uint64_t(0x3FFFF)) | uint64_t(multiple)});
+            dropProps(type, dead.back());
             killedAt_[who] = done_;
             bursts.push_back(performed);
             multipliers.push_back(multiplier);
@@ -582,6 +583,7 @@ PeerActions FishTableStandIn::tick() {
         spectatorKills(e, at, out);
         summonLamps(at, out);
         otherSeatLaser(e, at, out);
+        fillFish(e, at, out);
         const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
         if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
@@ -1055,8 +1057,61 @@ LoopbackOperator::StandIn fishTableStandIn() {
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
         // His kill of the tour's pagoda takes its second level.
         plan.occupiable = {{192, 2}};
+        plan.propDrops = rules->propDrops;
+        // Just after the login, before the tour's first fish.
+        plan.fillFish = rules->fillFish;
+        plan.fillFishAt = rules->fillFishAt.value_or(5);
+        plan.fillFishLost = rules->fillFishLost;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
+}
+
+void FishTableStandIn::dropProps(uint32_t type, SettledFish& dead) {
+    const auto drop = plan_.propDrops.find(type);
+    if (drop == plan_.propDrops.end()) return;
+    const FishPropDrop& d = drop->second;
+    dead.fish |= uint64_t(1) << 16;
+    dead.extra = true;
+    dead.prop1 = d.prop1;
+    dead.num1 = d.num1;
+    dead.prop2 = d.prop2;
+    dead.num2 = d.num2;
+    for (const auto& [prop, num] : {std::pair{d.prop1, d.num1}, std::pair{d.prop2, d.num2}}) {
+        if (num == 0) continue;
+        ++counts_.propDrops[prop];
+        counts_.propsDropped[prop] += num;
+    }
+}
+
+Bytes FishTableStandIn::fillFishNotice(const std::vector<FillSlot>& slots) {
+    LeRecord r(244);
+    r.u8(0, 23);
+    for (size_t i = 0; i < slots.size() && i < 10; ++i) {
+        const FillSlot& f = slots[i];
+        const size_t at = 4 + 24 * i;
+        r.u32(at, uint32_t(f.type) | uint32_t(f.createFrame) << 16)
+            .u32(at + 4, uint32_t(f.track) | uint32_t(uint16_t(f.trackFrame)) << 16)
+            .u32(at + 8, f.mainId);
+    }
+    return r.b;
+}
+
+void FishTableStandIn::fillFish(int32_t e, uint16_t at, PeerActions& out) {
+    if (plan_.fillFish.empty() || e != plan_.fillFishAt) return;
+    std::vector<FillSlot> slots(10);
+    // Slots 1 and 3 stay empty: a fish may stand after an empty slot.
+    size_t slot = 0;
+    uint32_t mainId = kFirstFillMain;
+    for (const auto& [type, track] : plan_.fillFish) {
+        if (slot == 1 || slot == 3) ++slot;
+        if (slot >= slots.size()) break;
+        if (int32_t(mainId - kFirstFillMain) + 1 != plan_.fillFishLost) slots[slot] = {type, at, track, 0, mainId};
+        ++slot;
+        specials_.push_back({at, 2, type, int32_t(mainId), 0, track, 0});
+        counts_.fishFilled[mainId] = type;
+        ++mainId;
+    }
+    out.push_back(server_.tableMessage(fillFishNotice(slots)));
 }
 
 }  // namespace localop

@@ -145,6 +145,15 @@ struct FishTablePlan {
     std::string occupantNick = "demo-nick";  // his nick, as the room's login names him
     // Weapons whose change the table never answers (a planted fault).
     std::set<uint16_t> refusedWeapons;
+    // What a kill of these fish types by his nets drops to his seat: the
+    // settlement's fish carries the drop record (its bit 16 set).
+    std::map<uint32_t, FishPropDrop> propDrops;
+    // The fish (type and track) the table fills in at the frame fillFishAt
+    // since the login, in one message (23) of ten slots, each on its track's
+    // start; its slots 1, 3 and those after the fish are left empty.
+    std::vector<std::pair<uint16_t, uint16_t>> fillFish;
+    int32_t fillFishAt = 0;
+    int32_t fillFishLost = 0;  // a planted fault: the n-th is counted as told, its slot left empty
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -269,6 +278,9 @@ public:
         // The second seat's laser turn: its steps told (change, fish, lock, shot and kill, release) and what the kill paid it.
         size_t laserSteps = 0;
         int64_t laserPaid = 0;
+        // The props his kills dropped to his seat: prop id to the drops told (one icon each) and to the props.
+        std::map<uint16_t, size_t> propDrops, propsDropped;
+        std::map<uint32_t, uint16_t> fishFilled;  // the fish filled in: main id to type
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -338,6 +350,16 @@ public:
     // bet at 40, the level's tax at 48 + 8 x (level - 1) (five), the nick at
     // 93 (200 bytes); 296 bytes.
     static constexpr int32_t kLdUpdate = 1, kLdOccupy = 2;
+    // 23: ten slots of 24 bytes from 4, each: type | creation frame << 16,
+    // track | track frame << 16, main id, multi-fish flags, extra info, the
+    // summoning seat; a slot of type 0 is empty. 244 bytes.
+    struct FillSlot {
+        uint16_t type = 0, createFrame = 0, track = 0;
+        int16_t trackFrame = 0;
+        uint32_t mainId = 0;
+    };
+    static constexpr uint32_t kFirstFillMain = 200501;
+    static Bytes fillFishNotice(const std::vector<FillSlot>& slots);
     static Bytes ldFishNotice(int32_t kind, int32_t userId, int32_t level, uint16_t fishType, int64_t bet, int64_t tax,
                               const std::string& nick);
 
@@ -431,6 +453,9 @@ private:
     uint64_t readBase_ = 0, lastRead_ = 0;
     bool caughtUp(const ClientWrites& w) const;
     void countedUpTo(const ClientWrites& w);
+    // A kill of a type the plan drops props for carries its drop record, counted.
+    void dropProps(uint32_t type, SettledFish& dead);
+    void fillFish(int32_t e, uint16_t at, PeerActions& out);
     int deadFd_ = -1;  // the refused port's socket while refusePort holds
     bool stopping_ = false;
     std::thread pusher_;

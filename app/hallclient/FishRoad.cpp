@@ -70,6 +70,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_LaserBeamEffect.h"
+#include "Game_Logic/QARV/Game/Effects/QARV_PropDrop.h"
 #include "Game_Logic/QARV/Shared/QARV_Loader.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
@@ -268,6 +269,7 @@ public:
                     ownGunSeat_ = gun->m_iServerPos;
         watchSpecialGuns();
         watchOtherLaser();
+        watchPropDrops();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -367,6 +369,8 @@ public:
         if (auto why = weaponsFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = specialGunFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = otherLaserFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = propDropFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = fillFishFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -2246,8 +2250,9 @@ private:
         ++split_.childNets;
         // A fish the net names with a small score swims on: only its kills count.
         const size_t named = size_t(le(b, 2, 2) >> 4);
-        for (size_t i = 0; i < named && b.size() >= 32 + 16 * (i + 1); ++i)
-            if (le(b, 32 + 16 * i + 8, 4) == 0) ++split_.childKills;
+        // A record with a drop (bit 16) is 8 bytes longer.
+        for (size_t i = 0, at = 32; i < named && b.size() >= at + 16; ++i, at += (le(b, at, 8) >> 16 & 1) ? 24 : 16)
+            if (le(b, at + 8, 4) == 0) ++split_.childKills;
     }
     std::optional<std::string> weaponsFailure() const {
         if (!split_.failure.empty()) return split_.failure;
@@ -2487,14 +2492,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -2711,6 +2716,77 @@ private:
     };
     std::shared_ptr<FirstLine> contentError_ = std::make_shared<FirstLine>();
     int contentSink_ = -1;
+
+    // The props his kills dropped: each drop's icon flies from the fish to
+    // his gun, and once there his screen holds one more of that prop.
+    struct PropFlights {
+        // Each flight by its tween, held so that no later flight takes its place.
+        std::set<std::weak_ptr<engine::Sequence>, std::owner_less<std::weak_ptr<engine::Sequence>>> seen;
+        size_t inFlight = 0;
+    };
+    PropFlights propFlights_;
+    static QARV_PropDrop* propDrop() {
+        return QARV_EffectManager::HasInstance() ? dynamic_cast<QARV_PropDrop*>(QARV_EffectManager::Instance()->propDrop.get())
+                                                 : nullptr;
+    }
+    void watchPropDrops() {
+        const QARV_PropDrop* drops = propDrop();
+        if (!drops) return;
+        for (const QARV_PropDrop::DropPtr& d : drops->InFlight())
+            if (d && d->tween && d->pos == QARV_TableItem::g_iServerPos) propFlights_.seen.insert(d->tween);
+        propFlights_.inFlight = drops->InFlightCount();
+    }
+    static std::string propsTold(const std::map<uint16_t, size_t>& byProp) {
+        std::string out;
+        for (const auto& [prop, n] : byProp) out += fmt::format("{}{} x{}", out.empty() ? "" : ", ", prop, n);
+        return out.empty() ? "none" : out;
+    }
+    static size_t total(const std::map<uint16_t, size_t>& byProp) {
+        size_t n = 0;
+        for (const auto& [prop, count] : byProp) n += count;
+        return n;
+    }
+    // A drop the table told that never flew to his gun, or that flew and never reached his screen.
+    std::optional<std::string> propDropFailure() const {
+        const auto table = localop::fishTableCounts();
+        const size_t told = total(table.propDrops);
+        const auto landed = size_t(std::max<int64_t>(screenInt("torvekby1_gameui.propsLanded"), 0));
+        if (propFlights_.seen.size() < told)
+            return fmt::format("the table dropped {} props at his kills ({}), and {} flew to his gun", told,
+                               propsTold(table.propDrops), propFlights_.seen.size());
+        if (landed + propFlights_.inFlight < told)
+            return fmt::format("the table dropped {} props at his kills ({}), {} flew to his gun and {} reached his screen",
+                               told, propsTold(table.propDrops), propFlights_.seen.size(), landed);
+        return std::nullopt;
+    }
+    // The fish the table filled in (23), each made as a special fish.
+    size_t fillFishMade() const {
+        size_t n = 0;
+        for (const auto& [mainId, type] : localop::fishTableCounts().fishFilled)
+            n += std::any_of(made_.begin(), made_.end(), [mainId = int32_t(mainId)](const Made& m) {
+                return m.kind == kSpecialKind && m.mainId == mainId;
+            });
+        return n;
+    }
+    std::optional<std::string> fillFishFailure() const {
+        for (const auto& [mainId, type] : localop::fishTableCounts().fishFilled) {
+            const bool made = std::any_of(made_.begin(), made_.end(), [mainId = int32_t(mainId)](const Made& m) {
+                return m.kind == kSpecialKind && m.mainId == mainId;
+            });
+            if (!made && !waitsToBeMade(int32_t(mainId)))
+                return fmt::format("the table filled in fish {} (type {}), and the client never made it", mainId, type);
+        }
+        return std::nullopt;
+    }
+    std::string fillFishText() const {
+        return fmt::format("fill fish {} of {} made", fillFishMade(), localop::fishTableCounts().fishFilled.size());
+    }
+    std::string propDropText() const {
+        const auto table = localop::fishTableCounts();
+        return fmt::format("props dropped {} ({}; {} props), {} flew, {} reached his screen, {} in flight",
+                           total(table.propDrops), propsTold(table.propDrops), total(table.propsDropped),
+                           propFlights_.seen.size(), screenInt("torvekby1_gameui.propsLanded"), propFlights_.inFlight);
+    }
 };
 
 [[maybe_unused]] const bool registered = GameRoads::add(

@@ -36,6 +36,7 @@ public:
     void OnDropMoveComplete(const DropPtr& drop);
 
     size_t InFlightCount() const { return m_inFlight.size(); }
+    const std::vector<DropPtr>& InFlight() const { return m_inFlight; }
 
 private:
     static std::string IconKey(int32_t propId);

@@ -232,3 +232,10 @@ end
 
 function ui.PlayZlShow() ui.zlShows = ui.zlShows + 1 end
 function ui.PlayOtherZlShow(notice, anis) ui.otherZlShows = ui.otherZlShows + 1 end
+
+-- A prop his kill dropped reached his gun: he holds one more of it.
+ui.propsHeld, ui.propsLanded = {}, 0
+function ui.UtPropNumDrop(propId)
+    ui.propsHeld[propId] = (ui.propsHeld[propId] or 0) + 1
+    ui.propsLanded = ui.propsLanded + 1
+end
