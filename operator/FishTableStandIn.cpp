@@ -582,6 +582,7 @@ PeerActions FishTableStandIn::tick() {
         spectatorKills(e, at, out);
         summonLamps(at, out);
         otherSeatLaser(e, at, out);
+        otherSeatCg(e, at, out);
         const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
         if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
@@ -642,7 +643,7 @@ int32_t FishTableStandIn::tollGateEndsAt(int32_t e) {
 }
 
 bool FishTableStandIn::spared(uint32_t mainId) const {
-    return spectatorLiving_.count(mainId) ||
+    return spectatorLiving_.count(mainId) || (cgLiving_ && mainId == kCgMain) ||
            std::any_of(attacks_.begin(), attacks_.end(), [mainId](const Attack& a) { return a.mainId == mainId; }) ||
            std::any_of(slows_.begin(), slows_.end(), [mainId](const Slow& w) { return w.mainId == mainId; });
 }
@@ -718,6 +719,51 @@ void FishTableStandIn::otherSeatLaser(int32_t e, uint16_t at, PeerActions& out) 
         break;
     }
     ++counts_.laserSteps;
+}
+
+void FishTableStandIn::otherSeatCg(int32_t e, uint16_t at, PeerActions& out) {
+    if (plan_.otherSeatShots <= 0 || plan_.otherSeatEvery <= 0 || counts_.seatsLeft.count(kOtherSeat)) return;
+    const auto step = size_t(std::find(kCgSteps.begin(), kCgSteps.end(), e) - kCgSteps.begin());
+    if (step >= kCgSteps.size()) return;
+    // [9][bet index | seat << 6][weapon][max level][unused]
+    const auto change = [](uint16_t weapon) {
+        return LeRecord(8).u8(0, 9).u8(1, uint8_t(1 | kOtherSeat << 6)).u16(2, weapon).u16(4, 5).b;
+    };
+    // [70][seat][gun slot][unused][reserved][packed fish]; 0 lets the lock go.
+    const auto lock = [](uint64_t fish) { return LeRecord(16).u8(0, 70).u8(1, kOtherSeat).u64(8, fish).b; };
+    switch (step) {
+    case 0:
+        out.push_back(server_.tableMessage(change(kCgWeapon)));
+        out.push_back(server_.tableMessage(specialFish(kSpecialType, at, kSpecialTrack, 0, kCgMain)));
+        specials_.push_back({at, 2, kSpecialType, int32_t(kCgMain), 0, kSpecialTrack, 0});
+        ++counts_.specials;
+        cgLiving_ = true;
+        break;
+    case 1:
+        out.push_back(server_.tableMessage(lock(packedFish(kCgMain, 0, kSpecialType))));
+        break;
+    case 2: {
+        // [5][id][angle][locked main][bet] .. [seat at 19][skill at 21][bet multiply at 22]
+        LeRecord shot(32);
+        shot.b = seatShot(kCgShot, 0, kOtherBet, kOtherSeat);
+        shot.u32(4, plan_.otherCgUnlocked ? 0 : kCgMain).u8(21, uint8_t(kCgWeapon)).u8(22, kCgMultiply);
+        out.push_back(server_.tableMessage(shot.b));
+        break;
+    }
+    case 3:
+        out.push_back(server_.tableMessage(killDetail(kOtherSeat, kCgMain, 0, kOtherBet, kOtherBet * kKillMultiple)));
+        out.push_back(server_.tableMessage(shotNetMessage(
+            6, kCgShot, kOtherSeat, kOtherBet, 1, {{packedFish(kCgMain, 0, kSpecialType, kKillMultiple)}})));
+        counts_.cgPaid = kOtherBet * kKillMultiple;
+        killedAt_[uint64_t(kCgMain) << 10] = done_;
+        cgLiving_ = false;
+        break;
+    case 4:
+        out.push_back(server_.tableMessage(lock(0)));
+        out.push_back(server_.tableMessage(change(0)));
+        break;
+    }
+    ++counts_.cgSteps;
 }
 
 // The ice status (1) slows a fish by its steps and lasts until it is removed.
@@ -1052,6 +1098,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // Well after that show and his wheel, the seat beside him leaves.
         plan.otherSeatLeavesAt = 400;
         if (rules->leaveUser) plan.otherSeatLeaveUser = *rules->leaveUser;
+        plan.otherCgUnlocked = rules->otherCgUnlocked;
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
         // His kill of the tour's pagoda takes its second level.
         plan.occupiable = {{192, 2}};

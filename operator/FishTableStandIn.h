@@ -145,6 +145,8 @@ struct FishTablePlan {
     std::string occupantNick = "demo-nick";  // his nick, as the room's login names him
     // Weapons whose change the table never answers (a planted fault).
     std::set<uint16_t> refusedWeapons;
+    // A planted fault: the shot of the charge gun beside him names no locked fish.
+    bool otherCgUnlocked = false;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -182,6 +184,15 @@ public:
     static constexpr uint32_t kLaserMain = 200451;
     static constexpr uint16_t kLaserWeapon = 1;
     static constexpr uint8_t kLaserShot = 150;
+    // Its charge-gun turn after that, at these frames since the login: it
+    // takes the charge gun (weapon 2) and a fish of its own comes (kCgMain);
+    // the seat locks it, then fires one shot at it (its bet times
+    // kCgMultiply); the fish dies (paid kOtherBet times kKillMultiple); the
+    // seat lets the lock go and takes its plain gun back.
+    static constexpr std::array<int32_t, 5> kCgSteps{150, 160, 165, 195, 205};
+    static constexpr uint32_t kCgMain = 200471;
+    static constexpr uint16_t kCgWeapon = 2;
+    static constexpr uint8_t kCgShot = 160, kCgMultiply = 5;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
     explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
@@ -269,6 +280,9 @@ public:
         // The second seat's laser turn: its steps told (change, fish, lock, shot and kill, release) and what the kill paid it.
         size_t laserSteps = 0;
         int64_t laserPaid = 0;
+        // Its charge-gun turn: the steps told (kCgSteps) and what the kill paid it.
+        size_t cgSteps = 0;
+        int64_t cgPaid = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -425,6 +439,8 @@ private:
     void occupy(uint32_t mainId, uint16_t type, int64_t bet);
     void summonLamps(uint16_t at, PeerActions& out);
     void otherSeatLaser(int32_t e, uint16_t at, PeerActions& out);
+    void otherSeatCg(int32_t e, uint16_t at, PeerActions& out);
+    bool cgLiving_ = false;  // the charge gun's fish came and its kill did not yet: his nets spare it
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.
     const void* countedSocket_ = nullptr;
