@@ -59,6 +59,8 @@ struct FishPayRules {
     std::optional<int32_t> leaveUser;
     // A planted fault ("other-cg-unlocked"): the charge-gun shot of the seat beside him names no locked fish.
     bool otherCgUnlocked = false;
+    // A planted fault ("unlock-other-seat"): the grant of his bet unlock names the seat beside him.
+    bool unlockNamesOtherSeat = false;
     std::set<uint32_t> arrivals;          // fish types announced as a boss arrival
     std::optional<std::pair<uint16_t, uint16_t>> lampFish;  // type and track; unset: a lamp summons nothing
     // The most bursts a performance's kill detail carries: the worth of

@@ -285,6 +285,17 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         std::erase_if(attacks_, [shotId](const Attack& a) { return a.ordered && a.shotId == shotId; });
         return PeerActions{};
     });
+    // His unlock of the next bet level is granted as asked:
+    // [120][seat << 6 | result][unlock type][level], result 0.
+    server_.on(120, [this](const ReceivedFrame& f) {
+        Bytes p = f.payload;
+        if (p.size() < 4 || (p[1] >> 6) != kSeat) return PeerActions{};
+        std::lock_guard lock(mutex_);
+        ++counts_.unlocks;
+        counts_.unlockedLevel = p[3];
+        p[1] = uint8_t((plan_.unlockNamesOtherSeat ? kOtherSeat : kSeat) << 6);
+        return PeerActions{server_.tableMessage(p)};
+    });
     // A seat's lock is told to the table.
     server_.on(70, [this](const ReceivedFrame& f) {
         std::lock_guard lock(mutex_);
@@ -1099,6 +1110,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.otherSeatLeavesAt = 400;
         if (rules->leaveUser) plan.otherSeatLeaveUser = *rules->leaveUser;
         plan.otherCgUnlocked = rules->otherCgUnlocked;
+        plan.unlockNamesOtherSeat = rules->unlockNamesOtherSeat;
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
         // His kill of the tour's pagoda takes its second level.
         plan.occupiable = {{192, 2}};

@@ -147,6 +147,8 @@ struct FishTablePlan {
     std::set<uint16_t> refusedWeapons;
     // A planted fault: the shot of the charge gun beside him names no locked fish.
     bool otherCgUnlocked = false;
+    // A planted fault: the grant of his bet unlock names the seat beside him.
+    bool unlockNamesOtherSeat = false;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -283,6 +285,9 @@ public:
         // Its charge-gun turn: the steps told (kCgSteps) and what the kill paid it.
         size_t cgSteps = 0;
         int64_t cgPaid = 0;
+        // His unlocks of the next bet level (120) granted, and the last level granted.
+        size_t unlocks = 0;
+        int32_t unlockedLevel = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.

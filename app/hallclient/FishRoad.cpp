@@ -272,6 +272,7 @@ public:
         watchOtherLaser();
         watchOtherCg();
         watchAutoFireLimits();
+        watchBetUnlock();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -373,6 +374,7 @@ public:
         if (auto why = specialGunFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = otherLaserFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = otherCgFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = betUnlockFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -2478,6 +2480,41 @@ private:
                            localop::fishTableCounts().laserPaid, l.beamOut ? ", beam out" : "",
                            l.gunBack ? ", plain gun back" : "");
     }
+    // His screen offers the next bet level at the table login and he takes
+    // it: once the table grants it, his seat's top level is that one and his
+    // bet is raised to its bet.
+    struct BetUnlock {
+        int32_t topLevel = 0;    // the highest top bet level his seat held
+        int64_t raisedTo = 0;    // his bet once it stood at the level granted; 0: not yet
+    };
+    BetUnlock unlock_;
+    void watchBetUnlock() {
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        if (!self) return;
+        const int32_t granted = localop::fishTableCounts().unlockedLevel;
+        unlock_.topLevel = std::max(unlock_.topLevel, self->maxBetIndex);
+        if (granted > 0 && unlock_.raisedTo == 0 && self->maxBetIndex >= granted && self->curBetIndex == granted)
+            unlock_.raisedTo = self->curBetValue();
+    }
+    std::optional<std::string> betUnlockFailure() const {
+        const auto table = localop::fishTableCounts();
+        if (table.unlocks == 0) return std::nullopt;
+        if (unlock_.topLevel < table.unlockedLevel)
+            return fmt::format("the table granted his bet level {} and his seat's top bet level stayed {}",
+                               table.unlockedLevel, unlock_.topLevel);
+        if (unlock_.raisedTo == 0)
+            return fmt::format("the table granted his bet level {} and his bet was never raised to it", table.unlockedLevel);
+        return std::nullopt;
+    }
+    // ", bet unlock: 1 asked, level 1 granted, his top level 1, his bet raised to 200".
+    std::string betUnlockText() const {
+        const auto table = localop::fishTableCounts();
+        return fmt::format(", bet unlock: {} asked, level {} granted, his top level {}, {}",
+                           screenInt("torvekby1_gameui.unlocksAsked"), table.unlockedLevel, unlock_.topLevel,
+                           unlock_.raisedTo > 0 ? fmt::format("his bet raised to {}", unlock_.raisedTo)
+                                                : std::string("his bet not raised"));
+    }
+
     // His screen's auto-fire panel sets a count of shots and three win
     // limits: the count runs down shot by shot, and once it is out the
     // limits, none of them reached, keep him firing; the screen holds his
@@ -2657,14 +2694,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}{}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), otherCgText(), autoFireLimitsText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), otherCgText(), autoFireLimitsText(), betUnlockText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the

@@ -28,7 +28,8 @@ constexpr const char* kShortPlay =
 // the fish dies and the table's pay reaches that seat. Then it takes the
 // charge gun: its shot flies a charge after its message, at the fish it
 // locked, which dies and is paid. His own auto-fire runs a count of shots
-// down and fires on by its win limits.
+// down and fires on by its win limits, and the next bet level he unlocks
+// raises his bet to its bet.
 TEST(FishWeaponRunTest, HisSpecialGunsAndTheLaserBesideHimPlayAndArePaid) {
     auto r = runClient(kShortPlay);
     EXPECT_EQ(r.exitCode, 0) << r.out;
@@ -40,7 +41,8 @@ TEST(FishWeaponRunTest, HisSpecialGunsAndTheLaserBesideHimPlayAndArePaid) {
                                      "plain gun back",
                                      ", its charge gun: taken, fish locked, 1 of 1 shots charged at its fish, fish died, "
                                      "paid 200 of 200, plain gun back",
-                                     ", auto-fire: count 5 ran down 4 3 2 1 0, fired on by its win limits, "}),
+                                     ", auto-fire: count 5 ran down 4 3 2 1 0, fired on by its win limits, ",
+                                     ", bet unlock: 1 asked, level 1 granted, his top level 1, his bet raised to 200"}),
               "")
         << r.out;
     // His coins were held to both coin limits on every change, and none was crossed.
@@ -95,6 +97,22 @@ TEST(FishWeaponRunTest, AnAutoFireThatStopsWithItsCountThoughItsLimitsWereSetFai
     EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: his auto-fire stopped when its count of 5 ran out, "
                                      "though none of his win limits was reached (",
                                      ", auto-fire: count 5 ran down 4 3 2 1 0, stopped with it, 0 and 0 coin checks"}),
+              "")
+        << r.out;
+}
+
+// Planted: the table's grant of his bet unlock names the seat beside him:
+// his seat's top level stays where it was, and the step names it.
+TEST(FishWeaponRunTest, ABetUnlockGrantedToAnotherSeatFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path pay = content / "operator/fishtables/torvekby1_pay.txt";
+    ASSERT_TRUE(replaceInFile(pay, "small-score 3 30", "small-score 3 30\nunlock-other-seat")) << pay;
+    auto r = runClient(std::string(kShortPlay) + " --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table granted his bet level 1 and his seat's "
+                                     "top bet level stayed 0 (",
+                                     ", bet unlock: 1 asked, level 1 granted, his top level 0, his bet not raised"}),
               "")
         << r.out;
 }

@@ -270,3 +270,16 @@ end
 function ui.CancelSkill(node)
     if node and node.IsSelf then ui.autoFire.cancels = ui.autoFire.cancels + 1 end
 end
+
+-- The screen offers the next bet level as the table login comes; he takes
+-- the offer half a second later.
+local UNLOCK_AFTER = 0.5
+ui.unlocksAsked = 0
+function ui.UtUnlockBet(node)
+    later(UNLOCK_AFTER, function()
+        local self = me()
+        if not self then return end
+        self:UnlockBet()
+        ui.unlocksAsked = ui.unlocksAsked + 1
+    end)
+end
