@@ -84,6 +84,8 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             rules.otherCgUnlocked = ok = true;
         } else if (first == "unlock-other-seat") {
             rules.unlockNamesOtherSeat = ok = true;
+        } else if (first == "skip-off-board-kill") {
+            rules.skipOffBoardKill = ok = true;
         } else if (first == "leave-user") {
             int64_t u = 0;
             ok = bool(fields >> u) && u >= 1 && u <= 0x7FFFFFFF;

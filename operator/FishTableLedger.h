@@ -61,6 +61,8 @@ struct FishPayRules {
     bool otherCgUnlocked = false;
     // A planted fault ("unlock-other-seat"): the grant of his bet unlock names the seat beside him.
     bool unlockNamesOtherSeat = false;
+    // A planted fault ("skip-off-board-kill"): the off-board kill of the seat beside him is never settled.
+    bool skipOffBoardKill = false;
     std::set<uint32_t> arrivals;          // fish types announced as a boss arrival
     std::optional<std::pair<uint16_t, uint16_t>> lampFish;  // type and track; unset: a lamp summons nothing
     // The most bursts a performance's kill detail carries: the worth of

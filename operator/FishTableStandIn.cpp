@@ -594,6 +594,7 @@ PeerActions FishTableStandIn::tick() {
         summonLamps(at, out);
         otherSeatLaser(e, at, out);
         otherSeatCg(e, at, out);
+        otherSeatOffBoardKill(e, out);
         const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
         if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
@@ -775,6 +776,15 @@ void FishTableStandIn::otherSeatCg(int32_t e, uint16_t at, PeerActions& out) {
         break;
     }
     ++counts_.cgSteps;
+}
+
+void FishTableStandIn::otherSeatOffBoardKill(int32_t e, PeerActions& out) {
+    if (e != kOffBoardAt || plan_.otherSeatShots <= 0 || plan_.otherSeatEvery <= 0 || counts_.seatsLeft.count(kOtherSeat))
+        return;
+    counts_.offBoardPaid = kOtherBet * kKillMultiple;
+    if (plan_.skipOffBoardKill) return;
+    out.push_back(server_.tableMessage(shotNetMessage(
+        6, kOffBoardShot, kOtherSeat, kOtherBet, 1, {{packedFish(kOffBoardMain, 0, kSpecialType, kKillMultiple)}})));
 }
 
 // The ice status (1) slows a fish by its steps and lasts until it is removed.
@@ -1111,6 +1121,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         if (rules->leaveUser) plan.otherSeatLeaveUser = *rules->leaveUser;
         plan.otherCgUnlocked = rules->otherCgUnlocked;
         plan.unlockNamesOtherSeat = rules->unlockNamesOtherSeat;
+        plan.skipOffBoardKill = rules->skipOffBoardKill;
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
         // His kill of the tour's pagoda takes its second level.
         plan.occupiable = {{192, 2}};

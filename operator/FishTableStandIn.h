@@ -149,6 +149,8 @@ struct FishTablePlan {
     bool otherCgUnlocked = false;
     // A planted fault: the grant of his bet unlock names the seat beside him.
     bool unlockNamesOtherSeat = false;
+    // A planted fault: the table counts the off-board kill of the seat beside him and never sends its settlement.
+    bool skipOffBoardKill = false;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -195,6 +197,12 @@ public:
     static constexpr uint32_t kCgMain = 200471;
     static constexpr uint16_t kCgWeapon = 2;
     static constexpr uint8_t kCgShot = 160, kCgMultiply = 5;
+    // After it, at kOffBoardAt, the seat kills a fish that has already left
+    // the player's board (kOffBoardMain, never on his screen): the
+    // settlement is all his client gets of it.
+    static constexpr int32_t kOffBoardAt = 250;
+    static constexpr uint32_t kOffBoardMain = 200481;
+    static constexpr uint8_t kOffBoardShot = 161;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
     explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
@@ -285,6 +293,7 @@ public:
         // Its charge-gun turn: the steps told (kCgSteps) and what the kill paid it.
         size_t cgSteps = 0;
         int64_t cgPaid = 0;
+        int64_t offBoardPaid = 0;  // what its kill of a fish off his board paid it
         // His unlocks of the next bet level (120) granted, and the last level granted.
         size_t unlocks = 0;
         int32_t unlockedLevel = 0;
@@ -445,6 +454,7 @@ private:
     void summonLamps(uint16_t at, PeerActions& out);
     void otherSeatLaser(int32_t e, uint16_t at, PeerActions& out);
     void otherSeatCg(int32_t e, uint16_t at, PeerActions& out);
+    void otherSeatOffBoardKill(int32_t e, PeerActions& out);
     bool cgLiving_ = false;  // the charge gun's fish came and its kill did not yet: his nets spare it
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.

@@ -273,6 +273,7 @@ public:
         watchOtherCg();
         watchAutoFireLimits();
         watchBetUnlock();
+        watchOffBoardKill();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -375,6 +376,7 @@ public:
         if (auto why = otherLaserFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = otherCgFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = betUnlockFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = offBoardKillFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -738,6 +740,7 @@ private:
                 le(b, 1, 1) == localop::FishTableStandIn::kLaserShot)
                 seenOtherLaserNet();
             seenOtherCgNet(b);
+            seenOffBoardNet(b);
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
             seenSplitChildNet(b);
             ++nets_;
@@ -2480,6 +2483,48 @@ private:
                            localop::fishTableCounts().laserPaid, l.beamOut ? ", beam out" : "",
                            l.gunBack ? ", plain gun back" : "");
     }
+    // The seat beside him kills a fish that already left his board: no fish
+    // of his dies of it, and the pay reaches that seat's gold at once, with
+    // no coins flying.
+    struct OffBoardKill {
+        bool seen = false;
+        int64_t before = 0, flyingBefore = 0;  // that seat's gold and coins in flight as the settlement came
+        int64_t gained = -1, flyingAfter = 0;  // the frame after
+    };
+    OffBoardKill offBoard_;
+    void seenOffBoardNet(const engine::Bytes& b) {
+        if (int32_t(le(b, 2, 2) & 3) != int32_t(localop::FishTableStandIn::kOtherSeat) ||
+            le(b, 1, 1) != localop::FishTableStandIn::kOffBoardShot || offBoard_.seen)
+            return;
+        if (QARV_PlayerNode* node = otherSeat()) {
+            offBoard_.seen = true;
+            offBoard_.before = node->iMy;
+            offBoard_.flyingBefore = node->flyMy;
+        }
+    }
+    void watchOffBoardKill() {
+        QARV_PlayerNode* node = otherSeat();
+        if (!node || !offBoard_.seen || offBoard_.gained >= 0) return;
+        offBoard_.gained = node->iMy - offBoard_.before;
+        offBoard_.flyingAfter = node->flyMy;
+    }
+    std::optional<std::string> offBoardKillFailure() const {
+        const int64_t paid = localop::fishTableCounts().offBoardPaid;
+        if (paid == 0) return std::nullopt;  // it did not come in the play's time
+        if (!offBoard_.seen) return std::string("the kill of the seat beside him off his board never reached the client");
+        if (offBoard_.gained != paid || offBoard_.flyingAfter != offBoard_.flyingBefore)
+            return fmt::format("the seat beside him gained {} at once (and {} in flight) by its kill off his board, the "
+                               "table paid it {}",
+                               std::max<int64_t>(offBoard_.gained, 0), offBoard_.flyingAfter - offBoard_.flyingBefore,
+                               paid);
+        return std::nullopt;
+    }
+    // ", its kill off his board paid 200 of 200 at once".
+    std::string offBoardKillText() const {
+        return fmt::format(", its kill off his board paid {} of {} at once", std::max<int64_t>(offBoard_.gained, 0),
+                           localop::fishTableCounts().offBoardPaid);
+    }
+
     // His screen offers the next bet level at the table login and he takes
     // it: once the table grants it, his seat's top level is that one and his
     // bet is raised to its bet.
@@ -2694,14 +2739,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}{}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}{}{}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), otherCgText(), autoFireLimitsText(), betUnlockText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the

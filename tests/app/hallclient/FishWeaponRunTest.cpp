@@ -27,7 +27,8 @@ constexpr const char* kShortPlay =
 // takes the laser, and its beam shows while it fires at the fish it locked;
 // the fish dies and the table's pay reaches that seat. Then it takes the
 // charge gun: its shot flies a charge after its message, at the fish it
-// locked, which dies and is paid. His own auto-fire runs a count of shots
+// locked, which dies and is paid; a fish it kills that already left his
+// board is paid to it at once. His own auto-fire runs a count of shots
 // down and fires on by its win limits, and the next bet level he unlocks
 // raises his bet to its bet.
 TEST(FishWeaponRunTest, HisSpecialGunsAndTheLaserBesideHimPlayAndArePaid) {
@@ -42,7 +43,8 @@ TEST(FishWeaponRunTest, HisSpecialGunsAndTheLaserBesideHimPlayAndArePaid) {
                                      ", its charge gun: taken, fish locked, 1 of 1 shots charged at its fish, fish died, "
                                      "paid 200 of 200, plain gun back",
                                      ", auto-fire: count 5 ran down 4 3 2 1 0, fired on by its win limits, ",
-                                     ", bet unlock: 1 asked, level 1 granted, his top level 1, his bet raised to 200"}),
+                                     ", bet unlock: 1 asked, level 1 granted, his top level 1, his bet raised to 200",
+                                     ", its kill off his board paid 200 of 200 at once"}),
               "")
         << r.out;
     // His coins were held to both coin limits on every change, and none was crossed.
@@ -113,6 +115,22 @@ TEST(FishWeaponRunTest, ABetUnlockGrantedToAnotherSeatFailsTheStep) {
     EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the table granted his bet level 1 and his seat's "
                                      "top bet level stayed 0 (",
                                      ", bet unlock: 1 asked, level 1 granted, his top level 0, his bet not raised"}),
+              "")
+        << r.out;
+}
+
+// Planted: the table never sends its settlement of the kill of the seat
+// beside him whose fish already left his board.
+TEST(FishWeaponRunTest, AnOffBoardKillBesideHimThatNeverComesFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    const fs::path pay = content / "operator/fishtables/torvekby1_pay.txt";
+    ASSERT_TRUE(replaceInFile(pay, "small-score 3 30", "small-score 3 30\nskip-off-board-kill")) << pay;
+    auto r = runClient(std::string(kShortPlay) + " --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"] fishing table: FAILED: game 57: the kill of the seat beside him off his board never "
+                                     "reached the client (",
+                                     ", its kill off his board paid 0 of 200 at once"}),
               "")
         << r.out;
 }
