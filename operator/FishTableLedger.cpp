@@ -103,6 +103,12 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int64_t t = -1;
             ok = bool(fields >> t) && t >= 0 && t <= 0xFFFF;
             if (ok) rules.arrivals.insert(uint32_t(t));
+        } else if (first == "other-cg-unlocked") {
+            rules.otherCgUnlocked = ok = true;
+        } else if (first == "unlock-other-seat") {
+            rules.unlockNamesOtherSeat = ok = true;
+        } else if (first == "skip-off-board-kill") {
+            rules.skipOffBoardKill = ok = true;
         } else if (first == "leave-user") {
             int64_t u = 0;
             ok = bool(fields >> u) && u >= 1 && u <= 0x7FFFFFFF;

@@ -65,6 +65,12 @@ struct FishPayRules {
     std::optional<uint8_t> secondWeapon;  // "second-weapon N": the seat beside him holds weapon N
     // A planted fault: the leave of the seat beside him names this user.
     std::optional<int32_t> leaveUser;
+    // A planted fault ("other-cg-unlocked"): the charge-gun shot of the seat beside him names no locked fish.
+    bool otherCgUnlocked = false;
+    // A planted fault ("unlock-other-seat"): the grant of his bet unlock names the seat beside him.
+    bool unlockNamesOtherSeat = false;
+    // A planted fault ("skip-off-board-kill"): the off-board kill of the seat beside him is never settled.
+    bool skipOffBoardKill = false;
     std::set<uint32_t> arrivals;          // fish types announced as a boss arrival
     std::optional<std::pair<uint16_t, uint16_t>> lampFish;  // type and track; unset: a lamp summons nothing
     // The most bursts a performance's kill detail carries: the worth of

@@ -286,6 +286,17 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         std::erase_if(attacks_, [shotId](const Attack& a) { return a.ordered && a.shotId == shotId; });
         return PeerActions{};
     });
+    // His unlock of the next bet level is granted as asked:
+    // [120][seat << 6 | result][unlock type][level], result 0.
+    server_.on(120, [this](const ReceivedFrame& f) {
+        Bytes p = f.payload;
+        if (p.size() < 4 || (p[1] >> 6) != kSeat) return PeerActions{};
+        std::lock_guard lock(mutex_);
+        ++counts_.unlocks;
+        counts_.unlockedLevel = p[3];
+        p[1] = uint8_t((plan_.unlockNamesOtherSeat ? kOtherSeat : kSeat) << 6);
+        return PeerActions{server_.tableMessage(p)};
+    });
     // A seat's lock is told to the table.
     server_.on(70, [this](const ReceivedFrame& f) {
         std::lock_guard lock(mutex_);
@@ -584,6 +595,8 @@ PeerActions FishTableStandIn::tick() {
         summonLamps(at, out);
         otherSeatLaser(e, at, out);
         fillFish(e, at, out);
+        otherSeatCg(e, at, out);
+        otherSeatOffBoardKill(e, out);
         const int32_t noticeAt = plan_.noticeAt > 0 ? plan_.noticeAt : tollGateEndsAt(e);
         if (noticeAt > 0 && e == noticeAt) {
             out.push_back(server_.tableMessage(tollGateNotice(0, trace_.tollGate, trace_.swatch, trace_.lineup)));
@@ -644,7 +657,7 @@ int32_t FishTableStandIn::tollGateEndsAt(int32_t e) {
 }
 
 bool FishTableStandIn::spared(uint32_t mainId) const {
-    return spectatorLiving_.count(mainId) ||
+    return spectatorLiving_.count(mainId) || (cgLiving_ && mainId == kCgMain) ||
            std::any_of(attacks_.begin(), attacks_.end(), [mainId](const Attack& a) { return a.mainId == mainId; }) ||
            std::any_of(slows_.begin(), slows_.end(), [mainId](const Slow& w) { return w.mainId == mainId; });
 }
@@ -720,6 +733,60 @@ void FishTableStandIn::otherSeatLaser(int32_t e, uint16_t at, PeerActions& out) 
         break;
     }
     ++counts_.laserSteps;
+}
+
+void FishTableStandIn::otherSeatCg(int32_t e, uint16_t at, PeerActions& out) {
+    if (plan_.otherSeatShots <= 0 || plan_.otherSeatEvery <= 0 || counts_.seatsLeft.count(kOtherSeat)) return;
+    const auto step = size_t(std::find(kCgSteps.begin(), kCgSteps.end(), e) - kCgSteps.begin());
+    if (step >= kCgSteps.size()) return;
+    // [9][bet index | seat << 6][weapon][max level][unused]
+    const auto change = [](uint16_t weapon) {
+        return LeRecord(8).u8(0, 9).u8(1, uint8_t(1 | kOtherSeat << 6)).u16(2, weapon).u16(4, 5).b;
+    };
+    // [70][seat][gun slot][unused][reserved][packed fish]; 0 lets the lock go.
+    const auto lock = [](uint64_t fish) { return LeRecord(16).u8(0, 70).u8(1, kOtherSeat).u64(8, fish).b; };
+    switch (step) {
+    case 0:
+        out.push_back(server_.tableMessage(change(kCgWeapon)));
+        out.push_back(server_.tableMessage(specialFish(kSpecialType, at, kSpecialTrack, 0, kCgMain)));
+        specials_.push_back({at, 2, kSpecialType, int32_t(kCgMain), 0, kSpecialTrack, 0});
+        ++counts_.specials;
+        cgLiving_ = true;
+        break;
+    case 1:
+        out.push_back(server_.tableMessage(lock(packedFish(kCgMain, 0, kSpecialType))));
+        break;
+    case 2: {
+        // [5][id][angle][locked main][bet] .. [seat at 19][skill at 21][bet multiply at 22]
+        LeRecord shot(32);
+        shot.b = seatShot(kCgShot, 0, kOtherBet, kOtherSeat);
+        shot.u32(4, plan_.otherCgUnlocked ? 0 : kCgMain).u8(21, uint8_t(kCgWeapon)).u8(22, kCgMultiply);
+        out.push_back(server_.tableMessage(shot.b));
+        break;
+    }
+    case 3:
+        out.push_back(server_.tableMessage(killDetail(kOtherSeat, kCgMain, 0, kOtherBet, kOtherBet * kKillMultiple)));
+        out.push_back(server_.tableMessage(shotNetMessage(
+            6, kCgShot, kOtherSeat, kOtherBet, 1, {{packedFish(kCgMain, 0, kSpecialType, kKillMultiple)}})));
+        counts_.cgPaid = kOtherBet * kKillMultiple;
+        killedAt_[uint64_t(kCgMain) << 10] = done_;
+        cgLiving_ = false;
+        break;
+    case 4:
+        out.push_back(server_.tableMessage(lock(0)));
+        out.push_back(server_.tableMessage(change(0)));
+        break;
+    }
+    ++counts_.cgSteps;
+}
+
+void FishTableStandIn::otherSeatOffBoardKill(int32_t e, PeerActions& out) {
+    if (e != kOffBoardAt || plan_.otherSeatShots <= 0 || plan_.otherSeatEvery <= 0 || counts_.seatsLeft.count(kOtherSeat))
+        return;
+    counts_.offBoardPaid = kOtherBet * kKillMultiple;
+    if (plan_.skipOffBoardKill) return;
+    out.push_back(server_.tableMessage(shotNetMessage(
+        6, kOffBoardShot, kOtherSeat, kOtherBet, 1, {{packedFish(kOffBoardMain, 0, kSpecialType, kKillMultiple)}})));
 }
 
 // The ice status (1) slows a fish by its steps and lasts until it is removed.
@@ -1054,6 +1121,9 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // Well after that show and his wheel, the seat beside him leaves.
         plan.otherSeatLeavesAt = 400;
         if (rules->leaveUser) plan.otherSeatLeaveUser = *rules->leaveUser;
+        plan.otherCgUnlocked = rules->otherCgUnlocked;
+        plan.unlockNamesOtherSeat = rules->unlockNamesOtherSeat;
+        plan.skipOffBoardKill = rules->skipOffBoardKill;
         if (rules->lampFish) std::tie(plan.lampFishType, plan.lampFishTrack) = *rules->lampFish;
         // His kill of the tour's pagoda takes its second level.
         plan.occupiable = {{192, 2}};

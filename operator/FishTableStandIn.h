@@ -154,6 +154,12 @@ struct FishTablePlan {
     std::vector<std::pair<uint16_t, uint16_t>> fillFish;
     int32_t fillFishAt = 0;
     int32_t fillFishLost = 0;  // a planted fault: the n-th is counted as told, its slot left empty
+    // A planted fault: the shot of the charge gun beside him names no locked fish.
+    bool otherCgUnlocked = false;
+    // A planted fault: the grant of his bet unlock names the seat beside him.
+    bool unlockNamesOtherSeat = false;
+    // A planted fault: the table counts the off-board kill of the seat beside him and never sends its settlement.
+    bool skipOffBoardKill = false;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -191,6 +197,21 @@ public:
     static constexpr uint32_t kLaserMain = 200451;
     static constexpr uint16_t kLaserWeapon = 1;
     static constexpr uint8_t kLaserShot = 150;
+    // Its charge-gun turn after that, at these frames since the login: it
+    // takes the charge gun (weapon 2) and a fish of its own comes (kCgMain);
+    // the seat locks it, then fires one shot at it (its bet times
+    // kCgMultiply); the fish dies (paid kOtherBet times kKillMultiple); the
+    // seat lets the lock go and takes its plain gun back.
+    static constexpr std::array<int32_t, 5> kCgSteps{150, 160, 165, 195, 205};
+    static constexpr uint32_t kCgMain = 200471;
+    static constexpr uint16_t kCgWeapon = 2;
+    static constexpr uint8_t kCgShot = 160, kCgMultiply = 5;
+    // After it, at kOffBoardAt, the seat kills a fish that has already left
+    // the player's board (kOffBoardMain, never on his screen): the
+    // settlement is all his client gets of it.
+    static constexpr int32_t kOffBoardAt = 250;
+    static constexpr uint32_t kOffBoardMain = 200481;
+    static constexpr uint8_t kOffBoardShot = 161;
 
     // Kills are drawn from `seed`: the same seed, the same kills.
     explicit FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan = {}, uint32_t seed = 0);
@@ -281,6 +302,13 @@ public:
         // The props his kills dropped to his seat: prop id to the drops told (one icon each) and to the props.
         std::map<uint16_t, size_t> propDrops, propsDropped;
         std::map<uint32_t, uint16_t> fishFilled;  // the fish filled in: main id to type
+        // Its charge-gun turn: the steps told (kCgSteps) and what the kill paid it.
+        size_t cgSteps = 0;
+        int64_t cgPaid = 0;
+        int64_t offBoardPaid = 0;  // what its kill of a fish off his board paid it
+        // His unlocks of the next bet level (120) granted, and the last level granted.
+        size_t unlocks = 0;
+        int32_t unlockedLevel = 0;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -447,6 +475,9 @@ private:
     void occupy(uint32_t mainId, uint16_t type, int64_t bet);
     void summonLamps(uint16_t at, PeerActions& out);
     void otherSeatLaser(int32_t e, uint16_t at, PeerActions& out);
+    void otherSeatCg(int32_t e, uint16_t at, PeerActions& out);
+    void otherSeatOffBoardKill(int32_t e, PeerActions& out);
+    bool cgLiving_ = false;  // the charge gun's fish came and its kill did not yet: his nets spare it
     // What the table read of the client counted so far (betweenFrames): a
     // client counts from its making on; what the table read before was another's.
     const void* countedSocket_ = nullptr;

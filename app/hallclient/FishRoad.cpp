@@ -24,6 +24,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/QARV_FishUdpLogic.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_PlayerNode.h"
+#include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableItem.h"
 #include "Game_Logic/QARV/Game/FishLogic/TollGate/QARV_FishTollGate.h"
 #include "Game_Logic/QARV/Game/FishLogic/PersistProfiles/QARV_FishProfiles.h"
@@ -270,6 +272,10 @@ public:
         watchSpecialGuns();
         watchOtherLaser();
         watchPropDrops();
+        watchOtherCg();
+        watchAutoFireLimits();
+        watchBetUnlock();
+        watchOffBoardKill();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -333,6 +339,7 @@ public:
                 return fmt::format("the table killed fish {}, which the client never made ({})", mainId, detail());
         if (firedOn_ > 0)
             return fmt::format("his auto-fire was on again {} times after he turned it off ({})", firedOn_, detail());
+        if (auto why = autoFireLimitsFailure()) return fmt::format("{} ({})", *why, detail());
         // A fire that stood paused kept him from every kind still to die: named first.
         if (pausedFire_.touches > 0 && pausedFire_.lifted == 0)
             return fmt::format("his fire stood paused, and none of his {} touches of a fish lifted the pause ({})",
@@ -371,6 +378,9 @@ public:
         if (auto why = otherLaserFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = propDropFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = fillFishFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = otherCgFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = betUnlockFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = offBoardKillFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -726,12 +736,15 @@ private:
                 if (le(b, 4, 4) != 0) ++lockedShots_;
             } else {
                 ++otherShots_;
+                seenOtherCgShot(b);
             }
             break;
         case 6: {
             if (int32_t(le(b, 2, 2) & 3) == int32_t(localop::FishTableStandIn::kOtherSeat) &&
                 le(b, 1, 1) == localop::FishTableStandIn::kLaserShot)
                 seenOtherLaserNet();
+            seenOtherCgNet(b);
+            seenOffBoardNet(b);
             if (int32_t(le(b, 2, 2) & 3) != seat) break;
             seenSplitChildNet(b);
             ++nets_;
@@ -2475,6 +2488,245 @@ private:
                            localop::fishTableCounts().laserPaid, l.beamOut ? ", beam out" : "",
                            l.gunBack ? ", plain gun back" : "");
     }
+    // The seat beside him kills a fish that already left his board: no fish
+    // of his dies of it, and the pay reaches that seat's gold at once, with
+    // no coins flying.
+    struct OffBoardKill {
+        bool seen = false;
+        int64_t before = 0, flyingBefore = 0;  // that seat's gold and coins in flight as the settlement came
+        int64_t gained = -1, flyingAfter = 0;  // the frame after
+    };
+    OffBoardKill offBoard_;
+    void seenOffBoardNet(const engine::Bytes& b) {
+        if (int32_t(le(b, 2, 2) & 3) != int32_t(localop::FishTableStandIn::kOtherSeat) ||
+            le(b, 1, 1) != localop::FishTableStandIn::kOffBoardShot || offBoard_.seen)
+            return;
+        if (QARV_PlayerNode* node = otherSeat()) {
+            offBoard_.seen = true;
+            offBoard_.before = node->iMy;
+            offBoard_.flyingBefore = node->flyMy;
+        }
+    }
+    void watchOffBoardKill() {
+        QARV_PlayerNode* node = otherSeat();
+        if (!node || !offBoard_.seen || offBoard_.gained >= 0) return;
+        offBoard_.gained = node->iMy - offBoard_.before;
+        offBoard_.flyingAfter = node->flyMy;
+    }
+    std::optional<std::string> offBoardKillFailure() const {
+        const int64_t paid = localop::fishTableCounts().offBoardPaid;
+        if (paid == 0) return std::nullopt;  // it did not come in the play's time
+        if (!offBoard_.seen) return std::string("the kill of the seat beside him off his board never reached the client");
+        if (offBoard_.gained != paid || offBoard_.flyingAfter != offBoard_.flyingBefore)
+            return fmt::format("the seat beside him gained {} at once (and {} in flight) by its kill off his board, the "
+                               "table paid it {}",
+                               std::max<int64_t>(offBoard_.gained, 0), offBoard_.flyingAfter - offBoard_.flyingBefore,
+                               paid);
+        return std::nullopt;
+    }
+    // ", its kill off his board paid 200 of 200 at once".
+    std::string offBoardKillText() const {
+        return fmt::format(", its kill off his board paid {} of {} at once", std::max<int64_t>(offBoard_.gained, 0),
+                           localop::fishTableCounts().offBoardPaid);
+    }
+
+    // His screen offers the next bet level at the table login and he takes
+    // it: once the table grants it, his seat's top level is that one and his
+    // bet is raised to its bet.
+    struct BetUnlock {
+        int32_t topLevel = 0;    // the highest top bet level his seat held
+        int64_t raisedTo = 0;    // his bet once it stood at the level granted; 0: not yet
+    };
+    BetUnlock unlock_;
+    void watchBetUnlock() {
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        if (!self) return;
+        const int32_t granted = localop::fishTableCounts().unlockedLevel;
+        unlock_.topLevel = std::max(unlock_.topLevel, self->maxBetIndex);
+        if (granted > 0 && unlock_.raisedTo == 0 && self->maxBetIndex >= granted && self->curBetIndex == granted)
+            unlock_.raisedTo = self->curBetValue();
+    }
+    std::optional<std::string> betUnlockFailure() const {
+        const auto table = localop::fishTableCounts();
+        if (table.unlocks == 0) return std::nullopt;
+        if (unlock_.topLevel < table.unlockedLevel)
+            return fmt::format("the table granted his bet level {} and his seat's top bet level stayed {}",
+                               table.unlockedLevel, unlock_.topLevel);
+        if (unlock_.raisedTo == 0)
+            return fmt::format("the table granted his bet level {} and his bet was never raised to it", table.unlockedLevel);
+        return std::nullopt;
+    }
+    // ", bet unlock: 1 asked, level 1 granted, his top level 1, his bet raised to 200".
+    std::string betUnlockText() const {
+        const auto table = localop::fishTableCounts();
+        return fmt::format(", bet unlock: {} asked, level {} granted, his top level {}, {}",
+                           screenInt("torvekby1_gameui.unlocksAsked"), table.unlockedLevel, unlock_.topLevel,
+                           unlock_.raisedTo > 0 ? fmt::format("his bet raised to {}", unlock_.raisedTo)
+                                                : std::string("his bet not raised"));
+    }
+
+    // His screen's auto-fire panel sets a count of shots and three win
+    // limits: the count runs down shot by shot, and once it is out the
+    // limits, none of them reached, keep him firing; the screen holds his
+    // coins to the two coin limits whenever they change.
+    struct AutoFireLimits {
+        int shotsAtCountEnd = -1;  // the shots he asked for when the count ran out; -1: not yet
+        bool firedOn = false;      // a shot of his came after that
+        bool stopped = false;      // auto-fire went off after that, before any shot, with nothing else turning it off
+        bool settled = false;      // he or his guns' turn turned it off: nothing more to watch
+    };
+    AutoFireLimits autoLimits_;
+    static constexpr int kAutoFireCount = 5;  // the count the screen sets
+    engine::Value screenValue(const char* name) const {
+        engine::lua::LuaHost* game = QARV_LuaCall::getInst()->m_pLuaSvr;
+        return game ? game->global(name) : engine::Value();
+    }
+    bool autoFireLimitsSet() const {
+        const engine::Value v = screenValue("torvekby1_gameui.autoFire.limits");
+        return v.isBool() && v.asBool();
+    }
+    void watchAutoFireLimits() {
+        QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode;
+        AutoFireLimits& a = autoLimits_;
+        if (!self || a.settled || !autoFireLimitsSet()) return;
+        if (turnedOff_ || split_.stage != SplitGun::Stage::Waiting || self->m_iAutoFireTimes < 0) {
+            a.settled = true;
+            return;
+        }
+        // His gun's own requests: the table's echoes of them come later.
+        const int asked = self->m_iRequestShotNum;
+        if (a.shotsAtCountEnd < 0 && self->m_iAutoFireTimes == 0 && !self->m_bAutoFireTimesEnable) a.shotsAtCountEnd = asked;
+        if (a.shotsAtCountEnd < 0 || a.firedOn) return;
+        if (asked > a.shotsAtCountEnd) a.firedOn = true;
+        else if (!self->m_bAutoFire()) a.stopped = a.settled = true;
+    }
+    // The first `kAutoFireCount` counts the screen was told, as told.
+    std::string autoFireCounted() const {
+        const engine::Value v = screenValue("torvekby1_gameui.autoFire.counted");
+        std::istringstream told(v.isString() ? v.asString() : std::string());
+        std::string out, count;
+        for (int i = 0; i < kAutoFireCount && told >> count; ++i) out += (out.empty() ? "" : " ") + count;
+        return out;
+    }
+    std::optional<std::string> autoFireLimitsFailure() const {
+        const AutoFireLimits& a = autoLimits_;
+        if (!autoFireLimitsSet() || a.shotsAtCountEnd < 0) return std::nullopt;  // his count did not run out in the play
+        if (autoFireCounted() != "4 3 2 1 0")
+            return fmt::format("his auto-fire count of {} ran down as \"{}\", not 4 3 2 1 0", kAutoFireCount,
+                               autoFireCounted());
+        if (const int64_t overs = screenInt("torvekby1_gameui.autoFire.overs"); overs > 0)
+            return fmt::format("his auto-fire coin limits answered {} times that his coins crossed them", overs);
+        if (a.stopped)
+            return fmt::format("his auto-fire stopped when its count of {} ran out, though none of his win limits was reached",
+                               kAutoFireCount);
+        if (a.firedOn && (screenInt("torvekby1_gameui.autoFire.maxChecks") == 0 ||
+                          screenInt("torvekby1_gameui.autoFire.minChecks") == 0))
+            return std::string("his coins were never held to his auto-fire coin limits");
+        return std::nullopt;
+    }
+    // ", auto-fire: count 5 ran down 4 3 2 1 0, fired on by its win limits, 120 and 120 coin checks, 0 crossed".
+    std::string autoFireLimitsText() const {
+        if (!autoFireLimitsSet()) return ", auto-fire: no win limits set";
+        const AutoFireLimits& a = autoLimits_;
+        return fmt::format(", auto-fire: count {} ran down {}, {}, {} and {} coin checks, {} crossed", kAutoFireCount,
+                           autoFireCounted().empty() ? "none" : autoFireCounted(),
+                           a.firedOn ? "fired on by its win limits" : a.stopped ? "stopped with it" : "not fired on yet",
+                           screenInt("torvekby1_gameui.autoFire.maxChecks"),
+                           screenInt("torvekby1_gameui.autoFire.minChecks"), screenInt("torvekby1_gameui.autoFire.overs"));
+    }
+
+    // The seat beside him takes the charge gun and locks a fish of its own:
+    // its shot's message comes at once, its bullet a charge later, going
+    // for the fish it locked; the table kills the fish and pays that seat;
+    // then the lock goes and its plain gun is back.
+    struct OtherCg {
+        bool armed = false, locked = false, netSeen = false, died = false, gunBack = false;
+        double toldAt = -1, flewAt = -1;  // game seconds: its shot's message, its bullet's first flight
+        bool atFish = false;              // that bullet went for the fish it locked
+        int64_t before = 0, gained = -1;  // that seat's gold as the kill came, and what it gained by it
+    };
+    OtherCg otherCg_;
+    // The charge the hall's switches give the charge gun, less two logic frames' slack.
+    static double cgChargeSeconds() { return std::max(0.0, double(QARV_FishParam::m_fCgInterval2) - 0.1); }
+    void seenOtherCgShot(const engine::Bytes& b) {
+        if (le(b, 19, 1) == localop::FishTableStandIn::kOtherSeat && le(b, 1, 1) == localop::FishTableStandIn::kCgShot &&
+            otherCg_.toldAt < 0)
+            otherCg_.toldAt = engine::Time::timeAsDouble();
+    }
+    void seenOtherCgNet(const engine::Bytes& b) {
+        if (int32_t(le(b, 2, 2) & 3) != int32_t(localop::FishTableStandIn::kOtherSeat) ||
+            le(b, 1, 1) != localop::FishTableStandIn::kCgShot)
+            return;
+        if (QARV_PlayerNode* node = otherSeat()) {
+            otherCg_.netSeen = true;
+            otherCg_.before = node->iMy + node->flyMy;
+        }
+    }
+    void watchOtherCg() {
+        using T = localop::FishTableStandIn;
+        QARV_PlayerNode* node = otherSeat();
+        OtherCg& g = otherCg_;
+        if (!node) return;
+        if (node->curWeaponId == int32_t(T::kCgWeapon)) g.armed = true;
+        QARV_GunContain* guns = QARV_GunContain::Current();
+        auto* gun = guns ? dynamic_cast<QARV_GunBase*>(guns->Gun(T::kOtherSeat)) : nullptr;
+        if (g.armed && gun && gun->lockedFish() && gun->lockedFish()->GetFishMainID() == int32_t(T::kCgMain))
+            g.locked = true;
+        if (QARV_ShotContain* shots = QARV_ShotContain::m_instance; shots && g.flewAt < 0)
+            for (QARV_ShotBase* shot : shots->Shots())
+                if (shot->m_iPos == T::kOtherSeat && shot->m_iShotID == T::kCgShot &&
+                    shot->m_iShotStatus != QARV_ShotStatus::DESTROY) {
+                    g.flewAt = engine::Time::timeAsDouble();
+                    g.atFish = shot->m_iLockFishMainID == int32_t(T::kCgMain);
+                }
+        if (g.netSeen && !g.died) {
+            bool living = false;
+            if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+                for (const auto& f : fish->m_lisFishs)
+                    if (f && f->m_iMainID == int32_t(T::kCgMain) && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS &&
+                        f->IsNormalStatus())
+                        living = true;
+            g.died = !living;
+        }
+        if (g.netSeen && g.gained < 0 && node->flyMy == 0 && node->iMy != g.before) g.gained = node->iMy - g.before;
+        if (g.netSeen && g.armed && node->curWeaponId == 0) g.gunBack = true;
+    }
+    bool otherCgCharged() const {
+        const OtherCg& g = otherCg_;
+        return g.flewAt >= 0 && g.toldAt >= 0 && g.flewAt - g.toldAt >= cgChargeSeconds();
+    }
+    std::optional<std::string> otherCgFailure() const {
+        const auto table = localop::fishTableCounts();
+        if (table.cgSteps < 4) return std::nullopt;  // its kill did not come in the play's time
+        const OtherCg& g = otherCg_;
+        if (!g.armed) return std::string("the seat beside him never took the charge gun the table gave it");
+        if (!g.locked) return std::string("the charge gun of the seat beside him locked no fish");
+        if (g.flewAt < 0 || !g.atFish)
+            return fmt::format("the charge gun of the seat beside him fired {} of 1 shots at the fish it locked",
+                               g.flewAt < 0 ? 0 : 1);
+        if (!otherCgCharged())
+            return fmt::format("the charge gun of the seat beside him fired {:.2f} s after its shot came, before its "
+                               "charge of {:.2f} s", g.flewAt - g.toldAt, QARV_FishParam::m_fCgInterval2);
+        if (!g.netSeen) return std::string("the kill of the charge gun of the seat beside him never reached the client");
+        if (!g.died) return fmt::format("fish {} the charge gun of the seat beside him killed lived on",
+                                        localop::FishTableStandIn::kCgMain);
+        if (g.gained != table.cgPaid)
+            return fmt::format("the seat beside him gained {} by its charge gun's kill, the table paid it {}", g.gained,
+                               table.cgPaid);
+        if (table.cgSteps >= 5 && !g.gunBack)
+            return std::string("the charge gun of the seat beside him did not give way to its plain gun");
+        return std::nullopt;
+    }
+    // ", its charge gun: taken, fish locked, 1 of 1 shots charged at its fish, fish died, paid 200 of 200, plain gun back".
+    std::string otherCgText() const {
+        const OtherCg& g = otherCg_;
+        return fmt::format(", its charge gun: {}, fish {}, {} of 1 shots {}at its fish, fish {}, paid {} of {}{}",
+                           g.armed ? "taken" : "not taken", g.locked ? "locked" : "not locked",
+                           g.flewAt >= 0 && g.atFish ? 1 : 0, otherCgCharged() ? "charged " : "",
+                           g.died ? "died" : "not dead", g.gained < 0 ? 0 : g.gained,
+                           localop::fishTableCounts().cgPaid, g.gunBack ? ", plain gun back" : "");
+    }
+
     // ", special guns: sea mine made, thrown, ended; nuclear bomb made, thrown, ended; 2 of 2 blasts, 2 kills paid 400".
     std::string specialGunText() const {
         const auto table = localop::fishTableCounts();
@@ -2492,14 +2744,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the

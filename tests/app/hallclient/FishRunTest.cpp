@@ -302,8 +302,8 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
-    // The second seat's three shots, the one that killed its perform fish, and its laser's.
-    EXPECT_EQ(countBefore(line, "shots of another seat"), 5) << line;
+    // The second seat's three shots, the one that killed its perform fish, its laser's and its charge gun's.
+    EXPECT_EQ(countBefore(line, "shots of another seat"), 6) << line;
     // The hall's login made the player the user the play server seats: the
     // gun at his seat is his own, and his lock is told to the table.
     std::smatch user;

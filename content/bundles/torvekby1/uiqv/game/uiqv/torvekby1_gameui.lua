@@ -133,7 +133,7 @@ end
 function ui.OnLoginRes()
     ui.logins = ui.logins + 1
     local node = me()
-    if node then node:SetAutoFireTimes(-1) end
+    if node then ui.StartAutoFire(node) end
     useSkillLater(LOCK_AFTER, LOCK_SKILL)
     useSkillLater(FREEZE_AFTER, FREEZE_SKILL, 'freezes')
     useSkillLater(LAMP_AFTER, LAMP_SKILL, 'lamps')
@@ -238,4 +238,53 @@ ui.propsHeld, ui.propsLanded = {}, 0
 function ui.UtPropNumDrop(propId)
     ui.propsHeld[propId] = (ui.propsHeld[propId] or 0) + 1
     ui.propsLanded = ui.propsLanded + 1
+-- His auto-fire panel: a few shots by count, and on after them until his
+-- coins reach a hundred times what he holds, fall to one coin, or one win
+-- reaches a thousand times a shot's cost. The count runs out first and the
+-- win limits keep firing; his coins are held to the two coin limits
+-- whenever they change.
+local AUTO_COUNT, AUTO_MAX_TIMES, AUTO_MIN, AUTO_SHOT_TIMES = 5, 100, 1, 1000
+ui.autoFire = { limits = false, counted = '', maxChecks = 0, minChecks = 0, overs = 0, cancels = 0 }
+
+function ui.StartAutoFire(node)
+    node:SetAutoFireTimes(AUTO_COUNT)
+    node:SetAutoFireMaxWin(true, node.iMy * AUTO_MAX_TIMES)
+    node:SetAutoFireMinWin(true, AUTO_MIN)
+    node:SetAutoFireShotWin(true, AUTO_SHOT_TIMES)
+    ui.autoFire.limits = true
+end
+
+function ui.OnAutoFireTimesUpdate(count)
+    local a = ui.autoFire
+    if #a.counted < 64 then a.counted = a.counted == '' and tostring(count) or a.counted .. ' ' .. count end
+end
+
+function ui.UtMy(node)
+    local a = ui.autoFire
+    if not a.limits or not node or not node.IsSelf then return end
+    if node.m_bAutoFireMaxWinEnable then
+        a.maxChecks = a.maxChecks + 1
+        if node:CheckAutoFireMaxWin() then a.overs = a.overs + 1 end
+    end
+    if node.m_bAutoFireMinWinEnable then
+        a.minChecks = a.minChecks + 1
+        if node:CheckAutoFireMinWin() then a.overs = a.overs + 1 end
+    end
+end
+
+function ui.CancelSkill(node)
+    if node and node.IsSelf then ui.autoFire.cancels = ui.autoFire.cancels + 1 end
+end
+
+-- The screen offers the next bet level as the table login comes; he takes
+-- the offer half a second later.
+local UNLOCK_AFTER = 0.5
+ui.unlocksAsked = 0
+function ui.UtUnlockBet(node)
+    later(UNLOCK_AFTER, function()
+        local self = me()
+        if not self then return end
+        self:UnlockBet()
+        ui.unlocksAsked = ui.unlocksAsked + 1
+    end)
 end
