@@ -1975,3 +1975,33 @@ TEST(FishRunTest, APerformKillsDetailTellsItsBursts) {
         EXPECT_EQ(got, want) << "multiplier " << c.multiplier;
     }
 }
+
+// Once seated he picks the quality Medium, then High: the main camera's
+// anti-aliasing and the scene's decorations of a level follow each pick.
+// The hero 161's show shakes its glow about the show's own camera and puts
+// it back. A main camera without its quality controller, and a show whose
+// shake lost its camera, each fail the step naming what went wrong.
+PLANTED_RUNS(TheLargestTablesQualityPicksAndShowShakesFollowOrTheStepFails) {
+    const fs::path show = "bundles/torvekby1/game/fish/prefab/eff_dead_161_timeline/eff_dead_161_timeline.tpl.json";
+    const auto noQualityController = [](const fs::path& content) {
+        dropMainCameraComponent(content, "CameraRenderScaleController");
+    };
+    const auto noGlowCamera = [show](const fs::path& content) {
+        rewriteJson(content / show, [](nlohmann::ordered_json& doc) {
+            size_t dropped = 0;
+            for (auto& part : doc["root"]["children"])
+                if (part.value("name", "") == "GlowShake") dropped += part["components"][0]["fields"].erase("targetCamera");
+            ASSERT_EQ(dropped, 1u);
+        });
+    };
+    const std::vector<PlantedRun> cases = {
+        {"quality picks and show shakes", nullptr,
+         ", quality picks Medium: 2 of 2 decorations; High: 2 of 2 decorations, "
+         "camera-relative shakes 1 of 1 moved their targets and put them back"},
+        {"no quality controller", noQualityController,
+         "FAILED: game 57: he picked the quality Medium and the MainCamera follows no quality"},
+        {"no glow camera", noGlowCamera,
+         "FAILED: game 57: the camera-relative shake of eff_dead_161_timeline never moved its Glow"},
+    };
+    return cases;
+}
