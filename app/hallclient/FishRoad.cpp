@@ -274,6 +274,7 @@ public:
         watchOtherLaser();
         watchQuality();
         watchRelativeShakes();
+        watchShakeTriggers();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -376,6 +377,7 @@ public:
         if (auto why = qualityFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = relativeShakeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = goldTextFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = shakeTriggerFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -2496,14 +2498,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), qualityText(), relativeShakeText(), goldTextText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -2889,6 +2891,50 @@ private:
         return fmt::format("the screen showed {} kills' coins, the last \"{}\", his own \"{}\"",
                            screenInt("torvekby1_gameui.goldShown"), screenText("torvekby1_gameui.lastGoldText"),
                            screenText("torvekby1_gameui.ownWonText"));
+    }
+    // An effect that shakes the screen while it shows (the all-screen
+    // bomb's blast): each one that comes on starts the table's camera shake
+    // and the screen's background shake in that frame.
+    struct ShakeTrigger {
+        std::string effect;
+        bool table = false, background = false;
+    };
+    std::vector<ShakeTrigger> shakeTriggers_;
+    std::set<int64_t> triggersOn_;  // the triggers on in the frame before
+    int32_t tableShakes_ = 0;
+    int64_t bgShakes_ = 0;
+    void watchShakeTriggers() {
+        QARV_TableCameraShake* table =
+            QARV_EffectManager::HasInstance() ? QARV_EffectManager::Instance()->cameraShake.get() : nullptr;
+        const int32_t tableNow = table ? table->shakeCount : 0;
+        const int64_t bgNow = screenInt("torvekby1_gameui.bgShakes");
+        std::set<int64_t> on;
+        for (auto* t : engine::findAll<Games_Logic::Common::Util::CameraShakeTrigger>()) {
+            if (!t->isActiveAndEnabled()) continue;
+            on.insert(t->instanceId());
+            if (triggersOn_.count(t->instanceId())) continue;
+            shakeTriggers_.push_back({t->transform()->root()->sceneObject()->name(), tableNow > tableShakes_, bgNow > bgShakes_});
+        }
+        triggersOn_ = std::move(on);
+        tableShakes_ = tableNow;
+        bgShakes_ = bgNow;
+    }
+    std::optional<std::string> shakeTriggerFailure() const {
+        // Its blast shakes the screen.
+        for (const auto& [mainId, bomb] : screenBombs_)
+            if (bomb.blasted && shakeTriggers_.empty())
+                return fmt::format("the blast of the all-screen bomb {} (type {}) shook nothing", mainId, bomb.type);
+        for (const ShakeTrigger& t : shakeTriggers_) {
+            if (!t.table) return fmt::format("the {} came on and the table's camera shake never started", t.effect);
+            if (!t.background) return fmt::format("the {} came on and the screen's background never shook", t.effect);
+        }
+        return std::nullopt;
+    }
+    std::string shakeTriggerText() const {
+        const auto shook = std::count_if(shakeTriggers_.begin(), shakeTriggers_.end(),
+                                         [](const ShakeTrigger& t) { return t.table && t.background; });
+        return fmt::format("screen-shaking effects {} of {} shook the table and its background", shook,
+                           shakeTriggers_.size());
     }
     std::string qualityText() const {
         return fmt::format("quality picks {}", quality_.checked.empty() ? "none" : fmt::format("{}", fmt::join(quality_.checked, "; ")));

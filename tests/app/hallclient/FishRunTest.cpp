@@ -2005,3 +2005,16 @@ PLANTED_RUNS(TheLargestTablesQualityPicksAndShowShakesFollowOrTheStepFails) {
     };
     return cases;
 }
+
+// The all-screen bomb's blast shakes the screen as it shows: a blast that
+// lost its shake fails the step naming the bomb.
+PLANTED_RUNS(TheLargestTablesBombBlastShakesTheScreenOrTheStepFails) {
+    const auto noBlastShake = [](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / "bundles/torvekby1/game/fish/prefab/eff_dead_29/eff_dead_29.tpl.json",
+                                  "\"CameraShakeTrigger\"", "\"Camera\""));
+    };
+    const std::vector<PlantedRun> cases = {
+        {"no blast shake", noBlastShake, "FAILED: game 57: the blast of the all-screen bomb 200126 (type 29) shook nothing"},
+    };
+    return cases;
+}

@@ -263,3 +263,7 @@ function ui.OnFishDeadGetGold1(node, fishType, won)
         ui.ownWonText = QARV_GlobalMethod.GetGoldNumString(ui.ownWon, ',')
     end
 end
+
+-- The background's own shake, asked for with the table's screen shakes.
+ui.bgShakes = 0
+function ui.PlayBgShake() ui.bgShakes = ui.bgShakes + 1 end
