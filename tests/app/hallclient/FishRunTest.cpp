@@ -1979,8 +1979,9 @@ TEST(FishRunTest, APerformKillsDetailTellsItsBursts) {
 // Once seated he picks the quality Medium, then High: the main camera's
 // anti-aliasing and the scene's decorations of a level follow each pick.
 // The hero 161's show shakes its glow about the show's own camera and puts
-// it back. A main camera without its quality controller, and a show whose
-// shake lost its camera, each fail the step naming what went wrong.
+// it back. The screen shows each kill's coins as a short number. A main
+// camera without its quality controller, a show whose shake lost its camera
+// and coins written short each fail the step naming what went wrong.
 PLANTED_RUNS(TheLargestTablesQualityPicksAndShowShakesFollowOrTheStepFails) {
     const fs::path show = "bundles/torvekby1/game/fish/prefab/eff_dead_161_timeline/eff_dead_161_timeline.tpl.json";
     const auto noQualityController = [](const fs::path& content) {
@@ -1994,6 +1995,11 @@ PLANTED_RUNS(TheLargestTablesQualityPicksAndShowShakesFollowOrTheStepFails) {
             ASSERT_EQ(dropped, 1u);
         });
     };
+    // The screen writes a kill's coins a digit short.
+    const auto noShortNumber = [](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gameui.lua",
+                                  "QARV_GlobalMethod.GetNumText(won)", "tostring(won // 10)"));
+    };
     const std::vector<PlantedRun> cases = {
         {"quality picks and show shakes", nullptr,
          ", quality picks Medium: 2 of 2 decorations; High: 2 of 2 decorations, "
@@ -2002,6 +2008,7 @@ PLANTED_RUNS(TheLargestTablesQualityPicksAndShowShakesFollowOrTheStepFails) {
          "FAILED: game 57: he picked the quality Medium and the MainCamera follows no quality"},
         {"no glow camera", noGlowCamera,
          "FAILED: game 57: the camera-relative shake of eff_dead_161_timeline never moved its Glow"},
+        {"coins won shown cut short", noShortNumber, "FAILED: game 57: the screen showed \"", "\" for a kill that won "},
     };
     return cases;
 }
