@@ -16,6 +16,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <iterator>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -77,6 +79,8 @@
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
 #include "Game_Logic/QARV/Global/Util/AddScreenMask.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
+#include "Game_Logic/QARV/Global/Util/Quality/QualityListener.h"
+#include "Game_Logic/QARV/Global/Util/Quality/QualityTool/CameraRenderScaleController.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeTrack.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_GoldDragonPlus.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
@@ -276,6 +280,9 @@ public:
         watchAutoFireLimits();
         watchBetUnlock();
         watchOffBoardKill();
+        watchQuality();
+        watchRelativeShakes();
+        watchShakeTriggers();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -381,6 +388,10 @@ public:
         if (auto why = otherCgFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = betUnlockFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = offBoardKillFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = qualityFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = relativeShakeFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = goldTextFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = shakeTriggerFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -2744,14 +2755,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -3038,6 +3049,221 @@ private:
         return fmt::format("props dropped {} ({}; {} props), {} flew, {} reached his screen, {} in flight",
                            total(table.propDrops), propsTold(table.propDrops), total(table.propsDropped),
                            propFlights_.seen.size(), screenInt("torvekby1_gameui.propsLanded"), propFlights_.inFlight);
+    // Once seated he opens the settings and picks the quality Medium when the
+    // first fish swims in, High after his first kill: each pick must bring
+    // the game to that level, the base camera to its anti-aliasing, and the
+    // scene's decorations of a level on or off as the level asks.
+    struct QualityPicks {
+        std::vector<QualityLevel> asked;  // the levels he picked, in order
+        std::vector<std::string> checked;  // one line a pick, what the frame after it showed
+        std::string failure;
+        std::map<std::string, bool> before;  // each decoration shown or not, before the pick
+    };
+    QualityPicks quality_;
+    static constexpr const char* kQualityCamera = "MainCamera";
+    static constexpr const char* kQualityDecor = "bg_decor";  // the scene's decorations of one level
+    static const char* qualityName(QualityLevel l) {
+        return l == QualityLevel::Low ? "Low" : l == QualityLevel::Medium ? "Medium" : "High";
+    }
+    static std::vector<QualityListener*> qualityDecorations() {
+        engine::SceneObject* decor = engine::SceneObject::find(kQualityDecor);
+        return decor ? decor->getAllInChildren<QualityListener>(true) : std::vector<QualityListener*>{};
+    }
+    void pickQuality(QualityLevel level) {
+        QARV_LuaCall* bridge = QARV_LuaCall::_self.get();
+        engine::lua::LuaHost* screen = bridge ? bridge->m_pLuaSvr : nullptr;
+        if (!screen) return;
+        quality_.asked.push_back(level);
+        quality_.before.clear();
+        for (const QualityListener* d : qualityDecorations())
+            quality_.before[d->sceneObject()->name()] = d->sceneObject()->activeSelf();
+        try {
+            screen->tryCall("torvekby1_gameui.PickQuality", int32_t(level));
+        } catch (const std::exception& e) {
+            quality_.failure = fmt::format("the settings did not take his quality {}: {}", qualityName(level), e.what());
+        }
+        checkQuality();
+    }
+    // Right after a pick: the level, the camera's anti-aliasing and each decoration.
+    void checkQuality() {
+        using Vellu_Qorb::Common::Util::Quality::QualityTool::CameraRenderScaleController;
+        const QualityLevel want = quality_.asked.back();
+        std::vector<std::string> wrong;
+        if (QualityManager::GetCurrentQuality() != want)
+            wrong.push_back(fmt::format("the game stayed at {}", qualityName(QualityManager::GetCurrentQuality())));
+        engine::SceneObject* eye = engine::SceneObject::find(kQualityCamera);
+        const engine::Camera* camera = eye ? eye->get<engine::Camera>() : nullptr;
+        if (!camera || !eye->get<CameraRenderScaleController>())
+            wrong.push_back(fmt::format("the {} follows no quality", kQualityCamera));
+        else if (camera->antialiasing != int(want) || camera->antialiasingQuality != int(want))
+            wrong.push_back(fmt::format("the {} draws with anti-aliasing {} at quality {}", kQualityCamera,
+                                        camera->antialiasing, camera->antialiasingQuality));
+        size_t followed = 0;
+        const std::vector<QualityListener*> decorations = qualityDecorations();
+        for (const QualityListener* d : decorations) {
+            // Medium leaves each as it was.
+            const bool on = want == QualityLevel::High  ? d->supportHighQuality
+                            : want == QualityLevel::Low ? d->supportLowQuality
+                                                        : quality_.before[d->sceneObject()->name()];
+            if (d->sceneObject()->activeSelf() == on)
+                ++followed;
+            else
+                wrong.push_back(fmt::format("the decoration {} is {}", d->sceneObject()->name(), on ? "hidden" : "shown"));
+        }
+        if (decorations.empty()) wrong.push_back(fmt::format("no decoration under {} follows the level", kQualityDecor));
+        quality_.checked.push_back(fmt::format("{}: {} of {} decorations", qualityName(want), followed, decorations.size()));
+        if (!wrong.empty() && quality_.failure.empty())
+            quality_.failure = fmt::format("he picked the quality {} and {}", qualityName(want), fmt::join(wrong, ", "));
+    }
+    void watchQuality() {
+        if (loginResult_ <= 0) return;
+        if (quality_.asked.empty() && !made_.empty()) pickQuality(QualityLevel::Medium);
+        else if (quality_.asked.size() == 1 && kills_ > 0) pickQuality(QualityLevel::High);
+    }
+    std::optional<std::string> qualityFailure() const {
+        if (!quality_.failure.empty()) return quality_.failure;
+        return std::nullopt;
+    }
+    // A show's camera-relative shake (the art kit's, started on the group of
+    // the show's own camera in the shake system) moves its target while it
+    // runs and, when it runs out, puts it back where it stood.
+    struct RelativeShake {
+        std::string show, target;
+        engine::Vector3 rest;
+        bool moved = false, atRest = true;
+    };
+    std::map<int64_t, RelativeShake> relativeShakes_;  // by the shaken transform
+    void watchRelativeShakes() {
+        for (Y8_ArtToolKit::Y8_CameraShakeUIX* shake : engine::findAll<Y8_ArtToolKit::Y8_CameraShakeUIX>()) {
+            if (shake->y8_ShakeMode != Y8_ShakeMode::Camera_3D || !shake->isActiveAndEnabled()) continue;
+            for (const auto& ref : shake->targetObjList) {
+                engine::Transform* t = ref.get();
+                // Its rest, as the shake recorded it when it woke.
+                const auto rest = t ? shake->targetObjInfo.find(t->instanceId()) : shake->targetObjInfo.end();
+                if (rest == shake->targetObjInfo.end()) continue;
+                auto [it, fresh] = relativeShakes_.try_emplace(t->instanceId());
+                RelativeShake& seen = it->second;
+                if (fresh) seen = {shake->transform()->root()->sceneObject()->name(), t->sceneObject()->name(), rest->second.pos};
+                seen.atRest = t->localPosition() == seen.rest;
+                seen.moved = seen.moved || !seen.atRest;
+            }
+        }
+    }
+    std::optional<std::string> relativeShakeFailure() const {
+        for (const auto& [id, s] : relativeShakes_) {
+            if (!s.moved) return fmt::format("the camera-relative shake of {} never moved its {}", s.show, s.target);
+            if (!s.atRest) return fmt::format("the camera-relative shake of {} left its {} off its rest", s.show, s.target);
+        }
+        return std::nullopt;
+    }
+    std::string relativeShakeText() const {
+        const auto done = std::count_if(relativeShakes_.begin(), relativeShakes_.end(),
+                                        [](const auto& e) { return e.second.moved && e.second.atRest; });
+        return fmt::format("camera-relative shakes {} of {} moved their targets and put them back", done,
+                           relativeShakes_.size());
+    }
+    // The screen shows what each kill won as a short number and his own
+    // kills' running total grouped by threes: each must read back the coins.
+    static std::string screenText(const char* name) {
+        engine::lua::LuaHost* game = QARV_LuaCall::getInst()->m_pLuaSvr;
+        const engine::Value v = game ? game->global(name) : engine::Value();
+        return v.isString() ? v.asString() : std::string();
+    }
+    // The coins a short number stands for: [low, high], or none when it reads as none.
+    static std::optional<std::pair<int64_t, int64_t>> shortNumber(const std::string& text) {
+        static const std::regex form(R"(^([0-9]+)(?:\.([0-9]{1,8}))?(亿|万)?$)");
+        std::smatch m;
+        if (!std::regex_match(text, m, form) || m[1].length() > 10) return std::nullopt;
+        const int64_t whole = std::stoll(m[1]);
+        if (m[3] == "亿") {
+            std::string tail = m[2].str();
+            tail.append(8 - tail.size(), '0');
+            const int64_t v = whole * 100000000 + std::stoll(tail);
+            return std::pair{v, v};
+        }
+        if (m[2].matched) return std::nullopt;
+        if (m[3] == "万") return std::pair{whole * 10000, whole * 10000 + 9999};
+        return std::pair{whole, whole};
+    }
+    static bool groupedByThrees(const std::string& text, int64_t value) {
+        std::string digits;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const size_t fromEnd = text.size() - i;
+            if (fromEnd % 4 == 0) {
+                if (text[i] != ',' || i == 0) return false;
+            } else if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+                return false;
+            } else {
+                digits += text[i];
+            }
+        }
+        return digits == std::to_string(value);
+    }
+    std::optional<std::string> goldTextFailure() const {
+        if (kills_ > 0 && screenInt("torvekby1_gameui.goldShown") == 0)
+            return std::string("his kills paid and the screen never showed what one won");
+        const int64_t last = screenInt("torvekby1_gameui.lastGold");
+        const std::string shown = screenText("torvekby1_gameui.lastGoldText");
+        const auto range = shortNumber(shown);
+        if (screenInt("torvekby1_gameui.goldShown") > 0 && (!range || last < range->first || last > range->second))
+            return fmt::format("the screen showed \"{}\" for a kill that won {}", shown, last);
+        const int64_t own = screenInt("torvekby1_gameui.ownWon");
+        const std::string total = screenText("torvekby1_gameui.ownWonText");
+        if (!groupedByThrees(total, own))
+            return fmt::format("the screen showed \"{}\" for his kills' {} coins", total, own);
+        return std::nullopt;
+    }
+    std::string goldTextText() const {
+        return fmt::format("the screen showed {} kills' coins, the last \"{}\", his own \"{}\"",
+                           screenInt("torvekby1_gameui.goldShown"), screenText("torvekby1_gameui.lastGoldText"),
+                           screenText("torvekby1_gameui.ownWonText"));
+    }
+    // An effect that shakes the screen while it shows (the all-screen
+    // bomb's blast): each one that comes on starts the table's camera shake
+    // and the screen's background shake in that frame.
+    struct ShakeTrigger {
+        std::string effect;
+        bool table = false, background = false;
+    };
+    std::vector<ShakeTrigger> shakeTriggers_;
+    std::set<int64_t> triggersOn_;  // the triggers on in the frame before
+    int32_t tableShakes_ = 0;
+    int64_t bgShakes_ = 0;
+    void watchShakeTriggers() {
+        QARV_TableCameraShake* table =
+            QARV_EffectManager::HasInstance() ? QARV_EffectManager::Instance()->cameraShake.get() : nullptr;
+        const int32_t tableNow = table ? table->shakeCount : 0;
+        const int64_t bgNow = screenInt("torvekby1_gameui.bgShakes");
+        std::set<int64_t> on;
+        for (auto* t : engine::findAll<Games_Logic::Common::Util::CameraShakeTrigger>()) {
+            if (!t->isActiveAndEnabled()) continue;
+            on.insert(t->instanceId());
+            if (triggersOn_.count(t->instanceId())) continue;
+            shakeTriggers_.push_back({t->transform()->root()->sceneObject()->name(), tableNow > tableShakes_, bgNow > bgShakes_});
+        }
+        triggersOn_ = std::move(on);
+        tableShakes_ = tableNow;
+        bgShakes_ = bgNow;
+    }
+    std::optional<std::string> shakeTriggerFailure() const {
+        // Its blast shakes the screen.
+        for (const auto& [mainId, bomb] : screenBombs_)
+            if (bomb.blasted && shakeTriggers_.empty())
+                return fmt::format("the blast of the all-screen bomb {} (type {}) shook nothing", mainId, bomb.type);
+        for (const ShakeTrigger& t : shakeTriggers_) {
+            if (!t.table) return fmt::format("the {} came on and the table's camera shake never started", t.effect);
+            if (!t.background) return fmt::format("the {} came on and the screen's background never shook", t.effect);
+        }
+        return std::nullopt;
+    }
+    std::string shakeTriggerText() const {
+        const auto shook = std::count_if(shakeTriggers_.begin(), shakeTriggers_.end(),
+                                         [](const ShakeTrigger& t) { return t.table && t.background; });
+        return fmt::format("screen-shaking effects {} of {} shook the table and its background", shook,
+                           shakeTriggers_.size());
+    }
+    std::string qualityText() const {
+        return fmt::format("quality picks {}", quality_.checked.empty() ? "none" : fmt::format("{}", fmt::join(quality_.checked, "; ")));
     }
 };
 

@@ -1978,3 +1978,53 @@ TEST(FishRunTest, APerformKillsDetailTellsItsBursts) {
         EXPECT_EQ(got, want) << "multiplier " << c.multiplier;
     }
 }
+
+// Once seated he picks the quality Medium, then High: the main camera's
+// anti-aliasing and the scene's decorations of a level follow each pick.
+// The hero 161's show shakes its glow about the show's own camera and puts
+// it back. The screen shows each kill's coins as a short number. A main
+// camera without its quality controller, a show whose shake lost its camera
+// and coins written short each fail the step naming what went wrong.
+PLANTED_RUNS(TheLargestTablesQualityPicksAndShowShakesFollowOrTheStepFails) {
+    const fs::path show = "bundles/torvekby1/game/fish/prefab/eff_dead_161_timeline/eff_dead_161_timeline.tpl.json";
+    const auto noQualityController = [](const fs::path& content) {
+        dropMainCameraComponent(content, "CameraRenderScaleController");
+    };
+    const auto noGlowCamera = [show](const fs::path& content) {
+        rewriteJson(content / show, [](nlohmann::ordered_json& doc) {
+            size_t dropped = 0;
+            for (auto& part : doc["root"]["children"])
+                if (part.value("name", "") == "GlowShake") dropped += part["components"][0]["fields"].erase("targetCamera");
+            ASSERT_EQ(dropped, 1u);
+        });
+    };
+    // The screen writes a kill's coins a digit short.
+    const auto noShortNumber = [](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gameui.lua",
+                                  "QARV_GlobalMethod.GetNumText(won)", "tostring(won // 10)"));
+    };
+    const std::vector<PlantedRun> cases = {
+        {"quality picks and show shakes", nullptr,
+         ", quality picks Medium: 2 of 2 decorations; High: 2 of 2 decorations, "
+         "camera-relative shakes 1 of 1 moved their targets and put them back"},
+        {"no quality controller", noQualityController,
+         "FAILED: game 57: he picked the quality Medium and the MainCamera follows no quality"},
+        {"no glow camera", noGlowCamera,
+         "FAILED: game 57: the camera-relative shake of eff_dead_161_timeline never moved its Glow"},
+        {"coins won shown cut short", noShortNumber, "FAILED: game 57: the screen showed \"", "\" for a kill that won "},
+    };
+    return cases;
+}
+
+// The all-screen bomb's blast shakes the screen as it shows: a blast that
+// lost its shake fails the step naming the bomb.
+PLANTED_RUNS(TheLargestTablesBombBlastShakesTheScreenOrTheStepFails) {
+    const auto noBlastShake = [](const fs::path& content) {
+        ASSERT_TRUE(replaceInFile(content / "bundles/torvekby1/game/fish/prefab/eff_dead_29/eff_dead_29.tpl.json",
+                                  "\"CameraShakeTrigger\"", "\"Camera\""));
+    };
+    const std::vector<PlantedRun> cases = {
+        {"no blast shake", noBlastShake, "FAILED: game 57: the blast of the all-screen bomb 200126 (type 29) shook nothing"},
+    };
+    return cases;
+}

@@ -16,6 +16,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishKindHooks.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_RiseFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishContain.h"
+#include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_BackGroundContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GameContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishWorld.h"
@@ -142,7 +143,11 @@ void useWorldHooks() {
         if (const auto& ui = QARV_GameContain::s_services.callGameUI) ui(name, args);
     };
     TrackUpdateHooks::InstallDefaults();
-    QARV_GameHooks::qualityChanged = [](int32_t level) { QualityManager::ChangeQualityLevel(QualityLevel(level)); };
+    QARV_GameHooks::qualityChanged = [](int32_t level) {
+        QARV_GameContain* game = QARV_GameContain::Instance();
+        if (auto* bg = game ? dynamic_cast<QARV_BackGroundContain*>(game->m_bgContain.get()) : nullptr)
+            bg->OnQualityChange(QualityLevel(level));
+    };
     EasyCore::JsonConfig::s_lockBar = [](bool show) { show ? Bs_Lockbar::DoLock() : Bs_Lockbar::UnLock(); };
     EasyCore::JsonConfig::s_msgBox = [](const std::string& text) { CMsgBox::showWithMsg(text); };
 }

@@ -10,6 +10,7 @@
 #include "Game_Logic/QARV/Game/QARV_FishParam.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
+#include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "PexaBase5/AppInfo.h"
 #include "engine/core/Numeric.h"
@@ -94,9 +95,12 @@ void QARV_GlobalMethod::InitBy(std::string_view path, int32_t gameId) {
 }
 
 void QARV_GlobalMethod::ChangeQualityLevel(int32_t level) {
-    s_iQualityLevel = level;
+    QualityManager::ChangeQualityLevel(QualityLevel(level));
+    // The running table's background container hears it after the listeners.
     if (QARV_GameHooks::qualityChanged) QARV_GameHooks::qualityChanged(level);
 }
+
+int32_t QARV_GlobalMethod::GetCurrentQuality() { return int32_t(QualityManager::GetCurrentQuality()); }
 
 void QARV_GlobalMethod::loadLockFishList() {
     if (auto* l = lockList()) l->loadLockFishList();
@@ -291,4 +295,4 @@ int64_t QARV_GlobalMethod::LerpLong(int64_t from, int64_t to, float weight) {
     return engine::truncToInt64(v);
 }
 
-void QARV_GlobalMethod::Reset() { s_iQualityLevel = 2; }
+void QARV_GlobalMethod::Reset() {}

@@ -37,7 +37,7 @@ public:
 
     static void InitBy(std::string_view path, int32_t gameId);
     static void ChangeQualityLevel(int32_t level);
-    static int32_t GetCurrentQuality() { return s_iQualityLevel; }
+    static int32_t GetCurrentQuality();  // the quality manager's level
 
     static void loadLockFishList();
     static void printLockFishList(const std::string& title);
@@ -82,10 +82,9 @@ public:
     static double NextExponentialRandom(double rate);
     static int64_t LerpLong(int64_t from, int64_t to, float weight);
 
-    // Quality and the random source back to their start (new host).
+    // Back to the start (new host); the quality level is the quality manager's.
     static void Reset();
 
 private:
-    static inline int32_t s_iQualityLevel = 2;
     static engine::SeededRandom& rng();
 };

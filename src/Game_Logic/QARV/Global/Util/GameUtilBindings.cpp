@@ -12,6 +12,7 @@
 #include "Game_Logic/QARV/Global/Util/QARV_TransforUtil.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityListener.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
+#include "Game_Logic/QARV/Global/Util/Quality/QualityTool/CameraRenderScaleController.h"
 #include "Game_Logic/QARV/Global/Util/SoundBindings.h"
 #include "Game_Logic/QARV/Global/Util/TaskManager.h"
 #include "Game_Logic/QARV/Global/Util/ToolBindings.h"
@@ -66,6 +67,13 @@ void bindQuality() {
         .prop("SupportHighQuality", &L::SupportHighQuality)
         .method("CheckQualityLevel", [](L& l) { return int32_t(l.CheckQualityLevel()); });
     engine::registerComponentType<L>("QualityListener");
+    // Scenes put it on their base cameras.
+    using C = Vellu_Qorb::Common::Util::Quality::QualityTool::CameraRenderScaleController;
+    reg::Class<C>("CameraRenderScaleController")
+        .base<engine::Component>()
+        .field("_defaultRenderScale", &C::_defaultRenderScale, reg::serialized)
+        .method("CheckQualityLevel", [](C& c) { return int32_t(c.CheckQualityLevel()); });
+    engine::registerComponentType<C>("CameraRenderScaleController");
 }
 
 void bindHelpersAndQueues() {

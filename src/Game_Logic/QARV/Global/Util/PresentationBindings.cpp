@@ -60,6 +60,13 @@ void bindShakeAndPanels() {
         .prop("m_cameras", engine::referenceListGetter(&SV::m_cameras), engine::referenceListSetter(&SV::m_cameras),
               reg::serialized);
     engine::registerComponentType<SV>("CameraShakeService");
+    // Effect templates carry it: enabled it shakes the screen, disabled it stops.
+    using TR = Games_Logic::Common::Util::CameraShakeTrigger;
+    reg::Class<TR>("Games_Logic.Common.Util.CameraShakeTrigger")
+        .base<FishBehaviour>()
+        .method("DoShake", &TR::DoShake)
+        .method("DoCancelShake", &TR::DoCancelShake);
+    engine::registerComponentType<TR>("CameraShakeTrigger");
 
     // The screen masks sit on the table scene's cameras, disabled until a show darkens them.
     using M = Common::Util::AddScreenMask;

@@ -288,3 +288,37 @@ function ui.UtUnlockBet(node)
         ui.unlocksAsked = ui.unlocksAsked + 1
     end)
 end
+-- The settings' quality buttons: the level he picks goes to the game and is
+-- kept ("QARV_QualitySet"), to be put back when the screen wakes next time.
+local QUALITY_KEY = 'QARV_QualitySet'
+ui.qualityPicks = 0
+function ui.PickQuality(level)
+    Utilities.KeySaver.setI(QUALITY_KEY, level)
+    QARV_GlobalMethod.ChangeQualityLevel(level)
+    ui.qualityPicks = ui.qualityPicks + 1
+    return QARV_GlobalMethod.GetCurrentQuality() == level
+end
+
+local wakeWithoutQuality = ui.Awake
+function ui.Awake(root)
+    wakeWithoutQuality(root)
+    QARV_GlobalMethod.ChangeQualityLevel(Utilities.KeySaver.getI(QUALITY_KEY))
+end
+
+-- What a kill won floats up over the killer's seat as a short number
+-- ("3.05亿", "12万", "860"); his own kills' coins add up in a running total
+-- shown grouped by threes ("1,234,567").
+ui.goldShown, ui.lastGold, ui.lastGoldText = 0, 0, ''
+ui.ownWon, ui.ownWonText = 0, '0'
+function ui.OnFishDeadGetGold1(node, fishType, won)
+    ui.goldShown = ui.goldShown + 1
+    ui.lastGold, ui.lastGoldText = won, QARV_GlobalMethod.GetNumText(won)
+    if node and node.IsSelf then
+        ui.ownWon = ui.ownWon + won
+        ui.ownWonText = QARV_GlobalMethod.GetGoldNumString(ui.ownWon, ',')
+    end
+end
+
+-- The background's own shake, asked for with the table's screen shakes.
+ui.bgShakes = 0
+function ui.PlayBgShake() ui.bgShakes = ui.bgShakes + 1 end

@@ -15,6 +15,7 @@
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GDUtil.h"
 #include "Game_Logic/QARV/Global/Tools/QARV_GameHooks.h"
+#include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
 #include "Game_Logic/Utils/FishLockPanelConfig.h"
 #include "PexaBase5/AppInfo.h"
 #include "PexaBase5/LogManager.h"
@@ -337,6 +338,28 @@ TEST_F(GlobalMethodTest, ScriptsReachGlobalDataAndMethods) {
     EXPECT_TRUE(lua.global("unbound").asBool());
     EXPECT_TRUE(lua.global("hasTable").asBool());
     QARV_GlobalData::iFishGameState = 0;
+}
+
+// The game's level is the quality manager's, Low until a pick: the
+// manager's listeners hear a pick first, then the table's background.
+TEST_F(GlobalMethodTest, QualityPickGoesToTheManagerThenTheBackground) {
+    QualityManager::Reset();
+    EXPECT_EQ(M::GetCurrentQuality(), 0);
+    std::vector<std::string> heard;
+    struct Listener : IQualityListener {
+        std::vector<std::string>* heard;
+        QualityLevel CheckQualityLevel() override { return QualityLevel::Low; }
+        void OnQualityChange(QualityLevel l) override { heard->push_back("listener " + std::to_string(int(l))); }
+    } listener;
+    listener.heard = &heard;
+    QualityManager::AddListener(&listener, false);
+    QARV_GameHooks::qualityChanged = [&heard](int32_t l) { heard.push_back("background " + std::to_string(l)); };
+    M::ChangeQualityLevel(1);
+    M::ChangeQualityLevel(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"listener 1", "background 1", "listener 2", "background 2"}));
+    EXPECT_EQ(M::GetCurrentQuality(), 2);
+    EXPECT_EQ(QualityManager::GetCurrentQuality(), QualityLevel::High);
+    QualityManager::Reset();
 }
 
 }  // namespace

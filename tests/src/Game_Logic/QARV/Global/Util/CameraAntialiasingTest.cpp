@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "Game_Logic/QARV/Bindings.h"
+#include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityManager.h"
 #include "Game_Logic/QARV/Global/Util/Quality/QualityTool/CameraRenderScaleController.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Bindings.h"
 #include "engine/render/Camera.h"
 #include "support/LogCapture.h"
 
@@ -75,6 +80,31 @@ TEST_F(CameraAntialiasing, UnknownLevelIsLoggedAndLeavesTheSetting) {
     EXPECT_EQ(logs.count(engine::log::Level::Error, "品质时报错，请检查!targetLevel"), 1);
     QualityManager::Instance().AddListener(c, false);
     EXPECT_EQ(logs.count(engine::log::Level::Error, "请不要重复添加"), 1);
+}
+
+// A scene names the controller on its base camera and the decorations of
+// one level: built from the file, both follow a change of level.
+TEST_F(CameraAntialiasing, SceneFileNamesTheControllerAndTheDecorations) {
+    engine::registerRenderBindings();
+    registerQARVBindings();
+    QARV_GlobalData::iFishGameState = 1;
+    const std::string json = R"({"format": "template/1", "root": {"name": "table", "children": [
+        {"name": "eye", "components": [{"type": "Camera"}, {"type": "CameraRenderScaleController"}]},
+        {"name": "high", "components": [{"type": "QualityListener",
+            "fields": {"supportLowQuality": false, "supportHighQuality": true}}]}]}})";
+    std::string error;
+    auto t = engine::Template::parse("table", {reinterpret_cast<const uint8_t*>(json.data()), json.size()}, error);
+    ASSERT_TRUE(t) << error;
+    auto roots = engine::instantiateRoots(*t, nullptr, error, engine::AssetResolver{});
+    ASSERT_EQ(roots.size(), 1u) << error;
+    auto* eye = roots[0]->transform()->find("eye")->sceneObject();
+    auto* high = roots[0]->transform()->find("high")->sceneObject();
+    EXPECT_FALSE(high->activeSelf());  // it woke at Low
+    QualityManager::ChangeQualityLevel(QualityLevel::High);
+    EXPECT_EQ(eye->get<engine::Camera>()->antialiasing, 2);
+    EXPECT_EQ(eye->get<engine::Camera>()->antialiasingQuality, 2);
+    EXPECT_TRUE(high->activeSelf());
+    QARV_GlobalData::iFishGameState = 0;
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "Game_Logic/QARV/Bindings.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeService.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -151,6 +154,27 @@ TEST_F(ShakeService, TriggerReEnableRestartsTheThreeShakes) {
     FishBehaviour::SetFishGameState(0);
     trigger->setEnabled(true);
     EXPECT_TRUE(calls.empty());
+}
+
+// An effect template names the trigger: the effect shakes the screen when
+// it is shown and stops when it is put away.
+TEST_F(ShakeService, EffectTemplateNamesTheTrigger) {
+    registerQARVBindings();
+    std::vector<std::string> calls;
+    auto& h = CameraShakeTrigger::hooks();
+    h.startDefaultShake = [&] { calls.push_back("start"); };
+    h.cancelShake = [&] { calls.push_back("cancel"); };
+    const std::string json = R"({"format": "template/1", "root": {"name": "blast", "active": false,
+        "children": [{"name": "shake", "components": [{"type": "CameraShakeTrigger"}]}]}})";
+    std::string error;
+    auto t = engine::Template::parse("blast", {reinterpret_cast<const uint8_t*>(json.data()), json.size()}, error);
+    ASSERT_TRUE(t) << error;
+    auto roots = engine::instantiateRoots(*t, nullptr, error, engine::AssetResolver{});
+    ASSERT_EQ(roots.size(), 1u) << error;
+    EXPECT_TRUE(calls.empty());
+    roots[0]->setActive(true);
+    roots[0]->setActive(false);
+    EXPECT_EQ(calls, (std::vector<std::string>{"start", "cancel"}));
 }
 
 }  // namespace
