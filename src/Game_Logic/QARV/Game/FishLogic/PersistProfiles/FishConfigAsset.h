@@ -12,7 +12,8 @@ namespace qarv_fish_config_asset {
 
 constexpr const char* kKind = "QARV_FishConfigs";
 
-engine::Result<QARV_FishConfigs> FromJson(std::string_view json);
+// `source` names the config in the error of a speech line it drops.
+engine::Result<QARV_FishConfigs> FromJson(std::string_view json, std::string_view source = "fish config");
 engine::Result<QARV_FishConfigs> FromAsset(const engine::AssetPtr& asset);
 
 }  // namespace qarv_fish_config_asset
