@@ -88,14 +88,15 @@ engine::Result<QARV_FishConfigs> FromJson(std::string_view json, std::string_vie
     return configs;
 }
 
-engine::Result<QARV_FishConfigs> FromAsset(const engine::AssetPtr& asset) {
+engine::Result<QARV_FishConfigs> FromAsset(const engine::AssetPtr& asset, std::string_view source) {
     if (!asset) return engine::makeError("no fish config asset");
     auto data = std::dynamic_pointer_cast<engine::DataAsset>(asset);
     if (!data || data->kind() != kKind)
         return engine::makeError("\"" + asset->name() + "\" is a " + std::string(asset->typeName()) + ", not " + kKind);
-    if (data->isJson()) return FromJson(data->json(), asset->name());
+    const std::string name = source.empty() ? asset->name() : std::string(source);
+    if (data->isJson()) return FromJson(data->json(), name);
     const auto& bytes = data->binary();
-    return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), asset->name());
+    return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name);
 }
 
 }  // namespace qarv_fish_config_asset
