@@ -60,15 +60,20 @@ TEST(FishKindRunTest, AFishTheTableSlowedThatNeverSwamSlowerFailsTheStep) {
 
 // Small fish of two types say their lines as they come, when hit and when
 // they die. A dead line of the tour's slowed type (8) that lost its text is
-// dropped, and the step names it with its config.
+// dropped as the game reads its fish configs, and its step names it.
 TEST(FishKindRunTest, ASpeechLineWithoutItsTextFailsTheStepNamingIt) {
-    expectFailedTour(
-        [](const fs::path& content) {
-            replaceFirstInFile(content / "bundles/torvekby1/game/profiles/qarv_fishconfig/qarv_fishconfig.data.json",
-                               "{\"speakContent\": \"You got me\", \"speakRate\": 100}", "{\"speakRate\": 100}");
-        },
-        {"the game's content is missing or broken: ", "torvekby1/game/profiles/",
-         ": fish config[7].deadSpeakInfo[0] has no speakContent; the line is dropped"});
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    replaceFirstInFile(content / "bundles/torvekby1/game/profiles/qarv_fishconfig/qarv_fishconfig.data.json",
+                       "{\"speakContent\": \"You got me\", \"speakRate\": 100}", "{\"speakRate\": 100}");
+    const auto r = finish(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                                     "--log-level error --content " + content.string()));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"FAILED: game 57: the game's content is missing or broken: ",
+                                     "torvekby1/game/profiles/QARV_FishConfig: fish config[7].deadSpeakInfo[0] has no "
+                                     "speakContent; the line is dropped"}),
+              "")
+        << r.out;
 }
 
 // A stand-by fish (1005) breaks its swim now and then with its stand-by
