@@ -36,6 +36,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
+#include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_StandbyFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_FishShotContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GaintAttackFish.h"
@@ -91,6 +92,7 @@
 #include "PexaBase5/CTcpClient.h"
 #include "Road.h"
 #include "Trace.h"
+#include "engine/anim/ClipPlayer.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -283,6 +285,8 @@ public:
         watchQuality();
         watchRelativeShakes();
         watchShakeTriggers();
+        watchSpeech();
+        watchStandbys();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -392,6 +396,8 @@ public:
         if (auto why = relativeShakeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = goldTextFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = shakeTriggerFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = speechFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = standbyFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -2755,14 +2761,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -3265,6 +3271,159 @@ private:
     std::string qualityText() const {
         return fmt::format("quality picks {}", quality_.checked.empty() ? "none" : fmt::format("{}", fmt::join(quality_.checked, "; ")));
     }
+    // The fish of a type with speech lines say a line as they come, when a
+    // shot hits them and when they die: the road reads each one's current
+    // line on every frame, as a speech bubble over it would.
+    using Speak = QARV_FishBase::FishSpeakType;
+    struct Speaker {
+        int32_t type = 0;
+        bool swam = false, died = false;
+        std::map<Speak, std::string> said;  // the first line seen of each kind
+        Speak last = Speak::NONE;
+        std::string wrong;  // a line its type's list of that kind does not hold
+    };
+    static const std::vector<QARV_FishSpeakInfo>* speechLines(const QARV_FishConfig& c, Speak kind) {
+        switch (kind) {
+            case Speak::HIT: return &c.hitSpeakInfo;
+            case Speak::NORMAL: return &c.normalSpeakInfo;
+            case Speak::DEAD: return &c.deadSpeakInfo;
+            default: return nullptr;
+        }
+    }
+    // The roll is a whole number from 1 to 99: weights above 99 in all always speak.
+    static bool alwaysSpeaks(const std::vector<QARV_FishSpeakInfo>& lines) {
+        int64_t sum = 0;
+        for (const QARV_FishSpeakInfo& l : lines) sum += l.speakRate;
+        return sum > 99;
+    }
+    static const char* speakName(Speak kind) {
+        return kind == Speak::HIT ? "hit" : kind == Speak::NORMAL ? "swimming" : kind == Speak::DEAD ? "dead" : "other";
+    }
+    static const QARV_FishConfig* speechConfig(int32_t type) {
+        const auto& profiles = QARV_ConfigManager::m_fishConfig;
+        if (!profiles) return nullptr;
+        const auto it = profiles->fishConfigDic.find(type);
+        return it == profiles->fishConfigDic.end() ? nullptr : &it->second;
+    }
+    void watchSpeech() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return;
+        for (const auto& f : fish->m_lisFishs) {
+            const QARV_FishConfig* config = f ? speechConfig(f->m_iFishType) : nullptr;
+            if (!config || (config->normalSpeakInfo.empty() && config->hitSpeakInfo.empty() && config->deadSpeakInfo.empty()))
+                continue;
+            Speaker& s = speakers_[{f->m_iMainID, f->m_iSubID}];
+            if (s.type != f->m_iFishType) {
+                s = Speaker();
+                s.type = f->m_iFishType;
+            }
+            const FishStatus status = f->m_fishStatus;
+            if (status == FishStatus::NORMAL_FISH_STATUS || status == FishStatus::HIT_FISH_STATUS) s.swam = true;
+            if (status == FishStatus::DEAD_FISH_STATUS) s.died = true;
+            const Speak kind = f->m_curSpeakType;
+            if (kind == Speak::NONE || !f->speakStrAndPos) {
+                s.last = Speak::NONE;
+                continue;
+            }
+            const std::string& line = f->speakStrAndPos->line.speakContent;
+            if (kind != s.last) ++speechLines_[kind];
+            s.last = kind;
+            s.said.emplace(kind, line);
+            const auto* list = speechLines(*config, kind);
+            if (s.wrong.empty() && (!list || std::none_of(list->begin(), list->end(), [&](const QARV_FishSpeakInfo& l) {
+                                        return l.speakContent == line;
+                                    })))
+                s.wrong = fmt::format("fish {} (type {}) said \"{}\", which is none of its type's {} lines", f->m_iMainID,
+                                      s.type, line, speakName(kind));
+        }
+    }
+    // A line not of its kind's list, or a fish that swam and never spoke or
+    // died without its dead line though its lines always speak.
+    std::optional<std::string> speechFailure() const {
+        for (const auto& [ids, s] : speakers_) {
+            if (!s.wrong.empty()) return s.wrong;
+            const QARV_FishConfig* config = speechConfig(s.type);
+            if (!config) continue;
+            if (s.swam && s.said.empty() && alwaysSpeaks(config->normalSpeakInfo))
+                return fmt::format("fish {} (type {}) swam and never spoke", ids.first, s.type);
+            if (s.died && !s.said.count(Speak::DEAD) && alwaysSpeaks(config->deadSpeakInfo))
+                return fmt::format("fish {} (type {}) died without its dead line", ids.first, s.type);
+        }
+        return std::nullopt;
+    }
+    // "speech: 5 talking fish, 3 died; lines 5 swimming, 2 hit, 3 dead".
+    std::string speechText() const {
+        const auto count = [this](Speak kind) {
+            const auto it = speechLines_.find(kind);
+            return it == speechLines_.end() ? 0 : it->second;
+        };
+        size_t died = 0;
+        for (const auto& [ids, s] : speakers_) died += s.died ? 1 : 0;
+        return fmt::format("speech: {} talking fish, {} died; lines {} swimming, {} hit, {} dead", speakers_.size(), died,
+                           count(Speak::NORMAL), count(Speak::HIT), count(Speak::DEAD));
+    }
+    std::map<std::pair<int32_t, int32_t>, Speaker> speakers_;  // by main and sub id
+    std::map<Speak, int> speechLines_;                         // the lines seen, by kind
+
+    // A stand-by fish with stand-by clips breaks its swim now and then with
+    // one, at even odds on each try (the robot's on every try). The road
+    // reads its phase and the clip its body plays, on every frame.
+    struct Standby {
+        int32_t type = 0;
+        bool swimming = true;
+        int turns = 0;   // its turns from swimming to stand-by
+        int played = 0;  // of those, the ones whose clip its body played
+    };
+    void watchStandbys() {
+        QARV_FishContain* fish = QARV_FishContain::m_instance;
+        if (!fish) return;
+        for (const auto& f : fish->m_lisFishs) {
+            auto* standby = dynamic_cast<QARV_StandbyFish*>(f.get());
+            if (!standby || standby->m_lisStandByAniName.empty()) continue;
+            Standby& s = standbys_[{f->m_iMainID, f->m_iSubID}];
+            if (s.type != f->m_iFishType) {
+                s = Standby();
+                s.type = f->m_iFishType;
+            }
+            // Its death ends the swim phase too: a turn is one while it swims.
+            const bool swims = f->m_fishStatus == FishStatus::NORMAL_FISH_STATUS || f->m_fishStatus == FishStatus::HIT_FISH_STATUS;
+            if (s.swimming && !standby->m_bSwim && swims) {
+                ++s.turns;
+                const engine::ClipPlayer* clips = f->m_pAnimation.get();
+                if (clips && std::any_of(standby->m_lisStandByAniName.begin(), standby->m_lisStandByAniName.end(),
+                                         [&](const std::string& n) { return clips->isPlaying(n); }))
+                    ++s.played;
+            }
+            s.swimming = standby->m_bSwim;
+        }
+    }
+    // A turn to stand-by whose clip the body did not play, or a whole tour
+    // of stand-by fish that never turned.
+    std::optional<std::string> standbyFailure() const {
+        int turns = 0;
+        for (const auto& [ids, s] : standbys_) {
+            turns += s.turns;
+            if (s.played < s.turns)
+                return fmt::format("the stand-by fish {} (type {}) turned to stand-by {} times, and its body played a "
+                                   "stand-by clip {} times",
+                                   ids.first, s.type, s.turns, s.played);
+        }
+        if (wholeTour_ && !standbys_.empty() && turns == 0)
+            return fmt::format("none of the tour's {} stand-by fish with stand-by clips turned to stand-by", standbys_.size());
+        return std::nullopt;
+    }
+    // "stand-by: 4 fish, 3 turns, 3 clips played (200113: 1 of 1, ...)".
+    std::string standbyText() const {
+        int turns = 0, played = 0;
+        std::string each;
+        for (const auto& [ids, s] : standbys_) {
+            turns += s.turns;
+            played += s.played;
+            each += fmt::format("{}{}: {} of {}", each.empty() ? "" : ", ", ids.first, s.played, s.turns);
+        }
+        return fmt::format("stand-by: {} fish, {} turns, {} clips played ({})", standbys_.size(), turns, played, each);
+    }
+    std::map<std::pair<int32_t, int32_t>, Standby> standbys_;  // by main and sub id
 };
 
 [[maybe_unused]] const bool registered = GameRoads::add(

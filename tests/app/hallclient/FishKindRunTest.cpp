@@ -57,3 +57,34 @@ TEST(FishKindRunTest, AFishTheTableSlowedThatNeverSwamSlowerFailsTheStep) {
         {"the table slowed fish 200119 by 1 steps, and it never swam slower",
          "1 fish slowed, 1 freed (200119: 1.00 of its speed for 0 logic frames"});
 }
+
+// Small fish of two types say their lines as they come, when hit and when
+// they die. A dead line of the tour's slowed type (8) that lost its text is
+// dropped as the game reads its fish configs, and its step names it.
+TEST(FishKindRunTest, ASpeechLineWithoutItsTextFailsTheStepNamingIt) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    replaceFirstInFile(content / "bundles/torvekby1/game/profiles/qarv_fishconfig/qarv_fishconfig.data.json",
+                       "{\"speakContent\": \"You got me\", \"speakRate\": 100}", "{\"speakRate\": 100}");
+    const auto r = finish(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                                     "--log-level error --content " + content.string()));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"FAILED: game 57: the game's content is missing or broken: ",
+                                     "torvekby1/game/profiles/QARV_FishConfig: fish config[7].deadSpeakInfo[0] has no "
+                                     "speakContent; the line is dropped"}),
+              "")
+        << r.out;
+}
+
+// A stand-by fish (1005) breaks its swim now and then with its stand-by
+// clip. One whose stand-by clip lasts no time turns to stand-by while its
+// body plays nothing: the step names the fish.
+TEST(FishKindRunTest, AStandbyFishWhoseBodyNeverPlaysItsStandbyClipFailsTheStep) {
+    expectFailedTour(
+        [](const fs::path& content) {
+            replaceFirstInFile(content / "bundles/torvekby1/game/fish/prefab/1005/standby0.asset.json", "\"length\": 0.4",
+                               "\"length\": 0");
+        },
+        {"the stand-by fish 200113 (type 1005) turned to stand-by ", " times, and its body played a stand-by clip 0 times",
+         "stand-by: 4 fish, "});
+}

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "PexaBase5/LogManager.h"
 #include "PexaBase5/RecordJson.h"
 
 namespace {
@@ -11,7 +12,9 @@ using C = QARV_FishConfig;
 using S = QARV_FishSpeakInfo;
 
 
-void readSpeak(const engine::Json& j, std::vector<S>& out, const std::string& path) {
+// A line without its text, or with a weight below 0 that would take the
+// chance from the lines after it, is dropped alone: the fish keeps the rest.
+void readSpeak(const engine::Json& j, std::vector<S>& out, const std::string& path, std::string_view source) {
     if (!j.is_array()) record_json::bad(path, "a list");
     out.clear();
     for (size_t i = 0; i < j.size(); ++i) {
@@ -20,6 +23,12 @@ void readSpeak(const engine::Json& j, std::vector<S>& out, const std::string& pa
         S s;
         if (j[i].contains("speakContent")) record_json::fromJson(j[i]["speakContent"], s.speakContent, at);
         if (j[i].contains("speakRate")) record_json::fromJson(j[i]["speakRate"], s.speakRate, at);
+        if (s.speakContent.empty() || s.speakRate < 0) {
+            LogManager::getInst()->LogError(std::string(source) + ": " + at +
+                                            (s.speakContent.empty() ? " has no speakContent" : " has a speakRate below 0") +
+                                            "; the line is dropped");
+            continue;
+        }
         out.push_back(std::move(s));
     }
 }
@@ -29,7 +38,7 @@ void member(const engine::Json& j, const char* name, M& out, const std::string& 
     if (j.contains(name)) record_json::fromJson(j.at(name), out, path + "." + name);
 }
 
-C readConfig(const engine::Json& j, const std::string& path) {
+C readConfig(const engine::Json& j, const std::string& path, std::string_view source) {
     if (!j.is_object()) record_json::bad(path, "an object");
     C c;
     member(j, "id", c.id, path);
@@ -51,9 +60,9 @@ C readConfig(const engine::Json& j, const std::string& path) {
     member(j, "deadMusicDelay", c.deadMusicDelay, path);
     member(j, "showMusic", c.showMusic, path);
     member(j, "speakType", c.speakType, path);
-    if (j.contains("hitSpeakInfo")) readSpeak(j["hitSpeakInfo"], c.hitSpeakInfo, path + ".hitSpeakInfo");
-    if (j.contains("normalSpeakInfo")) readSpeak(j["normalSpeakInfo"], c.normalSpeakInfo, path + ".normalSpeakInfo");
-    if (j.contains("deadSpeakInfo")) readSpeak(j["deadSpeakInfo"], c.deadSpeakInfo, path + ".deadSpeakInfo");
+    if (j.contains("hitSpeakInfo")) readSpeak(j["hitSpeakInfo"], c.hitSpeakInfo, path + ".hitSpeakInfo", source);
+    if (j.contains("normalSpeakInfo")) readSpeak(j["normalSpeakInfo"], c.normalSpeakInfo, path + ".normalSpeakInfo", source);
+    if (j.contains("deadSpeakInfo")) readSpeak(j["deadSpeakInfo"], c.deadSpeakInfo, path + ".deadSpeakInfo", source);
     return c;
 }
 
@@ -61,7 +70,7 @@ C readConfig(const engine::Json& j, const std::string& path) {
 
 namespace qarv_fish_config_asset {
 
-engine::Result<QARV_FishConfigs> FromJson(std::string_view json) {
+engine::Result<QARV_FishConfigs> FromJson(std::string_view json, std::string_view source) {
     auto parsed = engine::parseJson(json);
     if (!parsed) return engine::makeError("fish config: " + parsed.error());
     QARV_FishConfigs configs;
@@ -71,7 +80,7 @@ engine::Result<QARV_FishConfigs> FromJson(std::string_view json) {
             const auto& list = (*parsed)["fishConfigList"];
             if (!list.is_array()) record_json::bad("fish config.fishConfigList", "a list");
             for (size_t i = 0; i < list.size(); ++i)
-                configs.fishConfigList.push_back(readConfig(list[i], "fish config[" + std::to_string(i) + "]"));
+                configs.fishConfigList.push_back(readConfig(list[i], "fish config[" + std::to_string(i) + "]", source));
         }
     } catch (const std::invalid_argument& e) {
         return engine::makeError(e.what());
@@ -79,14 +88,15 @@ engine::Result<QARV_FishConfigs> FromJson(std::string_view json) {
     return configs;
 }
 
-engine::Result<QARV_FishConfigs> FromAsset(const engine::AssetPtr& asset) {
+engine::Result<QARV_FishConfigs> FromAsset(const engine::AssetPtr& asset, std::string_view source) {
     if (!asset) return engine::makeError("no fish config asset");
     auto data = std::dynamic_pointer_cast<engine::DataAsset>(asset);
     if (!data || data->kind() != kKind)
         return engine::makeError("\"" + asset->name() + "\" is a " + std::string(asset->typeName()) + ", not " + kKind);
-    if (data->isJson()) return FromJson(data->json());
+    const std::string name = source.empty() ? asset->name() : std::string(source);
+    if (data->isJson()) return FromJson(data->json(), name);
     const auto& bytes = data->binary();
-    return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return FromJson(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), name);
 }
 
 }  // namespace qarv_fish_config_asset

@@ -12,7 +12,9 @@ namespace qarv_fish_config_asset {
 
 constexpr const char* kKind = "QARV_FishConfigs";
 
-engine::Result<QARV_FishConfigs> FromJson(std::string_view json);
-engine::Result<QARV_FishConfigs> FromAsset(const engine::AssetPtr& asset);
+// `source` names the config in the error of a speech line it drops.
+engine::Result<QARV_FishConfigs> FromJson(std::string_view json, std::string_view source = "fish config");
+// `source` (the asset's name when empty) is the path the game asked for.
+engine::Result<QARV_FishConfigs> FromAsset(const engine::AssetPtr& asset, std::string_view source = {});
 
 }  // namespace qarv_fish_config_asset

@@ -27,7 +27,7 @@ QARV_FishProfiles::QARV_FishProfiles() {
     InitRoomMap();
     InitCustomFishBase();
     const std::string path = QARV_GlobalData::strGamePath + "/game/profiles/QARV_FishConfig";
-    auto configs = qarv_fish_config_asset::FromAsset(AssetCache::Instance()->GetAssetSync(path));
+    auto configs = qarv_fish_config_asset::FromAsset(AssetCache::Instance()->GetAssetSync(path), path);
     if (!configs) {
         LogManager::getInst()->LogError("fish profiles: " + path + ": " + configs.error());
         return;

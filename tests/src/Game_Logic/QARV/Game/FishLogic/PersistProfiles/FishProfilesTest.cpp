@@ -9,6 +9,7 @@
 #include "ProfileFixture.h"
 #include "engine/lua/Bind.h"
 #include "engine/lua/LuaHost.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -192,6 +193,29 @@ TEST_F(FishProfilesTest, FishConfigAssetReadsOrRefuses) {
     }
     auto text = std::make_shared<engine::TextAsset>("x", engine::ByteBuffer{'{', '}'});
     EXPECT_FALSE(qarv_fish_config_asset::FromAsset(text));
+}
+
+// A speech line without its text or with a weight below 0 is dropped alone,
+// named with its config and place; the fish keeps its other lines.
+TEST_F(FishProfilesTest, FishConfigAssetDropsABadSpeechLineAndKeepsTheRest) {
+    testsupport::LogCapture log;
+    auto read = qarv_fish_config_asset::FromJson(
+        R"({"fishConfigList": [{"id": 8, "speakType": 1,
+            "normalSpeakInfo": [{"speakRate": 50}, {"speakContent": "over here", "speakRate": 50}],
+            "deadSpeakInfo": [{"speakContent": "got me", "speakRate": -5}, {"speakContent": "bye", "speakRate": 100}]}]})",
+        "torvekby1/game/profiles/QARV_FishConfig");
+    ASSERT_TRUE(read) << read.error();
+    const QARV_FishConfig& c = read->fishConfigList.at(0);
+    ASSERT_EQ(c.normalSpeakInfo.size(), 1u);
+    EXPECT_EQ(c.normalSpeakInfo[0].speakContent, "over here");
+    ASSERT_EQ(c.deadSpeakInfo.size(), 1u);
+    EXPECT_EQ(c.deadSpeakInfo[0].speakContent, "bye");
+    EXPECT_EQ(log.count(engine::log::Level::Error, "torvekby1/game/profiles/QARV_FishConfig: fish config[0].normalSpeakInfo[0] "
+                                                   "has no speakContent; the line is dropped"),
+              1);
+    EXPECT_EQ(log.count(engine::log::Level::Error, "torvekby1/game/profiles/QARV_FishConfig: fish config[0].deadSpeakInfo[0] "
+                                                   "has a speakRate below 0; the line is dropped"),
+              1);
 }
 
 }  // namespace
