@@ -61,6 +61,7 @@
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
+#include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClipControllers.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
@@ -100,6 +101,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/anim/ClipPlayer.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
@@ -249,6 +253,7 @@ public:
     double tourSettleSeconds() const override { return 45; }
     bool playDone(bool timeUp) override {
         watchPerformances();
+        watchClipControls();
         watchFreeze();
         watchAttacks();
         watchSlowed();
@@ -384,6 +389,7 @@ public:
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = playableFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = clipControlFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = weaponsFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = specialGunFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = otherLaserFailure()) return fmt::format("{} ({})", *why, detail());
@@ -2761,14 +2767,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -3424,6 +3430,101 @@ private:
         return fmt::format("stand-by: {} fish, {} turns, {} clips played ({})", standbys_.size(), turns, played, each);
     }
     std::map<std::pair<int32_t, int32_t>, Standby> standbys_;  // by main and sub id
+    // A show's timeline drives its clip controls by its animation events: a
+    // counter adds one step per gold burst the table told, a banner pops in
+    // and fades out, a glow opens and closes with its embers looping the
+    // while, and a result clip follows the table's multiplier.
+    struct ClipControls {
+        int32_t counted = 0;
+        bool shown = false, hidden = false, opened = false, closed = false, looped = false, unlooped = false;
+        std::string result;  // the result clip seen playing
+        bool finished = false, skipped = false;
+    };
+    std::map<int32_t, ClipControls> clipControls_;  // the shows with clip controls, by main id
+    void watchClipControls() {
+        for (const Performance& p : performances_) {
+            PlayableInstance* show = p.instance.get();
+            auto* counter = show && !p.finished ? show->sceneObject()->get<PlayableCtrlTextInc>() : nullptr;
+            if (!counter) {
+                if (auto seen = clipControls_.find(p.mainId); seen != clipControls_.end() && p.finished) {
+                    seen->second.finished = true;
+                    seen->second.skipped = p.skipped;
+                }
+                continue;
+            }
+            engine::SceneObject* root = show->sceneObject();
+            ClipControls& s = clipControls_[p.mainId];
+            if (engine::Label* label = counter->text.get()) {
+                const std::string text = label->text();
+                if (!text.empty() && text.size() < 10 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                    s.counted = std::stoi(text);
+            }
+            if (auto* banner = root->get<PlayableCtrlShowHide>(); banner && banner->canvasGroup) {
+                const float alpha = banner->canvasGroup->alpha;
+                s.hidden = s.hidden || (s.shown && alpha < 0.01f);
+                s.shown = s.shown || alpha > 0.99f;
+            }
+            if (auto* glow = root->get<PlayableCtrlLoopParticle>()) {
+                for (const auto& o : glow->openList)
+                    if (o) {
+                        s.closed = s.closed || (s.opened && !o->activeSelf());
+                        s.opened = s.opened || o->activeSelf();
+                    }
+                for (const auto& e : glow->particleList)
+                    if (e) {
+                        s.unlooped = s.unlooped || (s.looped && !e->loop);
+                        s.looped = s.looped || e->loop;
+                    }
+            }
+            for (auto* result : root->getAllInChildren<PlayableCtrlPlayAnimationByMulti>(true))
+                if (result->anim)
+                    for (const std::string& clip : {result->successClip, result->failedClip})
+                        if (result->anim->isPlaying(clip)) s.result = clip;
+        }
+    }
+    std::optional<std::string> clipControlFailure() const {
+        for (const auto& [mainId, s] : clipControls_) {
+            if (!s.finished || s.skipped) continue;
+            const auto type = typeOf(mainId).value_or(0);
+            const auto told = performDetails_.find(mainId);
+            if (told == performDetails_.end())
+                return fmt::format("the clip controls of fish {} (type {}) played a show the table never told", mainId, type);
+            if (s.counted != told->second.bursts)
+                return fmt::format("the burst counter of fish {} (type {}) counted {}, the table told {} gold bursts", mainId,
+                                   type, s.counted, told->second.bursts);
+            if (!s.shown || !s.hidden)
+                return fmt::format("the banner of fish {} (type {}) {}", mainId, type,
+                                   s.shown ? "popped in and never faded out" : "never popped in");
+            if (!s.opened || !s.closed || !s.looped || !s.unlooped)
+                return fmt::format("the glow of fish {} (type {}) was {} and {}, its embers {} and {}", mainId, type,
+                                   s.opened ? "opened" : "never opened", s.closed ? "closed" : "never closed",
+                                   s.looped ? "looped" : "never looped", s.unlooped ? "stopped looping" : "never stopped looping");
+            const std::string want = told->second.multiplier > 1 ? "multi_success" : "multi_failed";
+            if (s.result != want)
+                return fmt::format("the result clip of fish {} (type {}) played \"{}\", the table's multiplier {} asks \"{}\"",
+                                   mainId, type, s.result, told->second.multiplier, want);
+        }
+        return std::nullopt;
+    }
+    std::string clipControlText() const {
+        size_t finished = 0, counted = 0, banners = 0, glows = 0, results = 0;
+        std::string counts;
+        for (const auto& [mainId, s] : clipControls_) {
+            if (!s.finished || s.skipped) continue;
+            ++finished;
+            const auto told = performDetails_.find(mainId);
+            const int32_t bursts = told == performDetails_.end() ? -1 : told->second.bursts;
+            const int64_t multiplier = told == performDetails_.end() ? 0 : told->second.multiplier;
+            counted += s.counted == bursts ? 1 : 0;
+            banners += s.shown && s.hidden ? 1 : 0;
+            glows += s.opened && s.closed && s.looped && s.unlooped ? 1 : 0;
+            results += s.result == (multiplier > 1 ? "multi_success" : "multi_failed") ? 1 : 0;
+            counts += fmt::format(" ({}: {} of {} bursts, {})", mainId, s.counted, bursts, s.result.empty() ? "no result clip" : s.result);
+        }
+        return fmt::format("clip controls of {} shows: burst counters {} as told, banners {} in and out, glows {} opened "
+                           "and closed, result clips {} as the multiplier{}",
+                           finished, counted, banners, glows, results, counts);
+    }
 };
 
 [[maybe_unused]] const bool registered = GameRoads::add(

@@ -7,6 +7,9 @@
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayablePanel.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableSegment.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/SegmentCondition.h"
@@ -127,30 +130,42 @@ void bindModifierAndControllers() {
         .field("minValue", &M::minValue, reg::serialized)
         .field("maxValue", &M::maxValue, reg::serialized);
     engine::registerComponentType<M>("PlayableDataAnimationModifier");
+    // The performance timeline's animation events reach these by name.
+    constexpr auto msg = reg::message;
     reg::Class<PlayableCtrlLoopParticle>("PlayableCtrlLoopParticle")
         .base<FishBehaviour>()
-        .method("SetLoop", &PlayableCtrlLoopParticle::SetLoop)
-        .method("Close", &PlayableCtrlLoopParticle::Close);
+        .field("openList", &PlayableCtrlLoopParticle::openList, reg::serialized)
+        .field("particleList", &PlayableCtrlLoopParticle::particleList, reg::serialized)
+        .field("closeList", &PlayableCtrlLoopParticle::closeList, reg::serialized)
+        .method("SetLoop", &PlayableCtrlLoopParticle::SetLoop, msg)
+        .method("Close", &PlayableCtrlLoopParticle::Close, msg);
     engine::registerComponentType<PlayableCtrlLoopParticle>("PlayableCtrlLoopParticle");
     reg::Class<PlayableCtrlPlayAnimationByMulti>("PlayableCtrlPlayAnimationByMulti")
         .base<FishBehaviour>()
+        .field("anim", &PlayableCtrlPlayAnimationByMulti::anim, reg::serialized)
         .field("successClip", &PlayableCtrlPlayAnimationByMulti::successClip, reg::serialized)
         .field("failedClip", &PlayableCtrlPlayAnimationByMulti::failedClip, reg::serialized);
     engine::registerComponentType<PlayableCtrlPlayAnimationByMulti>("PlayableCtrlPlayAnimationByMulti");
     reg::Class<PlayableCtrlTextInc>("PlayableCtrlTextInc")
         .base<FishBehaviour>()
+        .field("text", &PlayableCtrlTextInc::text, reg::serialized)
+        .field("effectSlot", &PlayableCtrlTextInc::effectSlot, reg::serialized)
+        .field("effectPrefab", &PlayableCtrlTextInc::effectPrefab, reg::serialized)
         .field("isHigh", &PlayableCtrlTextInc::isHigh, reg::serialized)
-        .method("SetValue", &PlayableCtrlTextInc::SetValue)
-        .method("AddValue", &PlayableCtrlTextInc::AddValue)
-        .method("AddTail", &PlayableCtrlTextInc::AddTail)
-        .method("StartInc", &PlayableCtrlTextInc::StartInc);
+        .field("mCurValue", &PlayableCtrlTextInc::mCurValue)
+        .field("mToValue", &PlayableCtrlTextInc::mToValue)
+        .method("SetValue", &PlayableCtrlTextInc::SetValue, msg)
+        .method("AddValue", &PlayableCtrlTextInc::AddValue, msg)
+        .method("AddTail", &PlayableCtrlTextInc::AddTail, msg)
+        .method("StartInc", &PlayableCtrlTextInc::StartInc, msg);
     engine::registerComponentType<PlayableCtrlTextInc>("PlayableCtrlTextInc");
     reg::Class<PlayableCtrlShowHide>("PlayableCtrlShowHide")
         .base<FishBehaviour>()
+        .field("canvasGroup", &PlayableCtrlShowHide::canvasGroup, reg::serialized)
         .field("showTime", &PlayableCtrlShowHide::showTime, reg::serialized)
         .field("hideTime", &PlayableCtrlShowHide::hideTime, reg::serialized)
-        .method("Show", &PlayableCtrlShowHide::Show)
-        .method("Hide", &PlayableCtrlShowHide::Hide);
+        .method("Show", &PlayableCtrlShowHide::Show, msg)
+        .method("Hide", &PlayableCtrlShowHide::Hide, msg);
     engine::registerComponentType<PlayableCtrlShowHide>("PlayableCtrlShowHide");
 }
 

@@ -8,6 +8,10 @@
 #include "Game_Logic/QARV/Global/Util/FishTextAnimation.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClipControllers.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableDataAnimationModifier.h"
+#include "engine/core/Messages.h"
+#include "engine/render/Particles.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "PerformanceTestSupport.h"
 #include "engine/core/EngineHost.h"
@@ -188,6 +192,52 @@ TEST_F(PerformanceData, TextIncCountsTheFirstQueuedStepOnTheCurrentShow) {
     EXPECT_EQ(inc->mCurValue, 140);
     EXPECT_EQ(label->text(), "140");
     PlayableInstance::CurrentInstance = {};
+}
+
+// A show's timeline reaches its clip controls by its animation events'
+// method names, with the argument each event carries.
+TEST_F(PerformanceData, AnimationEventsReachTheClipControlsByName) {
+    engine::Tweens::attachToHost();
+    auto* show = buildShow({}, {});
+    show->sceneObject()->setActive(true);
+    PlayableInstance::CurrentInstance = engine::Ref<PlayableInstance>(show);
+    auto* root = engine::SceneObject::create("controls");
+    auto* glow = engine::SceneObject::create("glow");
+    glow->setActive(false);
+    auto* embers = glow->add<engine::ParticleEmitter>();
+    embers->loop = false;
+    auto* label = root->add<engine::Label>();
+    auto* group = root->add<engine::UiGroup>();
+    group->alpha = 0;
+    auto* inc = root->add<PlayableCtrlTextInc>();
+    inc->text = engine::Ref<engine::Label>(label);
+    auto* banner = root->add<PlayableCtrlShowHide>();
+    banner->canvasGroup = engine::Ref<engine::UiGroup>(group);
+    auto* loop = root->add<PlayableCtrlLoopParticle>();
+    loop->openList = {engine::Ref<engine::SceneObject>(glow)};
+    loop->closeList = loop->openList;
+    loop->particleList = {engine::Ref<engine::ParticleEmitter>(embers)};
+
+    EXPECT_EQ(engine::sendMessage(*root, "SetValue", engine::Value(int64_t(2))), 1);
+    EXPECT_EQ(engine::sendMessage(*root, "AddValue", engine::Value(int64_t(3))), 1);
+    EXPECT_EQ(engine::sendMessage(*root, "AddTail", engine::Value(int64_t(1))), 1);
+    EXPECT_EQ(engine::sendMessage(*root, "StartInc", engine::Value(0.2)), 1);
+    EXPECT_EQ(engine::sendMessage(*root, "Show"), 1);
+    EXPECT_EQ(engine::sendMessage(*root, "SetLoop", engine::Value(true)), 1);
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(embers->loop);
+    host.stepFrames(10, 0.1);
+    EXPECT_EQ(label->text(), "6");
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    EXPECT_EQ(engine::sendMessage(*root, "Close"), 1);
+    EXPECT_EQ(engine::sendMessage(*root, "SetLoop", engine::Value(false)), 1);
+    EXPECT_EQ(engine::sendMessage(*root, "Hide"), 1);
+    host.stepFrames(10, 0.1);
+    EXPECT_FALSE(glow->activeSelf());
+    EXPECT_FALSE(embers->loop);
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    PlayableInstance::CurrentInstance = {};
+    engine::Tweens::clear();
 }
 
 }  // namespace
