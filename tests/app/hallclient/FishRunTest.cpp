@@ -2010,7 +2010,7 @@ PLANTED_RUNS(TheLargestTablesQualityPicksAndShowShakesFollowOrTheStepFails) {
         {"no quality controller", noQualityController,
          "FAILED: game 57: he picked the quality Medium and the MainCamera follows no quality"},
         {"no glow camera", noGlowCamera,
-         "FAILED: game 57: the camera-relative shake of eff_dead_161_timeline never moved its Glow"},
+         "FAILED: game 57: the camera-relative shake of eff_dead_161_timeline never moved its ShakeGlow"},
         {"coins won shown cut short", noShortNumber, "FAILED: game 57: the screen showed \"", "\" for a kill that won "},
     };
     return cases;
