@@ -294,7 +294,7 @@ public:
         // time. Should a kind need his shots again (an attacker that ended
         // its attack alive), he fires on. His guns' turn after a whole tour
         // needs his shots too.
-        const bool gunsPlayed = split_.stage == SplitGun::Stage::Done || (tourCut_ && !wholeTour_) || !split_.failure.empty();
+        const bool gunsPlayed = split_.stage == SplitGun::Stage::Done || playCutShort() || !split_.failure.empty();
         const bool caught = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && lampsPending() == 0 &&
                             gunsPlayed && specialGunsSettled();
         if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && timeUp) {
@@ -2161,14 +2161,15 @@ private:
         split_.stage = next;
         split_.frames = 0;
     }
+    // The play's time ran out before the table had brought its whole tour.
+    bool playCutShort() const { return tourCut_ && !wholeTour_; }
     // Whether he played the tour (`toured`) and, when it was whole, his guns' turn after it.
     bool splitGunPlayed(bool toured) {
         takeSplitGun(toured);
-        const bool cut = tourCut_ && !wholeTour_;
-        return toured && (split_.stage == SplitGun::Stage::Done || (cut && split_.stage == SplitGun::Stage::Waiting));
+        return toured && (split_.stage == SplitGun::Stage::Done || (playCutShort() && split_.stage == SplitGun::Stage::Waiting));
     }
     bool weaponsDue(bool toured) const {
-        if (tourCut_ && !wholeTour_) return false;
+        if (playCutShort()) return false;
         const bool whole = localop::fishTourAnnounced().size() >= localop::fishTourPlanned();
         return toured || (whole && kills_ > 0 && !made_.empty() && tourPending().empty());
     }
