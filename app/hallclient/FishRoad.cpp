@@ -208,13 +208,13 @@ public:
     // On the stepped clock the table stand-in keeps the client's time: between
     // two frames it serves what is due and everything it wrote reaches the
     // table socket, so each frame meets the same messages.
-    // Its sessions reach their servers through a proxy, whose connects take
-    // the wall's time: the frames keep the wall's pace.
-    bool keepsWallTime() const override { return true; }
     void betweenFrames(double boundSeconds) override {
         QARV_FishMainLogic* m = mainLogic();
         QARV_FishUdpLogic* udp = m ? m->getUdpLogic() : nullptr;
         CTcpClient* socket = udp ? udp->getUdpSocket() : nullptr;
+        // Through the hall's proxy the table socket opens once the tunnel's
+        // answer is read: the next frame meets it read, in every run.
+        waitWall([socket] { return !socket || !socket->TunnelPending(); }, boundSeconds);
         localop::fishTableBetweenFrames(
             int64_t(engine::Time::timeAsDouble() * 1000.0 + 0.5),
             [socket] { return socket ? socket->PendingPkgCount() : size_t(0); },
@@ -222,6 +222,7 @@ public:
                 return localop::FishTableStandIn::ClientWrites{socket, socket ? socket->SentBytes() : 0};
             });
     }
+    bool playFollowsClock() const override { return true; }
 
     std::string playStep() const override { return "fishing table"; }
     // The table's tour brings its last fish 28 s after the login, and 10 s
