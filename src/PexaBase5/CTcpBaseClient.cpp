@@ -305,10 +305,7 @@ void CTcpBaseClient::PumpMsg() {
             // A tunnel that opens this late must not carry the session.
             close();
             notify(NES_CONNECT_FAILED);
-        } else if (!m_bUsePy && engine::Time::frameCount() != m_iTunnelFrame) {
-            // The answer is taken from the next frame on, never in the frame
-            // that sent the handshake, however quickly the proxy answered: a
-            // stepped run then opens its session on the same frame each time.
+        } else if (!m_bUsePy && (!s_bOutcomeOnNextFrame || engine::Time::frameCount() != m_iTunnelFrame)) {
             m_bCheckSocketRecvCallback = false;
             m_bConnect = iPyState == 0;
             m_bPy = false;
