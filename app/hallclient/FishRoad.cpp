@@ -828,10 +828,13 @@ private:
         return kinds;
     }
     // The client's deaths (the nets it took) and the table's tour kills of a kind's types.
+    // Only the table's own fish count: a kind of the tour may share its type
+    // with the trace's plain fish (the octopus, 17), and one of those dying
+    // leaves the tour's own swimming, which the table waits for.
     std::pair<int64_t, int64_t> tourDeaths(const std::set<int32_t>& types) const {
         int64_t dead = 0, told = 0;
         for (int32_t mainId : netDead_)
-            if (auto type = typeOf(mainId); type && types.count(*type)) ++dead;
+            if (auto type = typeOf(mainId); type && mainId >= kFirstServerMain && types.count(*type)) ++dead;
         const auto table = localop::fishTableCounts().tourKills;
         for (int32_t t : types)
             if (auto it = table.find(uint32_t(t)); it != table.end()) told += int64_t(it->second);
