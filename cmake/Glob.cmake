@@ -86,10 +86,9 @@ function(hall_add_test_folders root depth)
       target_link_options(${name} PRIVATE -no-pie)
     endif()
     # Each client test runs whole clients (one, or up to three side by side,
-    # a few short ones more) against an embedded operator. On the stepped clock
-    # such a run waits for the wall between frames: the largest fishing table's
-    # tour took 157 s of wall for 22 s of CPU under the sanitizers, and about
-    # 1 GB. Counted as two slots, an 8-way ctest runs up to four of them at once, or
+    # a few short ones more) against an embedded operator; on the stepped clock
+    # such a run computes its frames back to back, about a core per client.
+    # Counted as two slots, an 8-way ctest runs up to four of them at once, or
     # fewer beside short tests. A planted fishing run ("FishRunTest.<List>/
     # <case>") is one client: one slot.
     # The whole runs take minutes each, the other tests seconds. A ctest that has

@@ -221,13 +221,13 @@ public:
     // On the stepped clock the table stand-in keeps the client's time: between
     // two frames it serves what is due and everything it wrote reaches the
     // table socket, so each frame meets the same messages.
-    // Its sessions reach their servers through a proxy, whose connects take
-    // the wall's time: the frames keep the wall's pace.
-    bool keepsWallTime() const override { return true; }
     void betweenFrames(double boundSeconds) override {
         QARV_FishMainLogic* m = mainLogic();
         QARV_FishUdpLogic* udp = m ? m->getUdpLogic() : nullptr;
         CTcpClient* socket = udp ? udp->getUdpSocket() : nullptr;
+        // Through the hall's proxy the table socket opens once the tunnel's
+        // answer is read: the next frame meets it read, in every run.
+        waitWall([socket] { return !socket || !socket->TunnelPending(); }, boundSeconds);
         localop::fishTableBetweenFrames(
             int64_t(engine::Time::timeAsDouble() * 1000.0 + 0.5),
             [socket] { return socket ? socket->PendingPkgCount() : size_t(0); },
@@ -235,6 +235,7 @@ public:
                 return localop::FishTableStandIn::ClientWrites{socket, socket ? socket->SentBytes() : 0};
             });
     }
+    bool playFollowsClock() const override { return true; }
 
     std::string playStep() const override { return "fishing table"; }
     // The table's tour brings its last fish 28 s after the login, and 10 s
@@ -318,7 +319,7 @@ public:
         // time. Should a kind need his shots again (an attacker that ended
         // its attack alive), he fires on. His guns' turn after a whole tour
         // needs his shots too.
-        const bool gunsPlayed = split_.stage == SplitGun::Stage::Done || (tourCut_ && !wholeTour_) || !split_.failure.empty();
+        const bool gunsPlayed = split_.stage == SplitGun::Stage::Done || playCutShort() || !split_.failure.empty();
         const bool caught = !made_.empty() && nets_ > 0 && kills_ > 0 && tourPending().empty() && lampsPending() == 0 &&
                             gunsPlayed && specialGunsSettled();
         if (QARV_PlayerNode* self = QARV_TableItem::g_pSelfNode; self && timeUp) {
@@ -867,10 +868,13 @@ private:
         return kinds;
     }
     // The client's deaths (the nets it took) and the table's tour kills of a kind's types.
+    // Only the table's own fish count: a kind of the tour may share its type
+    // with the trace's plain fish (the octopus, 17), and one of those dying
+    // leaves the tour's own swimming, which the table waits for.
     std::pair<int64_t, int64_t> tourDeaths(const std::set<int32_t>& types) const {
         int64_t dead = 0, told = 0;
         for (int32_t mainId : netDead_)
-            if (auto type = typeOf(mainId); type && types.count(*type)) ++dead;
+            if (auto type = typeOf(mainId); type && mainId >= kFirstServerMain && types.count(*type)) ++dead;
         const auto table = localop::fishTableCounts().tourKills;
         for (int32_t t : types)
             if (auto it = table.find(uint32_t(t)); it != table.end()) told += int64_t(it->second);
@@ -2201,14 +2205,15 @@ private:
         split_.stage = next;
         split_.frames = 0;
     }
+    // The play's time ran out before the table had brought its whole tour.
+    bool playCutShort() const { return tourCut_ && !wholeTour_; }
     // Whether he played the tour (`toured`) and, when it was whole, his guns' turn after it.
     bool splitGunPlayed(bool toured) {
         takeSplitGun(toured);
-        const bool cut = tourCut_ && !wholeTour_;
-        return toured && (split_.stage == SplitGun::Stage::Done || (cut && split_.stage == SplitGun::Stage::Waiting));
+        return toured && (split_.stage == SplitGun::Stage::Done || (playCutShort() && split_.stage == SplitGun::Stage::Waiting));
     }
     bool weaponsDue(bool toured) const {
-        if (tourCut_ && !wholeTour_) return false;
+        if (playCutShort()) return false;
         const bool whole = localop::fishTourAnnounced().size() >= localop::fishTourPlanned();
         return toured || (whole && kills_ > 0 && !made_.empty() && tourPending().empty());
     }

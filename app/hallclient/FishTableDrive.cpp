@@ -336,8 +336,14 @@ void FishTableRoad::betweenFrames(double boundSeconds) {
     }
     localop::TableServer& server = steppedTable_->server();
     CTcpBaseClient* client = tableClient();
-    waitWall([this, &server, client] { return relayIdle() && server.idle() && tableCaughtUp(server, client); },
-             boundSeconds);
+    // A table socket through the proxy opens once the tunnel's answer is read:
+    // the next frame meets it read, in every run.
+    waitWall(
+        [this, &server, client] {
+            return relayIdle() && (!client || !client->TunnelPending()) && server.idle() &&
+                   tableCaughtUp(server, client);
+        },
+        boundSeconds);
     countedUpTo(server, client);
     steppedTable_->stepTo(nowMs);
     if (auto ledger = localop::fishLedger(gameId_)) payout_.holdLedger(*ledger);

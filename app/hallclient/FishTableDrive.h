@@ -338,10 +338,9 @@ public:
                   std::function<std::optional<std::pair<float, float>>()> aim);
     ~FishTableRoad() override;
 
-    // The second game's proxy answers by the wall.
-    bool keepsWallTime() const override { return true; }
     // On the stepped clock the operator's table follows the client's frames.
     void betweenFrames(double boundSeconds) override;
+    bool playFollowsClock() const override { return true; }
     bool playDone(bool timeUp) override;
     std::optional<std::string> playFailure() override;
     std::string playDetail() override { return detail(); }

@@ -29,6 +29,7 @@
 #include "engine/core/Time.h"
 #include "engine/lua/LuaHost.h"
 #include "engine/net/Traffic.h"
+#include "operator/ProxyServers.h"
 #include "operator/LoopbackOperator.h"
 
 namespace road {
@@ -92,6 +93,9 @@ public:
         // A pack unpacks on a worker: the frames it takes must not follow the wall.
         waitWall([] { return !ZipFileHelper::anyExtracting(); }, bound_);
         waitWall([this] { return room_.idle(); }, bound_);
+        // A session that goes through the hall's proxy opens once its tunnel's
+        // answer is read, which the wall decides: each frame meets it read.
+        waitWall([this] { return (!room_.proxy() || room_.proxy()->idle()) && !tunnelPending(); }, bound_);
         road_.betweenFrames(bound_);
         // A game that reaches the room through a proxy: what the road's wait
         // on the proxy only now passed on is taken before the room's answers
@@ -115,6 +119,15 @@ public:
     }
 
 private:
+    bool tunnelPending() const {
+        GameLogicBase* s = road_.session();
+        ServerConnector* c = s ? s->GetConnector() : nullptr;
+        if (!c) return false;
+        AllStackBase* group = s->GetAllStack();
+        return c->CentServerSocket().TunnelPending() || c->ServerSocket().TunnelPending() ||
+               (group && group->GetTcpClient().TunnelPending());
+    }
+
     localop::LocalCentre& room_;
     GameRoad& road_;
     double bound_;
@@ -137,7 +150,7 @@ public:
         GateScope scope;
         if (steppedClock() && run_.local)
             if (localop::LocalCentre* room = run_.local->centre(gameId_))
-                setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)), road_->keepsWallTime());
+                setFrameGate(NetworkGate(*room, *road_, std::min(run_.stepTimeout, 2.0)));
         for (auto step : {&Steps::gameList, &Steps::gameBundles, &Steps::roomList, &Steps::enterGame, &Steps::play,
                           &Steps::idle, &Steps::backToLobby})
             if (!(this->*step)()) return failure_;
@@ -247,7 +260,7 @@ private:
         const double bound = std::max(seconds + settle, road_->playSecondsNeeded()) + run_.stepTimeout;
         const auto foreignBox = [&] { return box_.IsVisible() && !road_->expectsBox(box_.shown()); };
         framePlayUntil(host_, [&] { return road_->playDone(timeUp()) || foreignBox() || road_->gone(); }, bound,
-                   run_.frameRate);
+                       run_.frameRate, road_->playFollowsClock());
         if (foreignBox() || road_->gone()) return fail(road_->playStep(), "the table ended early");
         // The game's own boxes were the road's to read and answer.
         box_.take();

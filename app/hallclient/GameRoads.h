@@ -53,14 +53,14 @@ public:
     // The milestone the summary names once the game is entered ("at fish
     // table"); empty: none.
     virtual std::string milestone() const { return {}; }
-    // Whether a server of the game keeps time of its own, outside the room's
-    // network gate (a table that speaks on the wall's clock): then its stepped
-    // frames keep the wall's pace too.
-    virtual bool keepsWallTime() const { return false; }
     // On the stepped clock, once between two frames after the room's servers
     // had their turn: a server of the game's own that follows the client's
     // frames takes its step here, waiting at most `boundSeconds` of the wall.
     virtual void betweenFrames(double boundSeconds) { (void)boundSeconds; }
+    // Whether every server the play waits on follows the client's frames on
+    // the stepped clock (a stepped table): its time-out is then the clock's
+    // seconds alone, not also the wall's.
+    virtual bool playFollowsClock() const { return false; }
     // The session with the play server (null when the game has none or it is gone).
     virtual GameLogicBase* session() const = 0;
 

@@ -25,7 +25,6 @@ namespace {
 
 double g_step = 0;  // seconds a stepped frame moves the clock; 0: the real clock
 std::function<void()> g_gate;
-bool g_wallPace = false;
 // A new gate first runs gated frames up to the next whole second of the
 // stepped clock: what a game counts in whole seconds (its keep-alive) then
 // falls on the same frames however long the road before it took.
@@ -64,9 +63,8 @@ void advanceFrame(engine::EngineHost& host) {
         host.frame();
 }
 
-void setFrameGate(std::function<void()> gate, bool wallPace, bool alignToSecond) {
+void setFrameGate(std::function<void()> gate, bool alignToSecond) {
     g_gate = std::move(gate);
-    g_wallPace = g_gate && wallPace;
     g_alignPending = g_gate && g_step > 0 && alignToSecond;
 }
 
@@ -75,7 +73,7 @@ std::function<void()> frameGate() { return g_gate; }
 HallGate::HallGate(bool alignToSecond) {
     if (!steppedClock()) return;
     ++g_hallGates;
-    setFrameGate(settleHall, false, alignToSecond);
+    setFrameGate(settleHall, alignToSecond);
 }
 
 // Woken by the transports' activity rather than polled: a stepped frame
@@ -94,10 +92,12 @@ namespace {
 // counts it stuck.
 constexpr double kSteppedWallFactor = 8;
 
+enum class Bound { wall, clockAndWall, clock };
+
 bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
-               double frameRate, bool clockSeconds) {
+               double frameRate, Bound bound) {
     using Clock = std::chrono::steady_clock;
-    const bool stepped = clockSeconds && steppedClock();
+    const bool stepped = bound != Bound::wall && steppedClock();
     const double clockEnd = engine::Time::realtimeSinceStartupAsDouble() + timeoutSeconds;
     const auto wallAfter = [](double seconds) {
         return Clock::now() +
@@ -117,14 +117,16 @@ bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, doub
         if (done()) break;
         if (host.quitRequested()) return false;
         const auto now = Clock::now();
-        // Stepped: both the clock's seconds and the wall's (peers keep wall time).
-        if (stepped ? (now >= deadline && engine::Time::realtimeSinceStartupAsDouble() >= clockEnd) || now >= stuck
-                    : now >= deadline)
+        // Stepped: the clock's seconds, and the wall's unless every peer
+        // follows the client's frames (others keep wall time); the stuck
+        // bound keeps a run from hanging.
+        const bool clockOver = engine::Time::realtimeSinceStartupAsDouble() >= clockEnd;
+        if (stepped ? (clockOver && (bound == Bound::clock || now >= deadline)) || now >= stuck : now >= deadline)
             return false;
         const bool gated = g_step > 0 && g_gate;
         if (gated) g_gate();
         advanceFrame(host);
-        if ((!gated || g_wallPace) && pause.count() > 0) std::this_thread::sleep_for(pause);
+        if (!gated && pause.count() > 0) std::this_thread::sleep_for(pause);
     }
     return true;
 }
@@ -133,12 +135,12 @@ bool runFrames(engine::EngineHost& host, const std::function<bool()>& done, doub
 
 bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
                 double frameRate) {
-    return runFrames(host, done, timeoutSeconds, frameRate, false);
+    return runFrames(host, done, timeoutSeconds, frameRate, Bound::wall);
 }
 
 bool framePlayUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
-                    double frameRate) {
-    return runFrames(host, done, timeoutSeconds, frameRate, true);
+                    double frameRate, bool peersFollowClock) {
+    return runFrames(host, done, timeoutSeconds, frameRate, peersFollowClock ? Bound::clock : Bound::clockAndWall);
 }
 
 engine::lua::LuaHost* hallState() {

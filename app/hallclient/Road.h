@@ -31,11 +31,10 @@ bool onSteppedSecond();
 // One frame of the clock in use.
 void advanceFrame(engine::EngineHost& host);
 // Runs before each frame frameUntil runs while set (a game's network gate on
-// the stepped clock); empty to remove. With `wallPace` the gated frames are
-// still paced to the wall (a game with a server outside the gate).
-// A new gate first runs gated frames up to the next whole second of the
+// the stepped clock); empty to remove. Gated frames run as fast as they
+// compute. A new gate first runs gated frames up to the next whole second of the
 // clock, unless `alignToSecond` is false (a gate put back mid-tour).
-void setFrameGate(std::function<void()> gate, bool wallPace = false, bool alignToSecond = true);
+void setFrameGate(std::function<void()> gate, bool alignToSecond = true);
 // The gate set now (empty when none), for a step that puts its own in between.
 std::function<void()> frameGate();
 
@@ -59,10 +58,12 @@ bool frameUntil(engine::EngineHost& host, const std::function<bool()>& done, dou
 
 // As frameUntil, but on the stepped clock the time-out also waits for the
 // clock's own seconds: a table's play (kills, coins in flight) gets so many of
-// its frames however slowly a loaded machine runs them. A wall bound a few
-// times longer keeps a stuck run from hanging.
+// its frames however slowly a loaded machine runs them. With
+// `peersFollowClock` (every server the play waits on follows the client's
+// frames) the clock's seconds alone bound it, however quickly the frames run.
+// A wall bound a few times longer keeps a stuck run from hanging.
 bool framePlayUntil(engine::EngineHost& host, const std::function<bool()>& done, double timeoutSeconds,
-                    double frameRate);
+                    double frameRate, bool peersFollowClock = false);
 
 // Waits in wall time, in short slices, until `done` holds; false after `seconds`.
 bool waitWall(const std::function<bool()>& done, double seconds);

@@ -93,10 +93,10 @@ public:
             // (the frame would run it first thing anyway): a reopen waits on it.
             while (arrived() < owed_ && Clock::now() < end)
                 if (engine::MainThread::pump() == 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-        }, false, false);
+        }, false);
     }
     ~SocketGate() {
-        if (steppedClock()) setFrameGate(outer_, false, false);
+        if (steppedClock()) setFrameGate(outer_, false);
     }
     SocketGate(const SocketGate&) = delete;
     SocketGate& operator=(const SocketGate&) = delete;

@@ -46,8 +46,9 @@ public:
     static inline std::atomic<int32_t> s_iConnectSettleMs{500};
     // Frames that hold until every connect under way has its outcome (the
     // stepped clock's): a background connect's outcome is then taken on the
-    // frame after the one it began in, never on that frame by the wall's luck.
-    // Off, it is taken at the first poll that finds it.
+    // frame after the one it began in, never on that frame by the wall's luck;
+    // so is a proxy tunnel's answer. Off, it is taken at the first poll that
+    // finds it.
     static inline std::atomic<bool> s_bOutcomeOnNextFrame{false};
     // The pause before the second try of a failed synchronous connect.
     static inline std::atomic<int32_t> s_iRetryWaitMs{100};

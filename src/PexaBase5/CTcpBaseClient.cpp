@@ -31,6 +31,7 @@ bool CTcpBaseClient::startTunnel() {
     const auto& info = *m_cPyInfo;
     if (!initPy(info.mPyType, m_strServer, uint16_t(m_iPort), info.mPyUser, info.mPyPass)) return false;
     m_bPy = true;
+    m_iTunnelFrame = engine::Time::frameCount();
     // The tunnel gets the same deadline however the proxy was reached, so a
     // silent proxy never leaves the session waiting.
     m_bCheckSocketRecvCallback = true;
@@ -304,7 +305,7 @@ void CTcpBaseClient::PumpMsg() {
             // A tunnel that opens this late must not carry the session.
             close();
             notify(NES_CONNECT_FAILED);
-        } else if (!m_bUsePy) {
+        } else if (!m_bUsePy && (!s_bOutcomeOnNextFrame || engine::Time::frameCount() != m_iTunnelFrame)) {
             m_bCheckSocketRecvCallback = false;
             m_bConnect = iPyState == 0;
             m_bPy = false;

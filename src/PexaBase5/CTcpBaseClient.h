@@ -73,6 +73,9 @@ public:
     int64_t QueuedBytes() const;
     // Bytes of the messages written (whole frames), from the client's making on.
     int64_t SentBytes() const { return m_iSentBytes.load(); }
+    // Connected to a proxy whose answer to the tunnel's handshake has not
+    // been read yet: the session is neither up nor failed.
+    bool TunnelPending() const { return m_bPy && m_bUsePy.load(); }
     // A pump now would hand something over (owners drain within a budget).
     bool HasDeliverable() const;
     // Seconds a sent message may wait for the next complete frame (0: no deadline).
@@ -126,6 +129,7 @@ private:
     int32_t m_iShortestPayload = 2;
     std::atomic<bool> m_bUnreadableCloses{false};
     std::atomic<int64_t> m_iSentBytes{0};
+    int m_iTunnelFrame = -1;  // the frame whose update sent the tunnel's handshake
     std::atomic<uint64_t> m_iFramesIn{0};  // complete frames received (pool thread)
     bool m_bAwaitAnswer = false;           // a sent message has no frame after it yet
     uint64_t m_iAwaitFrames = 0;           // m_iFramesIn when it was sent

@@ -1328,6 +1328,16 @@ PLANTED_RUNS(TheLargestTablesKillPaidTwiceFailsAtEverySeed) {
     return cases;
 }
 
+// A kind of the tour whose type the trace's plain fish share (the octopus,
+// 17): a plain one's death does not stand for the tour's own, which the table
+// waits for before its toll gate ends. At seed 2 a plain octopus died first,
+// the player stopped firing and the toll gate never changed.
+PLANTED_RUNS(TheLargestTablesTourKindDiesAsItsOwnFishNotAsAPlainOneOfItsType) {
+    PlantedRun whole{"whole tour", nullptr, "ok (fish ", ", 2 toll gates, "};
+    whole.seed = 2;
+    return {whole};
+}
+
 // The tour's group fish (its profile's group flag) carries fish 2, 3 and 4
 // on one body, and a perform fish's gold burst shakes the fish cameras
 // through the table scene's camera shake system: a group whose body lost

@@ -501,6 +501,28 @@ TEST_F(TcpClientTest, ConnectProxyAsksForCredentialsThenTunnelsAndKeepsTheBytesA
     EXPECT_EQ(server.frames()[0].type(), 12);
 }
 
+// As a background connect's outcome: with frames that hold for connects, a
+// tunnel's answer read in the frame that sent the handshake opens the session
+// on the next frame only, and the gate can see the tunnel pending until read.
+TEST_F(TcpClientTest, TunnelAnswerOpensTheSessionOnTheNextFrameWhenFramesHoldForConnects) {
+    struct Held {
+        Held() { CNetSocket::s_bOutcomeOnNextFrame = true; }
+        ~Held() { CNetSocket::s_bOutcomeOnNextFrame = false; }
+    } held;
+    ConnectProxy proxy;
+    client.SetPyInfo(PyInfo{CNetPy::PY_HTTP, "127.0.0.1", proxy.port(), std::nullopt, std::nullopt});
+    client.Connect("127.0.0.1", server.port(), false);
+    ASSERT_TRUE(waitFor([&] { return !client.TunnelPending(); }, Ms(15000))) << "the proxy's answer never came";
+    client.PumpMsg();
+    client.PumpMsg();
+    EXPECT_TRUE(listener.events.empty()) << "opened on the frame that sent the handshake";
+    EXPECT_FALSE(client.IsConnect());
+    host.step(0.02);
+    client.PumpMsg();
+    EXPECT_EQ(listener.types(), std::vector<int32_t>{kOk});
+    EXPECT_TRUE(client.IsConnect());
+}
+
 TEST_F(TcpClientTest, SocksProxiesOpenTunnels) {
     Socks5Proxy socks5;
     socks5.requireCredentials("user", "secret");
