@@ -3066,6 +3066,7 @@ private:
         return fmt::format("props dropped {} ({}; {} props), {} flew, {} reached his screen, {} in flight",
                            total(table.propDrops), propsTold(table.propDrops), total(table.propsDropped),
                            propFlights_.seen.size(), screenInt("torvekby1_gameui.propsLanded"), propFlights_.inFlight);
+    }
     // Once seated he opens the settings and picks the quality Medium when the
     // first fish swims in, High after his first kill: each pick must bring
     // the game to that level, the base camera to its anti-aliasing, and the
