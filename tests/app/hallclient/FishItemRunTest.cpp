@@ -29,20 +29,6 @@ using localop::FishPropDrop;
 using localop::FishTableStandIn;
 using localop::hexBytes;
 
-// The table's whole tour on a copy of the content that `plant` changed:
-// its step fails, showing `parts` in this order.
-void expectFailedTour(const std::function<void(const fs::path&)>& plant, const std::vector<std::string>& parts) {
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = newContent(contents);
-    plant(content);
-    const Run r = finish(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
-                                     "--log-level error --content " + content.string()));
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    std::vector<std::string> inOrder{"] fishing table: FAILED: game 57: "};
-    inOrder.insert(inOrder.end(), parts.begin(), parts.end());
-    EXPECT_EQ(missingInOrder(r.out, inOrder), "") << r.out;
-}
-
 // A player of the table on loopback: writes its messages, reads them with their type.
 class TablePlayer {
 public:

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -191,6 +192,20 @@ inline long countBefore(const std::string& out, const std::string& what) {
     std::smatch m;
     if (!std::regex_search(out, m, std::regex("([0-9]+) " + what))) return -1;
     return std::stol(m[1]);
+}
+
+// The largest fishing table's whole tour on a copy of the content that `plant` changed:
+// its step fails, showing `parts` in this order.
+inline void expectFailedTour(const std::function<void(const fs::path&)>& plant, const std::vector<std::string>& parts) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    plant(content);
+    const Run r = finish(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
+                                     "--log-level error --content " + content.string()));
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    std::vector<std::string> inOrder{"] fishing table: FAILED: game 57: "};
+    inOrder.insert(inOrder.end(), parts.begin(), parts.end());
+    EXPECT_EQ(missingInOrder(r.out, inOrder), "") << r.out;
 }
 
 }  // namespace runhelpers

@@ -238,6 +238,8 @@ ui.propsHeld, ui.propsLanded = {}, 0
 function ui.UtPropNumDrop(propId)
     ui.propsHeld[propId] = (ui.propsHeld[propId] or 0) + 1
     ui.propsLanded = ui.propsLanded + 1
+end
+
 -- His auto-fire panel: a few shots by count, and on after them until his
 -- coins reach a hundred times what he holds, fall to one coin, or one win
 -- reaches a thousand times a shot's cost. The count runs out first and the
