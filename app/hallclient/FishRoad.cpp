@@ -35,6 +35,7 @@
 #include "Game_Logic/QARV/Game/FishLogic/ItemManager/QARV_GunContain.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_AllScreenBomb.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/BY_LinLongBaoTaFish.h"
+#include "Game_Logic/QARV/NewAdd/Fish/Base/QARV_RobotFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_FishBase.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_StandbyFish.h"
 #include "Game_Logic/QARV/Game/FishLogic/Items/Fish/QARV_GroupFish.h"
@@ -465,14 +466,31 @@ private:
         QARV_FishBase* pick = nullptr;
         for (const auto& f : fish->m_lisFishs)
             if (f.get() != nullptr && f->m_iMainID == aimed_ && inSight(f.get(), &x, &y)) pick = f.get();
-        // A fish of the tour he has not caught yet goes first.
+        // A fish of the tour he has not caught yet goes first, the one to
+        // leave soonest before the others: a tour fish that swims off alive
+        // keeps the table waiting. Only the table's own fish are the tour's
+        // (a plain fish may share a kind's type), and one attacking his gun
+        // takes no shot until its attack is over.
         const std::set<int32_t> pending = tourPending();
-        if (!pick || !pending.count(pick->m_iFishType))
-            for (const auto& f : fish->m_lisFishs)
-                if (f.get() != nullptr && pending.count(f->m_iFishType) && inSight(f.get(), &x, &y)) {
-                    pick = f.get();
-                    break;
-                }
+        const auto tourFish = [&](QARV_FishBase* f) {
+            return f != nullptr && f->m_iMainID >= kFirstServerMain && pending.count(f->m_iFishType) > 0;
+        };
+        const auto framesLeft = [](QARV_FishBase* f) { return f->m_iExistFrames - f->GetCurrentFrame(); };
+        QARV_FishBase* urgent = nullptr;
+        int32_t ux = 0, uy = 0;
+        for (const auto& f : fish->m_lisFishs) {
+            int32_t fx = 0, fy = 0;
+            if (!tourFish(f.get()) || f->m_fishStatus == FishStatus::ATTACK_FISH_STATUS || !inSight(f.get(), &fx, &fy))
+                continue;
+            // A fish about to leave can no longer be reached: the others go first.
+            const auto rank = [&](QARV_FishBase* g) {
+                const int32_t left = framesLeft(g);
+                return std::pair{left <= kOutOfReachFrames, left};
+            };
+            if (!urgent || rank(f.get()) < rank(urgent)) urgent = f.get(), ux = fx, uy = fy;
+        }
+        if (urgent) pick = urgent, x = ux, y = uy;
+        else if (pick && pending.count(pick->m_iFishType) && !tourFish(pick)) pick = nullptr;
         // The fish his god lamp summoned goes before all.
         for (const auto& f : fish->m_lisFishs) {
             int32_t lx = 0, ly = 0;
@@ -486,7 +504,7 @@ private:
         if (!pick) return;
         aimed_ = pick->m_iMainID;
         engine::Platform::current().input.moveMouse(float(x), float(y));
-        if (pending.count(pick->m_iFishType)) lockWhenBlocked(*pick);
+        if (tourFish(pick)) lockWhenBlocked(*pick);
         else chase_ = {};
     }
 
@@ -494,6 +512,7 @@ private:
     // nothing to lock, and the game pauses his fire until he picks a fish:
     // on the real clock the grant may come that late. He sees his gun stand
     // still and touches the fish he aims at, one frame down and the next up.
+    static constexpr int32_t kOutOfReachFrames = 20;  // the game locks no fish this close to leaving
     static constexpr int kPausePatience = 15;  // drawn frames
     struct PausedFire {
         int frames = 0;          // drawn frames it stood paused
@@ -3399,7 +3418,9 @@ private:
             }
             // Its death ends the swim phase too: a turn is one while it swims.
             const bool swims = f->m_fishStatus == FishStatus::NORMAL_FISH_STATUS || f->m_fishStatus == FishStatus::HIT_FISH_STATUS;
-            if (s.swimming && !standby->m_bSwim && swims) {
+            // A robot with under 200 frames to live turns without a clip: it waits to leave.
+            const auto* robot = dynamic_cast<const QARV_RobotFish*>(standby);
+            if (s.swimming && !standby->m_bSwim && swims && !(robot && robot->m_bWaitForLeave)) {
                 ++s.turns;
                 const engine::ClipPlayer* clips = f->m_pAnimation.get();
                 if (clips && std::any_of(standby->m_lisStandByAniName.begin(), standby->m_lisStandByAniName.end(),
