@@ -88,6 +88,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Child/QARV_GoldDragonPlus.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "FishTableDrive.h"
+#include "FishArtKitWatch.h"
 #include "FishViewWatch.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -294,6 +295,7 @@ public:
         watchShakeTriggers();
         watchSpeech();
         watchStandbys();
+        artKit_.frame(ownSeatMarker(), engine::Time::timeAsDouble());
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -406,6 +408,7 @@ public:
         if (auto why = shakeTriggerFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = speechFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = standbyFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = artKit_.failure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -2791,14 +2794,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), artKit_.text());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -2933,6 +2936,14 @@ private:
     std::vector<SeatLeave> seatLeaves_;    // as the leaves the client took named them
     ScreenShake shake_;
     FishViewWatch views_;
+    FishArtKitWatch artKit_;
+    // His gun's seat marker, which carries the art kit.
+    static engine::SceneObject* ownSeatMarker() {
+        if (QARV_GunContain* guns = QARV_GunContain::Current())
+            for (int32_t seat = 0; seat < 4; ++seat)
+                if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf) return gun->m_weizhiEff.get();
+        return nullptr;
+    }
     std::map<std::string, ScreenMask> masks_;
     std::map<int32_t, MaskedShow> maskedShows_;
     ShakeTrack shakeTrack_;

@@ -176,6 +176,8 @@ void registerTimeline() {
         .field("playOnAwake", &TimelinePlayer::playOnAwake, reg::serialized)
         .field("extrapolationMode", &TimelinePlayer::extrapolation, reg::serialized)
         .field("timeUpdateMode", &TimelinePlayer::updateMode, reg::serialized)
+        .prop("trackBindings", [](const TimelinePlayer&) { return ValueArray(); },
+              [](TimelinePlayer& p, const ValueArray& pairs) { p.setTrackBindings(pairs); }, reg::serialized)
         .prop("time", &TimelinePlayer::time, [](TimelinePlayer& p, double t) { p.setTime(t); })
         .prop("duration", &TimelinePlayer::duration)
         .prop("state", &TimelinePlayer::state)

@@ -52,8 +52,25 @@ void registerTrackType(std::string typeName, MixerFactory mixer, ClipBehaviourFa
 
 TimelinePlayer::TimelinePlayer(const TimelinePlayer& o)
     : Component(o), playOnAwake(o.playOnAwake), extrapolation(o.extrapolation), updateMode(o.updateMode),
-      timeline_(o.timeline_), speed_(o.speed_) {
+      timeline_(o.timeline_), namedBindings_(o.namedBindings_), speed_(o.speed_) {
     pendingBindings_.resize(timeline_ ? timeline_->tracks.size() : 0);
+}
+
+void TimelinePlayer::afterClone(const CloneMap& map) {
+    for (auto& [track, bound] : namedBindings_)
+        if (auto it = map.find(bound.get()); it != map.end()) bound = it->second;
+}
+
+void TimelinePlayer::setTrackBindings(const ValueArray& pairs) {
+    namedBindings_.clear();
+    for (const Value& v : pairs) {
+        const ValueArray* pair = v.isArray() ? &v.asArray() : nullptr;
+        if (!pair || pair->size() != 2 || !(*pair)[0].isString() || !(*pair)[1].isObject()) {
+            ENGINE_LOG_ERROR("TimelinePlayer '{}': a track binding is a pair [track name, object]", name());
+            continue;
+        }
+        namedBindings_.emplace_back((*pair)[0].asString(), (*pair)[1].asObject());
+    }
 }
 
 void TimelinePlayer::setTimeline(std::shared_ptr<TimelineData> timeline) {
@@ -77,6 +94,9 @@ void TimelinePlayer::buildGraph() {
         const TrackDesc& t = timeline_->tracks[i];
         TrackRun& r = runs_[i];
         r.bound = i < pendingBindings_.size() ? pendingBindings_[i] : Ref<Object>();
+        if (!r.bound)
+            for (const auto& [track, bound] : namedBindings_)
+                if (track == t.name) r.bound = bound;
         r.switched.resize(t.clips.size());
         r.behaviours.resize(t.clips.size());
         r.inside.assign(t.clips.size(), 0);
@@ -90,6 +110,8 @@ void TimelinePlayer::buildGraph() {
             if (it->second.clip) r.behaviours[c] = it->second.clip(*this, sceneObject(), t.clips[c].fields);
         if (it->second.mixer) r.mixer = it->second.mixer(*this, sceneObject(), static_cast<int>(t.clips.size()));
     }
+    for (const auto& [track, bound] : namedBindings_)
+        if (trackIndex(track) < 0) ENGINE_LOG_ERROR("TimelinePlayer '{}': no track named '{}' to bind", name(), track);
     graphBuilt.invoke(this);
     for (auto& r : runs_) {
         if (r.mixer) r.mixer->onGraphStart();

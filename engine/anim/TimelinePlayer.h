@@ -149,6 +149,9 @@ public:
     int trackIndex(std::string_view name) const;
     void setBinding(int track, Object* bound);
     void setBinding(std::string_view trackName, Object* bound);
+    // Bindings by track name that come with the object (its template): each
+    // a pair [track name, object]; a track bound at run time keeps that.
+    void setTrackBindings(const ValueArray& pairs);
     Object* binding(int track) const;
     // Clips of a track (start and duration are writable through the timeline).
     std::vector<TimelineClipDesc>* clips(int track);
@@ -174,6 +177,7 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+    void afterClone(const CloneMap& map) override;
 
 private:
     struct TrackRun {
@@ -199,6 +203,7 @@ private:
     std::vector<TrackRun> retired_;  // graphs destroyed during an evaluation
     std::map<std::string, Ref<SceneObject>, std::less<>> references_;
     std::vector<Ref<Object>> pendingBindings_;
+    std::vector<std::pair<std::string, Ref<Object>>> namedBindings_;
     PlayState state_ = PlayState::Stopped;
     double time_ = 0;
     float speed_ = 1;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -226,11 +227,14 @@ TEST(FishItemRunTest, DroppedPropsThatNeverReachHisScreenFailTheStep) {
 
 namespace {
 
-// Rules that fill in three fish of the stage in one message, and those the
-// planted case adds to them.
+// The table's rules fill in three fish of the stage in one message; a
+// planted case adds its rule to them.
 void fillThreeFish(const fs::path& content, const std::string& more) {
-    std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app)
-        << "fill-fish 4 4\nfill-fish 6 12\nfill-fish 5 11\n" << more;
+    const fs::path rules = content / "operator/fishtables/torvekby1_pay.txt";
+    std::stringstream text;
+    text << std::ifstream(rules).rdbuf();
+    ASSERT_NE(text.str().find("fill-fish 4 4\nfill-fish 6 12\nfill-fish 5 11\n"), std::string::npos);
+    std::ofstream(rules, std::ios::app) << more;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/assets/Template.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/core/EngineHost.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
@@ -76,6 +77,61 @@ TEST(AnimTemplates, PlayersTakeTheirAssetsFromTemplates) {
     EXPECT_NEAR(animator->currentStateInfo().normalizedTime, 0.6f, 1e-4);
     EXPECT_EQ(director->state(), PlayState::Playing);
     EXPECT_NEAR(director->time(), 0.3, 1e-5);
+}
+
+// A track of the director's timeline is bound to the object its template
+// names; a binding set at run time goes before it, and one naming no track
+// of the timeline is an error of the template, logged.
+TEST(AnimTemplates, DirectorsBindTheirTracksToTheObjectsTheirTemplateNames) {
+    registerAnimBindings();
+    EngineHost host;
+    struct Probe : TrackMixer {
+        Object** seen;
+        explicit Probe(Object** s) : seen(s) {}
+        void processFrame(const FrameInfo&, Object* bound, const std::vector<ClipInput>&) override { *seen = bound; }
+    };
+    Object* seen = nullptr;
+    registerTrackType("ProbeTrack", [&](TimelinePlayer&, SceneObject*, int) { return std::make_unique<Probe>(&seen); },
+                      {});
+    auto tlData = std::make_shared<TimelineData>();
+    std::string error;
+    ASSERT_TRUE(parseTimeline(
+        parseJson(R"({"duration": 1, "tracks": [{"name": "probe", "type": "ProbeTrack", "clips": [{"start": 0, "duration": 1}]}]})")
+            .value(),
+        *tlData, nullptr, error))
+        << error;
+    auto tl = std::make_shared<TimelineAsset>(tlData);
+    setTemplateAssetResolver([&](std::string_view path) -> AssetPtr { return path == "fx@show" ? tl : nullptr; });
+    const auto build = [&](const std::string& bindings) {
+        const std::string text = R"({"format": "template/1", "root": {"name": "fx", "components": [
+            {"type": "TimelinePlayer", "timeline": {"asset": "fx@show"}, "playOnAwake": false,
+             "trackBindings": )" + bindings + R"(}],
+            "children": [{"name": "glow", "components": [{"type": "ClipPlayer"}]}]}})";
+        auto t = Template::parse("fx", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), error);
+        EXPECT_TRUE(t) << error;
+        return t ? instantiateTemplate(*t) : nullptr;
+    };
+    SceneObject* fx = build(R"([["probe", {"ref": "glow", "component": "ClipPlayer"}]])");
+    ASSERT_TRUE(fx);
+    auto* glow = fx->transform()->find("glow")->sceneObject();
+    fx->get<TimelinePlayer>()->play();
+    EXPECT_EQ(seen, glow->get<ClipPlayer>());
+
+    SceneObject* other = build(R"([["probe", {"ref": "glow"}]])");
+    ASSERT_TRUE(other);
+    other->get<TimelinePlayer>()->setBinding("probe", fx);
+    other->get<TimelinePlayer>()->play();
+    EXPECT_EQ(seen, fx);
+
+    SceneObject* wrong = build(R"([["no such track", {"ref": "glow"}], ["probe"]])");
+    ASSERT_TRUE(wrong);
+    seen = fx;
+    log::LogCapture logs;
+    wrong->get<TimelinePlayer>()->play();
+    EXPECT_EQ(seen, nullptr);
+    EXPECT_EQ(logs.count(log::Level::Error, "a track binding is a pair [track name, object]"), 1u);
+    EXPECT_EQ(logs.count(log::Level::Error, "no track named 'no such track' to bind"), 1u);
+    setTemplateAssetResolver(nullptr);
 }
 
 }  // namespace

@@ -142,9 +142,10 @@ void bindArtKit() {
     reg::Class<Y8_ParticleSystemTool>("Y8_ArtToolKit.Y8_ParticleSystemTool")
         .base<FishBehaviour>()
         .field("ParticlePlayerState", &Y8_ParticleSystemTool::ParticlePlayerState)
-        .method("OnPlayerStateChanged", &Y8_ParticleSystemTool::OnPlayerStateChanged)
+        // The effect's own animation drives the player through its events.
+        .method("OnPlayerStateChanged", &Y8_ParticleSystemTool::OnPlayerStateChanged, reg::message)
         .method("GetPlaybackTime", &Y8_ParticleSystemTool::GetPlaybackTime)
-        .method("SetPlaybackTime", &Y8_ParticleSystemTool::SetPlaybackTime)
+        .method("SetPlaybackTime", &Y8_ParticleSystemTool::SetPlaybackTime, reg::message)
         .method("SetRandomSeed", &Y8_ParticleSystemTool::SetRandomSeed);
     engine::registerComponentType<Y8_ParticleSystemTool>("Y8_ArtToolKit.Y8_ParticleSystemTool");
     reg::Class<Y8_ParticleSystemDelay>("Y8_ArtToolKit.Y8_ParticleSystemDelay")

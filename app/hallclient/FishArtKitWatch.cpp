@@ -1,0 +1,170 @@
+#include "FishArtKitWatch.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <algorithm>
+
+#include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
+#include "Game_Logic/QARV/Global/Util/Y8_ParticleSystemTool.h"
+#include "Game_Logic/QARV/Global/Util/Y8_TextAnimation.h"
+#include "Game_Logic/QARV/Global/Util/Y8_TimeLineSpeedController.h"
+#include "engine/anim/TimelinePlayer.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Particles.h"
+#include "engine/ui/Label.h"
+
+namespace road {
+
+namespace {
+
+// The kit's set-up on the marker (its template).
+constexpr float kGlintSpeed = 2, kGlintDilation = 0.5f;
+constexpr double kHaloDelay = 0.5;
+constexpr double kFrameSlack = 0.05;  // a drawn frame's lateness in seeing it
+constexpr size_t kGlintCues = 2;
+constexpr double kFromStart = 0.1;  // s into the sequence
+constexpr const char* kCounted = "100";
+// Restart leaves the player playing; then the pause and the stop.
+const std::vector<int> kSparkStates = {1, 2, 0};
+
+engine::SceneObject* child(engine::SceneObject& parent, const char* path) {
+    engine::Transform* t = parent.transform()->find(path);
+    return t ? t->sceneObject() : nullptr;
+}
+
+}  // namespace
+
+void FishArtKitWatch::frame(engine::SceneObject* marker, double now) {
+    if (!marker) return;
+    seen_ = true;
+    if (engine::SceneObject* o = child(*marker, "glint")) watchGlint(*o);
+    if (engine::SceneObject* o = child(*marker, "halo")) watchHalo(*o, now);
+    watchRing(*marker);
+    if (engine::SceneObject* o = child(*marker, "count")) watchCount(*o);
+    if (engine::SceneObject* o = child(*marker, "sparks")) watchSparks(*o);
+}
+
+void FishArtKitWatch::watchGlint(engine::SceneObject& glint) {
+    auto* director = glint.get<engine::TimelinePlayer>();
+    auto* pace = glint.get<Y8_ArtToolKit::Y8_TimeLineSpeedController>();
+    if (!director || !pace) return;
+    if (!listening_) {
+        listening_ = true;
+        // The callback keeps the list alive should the marker outlive the road.
+        // Once it stopped at its end, its controller drives the stopped
+        // sequence on from its start, which fires its cues once more: only
+        // those of a playing sequence count.
+        director->notified.add([cues = cues_](engine::TimelinePlayer* d, std::string name, double) {
+            if (d->state() == engine::PlayState::Playing) cues->push_back(std::move(name));
+        });
+    }
+    const bool playing = director->state() == engine::PlayState::Playing;
+    // Only a play from its start counts: the marker's showing plays the
+    // sequence on from where its controller left it, past its end.
+    const bool over = playing && glintPlaying_ && director->time() < glintTime_;
+    if (!glints_.empty() && over) glints_.back().current = false;
+    if (playing && (!glintPlaying_ || over) && director->time() < kFromStart) glints_.push_back({cues_->size()});
+    glintTime_ = director->time();
+    if (!glints_.empty() && (playing || glintPlaying_) && glints_.back().current) {
+        GlintPlay& play = glints_.back();
+        play.cues = cues_->size() - play.cuesBefore;
+        // Its controller stops it on the frame after it reached its end.
+        if (playing) {
+            play.fastest = std::max(play.fastest, pace->CurrentSpeed);
+            play.slowest = std::min(play.slowest, director->rootSpeed());
+            play.atEnd = director->time() >= director->duration();
+        } else {
+            play.ended = play.atEnd;
+            play.current = false;
+        }
+    }
+    glintPlaying_ = playing;
+}
+
+void FishArtKitWatch::watchHalo(engine::SceneObject& halo, double now) {
+    const bool active = halo.activeSelf();
+    if (!active && (halo_.active || !halo_.hiddenAt)) halo_.hiddenAt = now;
+    if (active && !halo_.active && halo_.hiddenAt) {
+        const double hidden = now - *halo_.hiddenAt;
+        halo_.longest = std::max(halo_.longest, hidden);
+        ++(hidden >= kHaloDelay - kFrameSlack ? halo_.delayed : halo_.early);
+    }
+    halo_.active = active;
+}
+
+void FishArtKitWatch::watchRing(engine::SceneObject& marker) {
+    engine::SceneObject* ring = child(marker, "ring");
+    engine::SceneObject* proxy = child(marker, "anchor/ring_temp");
+    if (!ring || !proxy) return;
+    const engine::Vector3 a = ring->transform()->position(), b = proxy->transform()->position();
+    const float off = std::max({std::abs(a.x - b.x), std::abs(a.y - b.y), std::abs(a.z - b.z)});
+    ++(off < 1e-4f ? ring_.followed : ring_.strayed);
+}
+
+void FishArtKitWatch::watchCount(engine::SceneObject& count) {
+    if (auto* label = count.get<engine::Label>()) counted_ = label->text();
+}
+
+void FishArtKitWatch::watchSparks(engine::SceneObject& sparks) {
+    auto* player = sparks.get<Y8_ArtToolKit::Y8_ParticleSystemTool>();
+    if (!player) return;
+    const int state = static_cast<int>(player->ParticlePlayerState);
+    if (sparkStates_.empty() ? state == 0 : sparkStates_.back() == state) return;
+    sparkStates_.push_back(state);
+    if (state != 0) return;
+    ++sparksStopped_;
+    const auto emitters = sparks.getAllInChildren<engine::ParticleEmitter>();
+    if (!emitters.empty() &&
+        std::all_of(emitters.begin(), emitters.end(), [](engine::ParticleEmitter* e) { return e->isStopped(); }))
+        ++sparksCleared_;
+}
+
+std::optional<std::string> FishArtKitWatch::failure() const {
+    if (!seen_) return "his gun never had its seat marker";
+    size_t ended = 0;
+    for (const GlintPlay& play : glints_) {
+        if (!play.ended) continue;  // hidden with his gun before its end
+        ++ended;
+        if (play.fastest < kGlintSpeed || play.slowest > kGlintDilation)
+            return fmt::format("the glint of his seat marker ran at {} and {} of its speed, its tracks ask {} and {}",
+                               play.fastest, play.slowest, kGlintSpeed, kGlintDilation);
+        if (play.cues != kGlintCues)
+            return fmt::format("a glint of his seat marker fired {} of its {} cues", play.cues, kGlintCues);
+    }
+    if (ended == 0) return fmt::format("none of the {} glints of his seat marker stopped at its end", glints_.size());
+    if (halo_.delayed == 0 || halo_.early > 0)
+        return fmt::format("the halo of his seat marker showed {} times after its delay of {} s and {} before it",
+                           halo_.delayed, kHaloDelay, halo_.early);
+    if (ring_.followed == 0 || ring_.strayed > 0)
+        return fmt::format("the ring of his seat marker kept to its proxy's pose on {} drawn frames, off it on {}",
+                           ring_.followed, ring_.strayed);
+    if (counted_ != kCounted)
+        return fmt::format("the number of his seat marker counted up to \"{}\", its animation to \"{}\"", counted_, kCounted);
+    // Each playing of the sparks' animation restarts them (playing), pauses them and stops them.
+    const bool cycles = !sparkStates_.empty() && std::equal(sparkStates_.begin(), sparkStates_.end(), [&] {
+        std::vector<int> want;
+        while (want.size() < sparkStates_.size()) want.insert(want.end(), kSparkStates.begin(), kSparkStates.end());
+        return want;
+    }().begin());
+    if (!cycles || sparksStopped_ == 0 || sparksCleared_ < sparksStopped_)
+        return fmt::format("the sparks of his seat marker went through the states {} (each playing asks 1 2 0), "
+                           "{} of {} stops cleared them",
+                           fmt::join(sparkStates_, " "), sparksCleared_, sparksStopped_);
+    return std::nullopt;
+}
+
+std::string FishArtKitWatch::text() const {
+    if (!seen_) return "art kit: no seat marker";
+    size_t ended = 0;
+    for (const GlintPlay& play : glints_) ended += play.ended ? 1 : 0;
+    const GlintPlay last = glints_.empty() ? GlintPlay{} : glints_.back();
+    return fmt::format("art kit: {} glints, {} ended, the last at {} and {} with {} cues, halo {} times after its "
+                       "delay (longest {:.2f} s), ring on its proxy {} frames, number \"{}\", sparks {} states, {} of {} "
+                       "stops cleared",
+                       glints_.size(), ended, last.fastest, last.slowest, last.cues, halo_.delayed, halo_.longest,
+                       ring_.followed, counted_, sparkStates_.size(), sparksCleared_, sparksStopped_);
+}
+
+}  // namespace road

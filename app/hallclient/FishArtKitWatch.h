@@ -1,0 +1,61 @@
+#pragma once
+// What the road sees of the art kit on his seat's marker at the largest
+// table: a glint sequence the kit's controller drives at its speed track's
+// pace, slowed by its time-dilation track, firing its cues as it passes
+// them and stopped at its end; a halo shown only after its delay; a ring
+// that copies its proxy's pose under its anchor; a number counted up by
+// its animation; and sparks that the animation restarts, pauses and stops.
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace road {
+
+class FishArtKitWatch {
+public:
+    // Looks at the marker (his gun's, null before he sits) once per drawn frame.
+    void frame(engine::SceneObject* marker, double now);
+    std::optional<std::string> failure() const;
+    std::string text() const;
+
+private:
+    void watchGlint(engine::SceneObject& glint);
+    void watchHalo(engine::SceneObject& halo, double now);
+    void watchRing(engine::SceneObject& marker);
+    void watchCount(engine::SceneObject& count);
+    void watchSparks(engine::SceneObject& sparks);
+
+    bool seen_ = false;
+    // The marker hides and shows with his gun, and each showing plays the
+    // glint and the sparks again and starts the halo's delay over.
+    struct GlintPlay {
+        size_t cuesBefore = 0, cues = 0;
+        bool current = true, atEnd = false, ended = false;
+        float fastest = 1, slowest = 1;  // the controller's pace, the sequence root's speed
+    };
+    std::vector<GlintPlay> glints_;
+    bool glintPlaying_ = false;
+    double glintTime_ = 0;
+    std::shared_ptr<std::vector<std::string>> cues_ = std::make_shared<std::vector<std::string>>();
+    bool listening_ = false;
+    struct Halo {
+        bool active = false;
+        std::optional<double> hiddenAt;  // when it last went hidden (or was first seen hidden)
+        int delayed = 0, early = 0;      // showings after its delay, and before it
+        double longest = 0;
+    } halo_;
+    struct Ring {
+        int followed = 0, strayed = 0;  // drawn frames on its proxy's pose, off it
+    } ring_;
+    std::string counted_;  // the number's last text
+    std::vector<int> sparkStates_;  // the particle player's states, as they changed
+    int sparksCleared_ = 0, sparksStopped_ = 0;  // stops that cleared its systems, of all stops
+};
+
+}  // namespace road
