@@ -315,7 +315,7 @@ public:
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
                             lampsPending() == 0 && spectatorShowOver() && panelsUp().empty()) &&
-                            specialGunsSettled();
+                            specialGunsSettled() && !otherCgPaying();
         // He stops firing once nothing is left that needs his shots, while
         // the shows play out: shots fired on through them bring nets and
         // coins after the last show and push his settlement past the play's
@@ -391,6 +391,10 @@ public:
         if (auto why = pagodaFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = ownWheelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = spectatorShowFailure()) return fmt::format("{} ({})", *why, detail());
+        // A seat that never met the table's ledger kept playing to the play's
+        // bound, and a settlement panel may still have been up then: the pay is named first.
+        if (!payout_.agreedOnce())
+            if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = playableFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = clipControlFailure()) return fmt::format("{} ({})", *why, detail());
@@ -2741,6 +2745,8 @@ private:
         if (g.netSeen && g.gained < 0 && node->flyMy == 0 && node->iMy != g.before) g.gained = node->iMy - g.before;
         if (g.netSeen && g.armed && node->curWeaponId == 0) g.gunBack = true;
     }
+    // The kill of the seat beside him came and its coins still fly to its seat.
+    bool otherCgPaying() const { return otherCg_.netSeen && otherCg_.gained < 0; }
     bool otherCgCharged() const {
         const OtherCg& g = otherCg_;
         return g.flewAt >= 0 && g.toldAt >= 0 && g.flewAt - g.toldAt >= cgChargeSeconds();

@@ -1444,7 +1444,7 @@ PLANTED_RUNS(TheLargestTablesFishBodiesFadeInAndShowTheirIceOrTheStepFails) {
         {"a sprite sheet that cannot play", sheetWithoutLoops, "FAILED: game 57: the sprite sheet eff_8_sheet of fish ",
          " (type 8) showed one cell over "},
         {"a shader the game cannot fade", unfadable, "FAILED: game 57: fish ",
-         " (type 2) came in at full view: its body's fade-in never ran (Qv/Opaque; 0 frames seen)"},
+         " (type 2) came in at full view: its body's fade-in never ran (Qv/Opaque; 0 frames seen"},
         {"ice drawn by plain renderers", plainIce, "FAILED: game 57: fish ", " froze and its ice never showed"},
     };
     return cases;

@@ -123,10 +123,10 @@ TEST(AnimTemplates, DirectorsBindTheirTracksToTheObjectsTheirTemplateNames) {
     other->get<TimelinePlayer>()->play();
     EXPECT_EQ(seen, fx);
 
+    log::LogCapture logs;
     SceneObject* wrong = build(R"([["no such track", {"ref": "glow"}], ["probe"]])");
     ASSERT_TRUE(wrong);
     seen = fx;
-    log::LogCapture logs;
     wrong->get<TimelinePlayer>()->play();
     EXPECT_EQ(seen, nullptr);
     EXPECT_EQ(logs.count(log::Level::Error, "a track binding is a pair [track name, object]"), 1u);
