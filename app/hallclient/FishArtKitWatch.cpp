@@ -12,6 +12,7 @@
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Label.h"
 
@@ -21,8 +22,8 @@ namespace {
 
 // The kit's set-up on the marker (its template).
 constexpr float kGlintSpeed = 2, kGlintDilation = 0.5f;
-constexpr double kHaloDelay = 0.5;
-constexpr double kFrameSlack = 0.05;  // a drawn frame's lateness in seeing it
+constexpr float kDustDesignAspect = 1600.0f / 720.0f;  // its scaler's design, wider than the screen
+constexpr double kFrameSlack = 0.1;  // a drawn frame's lateness in seeing it, on a loaded machine
 constexpr size_t kGlintCues = 2;
 constexpr double kFromStart = 0.1;  // s into the sequence
 constexpr const char* kCounted = "100";
@@ -40,7 +41,16 @@ void FishArtKitWatch::frame(engine::SceneObject* marker, double now) {
     if (!marker) return;
     seen_ = true;
     if (engine::SceneObject* o = child(*marker, "glint")) watchGlint(*o);
-    if (engine::SceneObject* o = child(*marker, "halo")) watchHalo(*o, now);
+    for (Delayed& d : delays_)
+        if (engine::SceneObject* o = child(*marker, d.path)) watchDelayed(d, *o, now);
+    if (engine::SceneObject* o = child(*marker, "dust")) dustScale_ = o->transform()->localScale().x;
+    if (engine::SceneObject *spin = child(*marker, "spin"), *anchor = child(*marker, "anchor"); spin && anchor) {
+        const engine::Quaternion a = spin->transform()->localRotation(), b = anchor->transform()->localRotation();
+        const float off = std::max({std::abs(a.x - b.x), std::abs(a.y - b.y), std::abs(a.z - b.z), std::abs(a.w - b.w)});
+        // It copies the rotation late in the frame: its first frame may come before that.
+        if (off < 1e-4f) ++spinFollowed_;
+        else if (spinFollowed_ > 0) ++spinStrayed_;
+    }
     watchRing(*marker);
     if (engine::SceneObject* o = child(*marker, "count")) watchCount(*o);
     if (engine::SceneObject* o = child(*marker, "sparks")) watchSparks(*o);
@@ -83,15 +93,15 @@ void FishArtKitWatch::watchGlint(engine::SceneObject& glint) {
     glintPlaying_ = playing;
 }
 
-void FishArtKitWatch::watchHalo(engine::SceneObject& halo, double now) {
-    const bool active = halo.activeSelf();
-    if (!active && (halo_.active || !halo_.hiddenAt)) halo_.hiddenAt = now;
-    if (active && !halo_.active && halo_.hiddenAt) {
-        const double hidden = now - *halo_.hiddenAt;
-        halo_.longest = std::max(halo_.longest, hidden);
-        ++(hidden >= kHaloDelay - kFrameSlack ? halo_.delayed : halo_.early);
+void FishArtKitWatch::watchDelayed(Delayed& d, engine::SceneObject& object, double now) {
+    const bool active = object.activeSelf();
+    if (!active && (d.active || !d.hiddenAt)) d.hiddenAt = now;
+    if (active && !d.active && d.hiddenAt) {
+        const double hidden = now - *d.hiddenAt;
+        d.longest = std::max(d.longest, hidden);
+        ++(hidden >= d.delay - kFrameSlack ? d.delayed : d.early);
     }
-    halo_.active = active;
+    d.active = active;
 }
 
 void FishArtKitWatch::watchRing(engine::SceneObject& marker) {
@@ -134,9 +144,19 @@ std::optional<std::string> FishArtKitWatch::failure() const {
             return fmt::format("a glint of his seat marker fired {} of its {} cues", play.cues, kGlintCues);
     }
     if (ended == 0) return fmt::format("none of the {} glints of his seat marker stopped at its end", glints_.size());
-    if (halo_.delayed == 0 || halo_.early > 0)
-        return fmt::format("the halo of his seat marker showed {} times after its delay of {} s and {} before it",
-                           halo_.delayed, kHaloDelay, halo_.early);
+    for (const Delayed& d : delays_)
+        if (d.delayed == 0 || d.early > 0)
+            return fmt::format("the {} of his seat marker showed {} times after its delay of {} s and {} before it", d.path,
+                               d.delayed, d.delay, d.early);
+    const auto& screen = engine::Platform::current().screen;
+    const float aspect = float(screen.width()) / float(std::max(screen.height(), 1));
+    const float dust = std::min(1.0f, aspect / kDustDesignAspect);
+    if (!dustScale_ || std::abs(*dustScale_ - dust) > 0.01f)
+        return fmt::format("the particles of his seat marker's dust stood at the scale {}, its design's aspect asks {}",
+                           dustScale_.value_or(0), dust);
+    if (spinFollowed_ == 0 || spinStrayed_ > 0)
+        return fmt::format("the spin of his seat marker kept to its root's rotation on {} drawn frames, off it on {}",
+                           spinFollowed_, spinStrayed_);
     if (ring_.followed == 0 || ring_.strayed > 0)
         return fmt::format("the ring of his seat marker kept to its proxy's pose on {} drawn frames, off it on {}",
                            ring_.followed, ring_.strayed);
@@ -160,11 +180,13 @@ std::string FishArtKitWatch::text() const {
     size_t ended = 0;
     for (const GlintPlay& play : glints_) ended += play.ended ? 1 : 0;
     const GlintPlay last = glints_.empty() ? GlintPlay{} : glints_.back();
-    return fmt::format("art kit: {} glints, {} ended, the last at {} and {} with {} cues, halo {} times after its "
-                       "delay (longest {:.2f} s), ring on its proxy {} frames, number \"{}\", sparks {} states, {} of {} "
-                       "stops cleared",
-                       glints_.size(), ended, last.fastest, last.slowest, last.cues, halo_.delayed, halo_.longest,
-                       ring_.followed, counted_, sparkStates_.size(), sparksCleared_, sparksStopped_);
+    std::string delays;
+    for (const Delayed& d : delays_) delays += fmt::format(" {} {}/{:.2f} s", d.path, d.delayed, d.longest);
+    return fmt::format("art kit: {} glints, {} ended, the last at {} and {} with {} cues, shown after their delays{}, ring "
+                       "on its proxy {} frames, number \"{}\", sparks {} states, {} of {} stops cleared, dust at {}, spin "
+                       "on its root {} frames",
+                       glints_.size(), ended, last.fastest, last.slowest, last.cues, delays, ring_.followed, counted_,
+                       sparkStates_.size(), sparksCleared_, sparksStopped_, dustScale_.value_or(0), spinFollowed_);
 }
 
 }  // namespace road

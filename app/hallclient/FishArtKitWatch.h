@@ -2,9 +2,11 @@
 // What the road sees of the art kit on his seat's marker at the largest
 // table: a glint sequence the kit's controller drives at its speed track's
 // pace, slowed by its time-dilation track, firing its cues as it passes
-// them and stopped at its end; a halo shown only after its delay; a ring
-// that copies its proxy's pose under its anchor; a number counted up by
-// its animation; and sparks that the animation restarts, pauses and stops.
+// them and stopped at its end; a halo, a beacon, a flash and a chain shown
+// only after their delays; a ring that copies its proxy's pose under its
+// anchor and a spin its rotation; a number counted up by its animation;
+// sparks that the animation restarts, pauses and stops; and dust scaled
+// down to the screen's aspect.
 #include <memory>
 #include <optional>
 #include <set>
@@ -26,7 +28,6 @@ public:
 
 private:
     void watchGlint(engine::SceneObject& glint);
-    void watchHalo(engine::SceneObject& halo, double now);
     void watchRing(engine::SceneObject& marker);
     void watchCount(engine::SceneObject& count);
     void watchSparks(engine::SceneObject& sparks);
@@ -44,12 +45,21 @@ private:
     double glintTime_ = 0;
     std::shared_ptr<std::vector<std::string>> cues_ = std::make_shared<std::vector<std::string>>();
     bool listening_ = false;
-    struct Halo {
+    // Each delayed object hides when it is shown again and shows after its
+    // delay; a chain's follower counts from its leader's showing.
+    struct Delayed {
+        Delayed(const char* p, double d) : path(p), delay(d) {}
+        const char* path;
+        double delay;
         bool active = false;
         std::optional<double> hiddenAt;  // when it last went hidden (or was first seen hidden)
         int delayed = 0, early = 0;      // showings after its delay, and before it
         double longest = 0;
-    } halo_;
+    };
+    std::vector<Delayed> delays_ = {{"halo", 0.5}, {"beacon", 0.4}, {"flash", 0.3}, {"chain1", 0.2}, {"chain2", 0.3}};
+    void watchDelayed(Delayed& d, engine::SceneObject& object, double now);
+    std::optional<float> dustScale_;   // the scaled particles' scale, as last seen
+    int spinFollowed_ = 0, spinStrayed_ = 0;  // drawn frames on its root's rotation, off it
     struct Ring {
         int followed = 0, strayed = 0;  // drawn frames on its proxy's pose, off it
     } ring_;
