@@ -70,6 +70,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandlerCombo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
+#include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
@@ -295,6 +297,7 @@ public:
         watchSpeech();
         watchStandbys();
         watchBlasts();
+        watchPanelFaces();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -408,6 +411,7 @@ public:
         if (auto why = speechFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = standbyFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = blastFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = panelFaceFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -2776,14 +2780,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -3634,6 +3638,66 @@ private:
                                 mainId, b.named, b.onBoard.size(), b.died, b.virtuals, b.total, b.awardBefore, b.awardAfter);
         return fmt::format("bomb blasts settled {} of {}{}", blasts_.size(), localop::fishTableCounts().blastsSettled.size(),
                            each);
+    }
+    // The settlement panel of each of his kills' shows counts its total up
+    // on its number, shows a special fish's title, and flies to his seat
+    // before it is put away.
+    struct PanelFace {
+        int32_t type = 0;
+        bool number = true, titled = false, flew = false;
+        int64_t counted = 0, prize = 0;  // the most its number read and its prize came to
+    };
+    std::map<int32_t, PanelFace> panelFaces_;  // by the fish's main id
+    void watchPanelFaces() {
+        for (const auto& [type, byMain] : QARV_FishAccountPanelManager::m_pDictPanels)
+            for (const auto& [mainId, ref] : byMain) {
+                QARV_FishAccountBasePanel* panel = ref.get();
+                if (!panel || panel->iState != 1 || dynamic_cast<QARV_BombCrabAccountPanel*>(panel) ||
+                    !dynamic_cast<QARV_BombFishAccountPanel*>(panel) ||
+                    std::find(netDead_.begin(), netDead_.end(), mainId) == netDead_.end())
+                    continue;
+                PanelFace& face = panelFaces_[mainId];
+                face.type = type;
+                face.prize = std::max(face.prize, panel->iCurrPrize);
+                if (engine::Label* num = panel->pTxtTotalWin.get()) {
+                    int64_t read = 0;
+                    for (const char c : num->text())
+                        if (c >= '0' && c <= '9') read = std::min<int64_t>(read * 10 + (c - '0'), int64_t(1) << 50);
+                    face.counted = std::max(face.counted, read);
+                } else {
+                    face.number = false;
+                }
+                if (engine::Image* title = panel->m_pImgTitle.get();
+                    title && title->sceneObject()->activeInHierarchy() && title->sprite())
+                    face.titled = true;
+                if (engine::SceneObject* root = panel->m_pGoRoot.get(); root && root->transform()->position().magnitude() > 1)
+                    face.flew = true;
+            }
+    }
+    std::optional<std::string> panelFaceFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, face] : panelFaces_) {
+            const std::string panel = fmt::format("the settlement panel of fish {} (type {})", mainId, face.type);
+            if (!face.number) return panel + " has no number to count its total up on";
+            if (face.counted != face.prize)
+                return fmt::format("{} counted its number up to {}, its prize came to {}", panel, face.counted, face.prize);
+            if (QARV_GameGlobalParam::IsSpecialFish(face.type) && !face.titled) return panel + " showed no title";
+            if (face.prize > 0 && !face.flew) return panel + " never flew to the killer's seat";
+        }
+        return std::nullopt;
+    }
+    std::string panelFaceText() const {
+        size_t counted = 0, special = 0, titled = 0, paid = 0, flew = 0;
+        for (const auto& [mainId, face] : panelFaces_) {
+            counted += face.number && face.counted == face.prize ? 1 : 0;
+            special += QARV_GameGlobalParam::IsSpecialFish(face.type) ? 1 : 0;
+            titled += QARV_GameGlobalParam::IsSpecialFish(face.type) && face.titled ? 1 : 0;
+            paid += face.prize > 0 ? 1 : 0;
+            flew += face.prize > 0 && face.flew ? 1 : 0;
+        }
+        return fmt::format("settlement panels of {} shows: {} counted up on their number, titles {} of {}, {} of {} flew to "
+                           "the seat",
+                           panelFaces_.size(), counted, titled, special, flew, paid);
     }
 };
 

@@ -2077,3 +2077,21 @@ PLANTED_RUNS(TheLargestTablesBombBlastIsSettledOrTheStepFails) {
     };
     return cases;
 }
+
+// A settlement panel of his kills' shows counts its total up on its number,
+// shows a special fish's title and flies to his seat: a panel that lost
+// its number fails the step naming the fish.
+PLANTED_RUNS(TheLargestTablesSettlementPanelsCountUpAndFlyOrTheStepFails) {
+    const auto noNumber = [](const fs::path& content) {
+        const fs::path tpl =
+            content / "bundles/torvekby1/game/fish_panel/qarv_score_win/qarv_fishscorepanel/qarv_fishscorepanel.tpl.json";
+        ASSERT_TRUE(replaceInFile(tpl, "{ \"name\": \"num\", \"components\": [ { \"type\": \"Label\", \"fontSize\": 40 } ] }",
+                                  "{ \"name\": \"num\" }"))
+            << tpl;
+    };
+    std::vector<PlantedRun> cases = {
+        {"a settlement panel without its number", noNumber, "FAILED: game 57: the settlement panel of fish ",
+         " has no number to count its total up on"},
+    };
+    return cases;
+}
