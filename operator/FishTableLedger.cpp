@@ -140,6 +140,12 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             ok = bool(fields >> t >> track) && t >= 1 && t <= 0xFFFF && track >= 0 && track <= 0xFFFF &&
                  rules.fillFish.size() < FishPayRules::kMostFillFish;
             if (ok) rules.fillFish.emplace_back(uint16_t(t), uint16_t(track));
+        } else if (first == "blast-settle") {
+            int64_t t = -1, win = -1;
+            ok = bool(fields >> t >> win) && t >= 1 && t <= 0xFFFF && win >= 0 && win <= FishPayRules::kMaxVirtualWin;
+            if (ok) rules.blastSettles[uint16_t(t)] = int32_t(win);
+        } else if (first == "skip-blast-settle") {
+            rules.skipBlastSettle = ok = true;
         } else {
             // Read wide, so that a sign or an overflow is seen rather than wrapped.
             std::istringstream type(first);

@@ -87,6 +87,12 @@ struct FishPayRules {
     std::optional<int32_t> fillFishAt;  // "fill-fish-at N": the frame since the login they come at; unset: the table's own
     // A planted fault, "fill-fish-lost N": the table counts its N-th fill fish as told and leaves its slot empty.
     int32_t fillFishLost = 0;
+    // "blast-settle TYPE N": his kill of a tour bomb of that type is followed
+    // by its blast's settlement, a virtual fish in it paying N (0: none).
+    std::map<uint16_t, int32_t> blastSettles;
+    static constexpr int32_t kMaxVirtualWin = 1000;
+    // A planted fault ("skip-blast-settle"): the table counts a blast's settlement as told and never sends it.
+    bool skipBlastSettle = false;
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

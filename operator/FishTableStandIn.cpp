@@ -238,6 +238,7 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
         }
         dead.insert(dead.end(), smallScores.begin(), smallScores.end());
         out.push_back(server_.tableMessage(shotNetMessage(6, shotId, kSeat, bet, 1, dead)));
+        settleBombBlasts(dead, bet, out);
         return out;
     });
     // A bet change is granted as asked, and so is a change of weapon (its id at 2).
@@ -1132,6 +1133,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.fillFish = rules->fillFish;
         plan.fillFishAt = rules->fillFishAt.value_or(5);
         plan.fillFishLost = rules->fillFishLost;
+        plan.blastSettles = rules->blastSettles;
+        plan.skipBlastSettle = rules->skipBlastSettle;
         fishTableStandIn(FishSpawnTrace::demoPath(fishContentRoot()), plan, true)(room);
     };
 }
@@ -1182,6 +1185,60 @@ void FishTableStandIn::fillFish(int32_t e, uint16_t at, PeerActions& out) {
         ++mainId;
     }
     out.push_back(server_.tableMessage(fillFishNotice(slots)));
+}
+
+Bytes FishTableStandIn::blastSettlement(uint8_t seat, uint32_t bombMain, uint16_t bombType, int64_t bet, uint32_t total,
+                                        uint8_t awardFish, const std::vector<SettledFish>& fish) {
+    // In 68 the shot id and the bet multiplier are reserved: the bet is the bet.
+    Bytes out = shotNetMessage(68, 0, seat, bet, 0, fish);
+    LeRecord head(32);
+    head.b.assign(out.begin(), out.begin() + 32);
+    head.u32(4, total).u32(8, bombMain).u16(12, bombType).u8(28, awardFish);
+    std::copy(head.b.begin(), head.b.end(), out.begin());
+    return out;
+}
+
+// The blast takes the fish of the trace that lived on the board a while,
+// the latest first, none the table killed already nor one of the pay
+// rules' own kinds (whose kills tell more than a settlement).
+void FishTableStandIn::settleBombBlasts(const std::vector<SettledFish>& dead, int64_t bet, PeerActions& out) {
+    for (const SettledFish& d : dead) {
+        if (d.smallScore > 0) continue;
+        const auto bombMain = uint32_t(d.fish >> 46);
+        const auto bombType = uint16_t((d.fish >> 18) & 0x3FFFF);
+        const auto rule = plan_.blastSettles.find(bombType);
+        const bool tour = std::any_of(plan_.tour.begin(), plan_.tour.end(),
+                                      [&](const FishTablePlan::TourFish& f) { return f.mainId == bombMain; });
+        if (rule == plan_.blastSettles.end() || !tour || counts_.blastsSettled.count(bombMain)) continue;
+        const int32_t frame = frameNow();
+        std::vector<SettledFish> fish;
+        std::set<uint64_t> named;
+        int32_t total = 0;
+        for (auto r = trace_.records.rbegin(); r != trace_.records.rend() && fish.size() < kBombBlastFish; ++r) {
+            if (r->frame > frame - kBlastFishAge || r->frame <= frame - FishSpawnTrace::kLivingWindow) continue;
+            const auto type = uint32_t(r->type);
+            if (plan_.multiples.count(type) || plan_.smallScores.count(type) || plan_.performs.count(type) ||
+                plan_.propDrops.count(type))
+                continue;
+            const uint64_t who = uint64_t(uint32_t(r->mainId)) << 10 | uint32_t(r->subId);
+            if (const auto it = killedAt_.find(who);
+                (it != killedAt_.end() && done_ - it->second < FishSpawnTrace::kLivingWindow) || !named.insert(who).second)
+                continue;
+            fish.push_back({packedFish(uint32_t(r->mainId), uint32_t(r->subId), type, kKillMultiple)});
+            killedAt_[who] = done_;
+            total += kKillMultiple;
+        }
+        const size_t real = fish.size();
+        if (rule->second > 0) {
+            fish.push_back({packedFish(uint32_t(rule->second), 0, kVirtualFish)});
+            total += rule->second;
+        }
+        counts_.blastsSettled[bombMain] = {total, bet, real};
+        if (plan_.skipBlastSettle) continue;
+        counts_.coinsWon += bet * total;
+        // The blast counts one award fish.
+        out.push_back(server_.tableMessage(blastSettlement(kSeat, bombMain, bombType, bet, uint32_t(total), 1, fish)));
+    }
 }
 
 }  // namespace localop

@@ -160,6 +160,13 @@ struct FishTablePlan {
     bool unlockNamesOtherSeat = false;
     // A planted fault: the table counts the off-board kill of the seat beside him and never sends its settlement.
     bool skipOffBoardKill = false;
+    // A bomb of these types his net kills blasts the board: behind the
+    // kill's settlement the table settles the blast (68), naming the
+    // living fish of the trace it took (kBombBlastFish at most, each paying
+    // kKillMultiple) and a virtual fish paying the value given here.
+    std::map<uint16_t, int32_t> blastSettles;
+    // A planted fault: the table counts each blast settlement as told and never sends it.
+    bool skipBlastSettle = false;
 
     // A table that only answers.
     static FishTablePlan quiet() {
@@ -309,6 +316,15 @@ public:
         // His unlocks of the next bet level (120) granted, and the last level granted.
         size_t unlocks = 0;
         int32_t unlockedLevel = 0;
+        // The blasts of his bombs settled (68): the bomb's main id to the
+        // blast's total multiple, its bet and the fish of the trace it named.
+        struct BlastSettled {
+            int32_t total = 0;
+            int64_t bet = 0;
+            size_t fish = 0;
+            bool operator==(const BlastSettled&) const = default;
+        };
+        std::map<uint32_t, BlastSettled> blastsSettled;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -390,6 +406,15 @@ public:
     static Bytes fillFishNotice(const std::vector<FillSlot>& slots);
     static Bytes ldFishNotice(int32_t kind, int32_t userId, int32_t level, uint16_t fishType, int64_t bet, int64_t tax,
                               const std::string& nick);
+    // 68, a bomb's blast settled: the seat and the fish count at 2, the
+    // blast's total multiple at 4, the bomb's main id at 8 and its type at
+    // 12, the bet at 16, the award fish it adds at 28; then the fish as in 6.
+    static constexpr uint16_t kVirtualFish = 8888;  // a virtual fish's main id is its win multiple
+    static constexpr size_t kBombBlastFish = 3;
+    // A bomb's blast takes fish that lived on the board this many frames at least.
+    static constexpr int32_t kBlastFishAge = 40;
+    static Bytes blastSettlement(uint8_t seat, uint32_t bombMain, uint16_t bombType, int64_t bet, uint32_t total,
+                                 uint8_t awardFish, const std::vector<SettledFish>& fish);
 
 private:
     bool tokenAccepted(const Bytes& login) const;
@@ -487,6 +512,8 @@ private:
     // A kill of a type the plan drops props for carries its drop record, counted.
     void dropProps(uint32_t type, SettledFish& dead);
     void fillFish(int32_t e, uint16_t at, PeerActions& out);
+    // Behind a net's settlement: the blast of each bomb of a blast type it killed.
+    void settleBombBlasts(const std::vector<SettledFish>& dead, int64_t bet, PeerActions& out);
     int deadFd_ = -1;  // the refused port's socket while refusePort holds
     bool stopping_ = false;
     std::thread pusher_;

@@ -16,6 +16,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <iterator>
@@ -70,6 +71,8 @@
 #include "Game_Logic/QARV/NewAdd/Logic/TimelineSystem/Handler/TimelineHandlerCombo.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Entity/Fish/Status/FishStatus.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountPanelManager.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_FishAccountBasePanel.h"
+#include "Game_Logic/QARV/Game/QARV_GameGlobalParam.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
@@ -296,6 +299,8 @@ public:
         watchSpeech();
         watchStandbys();
         artKit_.frame(ownSeatMarker(), engine::Time::timeAsDouble());
+        watchBlasts();
+        watchPanelFaces();
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -413,6 +418,8 @@ public:
         if (auto why = speechFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = standbyFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = artKit_.failure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = blastFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = panelFaceFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -744,6 +751,7 @@ private:
                 inner(b, n);
             };
         }
+        watchBlastSettlements(udp);
     }
 
     static uint64_t le(const engine::Bytes& b, size_t at, int width) {
@@ -1939,9 +1947,9 @@ private:
             if (told == performDetails_.end())
                 return fmt::format("the all-screen bomb {} (type {}) died without the table's kill detail", mainId,
                                    seen.type);
-            if (seen.shown != told->second.bet * told->second.total)
+            if (seen.shown != told->second.bet * told->second.total + blastPaid(mainId))
                 return fmt::format("the bomb panel of fish {} (type {}) counted up to {}, the table paid {}", mainId,
-                                   seen.type, seen.shown, told->second.bet * told->second.total);
+                                   seen.type, seen.shown, told->second.bet * told->second.total + blastPaid(mainId));
         }
         return std::nullopt;
     }
@@ -2800,14 +2808,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), artKit_.text());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -3568,6 +3576,166 @@ private:
         return fmt::format("clip controls of {} shows: burst counters {} as told, banners {} in and out, glows {} opened "
                            "and closed, result clips {} as the multiplier{}",
                            finished, counted, banners, glows, results, counts);
+    }
+    // His kill of an all-screen bomb blasts the board: the table settles the
+    // blast (68) behind the kill, naming the bomb, the blast's total and the
+    // fish it took. Each of those on his board dies, his award fish grow by
+    // what it adds, and the bomb's panel counts the total up with its own.
+    struct BlastSeen {
+        int32_t type = 0, total = 0, award = 0;
+        int64_t bet = 0;
+        size_t named = 0, virtuals = 0;
+        std::vector<std::array<int32_t, 3>> onBoard;  // type, main and sub id of the fish named that lived on his board
+        int32_t awardBefore = 0, awardAfter = 0;
+        size_t died = 0;
+        bool checked = false;
+    };
+    std::map<int32_t, BlastSeen> blasts_;  // by the bomb's main id
+    static IQARV_TableFish* livingFish(int32_t type, int32_t mainId, int32_t subId) {
+        QARV_GameContain* game = QARV_GameContain::Instance();
+        IQARV_TableFish* fish = game ? game->GetFishInfo(type, mainId, subId) : nullptr;
+        const int32_t status = fish ? fish->GetFishStatus() : 0;
+        return fish && (status < 2 || status > 4) ? fish : nullptr;
+    }
+    void watchBlastSettlements(QARV_FishUdpLogic& udp) {
+        auto it = udp.m_dicFunc.find(68);
+        if (it == udp.m_dicFunc.end()) return;
+        auto self = self_;
+        it->second = [self, inner = it->second](const engine::Bytes& b, int32_t n) {
+            if (FishTable* road = *self) {
+                road->seenBlast(b);
+                if (road->messages_) road->messages_->record(kGameId, "in", 68, b.vec());
+            }
+            inner(b, n);
+        };
+    }
+    void seenBlast(const engine::Bytes& b) {
+        if (b.size() < 32 || int32_t(le(b, 2, 2) & 3) != QARV_TableItem::g_iServerPos) return;
+        BlastSeen& blast = blasts_[int32_t(le(b, 8, 4))];
+        blast.type = int32_t(le(b, 12, 2));
+        blast.total = int32_t(le(b, 4, 4));
+        blast.bet = int64_t(le(b, 16, 8));
+        blast.award = int32_t(le(b, 28, 1));
+        const QARV_PlayerNode* node = mainLogic() ? mainLogic()->GetSelfNode() : nullptr;
+        blast.awardBefore = node ? node->m_iCurAwardFishNum : 0;
+        const size_t count = size_t(le(b, 2, 2) >> 4);
+        size_t at = 32;
+        for (size_t i = 0; i < count && at + 16 <= b.size(); ++i) {
+            const uint64_t fish = le(b, at, 8);
+            const auto type = int32_t(fish >> 18 & 0x3FFFF), mainId = int32_t(fish >> 46), subId = int32_t(fish >> 36 & 0x3FF);
+            if (type == localop::FishTableStandIn::kVirtualFish) {
+                ++blast.virtuals;
+            } else {
+                ++blast.named;
+                if (livingFish(type, mainId, subId)) blast.onBoard.push_back({type, mainId, subId});
+            }
+            at += (fish >> 16 & 1) ? 24 : 16;
+        }
+    }
+    // The frame after the settlement: what its handler did.
+    void watchBlasts() {
+        const QARV_PlayerNode* node = mainLogic() ? mainLogic()->GetSelfNode() : nullptr;
+        for (auto& [mainId, blast] : blasts_) {
+            if (blast.checked) continue;
+            blast.checked = true;
+            blast.awardAfter = node ? node->m_iCurAwardFishNum : 0;
+            for (const auto& [type, main, sub] : blast.onBoard) blast.died += livingFish(type, main, sub) ? 0 : 1;
+        }
+    }
+    int64_t blastPaid(int32_t bombMain) const {
+        const auto it = blasts_.find(bombMain);
+        return it == blasts_.end() ? 0 : it->second.bet * it->second.total;
+    }
+    std::optional<std::string> blastFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, told] : localop::fishTableCounts().blastsSettled) {
+            const auto seen = blasts_.find(int32_t(mainId));
+            const std::string bomb = fmt::format("the all-screen bomb {} (type {})", mainId, typeOf(int32_t(mainId)).value_or(0));
+            if (seen == blasts_.end())
+                return fmt::format("the table settled the blast of {} ({} fish of the board, multiple {}) and the client "
+                                   "never got it",
+                                   bomb, told.fish, told.total);
+            const BlastSeen& b = seen->second;
+            if (b.named != told.fish || b.total != told.total || b.bet != told.bet)
+                return fmt::format("the blast of {} came with {} fish, multiple {} at bet {}; the table settled {} fish, "
+                                   "multiple {} at bet {}",
+                                   bomb, b.named, b.total, b.bet, told.fish, told.total, told.bet);
+            if (b.died < b.onBoard.size())
+                return fmt::format("the blast of {} took {} fish of his board and {} of them lived on", bomb,
+                                   b.onBoard.size(), b.onBoard.size() - b.died);
+            if (b.awardAfter - b.awardBefore != b.award)
+                return fmt::format("the blast of {} added {} award fish and his count went from {} to {}", bomb, b.award,
+                                   b.awardBefore, b.awardAfter);
+        }
+        return std::nullopt;
+    }
+    std::string blastText() const {
+        std::string each;
+        for (const auto& [mainId, b] : blasts_)
+            each += fmt::format(" ({}: {} fish named, {} on his board, {} died, {} virtual, multiple {}, award fish {} to {})",
+                                mainId, b.named, b.onBoard.size(), b.died, b.virtuals, b.total, b.awardBefore, b.awardAfter);
+        return fmt::format("bomb blasts settled {} of {}{}", blasts_.size(), localop::fishTableCounts().blastsSettled.size(),
+                           each);
+    }
+    // The settlement panel of each of his kills' shows counts its total up
+    // on its number, shows a special fish's title, and flies to his seat
+    // before it is put away.
+    struct PanelFace {
+        int32_t type = 0;
+        bool number = true, titled = false, flew = false;
+        int64_t counted = 0, prize = 0;  // the most its number read and its prize came to
+    };
+    std::map<int32_t, PanelFace> panelFaces_;  // by the fish's main id
+    void watchPanelFaces() {
+        for (const auto& [type, byMain] : QARV_FishAccountPanelManager::m_pDictPanels)
+            for (const auto& [mainId, ref] : byMain) {
+                QARV_FishAccountBasePanel* panel = ref.get();
+                if (!panel || panel->iState != 1 || dynamic_cast<QARV_BombCrabAccountPanel*>(panel) ||
+                    !dynamic_cast<QARV_BombFishAccountPanel*>(panel) ||
+                    std::find(netDead_.begin(), netDead_.end(), mainId) == netDead_.end())
+                    continue;
+                PanelFace& face = panelFaces_[mainId];
+                face.type = type;
+                face.prize = std::max(face.prize, panel->iCurrPrize);
+                if (engine::Label* num = panel->pTxtTotalWin.get()) {
+                    int64_t read = 0;
+                    for (const char c : num->text())
+                        if (c >= '0' && c <= '9') read = std::min<int64_t>(read * 10 + (c - '0'), int64_t(1) << 50);
+                    face.counted = std::max(face.counted, read);
+                } else {
+                    face.number = false;
+                }
+                if (engine::Image* title = panel->m_pImgTitle.get();
+                    title && title->sceneObject()->activeInHierarchy() && title->sprite())
+                    face.titled = true;
+                if (engine::SceneObject* root = panel->m_pGoRoot.get(); root && root->transform()->position().magnitude() > 1)
+                    face.flew = true;
+            }
+    }
+    std::optional<std::string> panelFaceFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, face] : panelFaces_) {
+            const std::string panel = fmt::format("the settlement panel of fish {} (type {})", mainId, face.type);
+            if (!face.number) return panel + " has no number to count its total up on";
+            if (face.counted != face.prize)
+                return fmt::format("{} counted its number up to {}, its prize came to {}", panel, face.counted, face.prize);
+            if (QARV_GameGlobalParam::IsSpecialFish(face.type) && !face.titled) return panel + " showed no title";
+            if (face.prize > 0 && !face.flew) return panel + " never flew to the killer's seat";
+        }
+        return std::nullopt;
+    }
+    std::string panelFaceText() const {
+        size_t counted = 0, special = 0, titled = 0, paid = 0, flew = 0;
+        for (const auto& [mainId, face] : panelFaces_) {
+            counted += face.number && face.counted == face.prize ? 1 : 0;
+            special += QARV_GameGlobalParam::IsSpecialFish(face.type) ? 1 : 0;
+            titled += QARV_GameGlobalParam::IsSpecialFish(face.type) && face.titled ? 1 : 0;
+            paid += face.prize > 0 ? 1 : 0;
+            flew += face.prize > 0 && face.flew ? 1 : 0;
+        }
+        return fmt::format("settlement panels of {} shows: {} counted up on their number, titles {} of {}, {} of {} flew to "
+                           "the seat",
+                           panelFaces_.size(), counted, titled, special, flew, paid);
     }
 };
 

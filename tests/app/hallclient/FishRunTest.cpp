@@ -1277,7 +1277,7 @@ PLANTED_RUNS(TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
          "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
          "together), the screen shook ",
-         " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
+         " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 1300), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          // His paused fire's touches may come between, as the seed has it.
@@ -2035,6 +2035,63 @@ PLANTED_RUNS(TheLargestTablesBombBlastShakesTheScreenOrTheStepFails) {
     };
     const std::vector<PlantedRun> cases = {
         {"no blast shake", noBlastShake, "FAILED: game 57: the blast of the all-screen bomb 200126 (type 29) shook nothing"},
+    };
+    return cases;
+}
+
+// "blast-settle TYPE N": his kill of a tour bomb of that type is followed by
+// its blast's settlement, a virtual fish paying N in it; "skip-blast-settle"
+// plants a table that loses it.
+TEST(FishRunTest, BlastSettleRulesAreReadAndADamagedOneIsNamed) {
+    testsupport::TempDir dir("fishrun_blast_rules");
+    const fs::path file = dir / "rules.txt";
+    std::ofstream(file) << "blast-settle 29 5\nblast-settle 1595 0\nskip-blast-settle\n";
+    std::string why;
+    auto rules = localop::readFishPayRules(file.string(), &why);
+    ASSERT_TRUE(rules) << why;
+    EXPECT_EQ(rules->blastSettles, (std::map<uint16_t, int32_t>{{29, 5}, {1595, 0}}));
+    EXPECT_TRUE(rules->skipBlastSettle);
+    std::ofstream(file, std::ios::trunc) << "kill-percent 40\n";
+    rules = localop::readFishPayRules(file.string(), &why);
+    ASSERT_TRUE(rules) << why;
+    EXPECT_TRUE(rules->blastSettles.empty());
+    EXPECT_FALSE(rules->skipBlastSettle);
+    for (const std::string bad : {"blast-settle 29", "blast-settle 0 5", "blast-settle 65536 5", "blast-settle 29 -1",
+                                  "blast-settle 29 1001", "blast-settle 29 5 5", "skip-blast-settle 1"}) {
+        std::ofstream(file, std::ios::trunc) << bad << "\n";
+        EXPECT_FALSE(localop::readFishPayRules(file.string(), &why)) << bad;
+        EXPECT_EQ(why, file.string() + " line 1: \"" + bad + "\" is not a pay rule");
+    }
+}
+
+// The all-screen bomb's blast is settled behind its kill: a table that loses
+// that settlement fails the step naming the bomb.
+PLANTED_RUNS(TheLargestTablesBombBlastIsSettledOrTheStepFails) {
+    const auto lostBlast = [](const fs::path& content) {
+        std::ofstream(content / "operator/fishtables/torvekby1_pay.txt", std::ios::app) << "skip-blast-settle\n";
+    };
+    std::vector<PlantedRun> cases = {
+        {"a blast settlement lost", lostBlast,
+         "FAILED: game 57: the table settled the blast of the all-screen bomb 200126 (type 29) (",
+         " fish of the board, multiple ", ") and the client never got it"},
+    };
+    return cases;
+}
+
+// A settlement panel of his kills' shows counts its total up on its number,
+// shows a special fish's title and flies to his seat: a panel that lost
+// its number fails the step naming the fish.
+PLANTED_RUNS(TheLargestTablesSettlementPanelsCountUpAndFlyOrTheStepFails) {
+    const auto noNumber = [](const fs::path& content) {
+        const fs::path tpl =
+            content / "bundles/torvekby1/game/fish_panel/qarv_score_win/qarv_fishscorepanel/qarv_fishscorepanel.tpl.json";
+        ASSERT_TRUE(replaceInFile(tpl, "{ \"name\": \"num\", \"components\": [ { \"type\": \"Label\", \"fontSize\": 40 } ] }",
+                                  "{ \"name\": \"num\" }"))
+            << tpl;
+    };
+    std::vector<PlantedRun> cases = {
+        {"a settlement panel without its number", noNumber, "FAILED: game 57: the settlement panel of fish ",
+         " has no number to count its total up on"},
     };
     return cases;
 }

@@ -541,10 +541,12 @@ void QARV_EffectManager::PointLaserBeam(int32_t clientSeat, engine::Vector3 worl
     if (QARV_LaserBeamEffect* b = beamAt(clientSeat)) b->PlayFishPosition(worldPos);
 }
 
-void QARV_EffectManager::PlayBombAnim(int32_t fishType, int32_t mainId, int64_t, const std::vector<int32_t>& wins,
-                                      const std::vector<int32_t>&, bool) {
+// A bomb's settlement is one more step of the fish's settlement panel.
+void QARV_EffectManager::PlayBombAnim(int32_t fishType, int32_t mainId, int64_t shotBet, const std::vector<int32_t>& wins,
+                                      const std::vector<int32_t>& params, bool showNumsUp) {
     logs()->Log("QARV_EffectManager.PlayBombAnim fishType:" + std::to_string(fishType) +
                 " mainId:" + std::to_string(mainId) + " wins:" + std::to_string(wins.size()));
+    QARV_FishAccountPanelManager::PlayBombAnim(fishType, mainId, shotBet, wins, params, showNumsUp);
 }
 
 void QARV_EffectManager::HandleFishDeadMusicNew(const std::vector<IQARV_TableFish*>& deadFish) {

@@ -924,3 +924,53 @@ TEST(FishTableStandInTest, ASplitShotIsChargedForItsChildrenAndPaysTheirNets) {
     }
     EXPECT_EQ(table.counts().weaponChanges, (std::map<uint16_t, size_t>{{0, 1}, {4, 1}}));
 }
+
+// His net's kill of a tour bomb of a blast type is followed by the blast's
+// settlement (68): the latest fish of the trace that lived on the board a
+// while, none the table killed already nor of a kind its pay rules name,
+// each paying the table's multiple, and a virtual fish (type 8888) whose
+// main id is the rest it pays; the blast adds one award fish. A fish it
+// took is dead for later nets. A table that loses the settlement still
+// counts it, but pays nothing for it.
+TEST(FishTableStandInTest, ABombsKillIsFollowedByItsBlastsSettlement) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost);
+        localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+        plan.firstLoginAt = 200;
+        plan.killPercent = 100;
+        plan.tour = {{2, 200126, 29, 5}};
+        plan.performs = {{29, 1}};
+        plan.smallScores = {{5, 30}};
+        plan.blastSettles = {{29, 5}};
+        plan.skipBlastSettle = lost;
+        SteppedTable t(plan);
+        ASSERT_NO_FATAL_FAILURE(t.seat());
+        t.between(5100);  // frame 202: the bomb comes
+        EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(29, 202, 5, 0, 200126));
+        EXPECT_EQ(t.kills(3, 4), 1u);  // fish 3 (made at 84) dies in a net first
+        ASSERT_TRUE(t.client.write(netReport(7, {localop::packedFish(200126, 0, 29)})));
+        t.between(t.clock);
+        EXPECT_EQ(t.client.until(67)[12], 5);  // the bomb's performance
+        EXPECT_EQ(readLe(t.client.until(6), 2, 2) >> 4, 1u);
+        // Made at 158, 121 (a small-score kind), 84 (dead), 47 and 10: fish 5, 2 and 1.
+        // Head: 68, seat 2 and four fish, total 11, bomb 200126 of type 29, bet 500, one award fish.
+        Bytes want = hexBytes("44 00 4200 0B000000 BE0D0300 1D00 0000 F401000000000000 0000 0000 01 00 0000");
+        const auto fish = [&want](uint64_t main, uint64_t type, uint64_t multiple) {
+            const uint64_t f = main << 46 | type << 18 | multiple;
+            for (int i = 0; i < 8; ++i) want.push_back(uint8_t(f >> (8 * i)));
+            want.insert(want.end(), 8, 0);
+        };
+        fish(5, 6, 2), fish(2, 3, 2), fish(1, 2, 2), fish(5, 8888, 0);
+        if (!lost) {
+            EXPECT_EQ(t.client.read(), want);
+        }
+        const auto n = t.table.counts();
+        EXPECT_EQ(n.blastsSettled,
+                  (std::map<uint32_t, FishTableStandIn::Counts::BlastSettled>{{200126, {3 * 2 + 5, 500, 3}}}));
+        const int64_t kills = 500 * 2 + 500 * 2;  // fish 3 and the bomb's one burst
+        EXPECT_EQ(n.coinsWon, kills + (lost ? 0 : 500 * 11));
+        EXPECT_EQ(t.kills(5, 6), 0u);  // the blast took it
+        EXPECT_EQ(t.kills(4, 5), 1u);  // the blast left it: it scores
+        EXPECT_EQ(t.table.counts().smallScores, 1u);
+    }
+}

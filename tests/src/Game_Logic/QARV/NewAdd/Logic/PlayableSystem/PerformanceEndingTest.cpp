@@ -643,4 +643,27 @@ TEST_F(Ending, AZeroPrizeHidesWithoutFlightAndDirectorsPauseTogether) {
     EXPECT_TRUE(Accounts::m_pTimeLinePlayables[161].empty());
 }
 
+// A bomb's blast settled by the table is a step of the bomb's crab panel,
+// through the effect manager: its pieces show, nothing is credited while
+// the bomb's own step is still to come; that step credits both once.
+TEST_F(Ending, ABlastSettlementIsAStepOfTheBombsPanelBeforeItsOwn) {
+    other->iMy = 0;
+    auto* crab = accountPanel<QARV_BombCrabAccountPanel>(29, 5);
+    Accounts::ShowBombPanel(29, 5);
+    mgr->PlayBombAnim(29, 5, 10, {2, 2, 5}, {9, 0, 1, 0, 1}, true);  // step 0 of 1 at server seat 1
+    EXPECT_EQ(crab->iCurrMultiple, 9);
+    EXPECT_EQ(crab->iCurrPrize, 90);
+    seconds(5);
+    EXPECT_EQ(other->iMy, 0);
+    EXPECT_EQ(crab->iState, 1);
+    Accounts::PlayFakeBombAnim(29, 5, 10, 40, 1, 1, 1, false, 0);
+    EXPECT_EQ(crab->iCurrMultiple, 49);
+    seconds(5);
+    EXPECT_EQ(other->iMy, 490);
+    EXPECT_EQ(crab->iState, 0);
+    mgr->PlayBombAnim(29, 5, 10, {1}, {1, 0, 1, 0, 1}, true);  // the panel is put away: a late blast shows nothing
+    seconds(5);
+    EXPECT_EQ(other->iMy, 490);
+}
+
 }  // namespace
