@@ -2372,6 +2372,7 @@ private:
         bool made = false, model = false, gunHidden = false, thrown = false, ended = false, gunBack = false;
         int32_t target = 0;  // the main id he threw it at
         int frames = 0;      // drawn frames since it was made
+        int backFrames = 0;  // drawn frames since it went, his plain gun not back
     };
     static constexpr int32_t kMineProp = localop::FishTableStandIn::kMineProp;
     static constexpr int32_t kNuclearProp = localop::FishTableStandIn::kNuclearProp;
@@ -2394,6 +2395,12 @@ private:
         unmadeFrames_ = granted > made ? unmadeFrames_ + 1 : 0;
         QARV_GunBase* spe = guns->m_arrSpeGun[size_t(seat)].get();
         auto* normal = dynamic_cast<QARV_GunBase*>(guns->Gun(seat));
+        // On the real clock his plain gun may show a frame after the special one went.
+        for (auto& [p, done] : specialGuns_)
+            if (done.ended && !done.gunBack) {
+                done.gunBack = normal && normal->CurGunStatus() == QARV_GunBase::kStatusShown;
+                ++done.backFrames;
+            }
         if (!spe) {
             if (standing_ == 0) return;
             SpecialGun& done = specialGuns_[standing_];
@@ -2448,6 +2455,7 @@ private:
         size_t ended = 0;
         for (const auto& [prop, g] : specialGuns_) {
             if (!g.ended && g.frames > kThrowPatience) return true;  // it failed: nothing more to wait for
+            if (g.ended && !g.gunBack && g.backFrames <= kThrowPatience) return false;
             ended += g.ended ? 1 : 0;
         }
         return standing_ == 0 && ended >= granted && table.blasts >= granted;
