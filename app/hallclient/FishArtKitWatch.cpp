@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Game_Logic/QARV/Global/Util/AnimatorEventBus.h"
 #include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
 #include "Game_Logic/QARV/Global/Util/Y8_ParticleSystemTool.h"
 #include "Game_Logic/QARV/Global/Util/Y8_TextAnimation.h"
@@ -43,6 +44,7 @@ void FishArtKitWatch::frame(engine::SceneObject* marker, double now) {
     if (engine::SceneObject* o = child(*marker, "glint")) watchGlint(*o);
     for (Delayed& d : delays_)
         if (engine::SceneObject* o = child(*marker, d.path)) watchDelayed(d, *o, now);
+    if (engine::SceneObject* o = child(*marker, "pulse")) watchPulse(*o);
     if (engine::SceneObject* o = child(*marker, "dust")) dustScale_ = o->transform()->localScale().x;
     if (engine::SceneObject *spin = child(*marker, "spin"), *anchor = child(*marker, "anchor"); spin && anchor) {
         const engine::Quaternion a = spin->transform()->localRotation(), b = anchor->transform()->localRotation();
@@ -104,6 +106,20 @@ void FishArtKitWatch::watchDelayed(Delayed& d, engine::SceneObject& object, doub
     d.active = active;
 }
 
+void FishArtKitWatch::watchPulse(engine::SceneObject& pulse) {
+    namespace util = Games_Logic::Main::Common::Util;
+    auto* bus = pulse.get<util::AnimatorEventBus>();
+    auto* relay = pulse.get<util::AnimationEvent>();
+    if (pulseHeard_ || !bus || !relay) return;
+    pulseHeard_ = true;
+    bus->OnStateEnter.add([p = pulse_](engine::StateAnimator&, const engine::AnimatorStateInfo&, int) { ++p->enters; });
+    bus->OnStateRepeat.add(
+        [p = pulse_](engine::StateAnimator&, const engine::AnimatorStateInfo&, int, int32_t) { ++p->repeats; });
+    bus->OnStateUpdate.add(
+        [p = pulse_](engine::StateAnimator&, const engine::AnimatorStateInfo&, int, int32_t) { ++p->updates; });
+    relay->AddEvent("pulse", [p = pulse_] { ++p->displays; });
+}
+
 void FishArtKitWatch::watchRing(engine::SceneObject& marker) {
     engine::SceneObject* ring = child(marker, "ring");
     engine::SceneObject* proxy = child(marker, "anchor/ring_temp");
@@ -148,6 +164,11 @@ std::optional<std::string> FishArtKitWatch::failure() const {
         if (d.delayed == 0 || d.early > 0)
             return fmt::format("the {} of his seat marker showed {} times after its delay of {} s and {} before it", d.path,
                                d.delayed, d.delay, d.early);
+    // Its state loops every 0.5 s, and its clip's event comes once a loop.
+    if (pulse_->enters == 0 || pulse_->repeats < 2 || pulse_->updates == 0 || pulse_->displays < 2)
+        return fmt::format("the pulse of his seat marker relayed {} state entries, {} repeats, {} updates and {} clip "
+                           "events (its looping state asks at least 1, 2, 1 and 2)",
+                           pulse_->enters, pulse_->repeats, pulse_->updates, pulse_->displays);
     const auto& screen = engine::Platform::current().screen;
     const float aspect = float(screen.width()) / float(std::max(screen.height(), 1));
     const float dust = std::min(1.0f, aspect / kDustDesignAspect);
@@ -184,9 +205,10 @@ std::string FishArtKitWatch::text() const {
     for (const Delayed& d : delays_) delays += fmt::format(" {} {}/{:.2f} s", d.path, d.delayed, d.longest);
     return fmt::format("art kit: {} glints, {} ended, the last at {} and {} with {} cues, shown after their delays{}, ring "
                        "on its proxy {} frames, number \"{}\", sparks {} states, {} of {} stops cleared, dust at {}, spin "
-                       "on its root {} frames",
+                       "on its root {} frames, pulse {} entries {} repeats {} clip events",
                        glints_.size(), ended, last.fastest, last.slowest, last.cues, delays, ring_.followed, counted_,
-                       sparkStates_.size(), sparksCleared_, sparksStopped_, dustScale_.value_or(0), spinFollowed_);
+                       sparkStates_.size(), sparksCleared_, sparksStopped_, dustScale_.value_or(0), spinFollowed_, pulse_->enters, pulse_->repeats,
+                       pulse_->displays);
 }
 
 }  // namespace road
