@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "Game_Logic/QARV/Global/Util/AnimatorEventBus.h"
+#include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
 #include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
 #include "Game_Logic/QARV/Global/Util/Y8_ParticleSystemTool.h"
 #include "Game_Logic/QARV/Global/Util/Y8_TextAnimation.h"
@@ -27,6 +28,8 @@ constexpr float kDustDesignAspect = 1600.0f / 720.0f;  // its scaler's design, w
 constexpr double kFrameSlack = 0.1;  // a drawn frame's lateness in seeing it, on a loaded machine
 constexpr size_t kGlintCues = 2;
 constexpr double kFromStart = 0.1;  // s into the sequence
+// A steered particle in its last 0.1 s is this close to its target.
+constexpr float kArrivalSeconds = 0.1f, kArrivalReach = 0.5f;
 constexpr const char* kCounted = "100";
 // Restart leaves the player playing; then the pause and the stop.
 const std::vector<int> kSparkStates = {1, 2, 0};
@@ -45,6 +48,7 @@ void FishArtKitWatch::frame(engine::SceneObject* marker, double now) {
     for (Delayed& d : delays_)
         if (engine::SceneObject* o = child(*marker, d.path)) watchDelayed(d, *o, now);
     if (engine::SceneObject* o = child(*marker, "pulse")) watchPulse(*o);
+    if (engine::SceneObject* o = child(*marker, "swarm")) watchSwarm(*o);
     if (engine::SceneObject* o = child(*marker, "dust")) dustScale_ = o->transform()->localScale().x;
     if (engine::SceneObject *spin = child(*marker, "spin"), *anchor = child(*marker, "anchor"); spin && anchor) {
         const engine::Quaternion a = spin->transform()->localRotation(), b = anchor->transform()->localRotation();
@@ -120,6 +124,16 @@ void FishArtKitWatch::watchPulse(engine::SceneObject& pulse) {
     relay->AddEvent("pulse", [p = pulse_] { ++p->displays; });
 }
 
+void FishArtKitWatch::watchSwarm(engine::SceneObject& swarm) {
+    auto* steer = swarm.get<TAKit::ParticleSystemFlyToTarget>();
+    auto* emitter = swarm.get<engine::ParticleEmitter>();
+    if (!steer || !emitter) return;
+    for (const engine::Particle& p : emitter->particles()) {
+        if (p.remainingLifetime <= 0 || p.remainingLifetime >= kArrivalSeconds) continue;
+        ++((p.position - steer->m_target).magnitude() < kArrivalReach ? swarmArrived_ : swarmAstray_);
+    }
+}
+
 void FishArtKitWatch::watchRing(engine::SceneObject& marker) {
     engine::SceneObject* ring = child(marker, "ring");
     engine::SceneObject* proxy = child(marker, "anchor/ring_temp");
@@ -169,6 +183,10 @@ std::optional<std::string> FishArtKitWatch::failure() const {
         return fmt::format("the pulse of his seat marker relayed {} state entries, {} repeats, {} updates and {} clip "
                            "events (its looping state asks at least 1, 2, 1 and 2)",
                            pulse_->enters, pulse_->repeats, pulse_->updates, pulse_->displays);
+    if (swarmArrived_ == 0 || swarmAstray_ > 0)
+        return fmt::format("the swarm of his seat marker brought {} particles to its target at the end of their life, "
+                           "and {} ended away from it",
+                           swarmArrived_, swarmAstray_);
     const auto& screen = engine::Platform::current().screen;
     const float aspect = float(screen.width()) / float(std::max(screen.height(), 1));
     const float dust = std::min(1.0f, aspect / kDustDesignAspect);
@@ -205,10 +223,10 @@ std::string FishArtKitWatch::text() const {
     for (const Delayed& d : delays_) delays += fmt::format(" {} {}/{:.2f} s", d.path, d.delayed, d.longest);
     return fmt::format("art kit: {} glints, {} ended, the last at {} and {} with {} cues, shown after their delays{}, ring "
                        "on its proxy {} frames, number \"{}\", sparks {} states, {} of {} stops cleared, dust at {}, spin "
-                       "on its root {} frames, pulse {} entries {} repeats {} clip events",
+                       "on its root {} frames, pulse {} entries {} repeats {} clip events, swarm {} arrived {} astray",
                        glints_.size(), ended, last.fastest, last.slowest, last.cues, delays, ring_.followed, counted_,
                        sparkStates_.size(), sparksCleared_, sparksStopped_, dustScale_.value_or(0), spinFollowed_, pulse_->enters, pulse_->repeats,
-                       pulse_->displays);
+                       pulse_->displays, swarmArrived_, swarmAstray_);
 }
 
 }  // namespace road

@@ -59,6 +59,7 @@ private:
     std::vector<Delayed> delays_ = {{"halo", 0.5}, {"beacon", 0.4}, {"flash", 0.3}, {"chain1", 0.2}, {"chain2", 0.3}};
     void watchDelayed(Delayed& d, engine::SceneObject& object, double now);
     void watchPulse(engine::SceneObject& pulse);
+    void watchSwarm(engine::SceneObject& swarm);
     // What its animator's state handler and its clip's events relayed: the
     // counts live in the subscribers, which the marker may outlive.
     struct Pulse {
@@ -66,6 +67,8 @@ private:
     };
     std::shared_ptr<Pulse> pulse_ = std::make_shared<Pulse>();
     bool pulseHeard_ = false;
+    // Particles seen in their last 0.1 s: at the swarm's target, and away from it.
+    int swarmArrived_ = 0, swarmAstray_ = 0;
     std::optional<float> dustScale_;   // the scaled particles' scale, as last seen
     int spinFollowed_ = 0, spinStrayed_ = 0;  // drawn frames on its root's rotation, off it
     struct Ring {

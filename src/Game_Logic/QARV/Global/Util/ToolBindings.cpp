@@ -18,6 +18,7 @@
 #include "Game_Logic/QARV/Global/Util/Y8_ParticleSystemTool.h"
 #include "Game_Logic/QARV/Global/Util/Y8_TextAnimation.h"
 #include "Game_Logic/QARV/Global/Util/Y8_TimeLineSpeedController.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
 
@@ -127,6 +128,22 @@ void bindEffectTools() {
         .field("m_maxParticleCount", &P::m_maxParticleCount, reg::serialized)
         .field("m_normalVelocityIntensity", &P::m_normalVelocityIntensity, reg::serialized)
         .field("m_normalVelocityThreshold", &P::m_normalVelocityThreshold, reg::serialized)
+        .field("m_target", &P::m_target, reg::serialized)
+        // The curve comes with the effect as its keys, [time, value] each.
+        .writeOnly("m_curveFinalVelocityIntensity",
+                   [](P& p, const engine::ValueArray& keys) {
+                       std::vector<engine::CurveKey> out;
+                       for (const engine::Value& k : keys) {
+                           const engine::ValueArray* pair = k.isArray() ? &k.asArray() : nullptr;
+                           if (!pair || pair->size() != 2 || !(*pair)[0].isNumber() || !(*pair)[1].isNumber()) {
+                               ENGINE_LOG_ERROR("ParticleSystemFlyToTarget: a curve key is [time, value]");
+                               continue;
+                           }
+                           out.push_back({float((*pair)[0].asDouble()), float((*pair)[1].asDouble()), 0, 0});
+                       }
+                       p.m_curveFinalVelocityIntensity = engine::Curve(std::move(out));
+                   },
+                   reg::serialized)
         .method("SetMoveEndCallBack", &P::SetMoveEndCallBack);
     engine::registerComponentType<P>("TAKit.ParticleSystemFlyToTarget");
     using R = Games_Logic::Common::Util::EffRotationFollow;
