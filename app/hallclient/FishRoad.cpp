@@ -92,6 +92,7 @@
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
 #include "FishTableDrive.h"
 #include "FishArtKitWatch.h"
+#include "Game_Logic/QARV/NewAdd/Framework/Service/ServiceLocator.h"
 #include "FishViewWatch.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -420,6 +421,7 @@ public:
         if (auto why = artKit_.failure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = blastFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFaceFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = servicesFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -2959,6 +2961,14 @@ private:
     ScreenShake shake_;
     FishViewWatch views_;
     FishArtKitWatch artKit_;
+    // The table's scene registers its game services while it loads: the
+    // story board is the one the game declares.
+    static std::optional<std::string> servicesFailure() {
+        const auto& locator = Framework::Service::ServiceLocator::Current;
+        if (!locator) return std::string("the table's scene made no service locator");
+        if (!locator->ContainsService("IStoryBoard")) return std::string("the table's scene registered no story board service");
+        return std::nullopt;
+    }
     // His gun's seat marker, which carries the art kit.
     static engine::SceneObject* ownSeatMarker() {
         if (QARV_GunContain* guns = QARV_GunContain::Current())

@@ -251,6 +251,7 @@ void QARV_TableLoading::FindCameras() {
     m_fishCamera = m_middleCamera;
     // The table's shots, guns and fish look through the container's.
     if (m_container) m_container->m_fishCamera = m_fishCamera;
+    Framework::Service::ServiceLocator::Initialize();
     RegisterService();
     m_uiCamera = cameraAt(QARV_GlobalData::NODE_UI_CAMERA);
     m_uiEffectCamera = cameraAt(QARV_GlobalData::NODE_UI_EFFECT_CAMERA);
