@@ -87,6 +87,9 @@ struct FishPayRules {
     std::optional<int32_t> fillFishAt;  // "fill-fish-at N": the frame since the login they come at; unset: the table's own
     // A planted fault, "fill-fish-lost N": the table counts its N-th fill fish as told and leaves its slot empty.
     int32_t fillFishLost = 0;
+    // A planted fault, "spectator-detail-lost MAIN": the table never tells
+    // the kill detail of that fish, which the seat beside him kills.
+    std::set<uint32_t> spectatorDetailLost;
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

@@ -160,6 +160,8 @@ struct FishTablePlan {
     bool unlockNamesOtherSeat = false;
     // A planted fault: the table counts the off-board kill of the seat beside him and never sends its settlement.
     bool skipOffBoardKill = false;
+    // A planted fault: the table never tells the kill details of these spectator kills.
+    std::set<uint32_t> spectatorDetailLost;
 
     // A table that only answers.
     static FishTablePlan quiet() {

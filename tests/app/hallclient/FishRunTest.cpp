@@ -2038,3 +2038,38 @@ PLANTED_RUNS(TheLargestTablesBombBlastShakesTheScreenOrTheStepFails) {
     };
     return cases;
 }
+
+// "spectator-detail-lost MAIN" (main ids to 2^32 - 1) names a kill of the
+// seat beside him whose detail the table never tells.
+TEST(FishRunTest, ASpectatorKillsLostDetailIsAPayRule) {
+    testsupport::TempDir dir("fishrun_detail_lost");
+    const fs::path file = dir / "rules.txt";
+    std::ofstream(file) << "spectator-detail-lost 200202\nspectator-detail-lost 4294967295\n";
+    std::string why;
+    const auto rules = localop::readFishPayRules(file.string(), &why);
+    ASSERT_TRUE(rules) << why;
+    EXPECT_EQ(rules->spectatorDetailLost, (std::set<uint32_t>{200202, 4294967295u}));
+    for (const std::string bad : {"spectator-detail-lost", "spectator-detail-lost 0", "spectator-detail-lost -1",
+                                  "spectator-detail-lost 4294967296", "spectator-detail-lost 1 2"}) {
+        std::ofstream(file, std::ios::trunc) << bad << "\n";
+        EXPECT_FALSE(localop::readFishPayRules(file.string(), &why)) << bad;
+        EXPECT_EQ(why, file.string() + " line 1: \"" + bad + "\" is not a pay rule");
+    }
+}
+
+// Later in the tour the seat beside him kills a hero boss whose death is a
+// timeline show of its own: he touches its skip, the show fades out, puts
+// its boards away and ends, and the seat's leave drops the dial the skip
+// left due. A table that never tells that kill's detail leaves the skip no
+// settlement to schedule, and the step fails naming the show.
+PLANTED_RUNS(TheLargestTablesTimelineShowOfAnotherSeatIsSkippedOrTheStepFails) {
+    const fs::path pay = "operator/fishtables/torvekby1_pay.txt";
+    return {
+        {"skipped", nullptr,
+         "another seat's timeline show of fish 200202 (type 174): skip offered, ended at his touch, 1 of 1 score boards "
+         "put away, faded out and back, its settlement dropped as its seat left"},
+        {"detail never told",
+         [=](const fs::path& content) { std::ofstream(content / pay, std::ios::app) << "spectator-detail-lost 200202\n"; },
+         "FAILED: game 57: the skip of the timeline show of fish 200202 (type 174) left its killer's seat no settlement"},
+    };
+}
