@@ -1031,13 +1031,15 @@ private:
     // rest on the table's multiplier, a score board that shows another
     // figure than the table paid.
     std::optional<std::string> showFailure() const {
+        const auto spectators = localop::fishTableCounts().spectatorPaid;
         for (const Performance& p : performances_) {
             const auto type = typeOf(p.mainId).value_or(0);
             if (p.released)
                 return fmt::format("the performance of fish {} (type {}) was released without its finish", p.mainId,
                                    type);
-            // A skipped show is cut short on purpose: its skip is checked on its own.
-            if (p.skipped) continue;
+            // A skipped show is cut short on purpose, and the details below are his own kills':
+            // the shows of the seat beside him are checked on their own.
+            if (p.skipped || spectators.count(uint32_t(p.mainId))) continue;
             if (!p.planned.empty() && p.visited != p.planned)
                 return fmt::format("the performance of fish {} (type {}) played the stretches {} of its jump order {}",
                                    p.mainId, type, fmt::join(p.visited, " "), fmt::join(p.planned, " "));

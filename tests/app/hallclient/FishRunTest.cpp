@@ -302,8 +302,8 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
-    // The second seat's three shots, the one that killed its perform fish, its laser's and its charge gun's.
-    EXPECT_EQ(countBefore(line, "shots of another seat"), 6) << line;
+    // The second seat's three shots, the two that killed its perform fish, its laser's and its charge gun's.
+    EXPECT_EQ(countBefore(line, "shots of another seat"), 7) << line;
     // The hall's login made the player the user the play server seats: the
     // gun at his seat is his own, and his lock is told to the table.
     std::smatch user;
@@ -1277,7 +1277,7 @@ PLANTED_RUNS(TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
          "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
          "together), the screen shook ",
-         " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
+         " frames at 6 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 200), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          // His paused fire's touches may come between, as the seed has it.
@@ -1375,7 +1375,7 @@ PLANTED_RUNS(TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoWrong)
         {"a group without members", noMembers,
          "FAILED: game 57: the group fish 200125 (type 40) carried 0 member fish"},
         {"no camera shake system", noCameraShake,
-         "FAILED: game 57: 5 coin bursts that shake the screen showed, and the fish cameras never moved"},
+         "FAILED: game 57: 6 coin bursts that shake the screen showed, and the fish cameras never moved"},
     };
     return cases;
 }
