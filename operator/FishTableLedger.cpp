@@ -135,6 +135,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int64_t frame = -1;
             ok = bool(fields >> frame) && frame >= 1 && frame <= 100000;
             if (ok) rules.fillFishAt = int32_t(frame);
+        } else if (first == "spectator-detail-lost") {
+            int64_t m = -1;
+            ok = bool(fields >> m) && m >= 1 && m <= 0xFFFFFFFF;
+            if (ok) rules.spectatorDetailLost.insert(uint32_t(m));
         } else if (first == "fill-fish") {
             int64_t t = -1, track = -1;
             ok = bool(fields >> t >> track) && t >= 1 && t <= 0xFFFF && track >= 0 && track <= 0xFFFF &&

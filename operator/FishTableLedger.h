@@ -93,6 +93,9 @@ struct FishPayRules {
     static constexpr int32_t kMaxVirtualWin = 1000;
     // A planted fault ("skip-blast-settle"): the table counts a blast's settlement as told and never sends it.
     bool skipBlastSettle = false;
+    // A planted fault, "spectator-detail-lost MAIN": the table never tells
+    // the kill detail of that fish, which the seat beside him kills.
+    std::set<uint32_t> spectatorDetailLost;
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

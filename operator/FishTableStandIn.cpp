@@ -683,7 +683,8 @@ void FishTableStandIn::spectatorKills(int32_t e, uint16_t at, PeerActions& out) 
         const int32_t bursts = std::max(kill.bursts, 1);
         const auto multiple = uint16_t(kKillMultiple * bursts);
         out.push_back(server_.tableMessage(seatShot(shotId, 0, kOtherBet, kOtherSeat)));
-        out.push_back(server_.tableMessage(performDetail(kOtherSeat, kill.mainId, 0, kOtherBet, bursts, kKillMultiple)));
+        if (!plan_.spectatorDetailLost.count(kill.mainId))
+            out.push_back(server_.tableMessage(performDetail(kOtherSeat, kill.mainId, 0, kOtherBet, bursts, kKillMultiple)));
         out.push_back(server_.tableMessage(shotNetMessage(
             6, shotId, kOtherSeat, kOtherBet, 1, {{packedFish(kill.mainId, 0, kill.type, multiple)}})));
         counts_.spectatorPaid[kill.mainId] = kOtherBet * multiple;
@@ -1119,6 +1120,11 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // Early in the tour, before any perform fish of his, the seat beside
         // him kills a nine-ring blade: its show is the player's to skip.
         plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
+        // Later it kills a hero boss as it comes in (before he could aim at
+        // it), whose show is a timeline of its own: he skips that one too,
+        // and the seat leaves before the skip's delayed dial is due.
+        plan.spectatorKills.push_back({290, 200202, 174, 5, 2, 2});
+        plan.spectatorDetailLost = rules->spectatorDetailLost;
         // Well after that show and his wheel, the seat beside him leaves.
         plan.otherSeatLeavesAt = 400;
         if (rules->leaveUser) plan.otherSeatLeaveUser = *rules->leaveUser;

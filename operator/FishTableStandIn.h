@@ -167,6 +167,8 @@ struct FishTablePlan {
     std::map<uint16_t, int32_t> blastSettles;
     // A planted fault: the table counts each blast settlement as told and never sends it.
     bool skipBlastSettle = false;
+    // A planted fault: the table never tells the kill details of these spectator kills.
+    std::set<uint32_t> spectatorDetailLost;
 
     // A table that only answers.
     static FishTablePlan quiet() {

@@ -76,6 +76,7 @@
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_DeathEffectFish.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_PerformFishBase.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFish.h"
+#include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Account/QARV_PerformFishSkipHelper.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/GamePanel/Fish/Base/QARV_TimeLinePerformFishNew.h"
 #include "Game_Logic/QARV/NewAdd/Main/Game/View/Panel/UIPanel/QARV_ZhuanpanPanel.h"
 #include "Game_Logic/QARV/Game/Effects/QARV_EffectManager.h"
@@ -320,7 +321,7 @@ public:
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
-                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty()) &&
+                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty() && timelineSkipOver()) &&
                             specialGunsSettled() && !otherCgPaying();
         // He stops firing once nothing is left that needs his shots, while
         // the shows play out: shots fired on through them bring nets and
@@ -422,6 +423,7 @@ public:
         if (auto why = blastFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFaceFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = servicesFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = timelineSkipFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -970,8 +972,9 @@ private:
         const std::string stillThere = attacking > 0 ? fmt::format(" ({} still attacking his gun)", attacking) : "";
         return fmt::format("tour kinds {} of {} seen, {} of {} died{}, {} performances started, {} finished, "
                            "{} of {} perform deaths performed, {}",
-                           seen, kinds.size(), died, kinds.size() - attacking, stillThere, performances_.size(),
-                           performances_.size() - performing(), performed, performers, showText());
+                           seen, kinds.size(), died, kinds.size() - attacking, stillThere,
+                           performances_.size() - skippedShows(), performances_.size() - performing() - skippedShows(),
+                           performed, performers, showText());
     }
 
     // Each death performance the game starts is followed until it ends; an
@@ -1064,11 +1067,15 @@ private:
     // rest on the table's multiplier, a score board that shows another
     // figure than the table paid.
     std::optional<std::string> showFailure() const {
+        const auto spectators = localop::fishTableCounts().spectatorPaid;
         for (const Performance& p : performances_) {
             const auto type = typeOf(p.mainId).value_or(0);
             if (p.released)
                 return fmt::format("the performance of fish {} (type {}) was released without its finish", p.mainId,
                                    type);
+            // A skipped show is cut short on purpose, and the details below are his own kills':
+            // the shows of the seat beside him are checked on their own.
+            if (p.skipped || spectators.count(uint32_t(p.mainId))) continue;
             if (!p.planned.empty() && p.visited != p.planned)
                 return fmt::format("the performance of fish {} (type {}) played the stretches {} of its jump order {}",
                                    p.mainId, type, fmt::join(p.visited, " "), fmt::join(p.planned, " "));
@@ -1110,6 +1117,7 @@ private:
         size_t released = 0, wheels = 0, rested = 0, orders = 0, ordersPlayed = 0, combos = 0, boards = 0;
         std::string jumps;
         for (const Performance& p : performances_) {
+            if (p.skipped) continue;
             orders += p.planned.empty() ? 0 : 1;
             ordersPlayed += !p.planned.empty() && p.visited == p.planned ? 1 : 0;
             if (!p.visited.empty()) jumps += fmt::format(" ({}: {})", p.mainId, fmt::join(p.visited, " "));
@@ -1156,14 +1164,15 @@ private:
         for (const Performance& p : performances_) {
             if (!p.settled) continue;
             const auto type = typeOf(p.mainId).value_or(0);
-            if (p.goldGroups > 0 && p.bursts == 0)
+            if (p.goldGroups > 0 && p.bursts == 0 && !p.skipped)
                 return fmt::format("the performance of fish {} (type {}) opened none of its gold bursts", p.mainId, type);
             if (p.explosions < p.bursts)
                 return fmt::format("the performance of fish {} (type {}) opened {} gold bursts and exploded {}", p.mainId,
                                    type, p.bursts, p.explosions);
             if (p.scoreBoard && !p.boardFlown && !p.skipped)
                 return fmt::format("the score board of fish {} (type {}) never flew to its killer's seat", p.mainId, type);
-            if (p.scoreBoard && !p.boardHidden)
+            // A skipped show hides its boards and may be given back the next frame, boards and all.
+            if (p.scoreBoard && !p.boardHidden && !(p.skipped && p.releasedAtAll && *p.releasedAtAll))
                 return fmt::format("the score board of fish {} (type {}) {} and was never put away", p.mainId, type,
                                    p.skipped ? "was skipped" : "flew to its killer's seat");
         }
@@ -1173,6 +1182,7 @@ private:
         size_t played = 0, settled = 0, boards = 0, flown = 0, hidden = 0;
         int32_t bursts = 0, explosions = 0;
         for (const Performance& p : performances_) {
+            if (p.skipped) continue;
             played += p.played ? 1 : 0;
             settled += p.played && p.settled ? 1 : 0;
             boards += p.scoreBoard ? 1 : 0;
@@ -2818,14 +2828,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text(), timelineSkipText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -2833,6 +2843,7 @@ private:
     // must end at once, and that seat's wheel then shows the table's pay.
     // True while the touch holds his pointer.
     bool watchSpectatorShow() {
+        if (watchTimelineSkip()) return true;
         engine::Input& input = engine::Platform::current().input;
         if (skip_.phase == SpectatorSkip::Phase::Down) {
             input.releaseMouse(0);
@@ -3754,6 +3765,171 @@ private:
         return fmt::format("settlement panels of {} shows: {} counted up on their number, titles {} of {}, {} of {} flew to "
                            "the seat",
                            panelFaces_.size(), counted, titled, special, flew, paid);
+    }
+
+    // The seat beside him kills a perform fish whose death is a timeline
+    // show of its own instance: the show offers him its skip, and he
+    // touches it, one frame down and the next up, as a finger does. The
+    // show must end under its fade, and its coins wait for the seat's
+    // delayed dial, which the seat's leave drops when it comes first.
+    struct TimelineSkip {
+        enum class Phase { Looking, Down, Touched } phase = Phase::Looking;
+        int32_t mainId = 0, type = 0;  // the fish the other seat killed; 0: none yet
+        engine::Ref<PlayableInstance> show;
+        engine::Ref<engine::SceneObject> overlay;  // its fade, once seen
+        bool showSeen = false, showOver = false, offered = false, skipped = false, ended = false;
+        bool faded = false, cleared = false;  // the fade covered the screen; it was gone again
+        int framesSinceTouch = 0;
+        int32_t clientSeat = -1;
+        std::set<int32_t> timersAtTouch;  // the seat's pending settlements before his touch
+        int32_t timer = -1;               // the one his skip scheduled
+        bool fired = false, dropped = false;
+        // At its release: its score boards, and how many of them were put away.
+        std::shared_ptr<std::pair<int, int>> boards = std::make_shared<std::pair<int, int>>(-1, 0);
+    };
+    static constexpr int kTimelineSkipPatience = 90;  // drawn frames
+    TimelineSkip timelineSkip_;
+
+    // The shows a skip cut short (and finished): the summaries count the shows played through.
+    size_t skippedShows() const {
+        return size_t(std::count_if(performances_.begin(), performances_.end(),
+                                    [](const Performance& p) { return p.skipped && p.finished; }));
+    }
+    static std::set<int32_t> skipSettlementsOf(int32_t clientSeat) {
+        const auto& all = QARV_PerformFishSkipHelper::s_skipSettlementDialTimerIdsByClientIndex;
+        const auto it = all.find(clientSeat);
+        return it == all.end() ? std::set<int32_t>{} : std::set<int32_t>(it->second.begin(), it->second.end());
+    }
+    // True while the touch holds his pointer, or the button he touches is up.
+    bool watchTimelineSkip() {
+        TimelineSkip& s = timelineSkip_;
+        engine::Input& input = engine::Platform::current().input;
+        if (s.phase == TimelineSkip::Phase::Down) {
+            input.releaseMouse(0);
+            s.phase = TimelineSkip::Phase::Touched;
+            return true;
+        }
+        const auto paid = localop::fishTableCounts().spectatorPaid;
+        if (s.mainId == 0) {
+            if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+                for (const auto& f : fish->m_lisFishs)
+                    if (f && paid.count(uint32_t(f->m_iMainID)) && dynamic_cast<QARV_TimeLinePerformFishNew*>(f.get())) {
+                        s.mainId = f->m_iMainID;
+                        s.type = f->m_iFishType;
+                    }
+            if (s.mainId == 0) return false;
+        }
+        if (!s.showSeen)
+            for (const Performance& p : performances_)
+                if (p.mainId == s.mainId && p.instance) {
+                    s.show = p.instance;
+                    s.showSeen = true;
+                    // Its object may go back the frame after the skip: its boards are read as it is released.
+                    PlayableInstance* show = p.instance.get();
+                    show->onReleaseCallback = [show = p.instance, boards = s.boards,
+                                               inner = std::move(show->onReleaseCallback)] {
+                        if (show) {
+                            *boards = {0, 0};
+                            for (auto* b : show->sceneObject()->getAllInChildren<PlayablePanelScoreBoard>(true)) {
+                                ++boards->first;
+                                boards->second += b->sceneObject()->activeSelf() ? 0 : 1;
+                            }
+                        }
+                        if (inner) inner();
+                    };
+                }
+        if (!s.showSeen) return false;
+        PlayableInstance* show = s.show.get();
+        s.showOver = s.showOver || !show || show->IsPlayFinish();
+        if (show) s.skipped = s.skipped || show->isSkipped;
+        if (show && show->mSkipFadeOverlayRoot) s.overlay = show->mSkipFadeOverlayRoot;
+        if (engine::SceneObject* overlay = s.overlay.get()) {
+            if (auto* image = overlay->getInChildren<engine::Image>(true); image && image->color().a > 0.99f) s.faded = true;
+        } else if (s.faded) {
+            s.cleared = true;
+        }
+        engine::SceneObject* root = show ? show->m_RuntimeSkipButtonRoot.get() : nullptr;
+        auto* button = root && root->activeInHierarchy() ? root->getInChildren<engine::Button>() : nullptr;
+        if (s.phase == TimelineSkip::Phase::Looking) {
+            if (!button) return false;
+            s.offered = true;
+            QARV_FishMainLogic* m = mainLogic();
+            s.clientSeat = m ? m->GetClientPos(localop::FishTableStandIn::kOtherSeat) : -1;
+            s.timersAtTouch = skipSettlementsOf(s.clientSeat);
+            const engine::Vector2 at =
+                engine::RectUtil::worldToScreenPoint(QARV_GlobalData::values.uiCamera.get(), button->transform()->position());
+            input.moveMouse(at.x, at.y);
+            input.pressMouse(0);
+            s.phase = TimelineSkip::Phase::Down;
+            return true;
+        }
+        if (s.framesSinceTouch <= kTimelineSkipPatience) {
+            ++s.framesSinceTouch;
+            s.ended = s.ended || (s.skipped && s.showOver);
+        }
+        const std::set<int32_t> pending = skipSettlementsOf(s.clientSeat);
+        if (s.timer < 0) {
+            for (const int32_t id : pending)
+                if (!s.timersAtTouch.count(id)) s.timer = id;
+        } else if (!s.fired && !s.dropped && !pending.count(s.timer)) {
+            // Gone from the seat's list: its dial came, or the seat's leave dropped it.
+            if (localop::fishTableCounts().seatsLeft.count(localop::FishTableStandIn::kOtherSeat))
+                s.dropped = true;
+            else
+                s.fired = true;
+        }
+        // The button stays his to touch until the show takes it away.
+        return button != nullptr && s.framesSinceTouch <= kTimelineSkipPatience;
+    }
+    // No such kill, a show that played through without offering its skip, or
+    // a skip whose show ended and whose settlement came or was dropped.
+    bool timelineSkipOver() const {
+        const TimelineSkip& s = timelineSkip_;
+        if (s.mainId == 0) return true;
+        if (!s.offered) return s.showOver;
+        if (s.phase != TimelineSkip::Phase::Touched) return false;
+        const bool patienceOut = s.framesSinceTouch > kTimelineSkipPatience;
+        if (!s.ended) return patienceOut;
+        if (s.timer < 0) return patienceOut;
+        return s.fired || s.dropped;
+    }
+    std::optional<std::string> timelineSkipFailure() const {
+        const TimelineSkip& s = timelineSkip_;
+        if (s.mainId == 0) return std::nullopt;
+        if (!s.offered)
+            return fmt::format("the timeline show of fish {} (type {}) another seat killed never offered its skip", s.mainId,
+                               s.type);
+        if (!s.ended)
+            return fmt::format("the skip of the timeline show of fish {} (type {}) was offered but never ended it", s.mainId,
+                               s.type);
+        if (s.timer < 0)
+            return fmt::format("the skip of the timeline show of fish {} (type {}) left its killer's seat no settlement",
+                               s.mainId, s.type);
+        if (s.boards->first > s.boards->second)
+            return fmt::format("the skip of the timeline show of fish {} (type {}) left {} of its {} score boards up",
+                               s.mainId, s.type, s.boards->first - s.boards->second, s.boards->first);
+        if (!s.faded || !s.cleared)
+            return fmt::format("the skip of the timeline show of fish {} (type {}) {}", s.mainId, s.type,
+                               s.faded ? "left its fade over the screen" : "ended it without its fade");
+        if (!s.fired && !s.dropped)
+            return fmt::format("the settlement of the skipped timeline show of fish {} (type {}) neither came nor was "
+                               "dropped",
+                               s.mainId, s.type);
+        return std::nullopt;
+    }
+    std::string timelineSkipText() const {
+        const TimelineSkip& s = timelineSkip_;
+        if (s.mainId == 0) return "no timeline show of another seat";
+        return fmt::format("another seat's timeline show of fish {} (type {}): {}, {}, {} of {} score boards put away, {}, "
+                           "its settlement {}",
+                           s.mainId, s.type, s.offered ? "skip offered" : "no skip offered",
+                           s.ended ? "ended at his touch" : "not ended at his touch", s.boards->second,
+                           std::max(s.boards->first, 0),
+                           s.faded ? (s.cleared ? "faded out and back" : "faded out, never back") : "no fade",
+                           s.timer < 0 ? "never scheduled"
+                           : s.fired   ? "dialled on its seat"
+                           : s.dropped ? "dropped as its seat left"
+                                       : "pending");
     }
 };
 

@@ -302,8 +302,8 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
-    // The second seat's three shots, the one that killed its perform fish, its laser's and its charge gun's.
-    EXPECT_EQ(countBefore(line, "shots of another seat"), 6) << line;
+    // The second seat's three shots, the two that killed its perform fish, its laser's and its charge gun's.
+    EXPECT_EQ(countBefore(line, "shots of another seat"), 7) << line;
     // The hall's login made the player the user the play server seats: the
     // gun at his seat is his own, and his lock is told to the table.
     std::smatch user;
@@ -1277,7 +1277,7 @@ PLANTED_RUNS(TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
          "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
          "together), the screen shook ",
-         " frames at 5 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 1300), 1 god-lamp fish "
+         " frames at 6 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 1300), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          // His paused fire's touches may come between, as the seed has it.
@@ -1375,7 +1375,7 @@ PLANTED_RUNS(TheLargestTablesGroupFishAndScreenShakeFailTheStepWhereTheyGoWrong)
         {"a group without members", noMembers,
          "FAILED: game 57: the group fish 200125 (type 40) carried 0 member fish"},
         {"no camera shake system", noCameraShake,
-         "FAILED: game 57: 5 coin bursts that shake the screen showed, and the fish cameras never moved"},
+         "FAILED: game 57: 6 coin bursts that shake the screen showed, and the fish cameras never moved"},
     };
     return cases;
 }
@@ -2064,6 +2064,24 @@ TEST(FishRunTest, BlastSettleRulesAreReadAndADamagedOneIsNamed) {
     }
 }
 
+// "spectator-detail-lost MAIN" (main ids to 2^32 - 1) names a kill of the
+// seat beside him whose detail the table never tells.
+TEST(FishRunTest, ASpectatorKillsLostDetailIsAPayRule) {
+    testsupport::TempDir dir("fishrun_detail_lost");
+    const fs::path file = dir / "rules.txt";
+    std::ofstream(file) << "spectator-detail-lost 200202\nspectator-detail-lost 4294967295\n";
+    std::string why;
+    const auto rules = localop::readFishPayRules(file.string(), &why);
+    ASSERT_TRUE(rules) << why;
+    EXPECT_EQ(rules->spectatorDetailLost, (std::set<uint32_t>{200202, 4294967295u}));
+    for (const std::string bad : {"spectator-detail-lost", "spectator-detail-lost 0", "spectator-detail-lost -1",
+                                  "spectator-detail-lost 4294967296", "spectator-detail-lost 1 2"}) {
+        std::ofstream(file, std::ios::trunc) << bad << "\n";
+        EXPECT_FALSE(localop::readFishPayRules(file.string(), &why)) << bad;
+        EXPECT_EQ(why, file.string() + " line 1: \"" + bad + "\" is not a pay rule");
+    }
+}
+
 // The all-screen bomb's blast is settled behind its kill: a table that loses
 // that settlement fails the step naming the bomb.
 PLANTED_RUNS(TheLargestTablesBombBlastIsSettledOrTheStepFails) {
@@ -2094,4 +2112,21 @@ PLANTED_RUNS(TheLargestTablesSettlementPanelsCountUpAndFlyOrTheStepFails) {
          " has no number to count its total up on"},
     };
     return cases;
+}
+
+// Later in the tour the seat beside him kills a hero boss whose death is a
+// timeline show of its own: he touches its skip, the show fades out, puts
+// its boards away and ends, and the seat's leave drops the dial the skip
+// left due. A table that never tells that kill's detail leaves the skip no
+// settlement to schedule, and the step fails naming the show.
+PLANTED_RUNS(TheLargestTablesTimelineShowOfAnotherSeatIsSkippedOrTheStepFails) {
+    const fs::path pay = "operator/fishtables/torvekby1_pay.txt";
+    return {
+        {"skipped", nullptr,
+         "another seat's timeline show of fish 200202 (type 174): skip offered, ended at his touch, 1 of 1 score boards "
+         "put away, faded out and back, its settlement dropped as its seat left"},
+        {"detail never told",
+         [=](const fs::path& content) { std::ofstream(content / pay, std::ios::app) << "spectator-detail-lost 200202\n"; },
+         "FAILED: game 57: the skip of the timeline show of fish 200202 (type 174) left its killer's seat no settlement"},
+    };
 }

@@ -974,3 +974,32 @@ TEST(FishTableStandInTest, ABombsKillIsFollowedByItsBlastsSettlement) {
         EXPECT_EQ(t.table.counts().smallScores, 1u);
     }
 }
+
+// A planted fault: the table never tells the kill detail of a spectator
+// kill it names; the seat's shot and net still come, and the seat leaves.
+TEST(FishTableStandInTest, ASpectatorKillWhoseDetailIsLostComesWithoutIt) {
+    auto trace = demoTrace();
+    ASSERT_TRUE(trace);
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.otherSeatShots = 1;
+    plan.otherSeatEvery = 5;
+    plan.otherSeatLeavesAt = 8;
+    plan.spectatorKills = {{6, 200202, 174, 5, 6, 2}};
+    plan.spectatorDetailLost = {200202};
+    FishTableStandIn table(*trace, plan);
+    TableClient client(table.server().port());
+    ASSERT_TRUE(client.ok());
+    ASSERT_TRUE(client.write(loginRequest(1001)));
+    ASSERT_EQ(client.read()[0], 2);
+    ASSERT_EQ(client.read(), FishTableStandIn::gameConfig());
+    // Frames 5 (19, 5), 6 (21), 12 (5, 6 and then the leave): no 67 between the shot and the net.
+    std::vector<uint8_t> types;
+    while (types.size() < 6) {
+        const Bytes b = client.read();
+        ASSERT_FALSE(b.empty()) << types.size();
+        types.push_back(b[0]);
+    }
+    EXPECT_EQ(types, (std::vector<uint8_t>{19, 5, 21, 5, 6, 10}));
+    EXPECT_EQ(table.counts().spectatorPaid,
+              (std::map<uint32_t, int64_t>{{200202, FishTableStandIn::kOtherBet * FishTableStandIn::kKillMultiple * 2}}));
+}
