@@ -2410,14 +2410,14 @@ private:
         // On the real clock his plain gun may show a frame after the special one went.
         for (auto& [p, done] : specialGuns_)
             if (done.ended && !done.gunBack) {
-                done.gunBack = normal && normal->CurGunStatus() == QARV_GunBase::kStatusShown;
+                done.gunBack = normal && gunShown(*normal);
                 ++done.backFrames;
             }
         if (!spe) {
             if (standing_ == 0) return;
             SpecialGun& done = specialGuns_[standing_];
             done.ended = true;
-            done.gunBack = normal && normal->CurGunStatus() == QARV_GunBase::kStatusShown;
+            done.gunBack = normal && gunShown(*normal);
             standing_ = 0;
             return;
         }
@@ -2457,6 +2457,10 @@ private:
             }
             return;
         }
+    }
+    // A gun back in sight is shown, or fired since (on the real clock it may fire before the road looks).
+    static bool gunShown(QARV_GunBase& gun) {
+        return gun.CurGunStatus() == QARV_GunBase::kStatusShown || gun.CurGunStatus() == QARV_GunBase::kStatusFired;
     }
     // Every prop the table granted made its special gun, was thrown and ended, its blast settled.
     bool specialGunsSettled() const {
