@@ -9,7 +9,6 @@
 // down to the screen's aspect.
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 

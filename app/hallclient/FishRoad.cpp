@@ -284,10 +284,7 @@ public:
             aimAtAFish();
             liftPausedFire();
         }
-        if (QARV_GunContain* guns = QARV_GunContain::Current())
-            for (int32_t seat = 0; seat < 4; ++seat)
-                if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
-                    ownGunSeat_ = gun->m_iServerPos;
+        if (QARV_GunBase* gun = ownGun()) ownGunSeat_ = gun->m_iServerPos;
         watchSpecialGuns();
         watchOtherLaser();
         watchPropDrops();
@@ -575,12 +572,10 @@ private:
         if (chase_.mainId != fish.m_iMainID) chase_ = {fish.m_iMainID, 0};
         if (++chase_.frames < kLockPatience) return;
         chase_.frames = 0;
-        if (QARV_GunContain* guns = QARV_GunContain::Current())
-            for (int32_t seat = 0; seat < 4; ++seat)
-                if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf)
-                    if (auto* locked = dynamic_cast<QARV_FishBase*>(gun->lockedFish());
-                        locked && locked->m_iFishType == fish.m_iFishType && locked->IsNormalStatus())
-                        return;
+        if (QARV_GunBase* gun = ownGun())
+            if (auto* locked = dynamic_cast<QARV_FishBase*>(gun->lockedFish());
+                locked && locked->m_iFishType == fish.m_iFishType && locked->IsNormalStatus())
+                return;
         QARV_LuaCall* bridge = QARV_LuaCall::_self.get();
         engine::lua::LuaHost* screen = bridge ? bridge->m_pLuaSvr : nullptr;
         if (!screen) return;
@@ -2984,12 +2979,17 @@ private:
         if (!locator->ContainsService("IStoryBoard")) return std::string("the table's scene registered no story board service");
         return std::nullopt;
     }
-    // His gun's seat marker, which carries the art kit.
-    static engine::SceneObject* ownSeatMarker() {
+    // His own gun, once he sits.
+    static QARV_GunBase* ownGun() {
         if (QARV_GunContain* guns = QARV_GunContain::Current())
             for (int32_t seat = 0; seat < 4; ++seat)
-                if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf) return gun->m_weizhiEff.get();
+                if (auto* gun = dynamic_cast<QARV_GunBase*>(guns->Gun(seat)); gun && gun->m_bSelf) return gun;
         return nullptr;
+    }
+    // His gun's seat marker, which carries the art kit.
+    static engine::SceneObject* ownSeatMarker() {
+        QARV_GunBase* gun = ownGun();
+        return gun ? gun->m_weizhiEff.get() : nullptr;
     }
     std::map<std::string, ScreenMask> masks_;
     std::map<int32_t, MaskedShow> maskedShows_;
