@@ -38,9 +38,8 @@ Bytes netResult(uint8_t type, uint8_t shotId, uint8_t seat, int64_t bet, const s
     const auto count = uint16_t(announced < 0 ? told : size_t(announced));
     LeRecord head(32);
     head.u8(0, type).u8(1, shotId).u16(2, uint16_t((count << 4) | (seat & 3))).u64(16, uint64_t(bet));
-    Bytes out = head.b;
-    out.insert(out.end(), body.begin(), body.end());
-    return out;
+    body.insert(body.begin(), head.b.begin(), head.b.end());
+    return body;
 }
 
 Bytes loginResult(const Login& login) {

@@ -81,16 +81,19 @@ void Slot_SingleRoller_Old::stopRoll(const engine::ValueArray& result) {
 
 void Slot_SingleRoller_Old::preCheckResult(const engine::ValueArray& result) {
     m_iTmpResultIndex = m_bSpdDown ? m_iSpdDownResultIndex : 0;
-    std::vector<engine::Value> datas;
-    for (int32_t i = iShowCount - 1; i >= 0; --i) {
-        if (static_cast<size_t>(i) < result.size()) {
-            datas.push_back(result[static_cast<size_t>(i)]);
+    // Sized up front: the shown grids from the top, then the extra random one.
+    const size_t shown = static_cast<size_t>(std::max(iShowCount, 0));
+    std::vector<engine::Value> datas(shown + 1);
+    for (size_t k = 0; k < shown; ++k) {
+        const size_t i = shown - 1 - k;
+        if (i < result.size()) {
+            datas[k] = result[i];
         } else {
             LogManager::getInst()->LogError("Slot_SingleRoller_Old.preCheckResult: no result " + std::to_string(i));
-            datas.push_back(engine::Value(static_cast<int64_t>(-1)));
+            datas[k] = engine::Value(static_cast<int64_t>(-1));
         }
     }
-    datas.push_back(slotold::ask<engine::Value>("Slot_SingleRoller_Old.onRandItemData", onRandItemData, engine::Value()));
+    datas[shown] = slotold::ask<engine::Value>("Slot_SingleRoller_Old.onRandItemData", onRandItemData, engine::Value());
     m_pResultDatas = engine::ValueArray(std::move(datas));
     m_iResultCount = iShowCount + 1;
 }

@@ -128,7 +128,7 @@ void RiZoda1_SingleRoller::fastStop(const IntArray& result, bool /*start*/) {
         Utilities::callLogged("RiZoda1_SingleRoller.onGridResultShow", onGridResultShow, this, n);
     m_iTmpResultIndex = m_iResultCount;
     engine::ValueArray boxed;
-    for (int32_t id : result) boxed.push_back(engine::Value(static_cast<int64_t>(id)));
+    for (int32_t id : result) boxed.vec().emplace_back(static_cast<int64_t>(id));
     if (!preCheckResult(boxed)) return;
     m_iTmpResultIndex = m_iResultCount;
     if (pItems.empty()) return;
