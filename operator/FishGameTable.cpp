@@ -564,8 +564,10 @@ std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, s
             ++tourKills_[k.type];
             if (auto drop = plan_.tourDrops.find(k.type); drop != plan_.tourDrops.end())
                 std::tie(k.dropProp, k.dropNum) = drop->second;
-        } else if (!drawnDead) {
+        } else if (!drawnDead && plainKills_ >= plan_.firstPlainKills) {
             continue;
+        } else {
+            ++plainKills_;
         }
         auto m = plan_.multiples.find(k.type);
         const int64_t won = bet * (m == plan_.multiples.end() ? plan_.otherMultiple : m->second) + plan_.payAdjust;
@@ -876,6 +878,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
             }
             // A fish the pay rules do not name pays nothing, as the game's own profiles have it.
             plan.killPercent = rules->killPercent;
+            plan.firstPlainKills = rules->firstPlainKills;
             plan.payAdjust = rules->payAdjust;
             plan.multiples = rules->multiples;
             plan.otherMultiple = 0;

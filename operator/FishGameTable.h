@@ -75,6 +75,7 @@ struct TablePlan {
     int32_t livingWindow = 240;
     uint64_t seed = 5;
     int killPercent = 40;
+    int32_t firstPlainKills = 0;  // until this many fish outside the tour died, a net kills each it names
     int64_t payAdjust = 0;  // coins each kill pays beside its multiple
     int failEvery = 7;  // every n-th shot is refused; 0 never
     int64_t startGold = 100000;
@@ -311,6 +312,7 @@ private:
     // a fish dies once, however many nets in flight name it.
     std::set<uint64_t> dead_;
     std::map<uint32_t, size_t> tourKills_;
+    int32_t plainKills_ = 0;  // the seats' kills of fish outside the tour
     Counts counts_;
     int32_t stageOpened_ = 0;  // the table frame the stage playing opened at
 

@@ -74,6 +74,8 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
         bool ok = false;
         if (first == "kill-percent") {
             ok = bool(fields >> rules.killPercent) && rules.killPercent >= 0 && rules.killPercent <= 100;
+        } else if (first == "first-plain-kills") {
+            ok = bool(fields >> rules.firstPlainKills) && rules.firstPlainKills >= 0 && rules.firstPlainKills <= 1000;
         } else if (first == "kill-detail-shift") {
             ok = bool(fields >> rules.killDetailShift) && rules.killDetailShift > -1000000 && rules.killDetailShift < 1000000;
         } else if (first == "pay-adjust") {

@@ -50,6 +50,8 @@ struct FishPropDrop {
 };
 struct FishPayRules {
     int killPercent = 40;
+    // "first-plain-kills N": until N fish outside the tour died, every one a net names dies.
+    int32_t firstPlainKills = 0;
     int64_t payAdjust = 0;
     int32_t killDetailShift = 0;
     std::map<uint32_t, int32_t> multiples;

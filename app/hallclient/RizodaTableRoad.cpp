@@ -27,6 +27,7 @@
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_CoinDrop.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Speaker.h"
+#include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_BackGroundContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_GameFishData.h"
@@ -208,7 +209,7 @@ protected:
                            "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
                            "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}, speech: {}, "
-                           "god lamp: {}, arrival banners: {} shown, {} gone",
+                           "god lamp: {}, arrival banners: {} shown, {} gone, {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -219,7 +220,7 @@ protected:
                            coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
                            selfBet().second, guideTold(), frozenText(), drops_.text(), speechText(), portalText(),
-                           banners_.shown, banners_.gone);
+                           banners_.shown, banners_.gone, plainText());
     }
     // The board is watched every frame, touched or not; the player plays on
     // while his props fly to the seat.
@@ -228,8 +229,9 @@ protected:
         noteSpeech();
         notePortal();
         noteBanners();
-        // The player waits for a god lamp's fish to come out of its portal.
-        return drops_.inFlight() || lampInPortal();
+        // The player waits for a god lamp's fish to come out of its portal,
+        // and for a plain fish of his to die and its coins to reach the seat.
+        return drops_.inFlight() || lampInPortal() || plainCoinsPending();
     }
     // A big fish the seat killed burst its coins; a special fish played its
     // round; a stone boss was announced, told its leaving time, fired at the
@@ -269,7 +271,8 @@ protected:
         if (fired == 0) return "the stone boss died, but it never fired at the gun (by_gameui.bossShots is 0)";
         if (const int64_t hits = int64_t(tableGunHits()); hits < fired)
             return fmt::format("the stone boss fired {} bullets at the gun, but the table heard of {} hits", fired, hits);
-        return volleyFailure();
+        if (const auto failure = volleyFailure()) return failure;
+        return plainFailure(deaths);
     }
     size_t comparedAtLeast() const override { return kComparedAtLeast; }
     const char* loadingUnit() const override { return "%"; }
@@ -283,6 +286,7 @@ protected:
     }
     void holdFire() override { dropLock<RiZoda1_GunContain>(contain()); }
     void lockOnto(const std::set<int32_t>& types) override {
+        if (lockOntoPlain()) return;
         keepLockOn<RiZoda1_GunContain>(contain(), 0, types);
     }
     std::optional<int64_t> seatGold() const override {
@@ -694,11 +698,64 @@ private:
         if (auto ok = guideOk()) return ok;
         RiZoda1_GameContain* c = contain();
         RiZoda1_FishBase* fish =
-            c && c->m_fishContain ? touchTarget(c->m_fishContain->Fishs(), c->m_fishContain->FindNewLockFish())
+            c && c->m_fishContain ? touchTarget(c->m_fishContain->Fishs(), huntsPlainFish()
+                                                                              ? plainFish(c)
+                                                                              : c->m_fishContain->FindNewLockFish())
                                   : nullptr;
         if (!fish || !fish->m_pFishBodyInfo || !c->m_fishCamera) return std::nullopt;
         const engine::Vector3 p = c->m_fishCamera->worldToScreenPoint(fish->m_pFishBodyInfo->transform()->position());
         return std::pair<float, float>{p.x, p.y};
+    }
+
+    // A plain fish on the screen; the lock's choice when none is.
+    static RiZoda1_FishBase* plainFish(RiZoda1_GameContain* c) {
+        const engine::Camera* camera = c->m_bgContain ? c->m_bgContain->threeCamera.get() : nullptr;
+        for (RiZoda1_FishBase* f : c->m_fishContain->Fishs())
+            if (f && f->IsNormalStatus() && f->m_pFishBodyInfo && RiZoda1_CoinDrop::FliesCoins(f->m_iFishType, f->m_iGold) &&
+                RiZoda1_FishContain::IsFishVisible(camera, f->m_pFishBodyInfo.get()))
+                return f;
+        return c->m_fishContain->FindNewLockFish();
+    }
+    // A gun that holds a lock fires at its fish, wherever he touches: while
+    // he hunts a plain fish and no tour fish swims, he lets the lock go.
+    bool lockOntoPlain() {
+        RiZoda1_GameContain* c = contain();
+        if (!c || !c->m_fishContain || !huntsPlainFish() ||
+            touchTarget(c->m_fishContain->Fishs(), static_cast<RiZoda1_FishBase*>(nullptr)))
+            return false;
+        auto* guns = dynamic_cast<RiZoda1_GunContain*>(c->m_gunContain.get());
+        RiZoda1_GunBase* gun = guns ? guns->OwnGun() : nullptr;
+        RiZoda1_FishBase* plain = plainFish(c);
+        if (!gun || !plain || !RiZoda1_CoinDrop::FliesCoins(plain->m_iFishType, plain->m_iGold)) return false;
+        if (gun->HasLockedFish()) gun->ClearLockedFish(-1);
+        return true;
+    }
+    // Once he raised his bet, the player shoots a plain fish between the
+    // tour's fish, until one died.
+    static bool huntsPlainFish() { return coinsShown().plainDrops == 0 && scriptCount("by_gameui.unlockAsks") > 0; }
+    // He plays on until a plain fish died and its coins flew to the seat.
+    static bool plainCoinsPending() {
+        const RiZoda1_CoinDrop::Shown shown = coinsShown();
+        return shown.plainDrops == 0 || shown.coinsLanded < shown.coinsFlown;
+    }
+    static std::optional<std::string> plainFailure(const std::map<int32_t, int64_t>& deaths) {
+        int64_t plain = 0;
+        for (const auto& [type, n] : deaths)
+            plain += RiZoda1_CoinDrop::FliesCoins(type, RiZoda1_FishProfiles::GetFishGoldNum(type)) ? n : 0;
+        const RiZoda1_CoinDrop::Shown shown = coinsShown();
+        if (plain == 0) return "no plain fish of the seat died, so no coins flew";
+        if (shown.plainDrops < plain)
+            return fmt::format("{} plain fish of the seat died, but the coin drop flew coins for {}", plain, shown.plainDrops);
+        if (shown.coinsFlown == 0) return fmt::format("{} plain fish died, but no coin showed flying to the seat", plain);
+        if (shown.coinsLanded < shown.coinsFlown)
+            return fmt::format("{} of {} coins flown never reached the seat", shown.coinsFlown - shown.coinsLanded,
+                               shown.coinsFlown);
+        return std::nullopt;
+    }
+    static std::string plainText() {
+        const RiZoda1_CoinDrop::Shown shown = coinsShown();
+        return fmt::format("plain coins: {} fish, {} of {} coins landed", shown.plainDrops, shown.coinsLanded,
+                           shown.coinsFlown);
     }
 
     // A first visit's guide: its cannon and fire tips close at a touch of

@@ -717,7 +717,9 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
           {"bundles/rizoda1/game/effect/coin", "big fish died, but the coin drop showed no burst of coins"},
           {"bundles/rizoda1/atlas/fishwin_type_atlas", "the boss stage's win went 1 times to the prize dial, but the "
                                                        "coin drop showed no fish dial"},
-          {"bundles/rizoda1/ame/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"}}},
+          {"bundles/rizoda1/ame/bg/prefab/eff_bg_bingdong", "the table froze fish, but the frozen sea never showed"},
+          // A plain fish's coins fly to the seat one by one: without their coin there is nothing to see.
+          {"bundles/rizoda1/game/gold", " plain fish died, but no coin showed flying to the seat"}}},
     };
     for (const Game& g : games) {
         std::vector<std::unique_ptr<testsupport::TempDir>> contents;
@@ -764,6 +766,12 @@ TEST(FishRunTest, TheSmallerTablesDeathsShowTheirCoinsAndDials) {
                     EXPECT_TRUE(std::regex_search(line, std::regex("violence: [1-9][0-9]* told, [1-9][0-9]* giant "
                                                                    "attackers turned violent, [1-9][0-9]* calmed "
                                                                    "again")))
+                        << line;
+                }
+                // The second table's plain fish flies its coins, and every one reaches the seat.
+                if (std::string(g.id) == "56") {
+                    EXPECT_TRUE(std::regex_search(line, std::regex("plain coins: [1-9][0-9]* fish, ([1-9][0-9]*) of \\1 "
+                                                                   "coins landed")))
                         << line;
                 }
                 std::smatch m;
@@ -1031,12 +1039,13 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
          "20 150009 27 1\n26 150010 29 2\n30 150011 42 1\n",
          {"FAILED: game 550: the tour's kinds that did not die: ",
           "By_Octopus (the table killed none of their fish) (operator fault tour-spared)"}},
-        // The boss stage's stone boss the table spares.
+        // The boss stage's stone boss the table spares (a spirit it summoned
+        // may swim off behind it alive too).
         {"56", "second fishing table",
          "12 150016 298 102\n16 150013 293 101\n22 150014 294 101\n26 150015 295 102\n184 150020 124 101 spared\n"
          "190 150021 9 103\n192 150022 10 102\n",
-         {"FAILED: game 56: the tour's kinds that did not die: ",
-          "RiZoda1_StoneBossFish (the table killed none of their fish) (operator fault tour-spared)"}},
+         {"FAILED: game 56: the tour's kinds that did not die: ", "RiZoda1_StoneBossFish",
+          " (the table killed none of their fish) (operator fault tour-spared)"}},
     };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
@@ -1157,10 +1166,10 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
     };
     const Case cases[] = {
         // The unlock button that counts its ask but never sends it; a round fish
-        // paid at the seat's bet of now, raised by the unlock since its net was shot.
+        // paid at another bet than its net's (one step above it).
         {"unlock", "  self:UnlockBet()\n", "",
          {"second fishing table: FAILED: game 56: the game asked 1 bet unlocks, but the table granted none ("}},
-        {"round bet", "* netBet(self)", "* self.curBetValue",
+        {"round bet", "* netBet(self)", "* (netBet(self) + 1)",
          {"second fishing table: FAILED: game 56: the seat's gold ", " is not the operator's "}},
         // A guide script that takes the tips over and tells none.
         {"guide", "return false", "return true",
@@ -1864,7 +1873,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
     const Case cases[] = {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
          "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n"
-         "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\nleave-user 9999\nrefuse-weapon 4\nrefuse-weapon 0\n",
+         "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\nleave-user 9999\nrefuse-weapon 4\nrefuse-weapon 0\n"
+         "first-plain-kills 2\n",
          ""},
         {"refuse-weapon 65536\n", "line 1: \"refuse-weapon 65536\" is not a pay rule"},
         {"refuse-weapon\n", "line 1: \"refuse-weapon\" is not a pay rule"},
@@ -1893,6 +1903,8 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"small-score -3 30\n", "line 1: \"small-score -3 30\" is not a pay rule"},
         {"leave-user 0\n", "line 1: \"leave-user 0\" is not a pay rule"},
         {"leave-user 2147483648\n", "line 1: \"leave-user 2147483648\" is not a pay rule"},
+        {"first-plain-kills -1\n", "line 1: \"first-plain-kills -1\" is not a pay rule"},
+        {"first-plain-kills\n", "line 1: \"first-plain-kills\" is not a pay rule"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / "rules.txt";
@@ -1914,6 +1926,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->lampFish, (std::pair<uint16_t, uint16_t>{14, 3}));
             EXPECT_EQ(rules->smallScores, (std::map<uint32_t, int32_t>{{3, 30}, {5, 100}}));
             EXPECT_EQ(rules->leaveUser, 9999);
+            EXPECT_EQ(rules->firstPlainKills, 2);
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

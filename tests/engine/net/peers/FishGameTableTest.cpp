@@ -333,6 +333,33 @@ TEST(FishGameTableTest, KillsFollowTheSeed) {
     EXPECT_LE(first.size(), 32u + 8 * 4);
 }
 
+// Until its first plain kills are in, a table kills every fish a net names,
+// whatever its draw; then the draw decides again (here: none dies).
+TEST(FishGameTableTest, UntilItsFirstPlainKillsAreInEveryNamedFishDies) {
+    TablePlan plan;
+    plan.killPercent = 0;
+    plan.firstPlainKills = 2;
+    FishGameTable table(byTableWire(), byStage(), plan);
+    TableClient client(table.port());
+    client.send(loginRequest());
+    client.read();
+    // Three fish each: the count in the head's high bits, as in the seed's net.
+    auto netOf = [](uint32_t from, uint32_t to) {
+        Bytes net = golden(32, {{0, "06 01 3400"}});
+        for (uint32_t main = from; main <= to; ++main)
+            for (int i = 0; i < 4; ++i) net.push_back(uint8_t((main << 14) >> (8 * i)));
+        return net;
+    };
+    // Three fish named, the first two die: one 32-bit word each after the head.
+    client.send(netOf(1, 3));
+    const Bytes first = client.read();
+    ASSERT_EQ(first.size(), 32u + 2 * 4);
+    EXPECT_EQ(Bytes(first.begin() + 32, first.end()), hexBytes("00400000 00800000"));
+    client.send(netOf(3, 5));
+    EXPECT_EQ(client.read().size(), 32u);
+    EXPECT_EQ(table.counts().kills, 2u);
+}
+
 TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesAndGunHitsSilently) {
     FishGameTable table(byTableWire(), byStage());
     table.fixFrame(0);

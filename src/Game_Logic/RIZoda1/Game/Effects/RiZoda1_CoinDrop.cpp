@@ -141,6 +141,13 @@ bool RiZoda1_CoinDrop::IsBigDrop(int32_t fishType, int32_t multiple) {
     return multiple >= 61;
 }
 
+bool RiZoda1_CoinDrop::FliesCoins(int32_t fishType, int32_t multiple) {
+    if (fishType >= 8 && fishType <= 11) return false;
+    const auto& kinds = RiZoda1_FishConfig::dictNewBonusFish;
+    if (const auto kind = kinds.find(fishType); kind != kinds.end() && kind->second != 0) return false;
+    return !IsBigDrop(fishType, multiple);
+}
+
 void RiZoda1_CoinDrop::ShowDropCoin(const RiZoda1_FishDeadInfo& deadInfo) {
     const RiZoda1_FishBase* fish = deadInfo.fish;
     if (!fish) {
@@ -174,6 +181,7 @@ void RiZoda1_CoinDrop::ShowDropCoin(const RiZoda1_FishDeadInfo& deadInfo) {
     if (!node) return;
     node->flyMy += deadInfo.userGet;
     const engine::Vector3 origin = ToGoldLocal(deadInfo.deadPos);
+    if (Seats::IsSelfSeat(deadInfo.userPos)) ++shown.plainDrops;
     FlyCoins(deadInfo.userPos, origin, GetGoldNum(fish->m_iGold), deadInfo.userGet);
     ShowNum(deadInfo.userGet, deadInfo.userPos, origin);
 }
@@ -223,6 +231,7 @@ void RiZoda1_CoinDrop::FlyCoins(int32_t serverPos, engine::Vector3 origin, int32
             go->transform()->setLocalPosition(
                 origin + engine::Vector3{first + 50.0f * static_cast<float>(i % 5), 30.0f - 60.0f * static_cast<float>(i / 5), 0});
             go->setActive(false);
+            ++shown.coinsFlown;
         }
         auto seq = engine::Tweens::sequence();
         seq->appendInterval(g->delay);
@@ -246,6 +255,7 @@ void RiZoda1_CoinDrop::FlyCoins(int32_t serverPos, engine::Vector3 origin, int32
 void RiZoda1_CoinDrop::OnGoldMoveComplete(FlyGold* gold) {
     removeFrom(m_dicGoldBusy[gold->goldType], gold);
     m_dicGoldFree[gold->goldType].push_back(gold);
+    if (gold->objGold) ++shown.coinsLanded;
     setActive(gold->objGold.get(), false);
     Seats::PlaySound(kGoldSound);
     RiZoda1_PlayerNode* node = Seats::Player(gold->pos);

@@ -90,6 +90,8 @@ public:
     // dials, extra-win tips and bonus-fish dials played, coin bursts started.
     struct Shown {
         int32_t fishDials = 0, extraWinTips = 0, bonusDials = 0, bursts = 0;
+        // The own seat's plain fish whose coins flew; the coins shown flying and those that reached their seat.
+        int32_t plainDrops = 0, coinsFlown = 0, coinsLanded = 0;
     } shown;
     std::vector<Dial*> listDialFree;
     std::map<int32_t, std::vector<SpecialFishExtraWinTips*>> m_dicSpecialFishExtraWinTips;
@@ -106,6 +108,8 @@ public:
     // A death whose coins come as one burst: the special kinds 8 to 11, a
     // bonus kind that pays as a big fish, any other fish of multiple 61 and more.
     static bool IsBigDrop(int32_t fishType, int32_t multiple);
+    // A plain fish: its death flies coins to the seat (no burst, dial, round or box).
+    static bool FliesCoins(int32_t fishType, int32_t multiple);
     void ShowDropCoin(const RiZoda1_FishDeadInfo& deadInfo);
     void ShowNormalDropCoin(int64_t amount, int32_t serverPos, engine::Vector3 startPos);
     void ShowBigDrop(const RiZoda1_FishDeadInfo& deadInfo);
