@@ -388,7 +388,6 @@ public:
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = smallNoticeFailure()) return fmt::format("{} ({})", *why, detail());
-        if (auto why = bombShareFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = smallScoreFailure()) return fmt::format("{} ({})", *why, detail());
@@ -428,6 +427,8 @@ public:
         if (auto why = panelFaceFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = servicesFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = timelineSkipFailure()) return fmt::format("{} ({})", *why, detail());
+        // A bomb whose show went wrong never split its step: the show is named first.
+        if (auto why = bombShareFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
