@@ -119,6 +119,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             int64_t t = -1, track = -1;
             ok = bool(fields >> t >> track) && t >= 1 && t <= 0xFFFF && track >= 0 && track <= 0xFFFF;
             if (ok) rules.lampFish = std::pair{uint16_t(t), uint16_t(track)};
+        } else if (first == "burst-multiple") {
+            int64_t t = -1, m = 0;
+            ok = bool(fields >> t >> m) && t >= 0 && t <= 0x3FFFF && m >= 1 && m <= FishPayRules::kMaxBurstMultiple;
+            if (ok) rules.burstMultiples[uint32_t(t)] = int32_t(m);
         } else if (first == "perform-multiplier") {
             int64_t t = -1, m = 0;
             ok = bool(fields >> t >> m) && t >= 0 && t <= 0x3FFFF && m >= 1 && m <= FishPayRules::kMaxMultiplier;

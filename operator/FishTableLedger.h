@@ -43,6 +43,8 @@ std::optional<FishLedger> fishLedger(int32_t gameId);
 // that track for the seat that asked.
 // "prop-drop TYPE PROP COUNT [PROP COUNT]": a kill of that type drops these
 // props (one or two) to the seat whose net killed it.
+// "burst-multiple TYPE M": each gold burst of a perform kind pays M times
+// the bet (unlisted: the table's kill multiple).
 struct FishPropDrop {
     uint16_t prop1 = 0, prop2 = 0;
     uint8_t num1 = 0, num2 = 0;  // 0: no second drop
@@ -98,6 +100,8 @@ struct FishPayRules {
     // A planted fault, "spectator-detail-lost MAIN": the table never tells
     // the kill detail of that fish, which the seat beside him kills.
     std::set<uint32_t> spectatorDetailLost;
+    std::map<uint32_t, int32_t> burstMultiples;  // fish type to what each of its bursts pays
+    static constexpr int32_t kMaxBurstMultiple = 100;
 };
 // None (with why, naming the file and line) for a file missing or damaged.
 std::optional<FishPayRules> readFishPayRules(const std::string& path, std::string* why);

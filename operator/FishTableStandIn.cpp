@@ -213,11 +213,14 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
                 continue;
             }
             const auto listed = performed > 0 ? plan_.multiples.end() : plan_.multiples.find(type);
-            const int64_t base = listed != plan_.multiples.end() ? listed->second : kKillMultiple;
+            const int64_t base =
+                listed != plan_.multiples.end() ? listed->second : performed > 0 ? burstMultiple(type) : kKillMultiple;
             // The settlement's fish carries its multiple in 16 bits.
             const int64_t multiple = std::min<int64_t>(base * std::max(performed, 1) * multiplier, 0xFFFF);
             if (listed != plan_.multiples.end()) counts_.listedPays[type].insert(bet * multiple);
             dead.push_back({(fish & ~uint64_t(0x3FFFF)) | uint64_t(multiple)});
+            if (performed > 0 && plan_.burstMultiples.count(type))
+                counts_.burstMultipleKills[uint32_t(fish >> 46)] = int32_t(multiple);
             dropProps(type, dead.back());
             killedAt_[who] = done_;
             bursts.push_back(performed);
@@ -232,7 +235,8 @@ FishTableStandIn::FishTableStandIn(FishSpawnTrace trace, FishTablePlan plan, uin
             const uint32_t mainId = uint32_t(int64_t(dead[i].fish >> 46) + plan_.killDetailShift);
             const auto subId = uint8_t((dead[i].fish >> 36) & 0x3FF);
             out.push_back(server_.tableMessage(
-                bursts[i] > 0 ? performDetail(kSeat, mainId, subId, bet, bursts[i], kKillMultiple, multipliers[i])
+                bursts[i] > 0 ? performDetail(kSeat, mainId, subId, bet, bursts[i],
+                                              burstMultiple(uint32_t((dead[i].fish >> 18) & 0x3FFFF)), multipliers[i])
                               : killDetail(kSeat, mainId, subId, bet, bet * int64_t(dead[i].fish & 0xFFFF))));
             ++counts_.killDetails;
         }
@@ -1103,6 +1107,7 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.multiples = rules->multiples;
         plan.performs = rules->performs;
         plan.performMultipliers = rules->performMultipliers;
+        plan.burstMultiples = rules->burstMultiples;
         plan.smallScores = rules->smallScores;
         if (rules->freezeFrames) plan.freezeFrames = *rules->freezeFrames;
         for (const int32_t weapon : rules->refusedWeapons) plan.refusedWeapons.insert(uint16_t(weapon));

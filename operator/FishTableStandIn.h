@@ -94,6 +94,8 @@ struct FishTablePlan {
     std::map<uint32_t, int32_t> performs;
     // The multiplier a perform kind's bursts are paid with (none: 1).
     std::map<uint32_t, int32_t> performMultipliers;
+    // What each burst of a perform kind pays (none: kKillMultiple).
+    std::map<uint32_t, int32_t> burstMultiples;
     // A stage fish of these types the table's chance kills pays a small
     // score instead (this multiple of the bet, in the settlement) and lives on.
     std::map<uint32_t, int32_t> smallScores;
@@ -327,6 +329,8 @@ public:
             bool operator==(const BlastSettled&) const = default;
         };
         std::map<uint32_t, BlastSettled> blastsSettled;
+        // His perform kills of a kind with a burst multiple of its own: main id to the total multiple told.
+        std::map<uint32_t, int32_t> burstMultipleKills;
     };
     Counts counts() const;
     // The player's seat as the table settled it, from his last login on.
@@ -423,6 +427,10 @@ private:
     int32_t performMultiplier(uint32_t type) const {
         const auto it = plan_.performMultipliers.find(type);
         return it == plan_.performMultipliers.end() ? 1 : it->second;
+    }
+    int32_t burstMultiple(uint32_t type) const {
+        const auto it = plan_.burstMultiples.find(type);
+        return it == plan_.burstMultiples.end() ? kKillMultiple : it->second;
     }
     PeerActions tick();
     void run();

@@ -16,6 +16,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <numeric>
 #include <array>
 #include <cctype>
 #include <cmath>
@@ -63,6 +64,7 @@
 #include "Game_Logic/QARV/Global/Util/Timeline/TimelineJumps.h"
 #include "Game_Logic/QARV/Lobby/QARV_RoomLogic.h"
 #include "Game_Logic/QARV/Shared/QARV_LuaCall.h"
+#include "Game_Logic/QARV/Game/UI/QARV_UIMediator.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableClipControllers.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableEventKinds.h"
 #include "Game_Logic/QARV/NewAdd/Logic/PlayableSystem/PlayableInstance.h"
@@ -108,6 +110,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/assets/Asset.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Canvas.h"
@@ -267,6 +270,8 @@ public:
         watchSlowed();
         watchTollGateChange();
         watchArrivals();
+        watchSmallNotices();
+        watchBombShares();
         watchArrivalClocks();
         watchOlderShows();
         watchGroups();
@@ -382,6 +387,7 @@ public:
         const std::optional<std::string> unplayed = performanceFailure();
         if (unplayed && payout_.agreedOnce()) return fmt::format("{} ({})", *unplayed, detail());
         if (auto why = arrivalFailure()) return fmt::format("{} ({})", *why, detail());
+        if (auto why = smallNoticeFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = olderShowFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = groupFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = smallScoreFailure()) return fmt::format("{} ({})", *why, detail());
@@ -421,6 +427,8 @@ public:
         if (auto why = panelFaceFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = servicesFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = timelineSkipFailure()) return fmt::format("{} ({})", *why, detail());
+        // A bomb whose show went wrong never split its step: the show is named first.
+        if (auto why = bombShareFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
@@ -440,10 +448,50 @@ public:
         }
         summary_ = detail();
         if (QARV_FishTollGate* gate = tollGate()) gate->onFishRequested = {};
-        r->Disconnect();
-        QARV_Loader::ReturnToLobby();
+        if (!leaveByBackButton(why)) return false;
+        summary_ += ", " + leftText();
         return true;
     }
+    // He leaves by the screen's back button, as a player does: the screen
+    // drops the table's connections, closes its effect layer and goes back
+    // to the hall. Nothing of the effect layer may outlive the table.
+    bool leaveByBackButton(std::string* why) {
+        QARV_LuaCall* bridge = QARV_LuaCall::_self.get();
+        engine::lua::LuaHost* screen = bridge ? bridge->m_pLuaSvr : nullptr;
+        bool left = false;
+        try {
+            const auto answer = screen ? screen->tryCall("torvekby1_gameui.LeaveTable") : std::nullopt;
+            left = answer && !answer->empty() && answer->front().isBool() && answer->front().asBool();
+            const engine::Value times = screen ? screen->global("torvekby1_gameui.tablesLeft") : engine::Value();
+            tablesLeft_ = times.isNumber() ? times.asInt() : 0;
+        } catch (const std::exception& e) {
+            *why = fmt::format("the screen's back button failed: {}", e.what());
+            return false;
+        }
+        if (!left) {
+            *why = "the screen's back button did not leave the table";
+            return false;
+        }
+        std::vector<std::string> stayed;
+        if (QARV_EffectManager::HasInstance()) stayed.push_back("its effect manager");
+        if (const size_t heard = QARV_EffectManager::OnFishScoreShown.count())
+            stayed.push_back(fmt::format("{} listeners of its score shown", heard));
+        if (QARV_UIMediator::Instance()) stayed.push_back("its UI mediator");
+        if (!QARV_FishAccountPanelManager::m_pDictPanels.empty()) stayed.push_back("its settlement panels");
+        if (!stayed.empty()) {
+            *why = fmt::format("he left the table by the screen's back button and its effect layer stayed: {}",
+                               fmt::join(stayed, ", "));
+            return false;
+        }
+        effectsClosed_ = true;
+        return true;
+    }
+    std::string leftText() const {
+        return fmt::format("left by the screen's back button {} times, effect layer {}", tablesLeft_,
+                           effectsClosed_ ? "closed" : "open");
+    }
+    bool effectsClosed_ = false;
+    int64_t tablesLeft_ = 0;
     bool gone() const override { return !runner(); }
     std::string summary() const override { return summary_; }
 
@@ -665,8 +713,13 @@ private:
         std::vector<Made> got;
         for (const Made& m : made_)
             if (m.kind == kSpecialKind && m.mainId >= kFirstServerMain) got.push_back(m);
-        const std::vector<localop::SpawnRecord> told = localop::fishSpecialsAnnounced();
+        std::vector<localop::SpawnRecord> told = localop::fishSpecialsAnnounced();
         const auto arrivals = localop::fishTableCounts().arrivalsAnnounced;
+        // An arriving boss swims in after its notice, behind fish the table
+        // told later: it is held to its own record, the rest to their order.
+        if (auto why = arrivedSpecialFailure(got, told, arrivals)) return why;
+        std::erase_if(got, [&](const Made& m) { return arrivals.count(uint32_t(m.mainId)) > 0; });
+        std::erase_if(told, [&](const localop::SpawnRecord& r) { return arrivals.count(uint32_t(r.mainId)) > 0; });
         for (size_t i = 0; i < told.size() || i < got.size(); ++i) {
             // One told in the play's last frames may still wait in the toll
             // gate's list for its frame: it was taken, not lost.
@@ -694,6 +747,37 @@ private:
             }
             if (expected.text() != same.text())
                 return fmt::format("special fish {} differs from the table's {}", got[i].text(), expected.text());
+        }
+        return std::nullopt;
+    }
+
+    // Each special fish the table announced as arriving is made under its
+    // own main id, at most its notice's frames (and a catch-up) after the
+    // table's frame, entering its track where the table's record has it or
+    // a frame into it.
+    std::optional<std::string> arrivedSpecialFailure(const std::vector<Made>& got,
+                                                     const std::vector<localop::SpawnRecord>& told,
+                                                     const std::map<uint32_t, uint16_t>& arrivals) const {
+        for (const localop::SpawnRecord& r : told) {
+            if (!arrivals.count(uint32_t(r.mainId))) continue;
+            const Made expected{r.frame, r.kind, r.type, r.mainId, r.subId, r.track, r.start};
+            const auto it = std::find_if(got.begin(), got.end(), [&](const Made& m) { return m.mainId == r.mainId; });
+            if (it == got.end()) {
+                // Its notice still shows, or it waits in the toll gate's list for its frame.
+                const auto clock = arrivalClocks_.find(r.mainId);
+                if (waitsToBeMade(r.mainId) || (clock != arrivalClocks_.end() && !clock->second.frames)) continue;
+                return fmt::format("the table's arriving special fish {} was not made", expected.text());
+            }
+            Made same = *it;
+            const int32_t late = arrivalFrames(r.mainId);
+            const bool sameEntry = same.start == r.start || same.frame - same.start == r.frame - r.start ||
+                                   same.start - r.start == 1;
+            if (same.frame - r.frame > -kCatchUpLag && same.frame - r.frame < late + kCatchUpLag && sameEntry) {
+                same.frame = r.frame;
+                same.start = r.start;
+            }
+            if (expected.text() != same.text())
+                return fmt::format("arriving special fish {} differs from the table's {}", it->text(), expected.text());
         }
         return std::nullopt;
     }
@@ -1481,7 +1565,7 @@ private:
     // for, and the fish swims in a little later.
     void watchArrivals() {
         for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
-            if (arrivalsShown_.count(type)) continue;
+            if (arrivalsShown_.count(type) || QARV_EffectManager::IsSmallBossFishType(type)) continue;
             engine::SceneObject* notice = engine::SceneObject::find(fmt::format("fishgame_coming{}", type));
             engine::Transform* bet = notice ? notice->transform()->find("root/info/right/bet_num") : nullptr;
             engine::Label* label = bet ? bet->sceneObject()->get<engine::Label>() : nullptr;
@@ -1493,6 +1577,7 @@ private:
     std::optional<std::string> arrivalFailure() const {
         if (!wholeTour_) return std::nullopt;
         for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
+            if (QARV_EffectManager::IsSmallBossFishType(type)) continue;
             const auto shown = arrivalsShown_.find(type);
             if (shown == arrivalsShown_.end())
                 return fmt::format("the table announced the arrival of fish {} (type {}), and no notice showed it",
@@ -1505,6 +1590,113 @@ private:
                                    type, t);
         }
         return std::nullopt;
+    }
+    // A small boss the table announced as arriving gets the smaller notice:
+    // the fish's icon and name, and a second in, the notice's clip.
+    struct SmallNotice {
+        bool name = false, clip = false;
+    };
+    std::map<int32_t, SmallNotice> smallNotices_;  // by the type its icon showed
+    static constexpr const char* kSmallNoticeClip = "eff_ani_fishgame_noticecome_xs";
+    void watchSmallNotices() {
+        engine::SceneObject* notice = engine::SceneObject::find("fishgame_noticecome");
+        if (!notice || !notice->activeInHierarchy()) return;
+        const auto spriteAt = [notice](const char* path) -> std::string {
+            engine::Transform* t = notice->transform()->find(path);
+            engine::Image* img = t ? t->sceneObject()->get<engine::Image>() : nullptr;
+            return img && img->sprite() ? img->sprite()->name() : std::string();
+        };
+        const std::string icon = spriteAt("root/fish_icon");
+        for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
+            if (!QARV_EffectManager::IsSmallBossFishType(type) || icon != fmt::format("fish_{}", type)) continue;
+            SmallNotice& seen = smallNotices_[type];
+            seen.name = seen.name || spriteAt("root/fish_name") == fmt::format("noticename_{}", type);
+            engine::Transform* root = notice->transform()->find("root");
+            engine::ClipPlayer* clip = root ? root->sceneObject()->get<engine::ClipPlayer>() : nullptr;
+            seen.clip = seen.clip || (clip && clip->isPlaying(kSmallNoticeClip));
+        }
+    }
+    std::optional<std::string> smallNoticeFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
+            if (!QARV_EffectManager::IsSmallBossFishType(type)) continue;
+            const auto seen = smallNotices_.find(type);
+            if (seen == smallNotices_.end())
+                return fmt::format("the table announced the arrival of small boss {} (type {}), and no notice showed "
+                                   "its icon",
+                                   mainId, type);
+            if (!seen->second.name)
+                return fmt::format("the small-boss notice of fish {} (type {}) showed no name", mainId, type);
+            if (!seen->second.clip)
+                return fmt::format("the small-boss notice of fish {} (type {}) never played its clip {}", mainId, type,
+                                   kSmallNoticeClip);
+        }
+        return std::nullopt;
+    }
+    std::string smallNoticeText() const {
+        size_t told = 0, whole = 0;
+        for (const auto& [mainId, type] : localop::fishTableCounts().arrivalsAnnounced) {
+            if (!QARV_EffectManager::IsSmallBossFishType(type)) continue;
+            ++told;
+            const auto seen = smallNotices_.find(type);
+            whole += seen != smallNotices_.end() && seen->second.name && seen->second.clip ? 1 : 0;
+        }
+        return fmt::format("small-boss notices {} of {} shown with icon, name and clip", whole, told);
+    }
+    // A bomb step worth 15 or more is split into shares of the valid
+    // multiples (the last takes what is left), which his settlement panel
+    // shows one by one: the table pays one such bomb in the tour.
+    static constexpr int32_t kSplitFrom = 15;    // the fewest shares a step is split into
+    static constexpr size_t kMostShares = 19;    // and the most
+    std::map<int32_t, std::map<int32_t, std::vector<int32_t>>> bombShares_;  // main id to step to shares
+    void watchBombShares() {
+        const auto told = localop::fishTableCounts().burstMultipleKills;
+        if (told.empty()) return;
+        for (const auto& [type, byMain] : QARV_FishAccountPanelManager::m_pDictPanels)
+            for (const auto& [mainId, ref] : byMain)
+                // Steps count from 1; a blast's settlement shows its fish's wins as step 0.
+                if (auto* panel = dynamic_cast<QARV_BombFishAccountPanel*>(ref.get());
+                    panel && panel->iPerformIndex >= 1 && !panel->lWinNumList.empty() && told.count(uint32_t(mainId)))
+                    bombShares_[mainId][panel->iPerformIndex] = panel->lWinNumList;
+    }
+    std::optional<std::string> bombShareFailure() const {
+        if (!wholeTour_) return std::nullopt;
+        const auto told = localop::fishTableCounts().burstMultipleKills;
+        if (told.empty())
+            return fmt::format("no bomb of the whole tour was paid a step of {} or more, so none was split into shares",
+                               kSplitFrom);
+        const auto& valid = QARV_FishAccountPanelManager::VALID_NUMBERS;
+        for (const auto& [mainId, total] : told) {
+            const auto seen = bombShares_.find(int32_t(mainId));
+            if (seen == bombShares_.end())
+                return fmt::format("the bomb {} paid a multiple of {} and its panel showed no shares", mainId, total);
+            int64_t sum = 0;
+            for (const auto& [step, shares] : seen->second) {
+                const int64_t worth = std::accumulate(shares.begin(), shares.end(), int64_t(0));
+                sum += worth;
+                if (worth < kSplitFrom) continue;
+                const bool validShares = std::all_of(shares.begin(), shares.end() - 1, [&](int32_t v) {
+                    return std::find(std::begin(valid), std::end(valid), v) != std::end(valid);
+                });
+                if (shares.size() > kMostShares || !validShares)
+                    return fmt::format("step {} of the bomb {} (worth {}) showed {} shares ({}), not split into shares of "
+                                       "{}",
+                                       step, mainId, worth, shares.size(), fmt::join(shares, " "),
+                                       fmt::join(std::begin(valid), std::end(valid), " "));
+            }
+            if (sum != total)
+                return fmt::format("the shares the bomb {}'s panel showed came to {}, the table paid it a multiple of {}",
+                                   mainId, sum, total);
+        }
+        return std::nullopt;
+    }
+    std::string bombShareText() const {
+        std::string each;
+        for (const auto& [mainId, steps] : bombShares_)
+            for (const auto& [step, shares] : steps)
+                each += fmt::format(" ({} step {}: {} shares {})", mainId, step, shares.size(), fmt::join(shares, " "));
+        return fmt::format("bomb shares of {} of {} big bombs shown{}", bombShares_.size(),
+                           localop::fishTableCounts().burstMultipleKills.size(), each);
     }
     // The older perform fish (the spear hero's kind) play their death on
     // their own timeline director, without a performance instance: each
@@ -2111,7 +2303,10 @@ private:
         return fmt::format("{} melee steps to his gun, {} arrived, {} attack orders, {} fish attacked, "
                            "{} shots hit his gun, {} of {} boss arrivals noticed",
                            steps, arrived, table.attackOrders, attacked_.size(), table.gunHits,
-                           arrivalsShown_.size(), table.arrivalsAnnounced.size());
+                           arrivalsShown_.size(),
+                           std::count_if(table.arrivalsAnnounced.begin(), table.arrivalsAnnounced.end(), [](const auto& a) {
+                               return !QARV_EffectManager::IsSmallBossFishType(a.second);
+                           }));
     }
 
     // His freeze (skill 101): once the table granted it, the client's toll
@@ -2827,14 +3022,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text(), timelineSkipText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text(), timelineSkipText(), smallNoticeText(), bombShareText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the

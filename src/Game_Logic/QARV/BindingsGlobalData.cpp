@@ -5,6 +5,7 @@
 
 #include "Game_Logic/FishShared/FishTuningBinding.h"
 #include "Game_Logic/QARV/GlobalOperationBindings.h"
+#include "Game_Logic/QARV/Game/FishLogic/QARV_GameLogicRunner.h"
 #include "Game_Logic/QARV/Global/ConstData/QARV_GlobalData.h"
 #include "engine/core/SceneObject.h"
 #include "engine/lua/Bind.h"
@@ -65,6 +66,7 @@ void bindGlobalData() {
         .staticProp("uiCamera", [] { return D::values.uiCamera.get(); }, [](engine::Camera* c) { D::values.uiCamera = c; })
         .staticProp("uiMainCamera", [] { return D::values.uiMainCamera.get(); },
                     [](engine::Camera* c) { D::values.uiMainCamera = c; })
+        .staticProp("gameRunner", [] { return D::values.gameRunner; })
         .staticField("fishScoreMaxTotalSeconds", &v.fishScoreMaxTotalSeconds)
         .staticField("fishScorePerformMaxTotalSeconds", &v.fishScorePerformMaxTotalSeconds)
         .staticField("nowBgm", &v.nowBgm)

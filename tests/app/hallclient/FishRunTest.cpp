@@ -1286,7 +1286,7 @@ PLANTED_RUNS(TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
          "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
          "together), the screen shook ",
-         " frames at 6 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 1300), 1 god-lamp fish "
+         " frames at 6 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 5100), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
          // His paused fire's touches may come between, as the seed has it.

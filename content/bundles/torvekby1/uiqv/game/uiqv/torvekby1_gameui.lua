@@ -324,3 +324,16 @@ end
 -- The background's own shake, asked for with the table's screen shakes.
 ui.bgShakes = 0
 function ui.PlayBgShake() ui.bgShakes = ui.bgShakes + 1 end
+
+-- His back button leaves the table: the runner drops the table's
+-- connections, the effect layer is closed, and he goes back to the hall.
+ui.tablesLeft = 0
+function ui.LeaveTable()
+    local runner = QARV_GlobalData.gameRunner
+    if not runner then return false end
+    runner:Disconnect()
+    QARV_EffectManager.Close()
+    QARV_Loader.ReturnToLobby()
+    ui.tablesLeft = ui.tablesLeft + 1
+    return true
+end

@@ -1003,3 +1003,44 @@ TEST(FishTableStandInTest, ASpectatorKillWhoseDetailIsLostComesWithoutIt) {
     EXPECT_EQ(table.counts().spectatorPaid,
               (std::map<uint32_t, int64_t>{{200202, FishTableStandIn::kOtherBet * FishTableStandIn::kKillMultiple * 2}}));
 }
+
+// A perform kind with a burst multiple of its own pays each burst that many
+// times the bet: the kill detail tells the total, the one burst's worth and
+// the fish's gold, the settlement the total; a perform kind without one
+// pays kKillMultiple a burst.
+TEST(FishTableStandInTest, APerformKindsBurstMultiplePaysEachOfItsBursts) {
+    localop::FishTablePlan plan = localop::FishTablePlan::quiet();
+    plan.firstLoginAt = 200;
+    plan.killPercent = 100;
+    plan.tour = {{2, 200126, 29, 5}, {2, 200116, 1595, 1}};
+    plan.performs = {{29, 1}, {1595, 3}};
+    plan.burstMultiples = {{29, 40}};
+    SteppedTable t(plan);
+    ASSERT_NO_FATAL_FAILURE(t.seat());
+    t.between(5100);  // frame 202: both come
+    EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(29, 202, 5, 0, 200126));
+    EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(1595, 202, 1, 0, 200116));
+    struct Case {
+        uint32_t mainId, type, total, bursts, each;
+    };
+    for (const Case c : {Case{200126, 29, 40, 1, 40}, Case{200116, 1595, 6, 3, FishTableStandIn::kKillMultiple}}) {
+        SCOPED_TRACE(c.type);
+        ASSERT_TRUE(t.client.write(netReport(7, {localop::packedFish(c.mainId, 0, c.type)})));
+        t.between(t.clock);
+        const Bytes detail = t.client.until(67);
+        ASSERT_EQ(detail.size(), 136u);
+        EXPECT_EQ(readLe(detail, 4, 4), c.total);
+        EXPECT_EQ(readLe(detail, 8, 4), c.mainId);
+        EXPECT_EQ(readLe(detail, 12, 4), 5u);  // a performance
+        EXPECT_EQ(readLe(detail, 16, 4), c.bursts);
+        for (uint32_t i = 0; i < c.bursts; ++i) EXPECT_EQ(readLe(detail, 48 + 4 * i, 4), c.each) << i;
+        EXPECT_EQ(readLe(detail, 112, 8), 500u * c.total);  // its gold
+        EXPECT_EQ(readLe(detail, 120, 8), 500u);             // the shot's bet
+        const Bytes settled = t.client.until(6);
+        ASSERT_EQ(settled.size(), 48u);
+        EXPECT_EQ(readLe(settled, 32, 8), uint64_t(c.mainId) << 46 | uint64_t(c.type) << 18 | c.total);
+    }
+    const auto n = t.table.counts();
+    EXPECT_EQ(n.burstMultipleKills, (std::map<uint32_t, int32_t>{{200126, 40}}));
+    EXPECT_EQ(n.coinsWon, 500 * (40 + 6));
+}

@@ -190,4 +190,24 @@ TEST_F(QarvSceneRunner, ThePropPromptDayIsStoredOncePerDay) {
     AppInfo::iUserId = 0;
 }
 
+// The screen's script finds the running table's runner in the game's data
+// and disconnects through it before it leaves the table.
+TEST_F(QarvSceneRunner, TheScriptDisconnectsThroughTheRunnerInTheGamesData) {
+    auto* obj = engine::SceneObject::create("runner");
+    auto* runner = obj->add<QARV_GameLogicRunner>();
+    for (int i = 0; i < 40 && !runner->m_sGameLogic; ++i) host.step(0.02);
+    ASSERT_NE(runner->m_sGameLogic, nullptr);
+    engine::lua::LuaHost* state = QARV_GlobalData::values.gameSvr;
+    ASSERT_NE(state, nullptr);
+    ASSERT_TRUE(state->doString("found = QARV_GlobalData.gameRunner ~= nil\n"
+                                "QARV_GlobalData.gameRunner:Disconnect()"));
+    EXPECT_TRUE(state->global("found").asBool());
+    EXPECT_EQ(QARV_FishMainLogic::existingInst(), nullptr);
+    EXPECT_EQ(QARV_LuaCall::_self.get(), nullptr);
+    QARV_GlobalData::values.gameRunner = nullptr;
+    ASSERT_TRUE(state->doString("gone = QARV_GlobalData.gameRunner == nil"));
+    EXPECT_TRUE(state->global("gone").asBool());
+    engine::destroyNow(obj);
+}
+
 }  // namespace
