@@ -604,6 +604,25 @@ TEST(FishRunTest, AnAttackOrderTheFirstTableNeverCarriesOutOrWhoseShotNeverHitsF
         << b.out;
 }
 
+// The first table orders its second jellyfish to fire a plain bullet at the
+// seat's gun: a bullet whose template is left out of the bundle never flies
+// nor bursts, and the step fails naming the jellyfish's attack.
+TEST(FishRunTest, AJellyfishsBulletThatNeverReachesTheFirstTablesGunFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(fs::remove_all(content / "bundles/by/game/fishshot/prefab/fs_45_1") > 0);
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
+                       "--log-level error --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table ordered its jellyfish to fire at "
+                                     "the seat's gun, but: 1 ordered, 1 jellyfish seen attacking, 0 bullets flew, 0 "
+                                     "burst at the gun, 0 of 1 hits reported (",
+                                     ", ranged attacks: 1 ordered, 1 jellyfish seen attacking, 0 bullets flew, 0 "
+                                     "burst at the gun, 0 of 1 hits reported"}),
+              "")
+        << r.out;
+}
+
 // The first table gives the seat a sea mine, then a nuclear bomb: a mine
 // whose body is left out of the bundle never stands in the gun's place nor
 // is thrown, and the step fails naming what the seat did with each.
