@@ -769,6 +769,8 @@ private:
     std::optional<std::string> rangedFailure() const {
         const RangedOrders r = tableRanged();
         if (r.plain + r.salvos == 0) return std::nullopt;
+        // Orders the table script never carried out are named with the others' (attackFailure).
+        if (scriptNumber("by_gamemsg.attacks.started") < int64_t(tableAttacks().ordered)) return std::nullopt;
         const bool plainOk = rangedFlew_[0].size() >= r.plain && rangedBurst_[0].size() >= r.plain &&
                              r.plainHits.size() >= r.plain;
         const bool salvoOk = rangedFlew_[kSalvo].size() >= kSalvoBullets * r.salvos &&

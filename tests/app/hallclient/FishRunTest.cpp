@@ -589,24 +589,24 @@ TEST(FishRunTest, AnAttackOrderTheFirstTableNeverCarriesOutOrWhoseShotNeverHitsF
     std::FILE* second = startClient(args + bodiless.string());
     const runhelpers::Run a = finish(first), b = finish(second);
     EXPECT_EQ(a.exitCode, 1) << a.out;
-    EXPECT_EQ(missingInOrder(a.out, {"fishing table: FAILED: game 550: the table ordered 2 attacks: 0 fish started "
+    EXPECT_EQ(missingInOrder(a.out, {"fishing table: FAILED: game 550: the table ordered 4 attacks: 0 fish started "
                                      "one, 0 were seen attacking (",
-                                     ", attacks: 2 ordered, 2 taken by the script, 0 fish seen attacking, 0 bullets "
-                                     "flew (0 ended), 0 of 1 hit the gun, "}),
+                                     ", attacks: 4 ordered, 4 taken by the script, 0 fish seen attacking, 0 bullets "
+                                     "flew (0 ended), 0 of 3 hit the gun, "}),
               "")
         << a.out;
     EXPECT_EQ(b.exitCode, 1) << b.out;
-    EXPECT_EQ(missingInOrder(b.out, {"fishing table: FAILED: game 550: 0 of 1 attacks' bullets hit the seat's gun "
-                                     "(shots ) (",
-                                     ", attacks: 2 ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
-                                     "flew (2 ended), 0 of 1 hit the gun, "}),
+    EXPECT_EQ(missingInOrder(b.out, {"fishing table: FAILED: game 550: 2 of 3 attacks' bullets hit the seat's gun "
+                                     "(shots 3, 4) (",
+                                     ", attacks: 4 ordered, 4 taken by the script, 4 fish seen attacking, 4 bullets "
+                                     "flew (4 ended), 2 of 3 hit the gun, "}),
               "")
         << b.out;
 }
 
-// The first table orders its second jellyfish to fire a plain bullet at the
-// seat's gun: a bullet whose template is left out of the bundle never flies
-// nor bursts, and the step fails naming the jellyfish's attack.
+// The first table orders its later jellyfish to fire at the seat's gun, a
+// plain bullet and a salvo: bullets whose template is left out of the bundle
+// never fly nor burst, and the step fails naming the jellyfish's attacks.
 TEST(FishRunTest, AJellyfishsBulletThatNeverReachesTheFirstTablesGunFailsTheStep) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
@@ -614,11 +614,11 @@ TEST(FishRunTest, AJellyfishsBulletThatNeverReachesTheFirstTablesGunFailsTheStep
     auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
                        "--log-level error --content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
+    const std::string what = "2 ordered, 2 jellyfish seen attacking; plain: 0 flew, 0 burst at the gun, 0 of 1 hits "
+                             "reported; salvo: 0 bullets flew, 0 burst, 0 of 5 hits reported (parts )";
     EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table ordered its jellyfish to fire at "
-                                     "the seat's gun, but: 1 ordered, 1 jellyfish seen attacking, 0 bullets flew, 0 "
-                                     "burst at the gun, 0 of 1 hits reported (",
-                                     ", ranged attacks: 1 ordered, 1 jellyfish seen attacking, 0 bullets flew, 0 "
-                                     "burst at the gun, 0 of 1 hits reported"}),
+                                     "the seat's gun, but: " + what + " (",
+                                     ", ranged attacks: " + what}),
               "")
         << r.out;
 }
