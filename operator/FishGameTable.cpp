@@ -817,20 +817,25 @@ void rizodaDemoPlan(TablePlan& plan) {
 
 namespace {
 
-// The first game's jellyfish (a ranged attacker) are ordered to fire at the
-// seat's gun: the second the tour tells one plain bullet (shot type 0), the
-// third a salvo of nine in pairs (9). The game drops a ranged attack on a
-// seat whose player came less than 5 s before: the first is told too early.
+// The first game's jellyfish (ranged attackers) are ordered to fire at the
+// seat's gun soon after their telling, and spared only until their attack
+// has begun (their bullets fly on without them): the third the tour tells one
+// plain bullet (shot type 0), the fourth a salvo of nine in pairs (9). The
+// game drops a ranged attack on a seat whose player came less than 5 s
+// before: the first two are told too early.
 constexpr std::array<uint8_t, 2> kRangedShotTypes{0, 9};
+constexpr size_t kFirstRanged = 2;
+constexpr int32_t kRangedAfter = 10, kRangedSpared = 10;
 
 void byRangedAttack(TablePlan& plan) {
     size_t told = 0;
     for (const TablePlan::Special& fish : plan.tour) {
         if (fish.mainId == 0 || fish.type != kJellyfish) continue;
         const size_t k = told++;
-        if (k < 1 || k > kRangedShotTypes.size()) continue;
-        const int32_t order = fish.at + kAttackAfter;
-        plan.attacks.push_back({order, order + kAttackSpared, fish.mainId, fish.type, plan.seat, kRangedShotTypes[k - 1]});
+        if (k < kFirstRanged || k >= kFirstRanged + kRangedShotTypes.size()) continue;
+        const int32_t order = fish.at + kRangedAfter;
+        plan.attacks.push_back(
+            {order, order + kRangedSpared, fish.mainId, fish.type, plan.seat, kRangedShotTypes[k - kFirstRanged]});
     }
 }
 

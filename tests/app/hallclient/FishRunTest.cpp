@@ -525,15 +525,16 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // fish they lock.
     // The table's freeze shot from the seat is fired by its gun, whose blast reports the fish it covered.
     // Its first octopus and puffer king attack the seat's gun when ordered: the octopus's frozen shot hits
-    // it, the puffer king's darts cross the board. The seat takes up a sea mine, then a nuclear bomb, in
+    // it, the puffer king's darts cross the board; two later jellyfish fire at it, a plain bullet and a
+    // salvo, and the gun reports each hit. The seat takes up a sea mine, then a nuclear bomb, in
     // place of its gun, throws each and has its gun back. Granted a through shot in the empty sea after
     // the stage's end, it fires it free; the table ends it and the seat has its gun back. The seat beside
     // him fires a few shots: each one's bullet flies, and the table settles its net; its last nets kill
     // fish, which leave the board.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), freeze shots: 1 "
-                                                   "fired, 1 taken by the script, 1 freeze nets reported, attacks: 2 "
-                                                   "ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
-                                                   "flew \\(2 ended\\), 1 of 1 hit the gun, supports: 2 given, 2 taken by "
+                                                   "fired, 1 taken by the script, 1 freeze nets reported, attacks: 4 "
+                                                   "ordered, 4 taken by the script, 4 fish seen attacking, 4 bullets "
+                                                   "flew \\(4 ended\\), 3 of 3 hit the gun, supports: 2 given, 2 taken by "
                                                    "the script, 2 stood in place of the gun \\(nuclear bomb, sea "
                                                    "mine\\), 2 of 2 thrown, 2 gave the gun back, through shot: 1 "
                                                    "granted \\(held\\), 1 fired free, its bullet flew through, 1 "
@@ -544,7 +545,10 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\3\\), guide: tips told: "
                                                    "cannon fire catch unlock summon lock, bet level 1 unlocked, lock "
-                                                   "marks: [1-9][0-9]* locks granted, [1-9][0-9]* fish marked, By_Bucket")))
+                                                   "marks: [1-9][0-9]* locks granted, [1-9][0-9]* fish marked, ranged "
+                                                   "attacks: 2 ordered, 2 jellyfish seen attacking; plain: 1 flew, 1 "
+                                                   "burst at the gun, 1 of 1 hits reported; salvo: 9 bullets flew, 9 "
+                                                   "burst, 5 of 5 hits reported \\(parts 0 2 4 6 8\\), By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
