@@ -627,6 +627,25 @@ TEST(FishRunTest, AJellyfishsBulletThatNeverReachesTheFirstTablesGunFailsTheStep
         << r.out;
 }
 
+// A fish's bullet bursts only at a seat the table script marked taken: a
+// script that never marks the seats leaves the jellyfish's bullets flying
+// past the gun, and the step fails naming the hits never reported.
+TEST(FishRunTest, AJellyfishsBulletAtASeatTheScriptNeverMarkedFailsTheFirstTablesStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(replaceInFile(content / "bundles/by/uiqv/game/uiqv/by_gamemsg.lua", "    noteSeats(id, bytes)\n", ""));
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
+                       "--log-level error --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    const std::string what = "2 ordered, 2 jellyfish seen attacking; plain: 1 flew, 0 burst at the gun, 0 of 1 hits "
+                             "reported; salvo: 9 bullets flew, 0 burst, 0 of 5 hits reported (parts )";
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table ordered its jellyfish to fire at "
+                                     "the seat's gun, but: " + what + " (",
+                                     ", ranged attacks: " + what}),
+              "")
+        << r.out;
+}
+
 // The first table gives the seat a sea mine, then a nuclear bomb: a mine
 // whose body is left out of the bundle never stands in the gun's place nor
 // is thrown, and the step fails naming what the seat did with each.
