@@ -358,7 +358,8 @@ PeerActions FishGameTable::dueLocked(int32_t frame) {
             if (t == a.at && !dead_.count(uint64_t(a.mainId) << 8)) {
                 ++counts_.attackOrders;
                 ++counts_.attackOrdersByType[a.type];
-                say(by::fishAttack(a.target, uint8_t(counts_.attackOrders), 0, a.mainId, 0));
+                counts_.attackShots[uint8_t(counts_.attackOrders)] = {a.type, a.shotType};
+                say(by::fishAttack(a.target, uint8_t(counts_.attackOrders), a.shotType, a.mainId, 0));
             }
         for (const TablePlan::Support& w : plan_.supports) {
             if (t == w.at) {
@@ -816,6 +817,32 @@ void rizodaDemoPlan(TablePlan& plan) {
     plan.tourDrops[kGoTurtle] = {kSummonProp, 1};
 }
 
+namespace {
+
+// The first game's jellyfish (ranged attackers) are ordered to fire at the
+// seat's gun soon after their telling, and spared only until their attack
+// has begun (their bullets fly on without them): the third the tour tells one
+// plain bullet (shot type 0), the fourth a salvo of nine in pairs (9). The
+// game drops a ranged attack on a seat whose player came less than 5 s
+// before: the first two are told too early.
+constexpr std::array<uint8_t, 2> kRangedShotTypes{0, 9};
+constexpr size_t kFirstRanged = 2;
+constexpr int32_t kRangedAfter = 10, kRangedSpared = 10;
+
+void byRangedAttack(TablePlan& plan) {
+    size_t told = 0;
+    for (const TablePlan::Special& fish : plan.tour) {
+        if (fish.mainId == 0 || fish.type != kJellyfish) continue;
+        const size_t k = told++;
+        if (k < kFirstRanged || k >= kFirstRanged + kRangedShotTypes.size()) continue;
+        const int32_t order = fish.at + kRangedAfter;
+        plan.attacks.push_back(
+            {order, order + kRangedSpared, fish.mainId, fish.type, plan.seat, kRangedShotTypes[k - kFirstRanged]});
+    }
+}
+
+}  // namespace
+
 void byDemoPlan(TablePlan& plan) {
     std::set<uint32_t> attackers;
     for (const TablePlan::Special& fish : plan.tour) {
@@ -844,6 +871,7 @@ void byDemoPlan(TablePlan& plan) {
     plan.secondFire = {kSecondFireFrom, kSecondFireEvery, kSecondFireShots, kSecondNetAfter, kSecondKilling};
     // The bet levels above the first and the coins each unlock pays, as the game's bet profiles list them.
     plan.unlockAwards = {{1, 50}, {2, 100}, {3, 500}, {4, 0}, {5, 2000}};
+    byRangedAttack(plan);
 }
 
 LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,

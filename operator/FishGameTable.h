@@ -126,6 +126,7 @@ struct TablePlan {
         int32_t at = 0, until = 0;
         uint32_t mainId = 0, type = 0;
         uint8_t target = 0;
+        uint8_t shotType = 0;  // the fish bullet's kind the order names
     };
     std::vector<AttackOrder> attacks;
     // The first game's support weapons for the player's seat (40): taken up
@@ -209,6 +210,8 @@ public:
         size_t secondKills = 0;
         std::map<uint8_t, std::set<uint8_t>> gunHitParts;
         int64_t coinsCredited = 0, coinsSpent = 0;
+        // Each attack order by its shot id: the fish type ordered and the shot type it names.
+        std::map<uint8_t, std::pair<uint32_t, uint8_t>> attackShots;
     };
 
     // Port 0: any free port.

@@ -16,7 +16,8 @@
 // the road watches each do so and come out of it. The table orders its first
 // octopus and puffer king to attack the seat's gun, which the table script
 // tells the fish: the road sees each attack, its bullets fly and end, and the
-// octopus's frozen shot hits the gun. It gives the seat a sea mine, then a
+// octopus's frozen shot hits the gun; its later jellyfish fire at the gun,
+// a plain bullet and a salvo, whose hits the gun reports. It gives the seat a sea mine, then a
 // nuclear bomb: each stands in the gun's place, is thrown, and the seat has
 // its gun back. After the tour the table
 // ends its stage: all fish leave under the wave, the background changes, and
@@ -201,7 +202,8 @@ protected:
                            "{} helmets closed up, {} opened again, violence: {} told, {} giant attackers turned "
                            "violent, {} calmed again, freezes: {} told ({} fish seen still, frozen sea {}), "
                            "ice: {} told ({} fish seen at half speed), freeze shots: {}, attacks: {}, supports: {}, "
-                           "through shot: {}, second seat: {}, stage: {}, prop drops: {}, guide: {}, lock marks: {}{}",
+                           "through shot: {}, second seat: {}, stage: {}, prop drops: {}, guide: {}, lock marks: {}, "
+                           "ranged attacks: {}{}",
                            scriptNumber("by_gamemsg.taken"), scriptReport(), tableBombReports(), shown.bursts,
                            shown.fishDials, shown.extraWinTips, shown.bonusDials,
                            scriptNumber("by_gamemsg.told.defence"), scriptNumber("by_gamemsg.ended.defence"),
@@ -209,7 +211,7 @@ protected:
                            violent_.size(), calmed_.size(), toldHeld(), heldStill_.size(),
                            sea_.text(), toldSlow(),
                            slowed_.size(), freezeShotText(), attackText(), supportText(), throughText(), secondText(), stageText(), drops_.text(),
-                           guideText(), lockMarkText(),
+                           guideText(), lockMarkText(), rangedText(),
                            untoured);
     }
     // A whole-screen bomb the seat killed blasts what lies around it and
@@ -267,6 +269,7 @@ protected:
         if (bonus > 0 && shown.bonusDials == 0)
             return fmt::format("{} bonus fish died, but the coin drop showed no bonus-fish dial", bonus);
         // Last: a fish status the table kept from its fish may keep them from attacking too.
+        if (auto why = rangedFailure()) return why;
         if (auto why = attackFailure()) return why;
         if (auto why = supportFailure()) return why;
         if (auto why = throughFailure()) return why;
@@ -647,8 +650,10 @@ private:
     template <class List>
     void noteAttacks(const List& fish, const By_FishShotContain* shots) const {
         for (By_FishBase* f : fish)
-            if (f->m_fishStatus == By_FishBase::FishStatus::ATTACK_FISH_STATUS && dynamic_cast<By_GaintAttackFish*>(f))
+            if (f->m_fishStatus == By_FishBase::FishStatus::ATTACK_FISH_STATUS &&
+                (dynamic_cast<By_GaintAttackFish*>(f) || dynamic_cast<By_RtAttackFish*>(f)))
                 attacking_.insert(f->m_iMainID);
+        noteRanged(fish, shots);
         if (!shots) return;
         std::set<int32_t> flying;
         for (const By_FishShotBase* b : shots->m_fishShots)
@@ -700,6 +705,100 @@ private:
                            a.ordered, std::max<int64_t>(scriptNumber("by_gamemsg.attacks.told"), 0),
                            attacking_.size(), bullets_.size(), ended_.size(), a.hit.size(), a.mustHit);
     }
+    // The table orders its jellyfish, ranged attackers, to fire at the seat's
+    // gun (31): each turns to the gun's aim point and fires what the order
+    // names, a plain bullet or a salvo of nine in pairs. A bullet flies its
+    // length and bursts at the gun, a salvo's bullets each burst near it; the
+    // seat's gun tells the table of each hit (32: the order's shot id and
+    // the part, every second bullet of a salvo: parts 0 2 4 6 8).
+    struct RangedShots {
+        size_t flew = 0, burst = 0;  // bullets (or salvo bullets) with a body, and those seen bursting
+    };
+    template <class List>
+    void noteRanged(const List& fish, const By_FishShotContain* shots) const {
+        for (By_FishBase* f : fish)
+            if (f->m_fishStatus == By_FishBase::FishStatus::ATTACK_FISH_STATUS && dynamic_cast<By_RtAttackFish*>(f))
+                rangedAttacking_.insert(f->m_iMainID);
+        if (!shots) return;
+        using Kind = By_FishShotKind;
+        for (const By_FishShotBase* b : shots->m_fishShots) {
+            if (b->m_iFishType != int32_t(kJellyfish) || b->GetStatus() == By_FishShotBase::FishShotStatus::DESTROY)
+                continue;
+            // A bullet without its body (its template missing) never flew.
+            if (b->GetFishShotType() == Kind::FISH_SHOT_NORMAL && b->m_body.get()) {
+                rangedFlew_[0].insert(b->m_iShotId);
+                if (b->GetStatus() == By_FishShotBase::FishShotStatus::EXPLOSION) rangedBurst_[0].insert(b->m_iShotId);
+            } else if (const auto* salvo = dynamic_cast<const By_SeahorseConShot*>(b)) {
+                for (size_t i = 0; i < salvo->m_allShots.size(); ++i) {
+                    const By_FishShotPart& part = salvo->m_allShots[i];
+                    if (!part.body.get()) continue;
+                    if (part.body->activeSelf()) rangedFlew_[kSalvo].insert(b->m_iShotId << 8 | int32_t(i));
+                    // A bullet that left the field is finished at its last burst frame, never shown bursting.
+                    if (part.frame >= 0 && part.frame < salvo->m_iExplosionFrame)
+                        rangedBurst_[kSalvo].insert(b->m_iShotId << 8 | int32_t(i));
+                }
+            }
+        }
+    }
+    // What the table ordered of each shot type, and the hit parts it heard for those orders.
+    struct RangedOrders {
+        size_t plain = 0, salvos = 0;
+        std::set<int32_t> plainHits;   // shot ids
+        std::set<int32_t> salvoParts;  // shot id << 8 | part
+    };
+    static RangedOrders tableRanged() {
+        const auto table = localop::openFishTable(kGameId);
+        if (!table) return {};
+        RangedOrders r;
+        const auto counts = table->counts();
+        for (const auto& [id, order] : counts.attackShots) {
+            const auto [fishType, type] = order;
+            if (fishType != kJellyfish) continue;
+            const auto parts = counts.gunHitParts.find(id);
+            if (type == kSalvo) {
+                ++r.salvos;
+                if (parts != counts.gunHitParts.end())
+                    for (const uint8_t part : parts->second) r.salvoParts.insert(id << 8 | part);
+            } else {
+                ++r.plain;
+                if (parts != counts.gunHitParts.end()) r.plainHits.insert(id);
+            }
+        }
+        return r;
+    }
+    std::optional<std::string> rangedFailure() const {
+        const RangedOrders r = tableRanged();
+        if (r.plain + r.salvos == 0) return std::nullopt;
+        // Orders the table script never carried out are named with the others' (attackFailure).
+        if (scriptNumber("by_gamemsg.attacks.started") < int64_t(tableAttacks().ordered)) return std::nullopt;
+        const bool plainOk = rangedFlew_[0].size() >= r.plain && rangedBurst_[0].size() >= r.plain &&
+                             r.plainHits.size() >= r.plain;
+        const bool salvoOk = rangedFlew_[kSalvo].size() >= kSalvoBullets * r.salvos &&
+                             rangedBurst_[kSalvo].size() >= kSalvoBullets * r.salvos &&
+                             r.salvoParts.size() >= kSalvoHits * r.salvos;
+        if (rangedAttacking_.size() < r.plain + r.salvos || !plainOk || !salvoOk)
+            return fmt::format("the table ordered its jellyfish to fire at the seat's gun, but: {}", rangedText());
+        return std::nullopt;
+    }
+    // "2 ordered, 2 jellyfish seen attacking; plain: 1 flew, 1 burst at the gun, 1 of 1 hits reported; salvo:
+    // 9 bullets flew, 9 burst, 5 of 5 hits reported (parts 0 2 4 6 8)".
+    std::string rangedText() const {
+        const RangedOrders r = tableRanged();
+        std::vector<int32_t> parts;
+        for (const int32_t p : r.salvoParts) parts.push_back(p & 0xFF);
+        return fmt::format("{} ordered, {} jellyfish seen attacking; plain: {} flew, {} burst at the gun, {} of {} "
+                           "hits reported; salvo: {} bullets flew, {} burst, {} of {} hits reported (parts {})",
+                           r.plain + r.salvos, rangedAttacking_.size(), rangedFlew_[0].size(), rangedBurst_[0].size(),
+                           r.plainHits.size(), r.plain, rangedFlew_[kSalvo].size(), rangedBurst_[kSalvo].size(),
+                           r.salvoParts.size(), kSalvoHits * r.salvos, fmt::join(parts, " "));
+    }
+    static constexpr uint32_t kJellyfish = 45;
+    static constexpr uint8_t kSalvo = 9;  // the order's shot type of a salvo
+    static constexpr size_t kSalvoBullets = 9, kSalvoHits = 5;
+    mutable std::set<int32_t> rangedAttacking_;  // main ids
+    // By shot type (0 plain, 9 salvo): shot ids, and shot id << 8 | bullet for a salvo's.
+    mutable std::map<uint8_t, std::set<int32_t>> rangedFlew_, rangedBurst_;
+
     // The table gives the seat a sea mine, then a nuclear bomb (40): the table
     // script has the gun container take each up in place of the seat's gun,
     // then throw it (its body goes); 1.5 s later the seat has its gun back.

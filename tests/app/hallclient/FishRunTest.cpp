@@ -525,15 +525,16 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
     // fish they lock.
     // The table's freeze shot from the seat is fired by its gun, whose blast reports the fish it covered.
     // Its first octopus and puffer king attack the seat's gun when ordered: the octopus's frozen shot hits
-    // it, the puffer king's darts cross the board. The seat takes up a sea mine, then a nuclear bomb, in
+    // it, the puffer king's darts cross the board; two later jellyfish fire at it, a plain bullet and a
+    // salvo, and the gun reports each hit. The seat takes up a sea mine, then a nuclear bomb, in
     // place of its gun, throws each and has its gun back. Granted a through shot in the empty sea after
     // the stage's end, it fires it free; the table ends it and the seat has its gun back. The seat beside
     // him fires a few shots: each one's bullet flies, and the table settles its net; its last nets kill
     // fish, which leave the board.
     EXPECT_TRUE(std::regex_search(line, std::regex(" calmed again, freezes: [^)]*\\), ice: [^)]*\\), freeze shots: 1 "
-                                                   "fired, 1 taken by the script, 1 freeze nets reported, attacks: 2 "
-                                                   "ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
-                                                   "flew \\(2 ended\\), 1 of 1 hit the gun, supports: 2 given, 2 taken by "
+                                                   "fired, 1 taken by the script, 1 freeze nets reported, attacks: 4 "
+                                                   "ordered, 4 taken by the script, 4 fish seen attacking, 4 bullets "
+                                                   "flew \\(4 ended\\), 3 of 3 hit the gun, supports: 2 given, 2 taken by "
                                                    "the script, 2 stood in place of the gun \\(nuclear bomb, sea "
                                                    "mine\\), 2 of 2 thrown, 2 gave the gun back, through shot: 1 "
                                                    "granted \\(held\\), 1 fired free, its bullet flew through, 1 "
@@ -544,7 +545,10 @@ TEST(FishRunTest, TheFirstFishingTablePlaysItsStageAsTheOperatorsTraceHasIt) {
                                                    "background changed, next stage made [1-9][0-9]* fish, prop drops: "
                                                    "([1-9][0-9]*) of prop 10300 \\(counted \\3\\), guide: tips told: "
                                                    "cannon fire catch unlock summon lock, bet level 1 unlocked, lock "
-                                                   "marks: [1-9][0-9]* locks granted, [1-9][0-9]* fish marked, By_Bucket")))
+                                                   "marks: [1-9][0-9]* locks granted, [1-9][0-9]* fish marked, ranged "
+                                                   "attacks: 2 ordered, 2 jellyfish seen attacking; plain: 1 flew, 1 "
+                                                   "burst at the gun, 1 of 1 hits reported; salvo: 9 bullets flew, 9 "
+                                                   "burst, 5 of 5 hits reported \\(parts 0 2 4 6 8\\), By_Bucket")))
         << line;
     EXPECT_NE(line.find(", By_Bucket (1000, 1001) and By_Mejillon (1002) not toured: their fish "
                         "types do not fit the table's 7-bit fish type"),
@@ -589,19 +593,57 @@ TEST(FishRunTest, AnAttackOrderTheFirstTableNeverCarriesOutOrWhoseShotNeverHitsF
     std::FILE* second = startClient(args + bodiless.string());
     const runhelpers::Run a = finish(first), b = finish(second);
     EXPECT_EQ(a.exitCode, 1) << a.out;
-    EXPECT_EQ(missingInOrder(a.out, {"fishing table: FAILED: game 550: the table ordered 2 attacks: 0 fish started "
+    EXPECT_EQ(missingInOrder(a.out, {"fishing table: FAILED: game 550: the table ordered 4 attacks: 0 fish started "
                                      "one, 0 were seen attacking (",
-                                     ", attacks: 2 ordered, 2 taken by the script, 0 fish seen attacking, 0 bullets "
-                                     "flew (0 ended), 0 of 1 hit the gun, "}),
+                                     ", attacks: 4 ordered, 4 taken by the script, 0 fish seen attacking, 0 bullets "
+                                     "flew (0 ended), 0 of 3 hit the gun, "}),
               "")
         << a.out;
     EXPECT_EQ(b.exitCode, 1) << b.out;
-    EXPECT_EQ(missingInOrder(b.out, {"fishing table: FAILED: game 550: 0 of 1 attacks' bullets hit the seat's gun "
-                                     "(shots ) (",
-                                     ", attacks: 2 ordered, 2 taken by the script, 2 fish seen attacking, 2 bullets "
-                                     "flew (2 ended), 0 of 1 hit the gun, "}),
+    EXPECT_EQ(missingInOrder(b.out, {"fishing table: FAILED: game 550: 2 of 3 attacks' bullets hit the seat's gun "
+                                     "(shots 3, 4) (",
+                                     ", attacks: 4 ordered, 4 taken by the script, 4 fish seen attacking, 4 bullets "
+                                     "flew (4 ended), 2 of 3 hit the gun, "}),
               "")
         << b.out;
+}
+
+// The first table orders its later jellyfish to fire at the seat's gun, a
+// plain bullet and a salvo: bullets whose template is left out of the bundle
+// never fly nor burst, and the step fails naming the jellyfish's attacks.
+TEST(FishRunTest, AJellyfishsBulletThatNeverReachesTheFirstTablesGunFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(fs::remove_all(content / "bundles/by/game/fishshot/prefab/fs_45_1") > 0);
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
+                       "--log-level error --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    const std::string what = "2 ordered, 2 jellyfish seen attacking; plain: 0 flew, 0 burst at the gun, 0 of 1 hits "
+                             "reported; salvo: 0 bullets flew, 0 burst, 0 of 5 hits reported (parts )";
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table ordered its jellyfish to fire at "
+                                     "the seat's gun, but: " + what + " (",
+                                     ", ranged attacks: " + what}),
+              "")
+        << r.out;
+}
+
+// A fish's bullet bursts only at a seat the table script marked taken: a
+// script that never marks the seats leaves the jellyfish's bullets flying
+// past the gun, and the step fails naming the hits never reported.
+TEST(FishRunTest, AJellyfishsBulletAtASeatTheScriptNeverMarkedFailsTheFirstTablesStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(replaceInFile(content / "bundles/by/uiqv/game/uiqv/by_gamemsg.lua", "    noteSeats(id, bytes)\n", ""));
+    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
+                       "--log-level error --content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    const std::string what = "2 ordered, 2 jellyfish seen attacking; plain: 1 flew, 0 burst at the gun, 0 of 1 hits "
+                             "reported; salvo: 9 bullets flew, 0 burst, 0 of 5 hits reported (parts )";
+    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table ordered its jellyfish to fire at "
+                                     "the seat's gun, but: " + what + " (",
+                                     ", ranged attacks: " + what}),
+              "")
+        << r.out;
 }
 
 // The first table gives the seat a sea mine, then a nuclear bomb: a mine

@@ -979,6 +979,37 @@ TEST(FishGameTableTest, TheFirstGamesDemoToldItsFishTheirStatuses) {
     EXPECT_EQ(seated.table.counts().attackOrders, 2u);
 }
 
+// The first game's demo orders its jellyfish, ranged attackers, to fire at
+// the seat's gun 10 frames after their telling: not the first two (the game
+// drops a ranged attack on a player who came less than 5 s before), the
+// third a plain bullet (shot type 0), the fourth a salvo (9); no more.
+TEST(FishGameTableTest, TheFirstGamesDemoOrdersItsLaterJellyfishToFireAtTheSeat) {
+    TablePlan plan;
+    plan.special.at = -1;
+    plan.boss.at = -1;
+    plan.arriveAt = plan.leaveAt = -1;
+    plan.heartbeatEvery = 0;
+    plan.seat = 2;
+    plan.tour = {{.at = 2, .type = 45, .mainId = 9},       {.at = 3, .type = 45, .mainId = 10},
+                 {.at = 4, .type = 45, .mainId = 11},      {.at = 5, .type = 45, .mainId = 0x10203},
+                 {.at = 6, .type = 20, .mainId = 12},      {.at = 7, .type = 45, .mainId = 13}};
+    byDemoPlan(plan);
+    SeatedTable seated(plan);
+    TableClient& client = seated.client;
+    ASSERT_TRUE(seated.advanceTo(60));
+    std::vector<Bytes> attacks;
+    for (int i = 0; i < 30; ++i) {
+        Bytes m = client.read();
+        if (m.empty()) break;
+        if (m[0] == 31) attacks.push_back(m);
+    }
+    // [31][target: seat 2][shot id][shot type][main id][sub id].
+    EXPECT_EQ(attacks, (std::vector<Bytes>{hexBytes("1f 02 01 00 0b000000 00000000"),
+                                           hexBytes("1f 02 02 09 03020100 00000000")}));
+    using Order = std::pair<uint32_t, uint8_t>;
+    EXPECT_EQ(seated.table.counts().attackShots, (std::map<uint8_t, Order>{{1, {45, 0}}, {2, {45, 9}}}));
+}
+
 // A new stage's notice (8, effect 1) starts the stage's frames again: the
 // heartbeats and a later login count from it; the notices that all fish
 // leave (effect 0) and of a boss stage (2) do not.

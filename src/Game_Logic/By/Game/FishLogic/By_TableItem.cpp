@@ -1,5 +1,7 @@
 #include "Game_Logic/By/Game/FishLogic/By_TableItem.h"
 
+#include <string>
+
 #include "Game_Logic/By/Game/FishLogic/By_PlayerNode.h"
 #include "PexaBase5/LogManager.h"
 #include "engine/core/Numeric.h"
@@ -45,4 +47,18 @@ void By_TableItem::CheckNetExplosionGold() {
         m_lisMyselfNetGold.erase(netId);
         m_lisMyselfNetExplosionTime.erase(netId);
     }
+}
+
+bool By_TableItem::SetPlayerSIndex(int32_t seat, int32_t index) {
+    if (seat < 0 || seat >= kSeats) {
+        LogManager::getInst()->LogError("By_TableItem: seat " + std::to_string(seat) + " is outside 0..3, its index " +
+                                        std::to_string(index) + " not kept");
+        return false;
+    }
+    m_arrPlayerSIndex[static_cast<size_t>(seat)] = index;
+    return true;
+}
+
+int32_t By_TableItem::GetPlayerSIndex(int32_t seat) const {
+    return seat < 0 || seat >= kSeats ? -1 : m_arrPlayerSIndex[static_cast<size_t>(seat)];
 }

@@ -71,4 +71,8 @@ public:
     void AddNetExplosionGold(int32_t netId, int32_t gold);
     void ReduceNetExplosionGold(int32_t netId, int32_t gold);
     void CheckNetExplosionGold();
+    // The scripts mark a seat taken (an index not -1) or empty (-1); a seat
+    // outside 0..3 is refused (logged). True when set.
+    bool SetPlayerSIndex(int32_t seat, int32_t index);
+    int32_t GetPlayerSIndex(int32_t seat) const;
 };

@@ -90,7 +90,9 @@ void bindSeats() {
         .method("Update", &T::Update)
         .method("AddNetExplosionGold", &T::AddNetExplosionGold)
         .method("ReduceNetExplosionGold", &T::ReduceNetExplosionGold)
-        .method("CheckNetExplosionGold", &T::CheckNetExplosionGold);
+        .method("CheckNetExplosionGold", &T::CheckNetExplosionGold)
+        .method("SetPlayerSIndex", &T::SetPlayerSIndex)
+        .method("GetPlayerSIndex", &T::GetPlayerSIndex);
 }
 
 void bindContainers() {

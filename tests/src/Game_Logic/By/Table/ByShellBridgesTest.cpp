@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "support/ScriptHost.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -161,6 +162,35 @@ TEST_F(ByShellBridges, ScriptsReachTheTableRootSeatAndScheduler) {
     EXPECT_EQ(game->global("coins").asInt(), 900);
     EXPECT_EQ(game->global("shot").asInt(), 1);
     EXPECT_EQ(self->iMy, 1000);
+}
+
+// The scripts mark the seats that hold a player in the table's per-seat
+// index, and clear them; a seat outside 0..3 is refused, logged, and leaves
+// every seat as it was.
+TEST_F(ByShellBridges, ScriptsMarkTheSeatsThatHoldAPlayer) {
+    startTable();
+    auto game = LuaHost::create();
+    game->init(true);
+    game->setErrorHook([](const std::string& text) { ADD_FAILURE() << text; });
+    ASSERT_TRUE(game->doString(R"(
+        local t = By_GameContain.Instance.tableItem
+        own = t:SetPlayerSIndex(2, 2)
+        other = t:SetPlayerSIndex(1, 1)
+        gone = t:SetPlayerSIndex(1, -1)
+        outside = t:SetPlayerSIndex(4, 4)
+        below = t:SetPlayerSIndex(-1, 0)
+        seen = t:GetPlayerSIndex(2)
+        beyond = t:GetPlayerSIndex(7)
+    )"));
+    for (const char* set : {"own", "other", "gone"}) EXPECT_TRUE(game->global(set).asBool()) << set;
+    for (const char* refused : {"outside", "below"}) EXPECT_FALSE(game->global(refused).asBool()) << refused;
+    EXPECT_EQ(game->global("seen").asInt(), 2);
+    EXPECT_EQ(game->global("beyond").asInt(), -1);
+    EXPECT_EQ(table()->m_arrPlayerSIndex, (std::array<int32_t, 4>{-1, -1, 2, -1}));
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "By_TableItem: seat 4 is outside 0..3, its index 4 not kept"),
+              1);
+    EXPECT_EQ(logs.count(engine::log::Level::Error, "By_TableItem: seat -1 is outside 0..3, its index 0 not kept"),
+              1);
 }
 
 TEST_F(ByShellBridges, StageTextShowsOnlyInDebugBuilds) {

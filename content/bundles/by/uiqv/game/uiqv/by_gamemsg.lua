@@ -97,8 +97,37 @@ local function support(message)
     return true
 end
 
+-- The table's per-seat index marks the seats that hold a player: a fish's
+-- bullet bursts only at a taken seat's gun. The own seat once the table knows
+-- it, a seat whose player's state comes (19: seat at 4, user id at 16) until
+-- he leaves (10: user id at 4); the native handlers take both messages too.
+local PLAYER_STATE, PLAYER_LEAVES = 19, 10
+local seatOf = {}  -- by user id
+
+local function markSeat(seat, index)
+    local game = By_GameContain.Instance
+    local item = game and game.tableItem
+    return item ~= nil and seat >= 0 and seat < 4 and item:SetPlayerSIndex(seat, index)
+end
+
+local function noteSeats(id, bytes)
+    local own = By_TableItem.g_iServerPos
+    if own ~= m.ownSeat and markSeat(own, own) then m.ownSeat = own end
+    local b = type(bytes) == "string" and bytes or (bytes and bytes:tostring())
+    if type(b) ~= "string" then return end
+    if id == PLAYER_STATE and #b >= 20 then
+        local seat, user = string.unpack("<I2", b, 5), string.unpack("<i4", b, 17)
+        if markSeat(seat, seat) then seatOf[user] = seat end
+    elseif id == PLAYER_LEAVES and #b >= 8 then
+        local user = string.unpack("<i4", b, 5)
+        if seatOf[user] and seatOf[user] ~= own then markSeat(seatOf[user], -1) end
+        seatOf[user] = nil
+    end
+end
+
 function m.handleMsg(id, bytes, length)
     m.seen = m.seen + 1
+    noteSeats(id, bytes)
     if id == FISH_ATTACK then return fishAttack(bytes) end
     if id == SUPPORT then return support(bytes) end
     if id == STATUS_COMES or id == STATUS_GOES then
