@@ -281,8 +281,12 @@ TEST_F(RiZoda1SubEffects, SixCoinsLieInTwoRowsAndOnlyTheLastCarriesTheWin) {
     EXPECT_FALSE(busy[1]->objGold->activeSelf());
     run(0.4f);
     EXPECT_TRUE(busy[4]->objGold->activeSelf());
+    EXPECT_EQ(c.shown.plainDrops, 1);
+    EXPECT_EQ(c.shown.coinsFlown, 6);
+    EXPECT_EQ(c.shown.coinsLanded, 0);
     run(1.9f);
     EXPECT_TRUE(busy.empty());
+    EXPECT_EQ(c.shown.coinsLanded, 6);
     EXPECT_EQ(self->iMy, 600);
     EXPECT_EQ(self->flyMy, 0);
     EXPECT_GE(std::count(ui.begin(), ui.end(), "UtMy 42"), 1);
@@ -315,6 +319,8 @@ TEST_F(RiZoda1SubEffects, WhichDeathsBurstDropCoinsOrStayQuiet) {
         size_t coins = 0;
         for (auto& [t, l] : c.m_dicGoldBusy) coins += l.size();
         EXPECT_EQ(coins, k.coins) << k.type << "/" << k.gold;
+        // The road tells a plain fish by the same rule the drop follows.
+        EXPECT_EQ(C::FliesCoins(k.type, k.gold), k.coins > 0) << k.type << "/" << k.gold;
     }
     EXPECT_GE(loaded("rizoda1/music/prop/sounds@get_box"), 1);
 }
