@@ -21,6 +21,7 @@ class LevelProbe : public Component {
 public:
     float level = 0;
     float other = 1;
+    int32_t count = 0;
 };
 
 std::shared_ptr<ClipData> curveClip(std::string name, float length, Curve level, bool other = false) {
@@ -39,7 +40,8 @@ protected:
             reg::Class<LevelProbe>("AnimLayerProbe")
                 .base<Component>()
                 .field("level", &LevelProbe::level, reg::serialized)
-                .field("other", &LevelProbe::other, reg::serialized);
+                .field("other", &LevelProbe::other, reg::serialized)
+                .field("count", &LevelProbe::count, reg::serialized);
         });
         clips["low"] = curveClip("low", 1, Curve::constant(2));
         clips["high"] = curveClip("high", 1, Curve::constant(10));
@@ -248,4 +250,26 @@ TEST_F(AnimatorLayers, AHigherClipLayerBlendsByItsWeightAndHandsBackWhenItEnds) 
     host.stepFrames(12, 0.1);            // the once-only upper clip has ended
     EXPECT_FALSE(legacy->isPlaying("high"));
     EXPECT_NEAR(probe->level, 2, 1e-4);
+}
+
+// A counter the clip counts up: between its keys the integer field shows the
+// nearest whole number, and nothing is refused on the way.
+TEST_F(AnimatorLayers, AClipDrivesAnIntegerFieldByTheNearestWholeNumber) {
+    animator->setEnabled(false);
+    auto clip = std::make_shared<ClipData>();
+    clip->name = "count";
+    clip->length = 1;
+    clip->curves.push_back({"", "AnimLayerProbe", "count", Curve::linear(0, 0, 1, 10)});
+    auto* legacy = obj->add<ClipPlayer>();
+    legacy->playAutomatically = false;
+    legacy->addClip(clip);
+    ASSERT_TRUE(legacy->play("count"));
+    const struct {
+        double step;
+        int32_t count;
+    } cases[] = {{0.26, 3}, {0.22, 5}, {0.3, 8}};
+    for (const auto& c : cases) {
+        host.step(c.step);
+        EXPECT_EQ(probe->count, c.count) << c.step;
+    }
 }
