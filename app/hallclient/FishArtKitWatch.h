@@ -76,6 +76,36 @@ private:
     std::string counted_;  // the number's last text
     std::vector<int> sparkStates_;  // the particle player's states, as they changed
     int sparksCleared_ = 0, sparksStopped_ = 0;  // stops that cleared its systems, of all stops
+
+    // The table scene's gun camera copies its picture into a texture of its
+    // own each frame; the marker's chime rings a hall effect while its
+    // sequence is in its clip, and its sequence's end silences it.
+    void watchGrab();
+    void watchChime(engine::SceneObject& chime);
+    struct Grab {
+        bool placed = false;
+        int copied = 0, missed = 0;  // drawn frames its copy was published at its size, and not
+        std::string lastMiss;
+    } grab_;
+    struct Chime {
+        bool playing = false;
+        int rang = 0, mute = 0;          // drawn frames inside its clip with the effect playing, without it
+        int silenced = 0, lingered = 0;  // ends of its sequence after which the effect stopped, went on
+    } chime_;
+    // The table's effect canvases: one its pad scaling fits to the design
+    // screen, one its background pad scaling leaves matched as set, and the
+    // bet texts that follow their numbers.
+    void watchPads();
+    struct Pads {
+        bool seen = false;
+        std::string canvas, background, bet, betBefore;  // as last seen
+    } pads_;
+    std::string padsText() const;
+    std::optional<std::string> padsFailure() const;
+    std::string grabText() const;
+    std::string chimeText() const;
+    std::optional<std::string> grabFailure() const;
+    std::optional<std::string> chimeFailure() const;
 };
 
 }  // namespace road
