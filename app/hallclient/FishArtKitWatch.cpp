@@ -4,9 +4,11 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game_Logic/QARV/Global/Util/AnimatorEventBus.h"
 #include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
+#include "Game_Logic/QARV/Global/Util/QARV_LbPanelRenderQueue.h"
 #include "Game_Logic/QARV/Global/Util/RenderFeature/AddGrabTexToTargetFeature.h"
 #include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
 #include "Game_Logic/QARV/Global/Util/Y8_ParticleSystemTool.h"
@@ -19,8 +21,10 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Pipeline.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScreenScaler.h"
@@ -55,6 +59,11 @@ constexpr const char* kPadBackground = "UIEffect/PadBgParent";
 constexpr float kPadMatch = 0.5f, kPadBackgroundMatch = 0.25f;  // the background's own match, kept
 constexpr const char* kBet = "1500";        // its number 15, then the bet text
 constexpr const char* kBetBefore = "0015";  // the bet text first
+constexpr const char* kScore = "12.5";
+constexpr const char* kLight = "UIEffect/LightParent";
+constexpr const char* kLightRotation = "(50, 0, 0)";
+constexpr const char* kPanel = "UIEffect/PanelParent";
+constexpr int kPanelQueue = 3100;
 
 std::string scalerText(engine::SceneObject* o) {
     auto* s = o ? o->get<engine::ScreenScaler>() : nullptr;
@@ -351,6 +360,21 @@ void FishArtKitWatch::watchPads() {
     };
     pads_.bet = label("BetText");
     pads_.betBefore = label("BetTextBefore");
+    pads_.score = label("ScoreText");
+    if (engine::SceneObject* light = engine::SceneObject::find(kLight)) {
+        const engine::Vector3 e = light->transform()->localEulerAngles();
+        auto round = [](float v) {
+            v = std::round(std::fmod(std::fmod(v, 360.0f) + 360.0f, 360.0f) * 100) / 100;
+            return v >= 360 ? 0.0f : v;
+        };
+        pads_.light = fmt::format("({}, {}, {})", round(e.x), round(e.y), round(e.z));
+    }
+    if (engine::SceneObject* panel = engine::SceneObject::find(kPanel)) {
+        auto* r = panel->get<engine::Renderer>();
+        auto* setter = panel->get<QARV_LbPanelRenderQueue>();
+        pads_.panelQueue = r && r->sharedMaterial() ? r->sharedMaterial()->renderQueue : 0;
+        pads_.panelSet = setter && !setter->enabled();
+    }
 }
 
 std::optional<std::string> FishArtKitWatch::padsFailure() const {
@@ -364,12 +388,21 @@ std::optional<std::string> FishArtKitWatch::padsFailure() const {
     if (pads_.bet != kBet || pads_.betBefore != kBetBefore)
         return fmt::format("the bet texts of {} showed \"{}\" and \"{}\", their numbers ask \"{}\" and \"{}\"", kPadCanvas,
                            pads_.bet, pads_.betBefore, kBet, kBetBefore);
+    if (pads_.score != kScore)
+        return fmt::format("the score text of {} showed \"{}\", its number asks \"{}\"", kPadCanvas, pads_.score, kScore);
+    if (pads_.light != kLightRotation)
+        return fmt::format("the light {} stood at {}, its rotation config asks {}", kLight, pads_.light, kLightRotation);
+    if (pads_.panelQueue != kPanelQueue || !pads_.panelSet)
+        return fmt::format("the panel {} drew at the render queue {} with its queue setter {}, which asks {} once", kPanel,
+                           pads_.panelQueue, pads_.panelSet ? "done" : "still on", kPanelQueue);
     return std::nullopt;
 }
 
 std::string FishArtKitWatch::padsText() const {
-    return fmt::format("effect canvas {}, its background {}, bet texts \"{}\" \"{}\"", pads_.canvas, pads_.background,
-                       pads_.bet, pads_.betBefore);
+    return fmt::format("effect canvas {}, its background {}, bet texts \"{}\" \"{}\", score \"{}\", light at {}, panel "
+                       "queue {}{}",
+                       pads_.canvas, pads_.background, pads_.bet, pads_.betBefore, pads_.score, pads_.light,
+                       pads_.panelQueue, pads_.panelSet ? " set once" : " setter still on");
 }
 
 }  // namespace road

@@ -92,13 +92,17 @@ private:
         int rang = 0, mute = 0;          // drawn frames inside its clip with the effect playing, without it
         int silenced = 0, lingered = 0;  // ends of its sequence after which the effect stopped, went on
     } chime_;
-    // The table's effect canvases: one its pad scaling fits to the design
-    // screen, one its background pad scaling leaves matched as set, and the
-    // bet texts that follow their numbers.
+    // The table's effects: a canvas its pad scaling fits to the design
+    // screen, one its background pad scaling leaves matched as set, the bet
+    // and score texts that follow their numbers, a light its config turns and
+    // a panel whose material takes its render queue once.
     void watchPads();
     struct Pads {
         bool seen = false;
-        std::string canvas, background, bet, betBefore;  // as last seen
+        std::string canvas, background, bet, betBefore, score;  // as last seen
+        std::string light;      // its light's rotation
+        int panelQueue = 0;     // its panel's material's render queue
+        bool panelSet = false;  // the panel's queue setter done (disabled)
     } pads_;
     std::string padsText() const;
     std::optional<std::string> padsFailure() const;

@@ -101,4 +101,30 @@ TEST(FishArtKitRunTest, ABetTextWithoutItsBetFailsTheStep) {
         {"the bet texts of UIEffect/PadParent showed \"1500\" and \"15\", their numbers ask \"1500\" and \"0015\""});
 }
 
+// A score text without its animation keeps its label empty.
+TEST(FishArtKitRunTest, AScoreTextWithoutItsAnimationFailsTheStep) {
+    expectFailedTour(
+        [](const fs::path& content) {
+            spoilEffects(content, ",\n                                                 { \"type\": \"FishTextAnimation\", \"fields\": { \"num\": 12.5 } }", "");
+        },
+        {"the score text of UIEffect/PadParent showed \"\", its number asks \"12.5\""});
+}
+
+// A light without its rotation config keeps the rotation it was made with.
+TEST(FishArtKitRunTest, ALightWithoutItsRotationConfigFailsTheStep) {
+    expectFailedTour(
+        [](const fs::path& content) {
+            spoilEffects(content, "[ { \"type\": \"QARV_LightRotateConfig\" } ]", "[]");
+        },
+        {"the light UIEffect/LightParent stood at (0, 30, 0), its rotation config asks (50, 0, 0)"});
+}
+
+// A queue setter told to run every frame stays on.
+TEST(FishArtKitRunTest, APanelQueueSetterThatStaysOnFailsTheStep) {
+    expectFailedTour(
+        [](const fs::path& content) { spoilEffects(content, "\"runOnlyOnce\": true", "\"runOnlyOnce\": false"); },
+        {"the panel UIEffect/PanelParent drew at the render queue 3100 with its queue setter still on, which asks 3100 "
+         "once"});
+}
+
 }  // namespace
