@@ -52,6 +52,8 @@ constexpr int kGrabDivisor = 2;
 // The chime's clip rings this effect from 0.2 s to 1 s of its 1.5 s sequence.
 constexpr const char* kChimeEffect = "weizhi_bell";
 constexpr double kChimeFrom = 0.2, kChimeTo = 1.0;
+// The lens's place in the marker, as the template has it.
+const engine::Vector3 kLensRest{0, 0, -5};
 
 // The table's effect canvases, as their pad scalings and bet texts leave them.
 constexpr const char* kPadCanvas = "UIEffect/PadParent";
@@ -87,6 +89,7 @@ void FishArtKitWatch::frame(engine::SceneObject* marker, double now) {
     if (!marker) return;
     seen_ = true;
     if (engine::SceneObject* o = child(*marker, "chime")) watchChime(*o);
+    watchLens(*marker);
     if (engine::SceneObject* o = child(*marker, "glint")) watchGlint(*o);
     for (Delayed& d : delays_)
         if (engine::SceneObject* o = child(*marker, d.path)) watchDelayed(d, *o, now);
@@ -257,6 +260,7 @@ std::optional<std::string> FishArtKitWatch::failure() const {
     if (auto why = grabFailure()) return why;
     if (auto why = chimeFailure()) return why;
     if (auto why = padsFailure()) return why;
+    if (auto why = lensFailure()) return why;
     return std::nullopt;
 }
 
@@ -273,7 +277,9 @@ std::string FishArtKitWatch::text() const {
                        glints_.size(), ended, last.fastest, last.slowest, last.cues, delays, ring_.followed, counted_,
                        sparkStates_.size(), sparksCleared_, sparksStopped_, dustScale_.value_or(0), spinFollowed_, pulse_->enters, pulse_->repeats,
                        pulse_->displays, swarmArrived_, swarmAstray_) +
-           ", " + grabText() + ", " + chimeText() + ", " + padsText();
+           ", " + grabText() + ", " + chimeText() + ", " + padsText() +
+           fmt::format(", lens shaken {} frames, put back {} of {} hidings", lens_.shaken, lens_.restored,
+                       lens_.restored + lens_.left);
 }
 
 void FishArtKitWatch::watchGrab() {
@@ -345,6 +351,25 @@ std::string FishArtKitWatch::grabText() const {
 std::string FishArtKitWatch::chimeText() const {
     return fmt::format("chime rang {} frames silent {}, silenced {} lingered {}", chime_.rang, chime_.mute,
                        chime_.silenced, chime_.lingered);
+}
+
+void FishArtKitWatch::watchLens(engine::SceneObject& marker) {
+    engine::SceneObject* lens = child(marker, "lens");
+    if (!lens) return;
+    const bool shown = lens->activeInHierarchy();
+    const engine::Vector3 p = lens->transform()->localPosition();
+    const bool atRest = (p - kLensRest).magnitude() < 1e-4f;
+    if (shown && !atRest) ++lens_.shaken;
+    if (!shown && lens_.shown) ++(atRest ? lens_.restored : lens_.left);
+    lens_.shown = shown;
+}
+
+std::optional<std::string> FishArtKitWatch::lensFailure() const {
+    if (lens_.shaken == 0 || lens_.restored == 0 || lens_.left > 0)
+        return fmt::format("the lens of his seat marker was shaken on {} drawn frames and put back at its rest pose on {} "
+                           "of {} hidings",
+                           lens_.shaken, lens_.restored, lens_.restored + lens_.left);
+    return std::nullopt;
 }
 
 void FishArtKitWatch::watchPads() {

@@ -106,6 +106,15 @@ private:
     } pads_;
     std::string padsText() const;
     std::optional<std::string> padsFailure() const;
+    // The marker's lens: shaken while shown (longer than it shows), and put
+    // back at its rest pose by its rest keeper each time the marker hides.
+    void watchLens(engine::SceneObject& marker);
+    struct Lens {
+        bool shown = false;
+        int shaken = 0;              // drawn frames it stood off its rest pose while shown
+        int restored = 0, left = 0;  // hidings that found it at its rest pose, and off it
+    } lens_;
+    std::optional<std::string> lensFailure() const;
     std::string grabText() const;
     std::string chimeText() const;
     std::optional<std::string> grabFailure() const;

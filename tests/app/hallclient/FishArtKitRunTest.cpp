@@ -127,4 +127,13 @@ TEST(FishArtKitRunTest, APanelQueueSetterThatStaysOnFailsTheStep) {
          "once"});
 }
 
+// A rest keeper told not to put its cameras back leaves the lens shaken.
+TEST(FishArtKitRunTest, ALensWhoseRestKeeperLeavesItShakenFailsTheStep) {
+    expectFailedTour(
+        [](const fs::path& content) {
+            spoilMarker(content, "\"targetCameraList\": [", "\"forceInit\": false, \"targetCameraList\": [");
+        },
+        {"the lens of his seat marker was shaken on ", " drawn frames and put back at its rest pose on 0 of "});
+}
+
 }  // namespace
