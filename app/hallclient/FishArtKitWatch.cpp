@@ -282,8 +282,13 @@ std::string FishArtKitWatch::text() const {
                        lens_.restored + lens_.left);
 }
 
+engine::SceneObject* FishArtKitWatch::found(engine::Ref<engine::SceneObject>& ref, const char* path) {
+    if (!ref) ref = engine::Ref<engine::SceneObject>(engine::SceneObject::find(path));
+    return ref.get();
+}
+
 void FishArtKitWatch::watchGrab() {
-    engine::SceneObject* o = engine::SceneObject::find(kGrabCamera);
+    engine::SceneObject* o = found(grabCamera_, kGrabCamera);
     auto* camera = o ? o->get<engine::Camera>() : nullptr;
     auto* feature = o ? o->get<RenderPipeline::RenderFeature::AddGrabTexToTargetFeature>() : nullptr;
     if (!camera || !feature) return;
@@ -373,11 +378,11 @@ std::optional<std::string> FishArtKitWatch::lensFailure() const {
 }
 
 void FishArtKitWatch::watchPads() {
-    engine::SceneObject* canvas = engine::SceneObject::find(kPadCanvas);
+    engine::SceneObject* canvas = found(padCanvas_, kPadCanvas);
     if (!canvas) return;
     pads_.seen = true;
     pads_.canvas = scalerText(canvas);
-    pads_.background = scalerText(engine::SceneObject::find(kPadBackground));
+    pads_.background = scalerText(found(padBackground_, kPadBackground));
     auto label = [&](const char* path) {
         engine::SceneObject* o = child(*canvas, path);
         auto* l = o ? o->get<engine::Label>() : nullptr;
@@ -386,7 +391,7 @@ void FishArtKitWatch::watchPads() {
     pads_.bet = label("BetText");
     pads_.betBefore = label("BetTextBefore");
     pads_.score = label("ScoreText");
-    if (engine::SceneObject* light = engine::SceneObject::find(kLight)) {
+    if (engine::SceneObject* light = found(light_, kLight)) {
         const engine::Vector3 e = light->transform()->localEulerAngles();
         auto round = [](float v) {
             v = std::round(std::fmod(std::fmod(v, 360.0f) + 360.0f, 360.0f) * 100) / 100;
@@ -394,7 +399,7 @@ void FishArtKitWatch::watchPads() {
         };
         pads_.light = fmt::format("({}, {}, {})", round(e.x), round(e.y), round(e.z));
     }
-    if (engine::SceneObject* panel = engine::SceneObject::find(kPanel)) {
+    if (engine::SceneObject* panel = found(panel_, kPanel)) {
         auto* r = panel->get<engine::Renderer>();
         auto* setter = panel->get<QARV_LbPanelRenderQueue>();
         pads_.panelQueue = r && r->sharedMaterial() ? r->sharedMaterial()->renderQueue : 0;

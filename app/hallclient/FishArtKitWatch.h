@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -80,6 +82,9 @@ private:
     // The table scene's gun camera copies its picture into a texture of its
     // own each frame; the marker's chime rings a hall effect while its
     // sequence is in its clip, and its sequence's end silences it.
+    // Objects of the table's scene, found once (a search by name walks the scenes).
+    engine::SceneObject* found(engine::Ref<engine::SceneObject>& ref, const char* path);
+    engine::Ref<engine::SceneObject> grabCamera_, padCanvas_, padBackground_, light_, panel_;
     void watchGrab();
     void watchChime(engine::SceneObject& chime);
     struct Grab {
