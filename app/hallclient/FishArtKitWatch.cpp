@@ -4,19 +4,30 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "Game_Logic/QARV/Global/Util/AnimatorEventBus.h"
 #include "Game_Logic/QARV/Global/Util/ParticleSystemFlyToTarget.h"
+#include "Game_Logic/QARV/Global/Util/QARV_LbPanelRenderQueue.h"
+#include "Game_Logic/QARV/Global/Util/RenderFeature/AddGrabTexToTargetFeature.h"
 #include "Game_Logic/QARV/Global/Util/TimelinePlaySpeedController.h"
 #include "Game_Logic/QARV/Global/Util/Y8_ParticleSystemTool.h"
 #include "Game_Logic/QARV/Global/Util/Y8_TextAnimation.h"
 #include "Game_Logic/QARV/Global/Util/Y8_TimeLineSpeedController.h"
+#include "PexaBase5/SoundManager/SoundManager.h"
 #include "engine/anim/TimelinePlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Pipeline.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Particles.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenScaler.h"
 
 namespace road {
 
@@ -34,6 +45,37 @@ constexpr const char* kCounted = "100";
 // Restart leaves the player playing; then the pause and the stop.
 const std::vector<int> kSparkStates = {1, 2, 0};
 
+// The gun camera's copy: half its size (its down-sampling 1), under its own name.
+constexpr const char* kGrabCamera = "FishGunCamera";
+constexpr const char* kGrabTexture = "_GunGrabTexture";
+constexpr int kGrabDivisor = 2;
+// The chime's clip rings this effect from 0.2 s to 1 s of its 1.5 s sequence.
+constexpr const char* kChimeEffect = "weizhi_bell";
+constexpr double kChimeFrom = 0.2, kChimeTo = 1.0;
+// The lens's place in the marker, as the template has it.
+const engine::Vector3 kLensRest{0, 0, -5};
+
+// The table's effect canvases, as their pad scalings and bet texts leave them.
+constexpr const char* kPadCanvas = "UIEffect/PadParent";
+constexpr const char* kPadBackground = "UIEffect/PadBgParent";
+constexpr float kPadMatch = 0.5f, kPadBackgroundMatch = 0.25f;  // the background's own match, kept
+constexpr const char* kBet = "1500";        // its number 15, then the bet text
+constexpr const char* kBetBefore = "0015";  // the bet text first
+constexpr const char* kScore = "12.5";
+constexpr const char* kLight = "UIEffect/LightParent";
+constexpr const char* kLightRotation = "(50, 0, 0)";
+constexpr const char* kPanel = "UIEffect/PanelParent";
+constexpr int kPanelQueue = 3100;
+
+std::string scalerText(engine::SceneObject* o) {
+    auto* s = o ? o->get<engine::ScreenScaler>() : nullptr;
+    if (!s) return "without a scaler";
+    return fmt::format("{} {}x{} matched {}", s->uiScaleMode == engine::ScaleMode::ScaleWithScreenSize ? "to" : "not to",
+                       s->referenceResolution.x, s->referenceResolution.y, s->matchWidthOrHeight);
+}
+
+std::string designText(float match) { return fmt::format("to 1920x1080 matched {}", match); }
+
 engine::SceneObject* child(engine::SceneObject& parent, const char* path) {
     engine::Transform* t = parent.transform()->find(path);
     return t ? t->sceneObject() : nullptr;
@@ -42,8 +84,12 @@ engine::SceneObject* child(engine::SceneObject& parent, const char* path) {
 }  // namespace
 
 void FishArtKitWatch::frame(engine::SceneObject* marker, double now) {
+    watchGrab();
+    watchPads();
     if (!marker) return;
     seen_ = true;
+    if (engine::SceneObject* o = child(*marker, "chime")) watchChime(*o);
+    watchLens(*marker);
     if (engine::SceneObject* o = child(*marker, "glint")) watchGlint(*o);
     for (Delayed& d : delays_)
         if (engine::SceneObject* o = child(*marker, d.path)) watchDelayed(d, *o, now);
@@ -211,6 +257,10 @@ std::optional<std::string> FishArtKitWatch::failure() const {
         return fmt::format("the sparks of his seat marker went through the states {} (each playing asks 1 2 0), "
                            "{} of {} stops cleared them",
                            fmt::join(sparkStates_, " "), sparksCleared_, sparksStopped_);
+    if (auto why = grabFailure()) return why;
+    if (auto why = chimeFailure()) return why;
+    if (auto why = padsFailure()) return why;
+    if (auto why = lensFailure()) return why;
     return std::nullopt;
 }
 
@@ -226,7 +276,163 @@ std::string FishArtKitWatch::text() const {
                        "on its root {} frames, pulse {} entries {} repeats {} clip events, swarm {} arrived {} astray",
                        glints_.size(), ended, last.fastest, last.slowest, last.cues, delays, ring_.followed, counted_,
                        sparkStates_.size(), sparksCleared_, sparksStopped_, dustScale_.value_or(0), spinFollowed_, pulse_->enters, pulse_->repeats,
-                       pulse_->displays, swarmArrived_, swarmAstray_);
+                       pulse_->displays, swarmArrived_, swarmAstray_) +
+           ", " + grabText() + ", " + chimeText() + ", " + padsText() +
+           fmt::format(", lens shaken {} frames, put back {} of {} hidings", lens_.shaken, lens_.restored,
+                       lens_.restored + lens_.left);
+}
+
+engine::SceneObject* FishArtKitWatch::found(engine::Ref<engine::SceneObject>& ref, const char* path) {
+    if (!ref) ref = engine::Ref<engine::SceneObject>(engine::SceneObject::find(path));
+    return ref.get();
+}
+
+void FishArtKitWatch::watchGrab() {
+    engine::SceneObject* o = found(grabCamera_, kGrabCamera);
+    auto* camera = o ? o->get<engine::Camera>() : nullptr;
+    auto* feature = o ? o->get<RenderPipeline::RenderFeature::AddGrabTexToTargetFeature>() : nullptr;
+    if (!camera || !feature) return;
+    grab_.placed = true;
+    if (!camera->isActiveAndEnabled()) return;
+    auto& pipeline = engine::RenderPipeline::current();
+    const auto& frame = pipeline.lastFrame();
+    const auto rec = std::find_if(frame.begin(), frame.end(), [](const auto& r) { return r.camera == kGrabCamera; });
+    if (rec == frame.end()) return;  // not drawn yet
+    auto miss = [&](std::string why) {
+        ++grab_.missed;
+        grab_.lastMiss = std::move(why);
+    };
+    // Its copy pass blits into the texture it then publishes under its name.
+    std::shared_ptr<engine::RenderTarget> blitted, published;
+    for (const engine::CommandList& list : rec->lists)
+        for (const engine::RenderCommand& c : list.commands()) {
+            if (c.kind == engine::RenderCommandKind::Blit && c.target && c.target->name() == kGrabTexture) blitted = c.target;
+            if (c.kind == engine::RenderCommandKind::SetGlobalTexture && c.name == kGrabTexture) published = c.target;
+        }
+    if (!blitted || published != blitted || pipeline.globalTexture(kGrabTexture) != blitted)
+        return miss(fmt::format("{} copied, {} published", blitted ? "was" : "not", published ? "was" : "not"));
+    const int w = std::max(1, camera->pixelWidth() / kGrabDivisor), h = std::max(1, camera->pixelHeight() / kGrabDivisor);
+    if (blitted->width() != w || blitted->height() != h)
+        return miss(fmt::format("at {}x{}, its camera's half {}x{}", blitted->width(), blitted->height(), w, h));
+    ++grab_.copied;
+}
+
+void FishArtKitWatch::watchChime(engine::SceneObject& chime) {
+    auto* player = chime.get<engine::TimelinePlayer>();
+    if (!player) return;
+    const bool playing = player->state() == engine::PlayState::Playing;
+    bool sounding = false;
+    for (const SoundEntity& e : SoundManager::getInst()->trackedSounds())
+        if (e.path == kChimeEffect && e.source && e.source->isPlaying()) sounding = true;
+    if (playing) {
+        const double t = player->time();
+        if (t >= kChimeFrom + kFrameSlack && t <= kChimeTo - kFrameSlack) ++(sounding ? chime_.rang : chime_.mute);
+    } else if (chime_.playing) {
+        ++(sounding ? chime_.lingered : chime_.silenced);
+    }
+    chime_.playing = playing;
+}
+
+std::optional<std::string> FishArtKitWatch::grabFailure() const {
+    if (!grab_.placed) return fmt::format("the table's {} had no copy of its picture to a texture", kGrabCamera);
+    if (grab_.copied == 0 || grab_.missed > 0)
+        return fmt::format("the {} copied its picture into {} on {} drawn frames, failed on {} (last: {})", kGrabCamera,
+                           kGrabTexture, grab_.copied, grab_.missed, grab_.lastMiss);
+    return std::nullopt;
+}
+
+std::optional<std::string> FishArtKitWatch::chimeFailure() const {
+    if (chime_.rang == 0 || chime_.mute > 0 || chime_.silenced == 0 || chime_.lingered > 0)
+        return fmt::format("the chime of his seat marker rang {} on {} drawn frames inside its clip, was silent on {}; "
+                           "its sequence's end silenced it {} times, left it ringing {}",
+                           kChimeEffect, chime_.rang, chime_.mute, chime_.silenced, chime_.lingered);
+    return std::nullopt;
+}
+
+std::string FishArtKitWatch::grabText() const {
+    return fmt::format("gun camera copied {} frames, missed {}", grab_.copied, grab_.missed);
+}
+
+std::string FishArtKitWatch::chimeText() const {
+    return fmt::format("chime rang {} frames silent {}, silenced {} lingered {}", chime_.rang, chime_.mute,
+                       chime_.silenced, chime_.lingered);
+}
+
+void FishArtKitWatch::watchLens(engine::SceneObject& marker) {
+    engine::SceneObject* lens = child(marker, "lens");
+    if (!lens) return;
+    const bool shown = lens->activeInHierarchy();
+    const engine::Vector3 p = lens->transform()->localPosition();
+    const bool atRest = (p - kLensRest).magnitude() < 1e-4f;
+    if (shown && !atRest) ++lens_.shaken;
+    if (!shown && lens_.shown) ++(atRest ? lens_.restored : lens_.left);
+    lens_.shown = shown;
+}
+
+std::optional<std::string> FishArtKitWatch::lensFailure() const {
+    if (lens_.shaken == 0 || lens_.restored == 0 || lens_.left > 0)
+        return fmt::format("the lens of his seat marker was shaken on {} drawn frames and put back at its rest pose on {} "
+                           "of {} hidings",
+                           lens_.shaken, lens_.restored, lens_.restored + lens_.left);
+    return std::nullopt;
+}
+
+void FishArtKitWatch::watchPads() {
+    engine::SceneObject* canvas = found(padCanvas_, kPadCanvas);
+    if (!canvas) return;
+    pads_.seen = true;
+    pads_.canvas = scalerText(canvas);
+    pads_.background = scalerText(found(padBackground_, kPadBackground));
+    auto label = [&](const char* path) {
+        engine::SceneObject* o = child(*canvas, path);
+        auto* l = o ? o->get<engine::Label>() : nullptr;
+        return l ? l->text() : std::string("(no label)");
+    };
+    pads_.bet = label("BetText");
+    pads_.betBefore = label("BetTextBefore");
+    pads_.score = label("ScoreText");
+    if (engine::SceneObject* light = found(light_, kLight)) {
+        const engine::Vector3 e = light->transform()->localEulerAngles();
+        auto round = [](float v) {
+            v = std::round(std::fmod(std::fmod(v, 360.0f) + 360.0f, 360.0f) * 100) / 100;
+            return v >= 360 ? 0.0f : v;
+        };
+        pads_.light = fmt::format("({}, {}, {})", round(e.x), round(e.y), round(e.z));
+    }
+    if (engine::SceneObject* panel = found(panel_, kPanel)) {
+        auto* r = panel->get<engine::Renderer>();
+        auto* setter = panel->get<QARV_LbPanelRenderQueue>();
+        pads_.panelQueue = r && r->sharedMaterial() ? r->sharedMaterial()->renderQueue : 0;
+        pads_.panelSet = setter && !setter->enabled();
+    }
+}
+
+std::optional<std::string> FishArtKitWatch::padsFailure() const {
+    if (!pads_.seen) return fmt::format("the table's effects never had their canvas {}", kPadCanvas);
+    if (pads_.canvas != designText(kPadMatch))
+        return fmt::format("the pad scaling of {} left it scaled {}, its design asks {}", kPadCanvas, pads_.canvas,
+                           designText(kPadMatch));
+    if (pads_.background != designText(kPadBackgroundMatch))
+        return fmt::format("the background pad scaling of {} left it scaled {}, its design asks {}", kPadBackground,
+                           pads_.background, designText(kPadBackgroundMatch));
+    if (pads_.bet != kBet || pads_.betBefore != kBetBefore)
+        return fmt::format("the bet texts of {} showed \"{}\" and \"{}\", their numbers ask \"{}\" and \"{}\"", kPadCanvas,
+                           pads_.bet, pads_.betBefore, kBet, kBetBefore);
+    if (pads_.score != kScore)
+        return fmt::format("the score text of {} showed \"{}\", its number asks \"{}\"", kPadCanvas, pads_.score, kScore);
+    if (pads_.light != kLightRotation)
+        return fmt::format("the light {} stood at {}, its rotation config asks {}", kLight, pads_.light, kLightRotation);
+    if (pads_.panelQueue != kPanelQueue || !pads_.panelSet)
+        return fmt::format("the panel {} drew at the render queue {} with its queue setter {}, which asks {} once", kPanel,
+                           pads_.panelQueue, pads_.panelSet ? "done" : "still on", kPanelQueue);
+    return std::nullopt;
+}
+
+std::string FishArtKitWatch::padsText() const {
+    return fmt::format("effect canvas {}, its background {}, bet texts \"{}\" \"{}\", score \"{}\", light at {}, panel "
+                       "queue {}{}",
+                       pads_.canvas, pads_.background, pads_.bet, pads_.betBefore, pads_.score, pads_.light,
+                       pads_.panelQueue, pads_.panelSet ? " set once" : " setter still on");
 }
 
 }  // namespace road

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 class SceneObject;
 }
@@ -76,6 +78,52 @@ private:
     std::string counted_;  // the number's last text
     std::vector<int> sparkStates_;  // the particle player's states, as they changed
     int sparksCleared_ = 0, sparksStopped_ = 0;  // stops that cleared its systems, of all stops
+
+    // The table scene's gun camera copies its picture into a texture of its
+    // own each frame; the marker's chime rings a hall effect while its
+    // sequence is in its clip, and its sequence's end silences it.
+    // Objects of the table's scene, found once (a search by name walks the scenes).
+    engine::SceneObject* found(engine::Ref<engine::SceneObject>& ref, const char* path);
+    engine::Ref<engine::SceneObject> grabCamera_, padCanvas_, padBackground_, light_, panel_;
+    void watchGrab();
+    void watchChime(engine::SceneObject& chime);
+    struct Grab {
+        bool placed = false;
+        int copied = 0, missed = 0;  // drawn frames its copy was published at its size, and not
+        std::string lastMiss;
+    } grab_;
+    struct Chime {
+        bool playing = false;
+        int rang = 0, mute = 0;          // drawn frames inside its clip with the effect playing, without it
+        int silenced = 0, lingered = 0;  // ends of its sequence after which the effect stopped, went on
+    } chime_;
+    // The table's effects: a canvas its pad scaling fits to the design
+    // screen, one its background pad scaling leaves matched as set, the bet
+    // and score texts that follow their numbers, a light its config turns and
+    // a panel whose material takes its render queue once.
+    void watchPads();
+    struct Pads {
+        bool seen = false;
+        std::string canvas, background, bet, betBefore, score;  // as last seen
+        std::string light;      // its light's rotation
+        int panelQueue = 0;     // its panel's material's render queue
+        bool panelSet = false;  // the panel's queue setter done (disabled)
+    } pads_;
+    std::string padsText() const;
+    std::optional<std::string> padsFailure() const;
+    // The marker's lens: shaken while shown (longer than it shows), and put
+    // back at its rest pose by its rest keeper each time the marker hides.
+    void watchLens(engine::SceneObject& marker);
+    struct Lens {
+        bool shown = false;
+        int shaken = 0;              // drawn frames it stood off its rest pose while shown
+        int restored = 0, left = 0;  // hidings that found it at its rest pose, and off it
+    } lens_;
+    std::optional<std::string> lensFailure() const;
+    std::string grabText() const;
+    std::string chimeText() const;
+    std::optional<std::string> grabFailure() const;
+    std::optional<std::string> chimeFailure() const;
 };
 
 }  // namespace road

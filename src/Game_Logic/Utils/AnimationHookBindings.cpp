@@ -104,5 +104,14 @@ void registerAnimationHookBindings() {
             .field("delayTimes", &U::delayTimes, reg::serialized)
             .field("mIsShaking", &U::mIsShaking, reg::readOnly);
         engine::registerComponentType<U>("Y8_CameraShakeUIX");
+        using R = kit::Y8_CameraShake;
+        reg::Class<R>("Y8_CameraShake")
+            .base<engine::Component>()
+            .prop("targetCameraList", engine::referenceListGetter(&R::targetCameraList),
+                  engine::referenceListSetter(&R::targetCameraList), reg::serialized)
+            .field("forceInit", &R::forceInit, reg::serialized)
+            .field("ForceZero", &R::ForceZero, reg::serialized)
+            .field("mIsShaking", &R::mIsShaking, reg::readOnly);
+        engine::registerComponentType<R>("Y8_CameraShake");
     });
 }

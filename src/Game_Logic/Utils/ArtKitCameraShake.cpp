@@ -25,7 +25,6 @@ Y8_CameraShake::SystemView& Y8_CameraShake::system() {
 
 void Y8_CameraShake::RecordRestPoses() {
     targetCameraInfo.clear();
-    auto& sys = system();
     for (auto& ref : targetCameraList) {
         auto* cam = ref.get();
         if (!cam) continue;
@@ -34,9 +33,13 @@ void Y8_CameraShake::RecordRestPoses() {
         Y8_PosAngleInfo info{cam->transform()->localPosition(), cam->transform()->localRotation(), ref};
         bool systemCamera = std::find(kSystemCameras.begin(), kSystemCameras.end(), name) != kSystemCameras.end();
         // A camera caught mid-shake must not be recorded at its shaken pose.
-        if (systemCamera && sys.holds && sys.restPose && sys.holds(cam)) {
-            ENGINE_LOG_ERROR("和系统震动冲突  {} 使用了系统震动初始位置", name);
-            sys.restPose(cam, info.pos, info.angele);
+        // Only the system's own cameras ask its view (whose hooks exist once asked).
+        if (systemCamera) {
+            auto& sys = system();
+            if (sys.holds && sys.restPose && sys.holds(cam)) {
+                ENGINE_LOG_ERROR("和系统震动冲突  {} 使用了系统震动初始位置", name);
+                sys.restPose(cam, info.pos, info.angele);
+            }
         }
         targetCameraInfo.emplace(name, info);
     }

@@ -12,6 +12,7 @@
 #include "Game_Logic/QARV/Global/Util/QARV_LbPanelRenderQueue.h"
 #include "Game_Logic/QARV/Global/Util/QARV_LightRotateConfig.h"
 #include "Game_Logic/QARV/Global/Util/QARV_TransforUtil.h"
+#include "Game_Logic/QARV/Global/Util/RenderFeature/AddGrabTexToTargetFeature.h"
 #include "Game_Logic/QARV/Global/Util/RenderFeature/AddNiuQuFeature.h"
 #include "Game_Logic/QARV/Global/Util/ShakeTransform.h"
 #include "Game_Logic/QARV/Global/Util/SimpleNumberScroll.h"
@@ -85,6 +86,15 @@ void bindShakeAndPanels() {
         .field("RenderPassEvent", &NQ::RenderPassEvent, reg::serialized)
         .field("DownSampleScale", &NQ::DownSampleScale, reg::serialized);
     engine::registerComponentType<NQ>("AddNiuQuFeature");
+    // A camera that copies its picture into a named global texture.
+    using GT = RenderPipeline::RenderFeature::AddGrabTexToTargetFeature;
+    reg::Class<GT>("RenderPipeline.RenderFeature.AddGrabTexToTargetFeature")
+        .base<engine::Component>()
+        .field("RenderPassEvent", &GT::RenderPassEvent, reg::serialized)
+        .field("DownSampleScale", &GT::DownSampleScale, reg::serialized)
+        .field("SourceTextureName", &GT::SourceTextureName, reg::serialized)
+        .field("DestinationTextureName", &GT::DestinationTextureName, reg::serialized);
+    engine::registerComponentType<GT>("AddGrabTexToTargetFeature");
 
     using Q = QARV_LbPanelRenderQueue;
     reg::Class<Q>("QARV_LbPanelRenderQueue")

@@ -8,7 +8,11 @@
 
 #include "Game_Logic/QARV/Game/FishLogic/QARV_TableLoading.h"
 #include "Game_Logic/QARV/Global/Util/CameraShakeSystem.h"
+#include "Game_Logic/Utils/AnimationHookBindings.h"
 #include "Game_Logic/Utils/ArtKitCameraShake.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/render/Bindings.h"
 #include "engine/core/EngineHost.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -90,6 +94,37 @@ TEST_F(ArtKitShake, TheNoiseShakeMovesByModeFadesAndEndsAtTheRestPoseAfterItsRea
         engine::Time::setTimeScale(1);
         engine::destroyNow(s->sceneObject());
         engine::destroyNow(t->sceneObject());
+    }
+}
+
+// An effect template's rest keeper records its camera's pose when it wakes
+// and puts it back when disabled (at zero with ForceZero, not at all without
+// forceInit).
+TEST_F(ArtKitShake, AnEffectsRestKeeperPutsItsCameraBackWhenDisabled) {
+    engine::registerRenderBindings();
+    registerAnimationHookBindings();
+    struct Row {
+        const char* fields;
+        Vector3 back;
+    } rows[] = {{"", {0, 0, -5}}, {R"(, "ForceZero": true)", {0, 0, 0}}, {R"(, "forceInit": false)", {4, 4, 4}}};
+    for (const Row& row : rows) {
+        const std::string json = std::string(R"({"format": "template/1", "root": {"name": "fx", "children": [
+            {"name": "lens", "transform": {"pos": [0, 0, -5]}, "components": [{"type": "Camera", "enabled": false}]},
+            {"name": "keeper", "components": [{"type": "Y8_CameraShake", "fields": {
+              "targetCameraList": [{"ref": "lens", "component": "Camera"}])") + row.fields + "}}]}]}}";
+        std::string error;
+        auto t = engine::Template::parse("fx", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()),
+                                         error);
+        ASSERT_TRUE(t) << error;
+        engine::SceneObject* fx = engine::instantiateTemplate(*t);
+        ASSERT_TRUE(fx) << row.fields;
+        auto* lens = fx->transform()->find("lens");
+        auto* keeper = fx->transform()->find("keeper")->sceneObject()->get<Y8_ArtToolKit::Y8_CameraShake>();
+        ASSERT_TRUE(keeper);
+        ASSERT_EQ(keeper->targetCameraList.size(), 1u);
+        lens->setLocalPosition({4, 4, 4});
+        keeper->setEnabled(false);
+        EXPECT_TRUE(at(lens, row.back)) << row.fields;
     }
 }
 

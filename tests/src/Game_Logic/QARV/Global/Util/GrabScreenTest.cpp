@@ -184,4 +184,36 @@ TEST_F(GrabScreen, ATemplateCameraGrabsForTheTablesDistortionShaders) {
     EXPECT_EQ(distorted, (std::vector<engine::Renderer*>{drawn[0], drawn[1]}));
 }
 
+// A scene camera carries the copy-to-texture feature with its fields: it
+// copies its picture at its down-sampling into the texture it names, and
+// leaves the shared grab texture alone.
+TEST_F(GrabScreen, ASceneCameraCopiesItsPictureIntoTheTextureItsFieldsName) {
+    engine::registerRenderBindings();
+    registerQARVPresentationBindings();
+    const std::string json = R"({"format": "template/1", "root": {"name": "table", "children": [
+        {"name": "GunCamera", "components": [{"type": "Camera"},
+          {"type": "AddGrabTexToTargetFeature", "fields": {"DownSampleScale": 1, "DestinationTextureName": "_GunGrab",
+                                                           "RenderPassEvent": 450}}]}]}})";
+    std::string error;
+    auto t = engine::Template::parse("table", std::span(reinterpret_cast<const uint8_t*>(json.data()), json.size()),
+                                     error);
+    ASSERT_TRUE(t) << error;
+    auto roots = engine::instantiateRoots(*t, nullptr, error, {});
+    ASSERT_EQ(roots.size(), 1u) << error;
+    auto* f = roots[0]->transform()->find("GunCamera")->sceneObject()->get<AddGrabTexToTargetFeature>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->DesRenderTargetHandle, "_GunGrab");
+    ASSERT_TRUE(f->BlitPass);
+    EXPECT_EQ(f->BlitPass->renderPassEvent, 450);
+    host.step(0.02);
+    auto* rec = record("GunCamera");
+    ASSERT_TRUE(rec);
+    ASSERT_EQ(rec->passes, (std::vector<std::string>{"CopyColor"}));
+    auto copy = engine::RenderPipeline::current().globalTexture("_GunGrab");
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->width(), 640);
+    EXPECT_EQ(copy->height(), 360);
+    EXPECT_FALSE(engine::RenderPipeline::current().globalTexture("_GrabScreenTexture"));
+}
+
 }  // namespace
