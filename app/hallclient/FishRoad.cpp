@@ -495,7 +495,11 @@ private:
         // One the table spares for now goes after the others in sight.
         const double now = engine::Time::timeAsDouble();
         for (const auto& f : fish->m_lisFishs)
-            if (tourFish(f.get())) spared_.look(f->m_iMainID, f->m_fishStatus == FishStatus::HIT_FISH_STATUS, now);
+            if (tourFish(f.get()))
+                spared_.look(f->m_iMainID, f->m_fishStatus == FishStatus::HIT_FISH_STATUS, f->m_iMainID == aimed_, now);
+        // A frame's time, but for a long gap (a show that held his pointer).
+        const double frame = std::clamp(now - lastAimAt_, 0.0, 0.25);
+        lastAimAt_ = now;
         const auto aim = [&](QARV_FishBase* g) { return TourAim{framesLeft(g), spared_.passedOver(g->m_iMainID, now)}; };
         QARV_FishBase* urgent = nullptr;
         int32_t ux = 0, uy = 0;
@@ -520,8 +524,7 @@ private:
         if (!pick) return;
         aimed_ = pick->m_iMainID;
         engine::Platform::current().input.moveMouse(float(x), float(y));
-        if (tourFish(pick)) lockWhenBlocked(*pick);
-        else chase_ = {};
+        if (tourFish(pick)) lockWhenBlocked(*pick, frame);
     }
 
     // A lock granted after the last fish of its kind died or left finds
@@ -560,7 +563,7 @@ private:
     }
 
     // Fish swimming between his gun and the tour fish he aims at take his
-    // plain shots. Once he aimed at it this long and it still lives, he picks
+    // plain shots. Once he aimed at it this long in all and it still lives, he picks
     // its kind on the lock panel and asks for the lock skill, as a player
     // does: his locked shots then pass the others. He asks again only after
     // as long, and not while his gun is locked on a fish of that kind.
@@ -569,22 +572,16 @@ private:
     // A lock holding his gun on a fish he left for its shrugged-off hits
     // takes every shot of his: he moves it to the one he aims at at once.
     static constexpr double kLockPatience = 3.0;  // seconds
-    struct Chase {
-        int32_t mainId = 0;
-        double since = 0;
-        bool moved = false;  // the lock he moved off a spared fish for it
-    };
-    void lockWhenBlocked(QARV_FishBase& fish) {
+    void lockWhenBlocked(QARV_FishBase& fish, double frame) {
         const double now = engine::Time::timeAsDouble();
-        if (chase_.mainId != fish.m_iMainID) chase_ = {fish.m_iMainID, now, false};
         QARV_GunBase* gun = ownGun();
         auto* locked = gun ? dynamic_cast<QARV_FishBase*>(gun->lockedFish()) : nullptr;
-        const bool heldOnSpared = !chase_.moved && locked && locked != &fish && locked->m_iFishType != fish.m_iFishType &&
-                                  spared_.passedOver(locked->m_iMainID, now);
-        if (!heldOnSpared && now - chase_.since < kLockPatience) return;
-        chase_.since = now;
+        const bool heldOnSpared = movedFor_ != fish.m_iMainID && locked && locked != &fish &&
+                                  locked->m_iFishType != fish.m_iFishType && spared_.passedOver(locked->m_iMainID, now);
+        const bool patienceOut = patience_.aimed(fish.m_iMainID, frame, kLockPatience);
+        if (!heldOnSpared && !patienceOut) return;
         if (heldOnSpared) {
-            chase_.moved = true;
+            movedFor_ = fish.m_iMainID;
             ++locksMoved_;
         } else if (locked && locked->m_iFishType == fish.m_iFishType && locked->IsNormalStatus()) {
             return;
@@ -2972,7 +2969,9 @@ private:
 
     QARV_FishTollGate* watched_ = nullptr;
     int32_t aimed_ = -1;  // the main id of the fish the pointer follows
-    Chase chase_;         // the tour fish he aims at, and for how long
+    AimPatience patience_;  // how long he aimed at each tour fish
+    double lastAimAt_ = 0;  // the game's time he last looked for a fish
+    int32_t movedFor_ = 0;  // the fish he last moved his lock to, off a spared one
     SparedTourFish spared_;  // the tour fish he saw shrug off his hits
     int locksMoved_ = 0;     // locks he moved off a spared fish
     int kindLocks_ = 0;   // locks on a kind he asked the screen for
