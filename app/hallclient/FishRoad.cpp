@@ -96,6 +96,7 @@
 #include "FishTableDrive.h"
 #include "FishArtKitWatch.h"
 #include "Game_Logic/QARV/NewAdd/Framework/Service/ServiceLocator.h"
+#include "FishTourAim.h"
 #include "FishViewWatch.h"
 #include "GameRoads.h"
 #include "PexaBase5/AppInfo.h"
@@ -539,18 +540,22 @@ private:
             return f != nullptr && f->m_iMainID >= kFirstServerMain && pending.count(f->m_iFishType) > 0;
         };
         const auto framesLeft = [](QARV_FishBase* f) { return f->m_iExistFrames - f->GetCurrentFrame(); };
+        // One the table spares for now goes after the others in sight.
+        const double now = engine::Time::timeAsDouble();
+        for (const auto& f : fish->m_lisFishs)
+            if (tourFish(f.get()))
+                spared_.look(f->m_iMainID, f->m_fishStatus == FishStatus::HIT_FISH_STATUS, f->m_iMainID == aimed_, now);
+        // A frame's time, but for a long gap (a show that held his pointer).
+        const double frame = std::clamp(now - lastAimAt_, 0.0, 0.25);
+        lastAimAt_ = now;
+        const auto aim = [&](QARV_FishBase* g) { return TourAim{framesLeft(g), spared_.passedOver(g->m_iMainID, now)}; };
         QARV_FishBase* urgent = nullptr;
         int32_t ux = 0, uy = 0;
         for (const auto& f : fish->m_lisFishs) {
             int32_t fx = 0, fy = 0;
             if (!tourFish(f.get()) || f->m_fishStatus == FishStatus::ATTACK_FISH_STATUS || !inSight(f.get(), &fx, &fy))
                 continue;
-            // A fish about to leave can no longer be reached: the others go first.
-            const auto rank = [&](QARV_FishBase* g) {
-                const int32_t left = framesLeft(g);
-                return std::pair{left <= kOutOfReachFrames, left};
-            };
-            if (!urgent || rank(f.get()) < rank(urgent)) urgent = f.get(), ux = fx, uy = fy;
+            if (!urgent || aimsBefore(aim(f.get()), aim(urgent), kOutOfReachFrames)) urgent = f.get(), ux = fx, uy = fy;
         }
         if (urgent) pick = urgent, x = ux, y = uy;
         else if (pick && pending.count(pick->m_iFishType) && !tourFish(pick)) pick = nullptr;
@@ -567,8 +572,7 @@ private:
         if (!pick) return;
         aimed_ = pick->m_iMainID;
         engine::Platform::current().input.moveMouse(float(x), float(y));
-        if (tourFish(pick)) lockWhenBlocked(*pick);
-        else chase_ = {};
+        if (tourFish(pick)) lockWhenBlocked(*pick, frame);
     }
 
     // A lock granted after the last fish of its kind died or left finds
@@ -607,23 +611,29 @@ private:
     }
 
     // Fish swimming between his gun and the tour fish he aims at take his
-    // plain shots. Once he aimed at it this long and it still lives, he picks
+    // plain shots. Once he aimed at it this long in all and it still lives, he picks
     // its kind on the lock panel and asks for the lock skill, as a player
     // does: his locked shots then pass the others. He asks again only after
     // as long, and not while his gun is locked on a fish of that kind.
-    static constexpr int kLockPatience = 90;  // drawn frames
-    struct Chase {
-        int32_t mainId = 0;
-        int frames = 0;
-    };
-    void lockWhenBlocked(QARV_FishBase& fish) {
-        if (chase_.mainId != fish.m_iMainID) chase_ = {fish.m_iMainID, 0};
-        if (++chase_.frames < kLockPatience) return;
-        chase_.frames = 0;
-        if (QARV_GunBase* gun = ownGun())
-            if (auto* locked = dynamic_cast<QARV_FishBase*>(gun->lockedFish());
-                locked && locked->m_iFishType == fish.m_iFishType && locked->IsNormalStatus())
-                return;
+    // His patience goes by the game's time: on a busy machine the real
+    // clock draws fewer frames in it.
+    // A lock holding his gun on a fish he left for its shrugged-off hits
+    // takes every shot of his: he moves it to the one he aims at at once.
+    static constexpr double kLockPatience = 3.0;  // seconds
+    void lockWhenBlocked(QARV_FishBase& fish, double frame) {
+        const double now = engine::Time::timeAsDouble();
+        QARV_GunBase* gun = ownGun();
+        auto* locked = gun ? dynamic_cast<QARV_FishBase*>(gun->lockedFish()) : nullptr;
+        const bool heldOnSpared = movedFor_ != fish.m_iMainID && locked && locked != &fish &&
+                                  locked->m_iFishType != fish.m_iFishType && spared_.passedOver(locked->m_iMainID, now);
+        const bool patienceOut = patience_.aimed(fish.m_iMainID, frame, kLockPatience);
+        if (!heldOnSpared && !patienceOut) return;
+        if (heldOnSpared) {
+            movedFor_ = fish.m_iMainID;
+            ++locksMoved_;
+        } else if (locked && locked->m_iFishType == fish.m_iFishType && locked->IsNormalStatus()) {
+            return;
+        }
         QARV_LuaCall* bridge = QARV_LuaCall::_self.get();
         engine::lua::LuaHost* screen = bridge ? bridge->m_pLuaSvr : nullptr;
         if (!screen) return;
@@ -3022,14 +3032,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text(), timelineSkipText(), smallNoticeText(), bombShareText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text(), timelineSkipText(), smallNoticeText(), bombShareText(), sparedAimText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -3154,7 +3164,11 @@ private:
 
     QARV_FishTollGate* watched_ = nullptr;
     int32_t aimed_ = -1;  // the main id of the fish the pointer follows
-    Chase chase_;         // the tour fish he aims at, and for how long
+    AimPatience patience_;  // how long he aimed at each tour fish
+    double lastAimAt_ = 0;  // the game's time he last looked for a fish
+    int32_t movedFor_ = 0;  // the fish he last moved his lock to, off a spared one
+    SparedTourFish spared_;  // the tour fish he saw shrug off his hits
+    int locksMoved_ = 0;     // locks he moved off a spared fish
     int kindLocks_ = 0;   // locks on a kind he asked the screen for
     int32_t loginFrame_ = 0;
     std::vector<Made> made_;
@@ -4129,6 +4143,11 @@ private:
                            : s.fired   ? "dialled on its seat"
                            : s.dropped ? "dropped as its seat left"
                                        : "pending");
+    }
+    // "tour fish left for shrugged-off hits: 2 fish, 5 times; his lock moved off them 1 times"
+    std::string sparedAimText() const {
+        return fmt::format("tour fish left for shrugged-off hits: {} fish, {} times; his lock moved off them {} times",
+                           spared_.fishPassed(), spared_.passes(), locksMoved_);
     }
 };
 
