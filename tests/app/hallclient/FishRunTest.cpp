@@ -2130,3 +2130,21 @@ PLANTED_RUNS(TheLargestTablesTimelineShowOfAnotherSeatIsSkippedOrTheStepFails) {
          "FAILED: game 57: the skip of the timeline show of fish 200202 (type 174) left its killer's seat no settlement"},
     };
 }
+
+// Once he skipped a show of the seat beside him by hand, he turns on his
+// setting to skip other players' shows: the seat's gold dragon then skips
+// itself, without a button, its dial pays the seat ten seconds later while
+// it still sits, and he turns the setting off again. A table that never
+// tells that kill's detail leaves the skip no settlement to schedule, and
+// the step fails naming the show.
+PLANTED_RUNS(TheLargestTablesSettingSkipsAnotherSeatsShowOrTheStepFails) {
+    const fs::path pay = "operator/fishtables/torvekby1_pay.txt";
+    return {
+        {"skipped by his setting", nullptr,
+         "his setting skipped another seat's show of fish 200203 (type 186): no skip offered, skipped by itself, ended, "
+         "its settlement dialled on its seat showing 600 of 600, the setting off again"},
+        {"detail never told",
+         [=](const fs::path& content) { std::ofstream(content / pay, std::ios::app) << "spectator-detail-lost 200203\n"; },
+         "FAILED: game 57: the automatic skip of the show of fish 200203 (type 186) left its killer's seat no settlement"},
+    };
+}
