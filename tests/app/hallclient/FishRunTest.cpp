@@ -2148,3 +2148,12 @@ PLANTED_RUNS(TheLargestTablesSettingSkipsAnotherSeatsShowOrTheStepFails) {
          "FAILED: game 57: the automatic skip of the show of fish 200203 (type 186) left its killer's seat no settlement"},
     };
 }
+
+// The table slows the tour's gold toad a while, as it does a small fish:
+// the toad hops at half its speed and, freed, at its own again, before his
+// nets may take it.
+PLANTED_RUNS(TheLargestTablesGoldToadIsSlowedAndFreed) {
+    return {
+        {"whole tour", nullptr, "2 fish slowed, 2 freed (200115: 0.50 of its speed for 60 logic frames, then its own)"},
+    };
+}
