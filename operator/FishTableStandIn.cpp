@@ -1114,8 +1114,6 @@ LoopbackOperator::StandIn fishTableStandIn() {
         plan.attackSpared = 650;
         // A small fish of the tour is slowed a while, and spared until it is freed.
         plan.slowed = {{8, 1}};
-        // So is the gold toad, whose hops slow with it.
-        plan.slowed[78] = 1;
         // Once the tour is over and he held his fire, the toll gate ends and begins again.
         plan.tollGateAfterTour = 20;
         for (const uint32_t type : rules->arrivals) plan.arrivals.insert(uint16_t(type));

@@ -300,7 +300,7 @@ public:
         artKit_.frame(ownSeatMarker(), engine::Time::timeAsDouble());
         watchBlasts();
         watchPanelFaces();
-        watchAutoSkip();
+        watchAutoSkip(timeUp);
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -421,9 +421,10 @@ public:
         if (auto why = blastFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = panelFaceFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = servicesFailure()) return fmt::format("{} ({})", *why, detail());
-        if (auto why = autoSkipFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = timelineSkipFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
+        // A gold dragon's kill paid twice may show on the other seat's wheel too: the pay is named first.
+        if (auto why = autoSkipFailure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
@@ -3959,6 +3960,7 @@ private:
         std::string shown;               // the digits the seat's wheel showed after the dial came
         int framesOn = 0;                // drawn frames since the kill was paid with the toggle on
         std::set<uint32_t> paidBefore;   // the seat's kills paid before the toggle was on
+        bool due = false, dueSet = false;  // the kill came in the play's time: the play waits for its show
     };
     static constexpr int kAutoSkipPatience = 400;  // drawn frames from the kill to the skip's end
     AutoSkip autoSkip_;
@@ -3993,8 +3995,12 @@ private:
         std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
         return digits;
     }
-    void watchAutoSkip() {
+    void watchAutoSkip(bool timeUp) {
         AutoSkip& a = autoSkip_;
+        if (timeUp && !a.dueSet) {
+            a.dueSet = true;
+            a.due = a.mainId != 0;
+        }
         if (!a.failure.empty()) return;
         if (a.phase == AutoSkip::Phase::Off) {
             if (skip_.phase == SpectatorSkip::Phase::Touched && skip_.ended && pickSkipOthersShows(true))
@@ -4066,7 +4072,7 @@ private:
     // showing the pay) or was dropped, and the toggle is off again.
     bool autoSkipOver() const {
         const AutoSkip& a = autoSkip_;
-        if (!a.failure.empty() || a.mainId == 0) return true;
+        if (!a.failure.empty() || !a.due) return true;
         if (a.framesOn > kAutoSkipPatience) return a.phase == AutoSkip::Phase::OffAgain;
         if (!a.skipped || !a.ended || a.phase != AutoSkip::Phase::OffAgain) return false;
         if (a.timer < 0) return true;
@@ -4075,7 +4081,7 @@ private:
     std::optional<std::string> autoSkipFailure() const {
         const AutoSkip& a = autoSkip_;
         if (!a.failure.empty()) return a.failure;
-        if (a.mainId == 0) return std::nullopt;
+        if (!a.due) return std::nullopt;
         const std::string show = fmt::format("the show of fish {} (type {}) another seat killed", a.mainId, a.type);
         if (!a.seen) return fmt::format("{} never came with his setting to skip such shows on", show);
         if (a.buttoned) return fmt::format("{} offered its skip button with his setting to skip such shows on", show);

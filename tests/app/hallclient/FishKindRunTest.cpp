@@ -31,18 +31,17 @@ TEST(FishKindRunTest, AnOctopusWhoseAttackEndsBeforeItsShotFailsTheStep) {
          "1 giant attackers, 0 fired, 0 shots burst, 0 hit his gun"});
 }
 
-// The table slows a small fish (8) and the gold toad (78) of the tour and
-// frees them again. A message script that leaves the status's start to no
-// one: the fish swim on at their own speed, and the step names the first
-// fish the table slowed.
+// The table slows a small fish (8) of the tour and frees it again. A message
+// script that leaves the status's start to no one: the fish swims on at its
+// own speed, and the step names the fish the table slowed.
 TEST(FishKindRunTest, AFishTheTableSlowedThatNeverSwamSlowerFailsTheStep) {
     expectFailedTour(
         [](const fs::path& content) {
             replaceFirstInFile(content / "bundles/torvekby1/uiqv/game/uiqv/torvekby1_gamemsg.lua",
                                "if id == FISH_STATUS_APPEAR then", "if id == -FISH_STATUS_APPEAR then");
         },
-        {"the table slowed fish 200115 by 1 steps, and it never swam slower",
-         "2 fish slowed, 2 freed (200115: 1.00 of its speed for 0 logic frames"});
+        {"the table slowed fish 200119 by 1 steps, and it never swam slower",
+         "1 fish slowed, 1 freed (200119: 1.00 of its speed for 0 logic frames"});
 }
 
 // Small fish of two types say their lines as they come, when hit and when

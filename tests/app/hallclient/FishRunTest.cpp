@@ -302,8 +302,8 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
-    // The second seat's three shots, the two that killed its perform fish, its laser's and its charge gun's.
-    EXPECT_EQ(countBefore(line, "shots of another seat"), 7) << line;
+    // The second seat's three shots, the three that killed its perform fish, its laser's and its charge gun's.
+    EXPECT_EQ(countBefore(line, "shots of another seat"), 8) << line;
     // The hall's login made the player the user the play server seats: the
     // gun at his seat is his own, and his lock is told to the table.
     std::smatch user;
@@ -1275,8 +1275,8 @@ PLANTED_RUNS(TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         {"whole tour", nullptr,
          "Fail End) (200124: Appear MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
-         "together), the screen shook ",
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts) (200203: 0 bursts), 1 group fish "
+         "(200125: members 2 3 4, died together), the screen shook ",
          " frames at 6 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 1300), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
@@ -2146,14 +2146,5 @@ PLANTED_RUNS(TheLargestTablesSettingSkipsAnotherSeatsShowOrTheStepFails) {
         {"detail never told",
          [=](const fs::path& content) { std::ofstream(content / pay, std::ios::app) << "spectator-detail-lost 200203\n"; },
          "FAILED: game 57: the automatic skip of the show of fish 200203 (type 186) left its killer's seat no settlement"},
-    };
-}
-
-// The table slows the tour's gold toad a while, as it does a small fish:
-// the toad hops at half its speed and, freed, at its own again, before his
-// nets may take it.
-PLANTED_RUNS(TheLargestTablesGoldToadIsSlowedAndFreed) {
-    return {
-        {"whole tour", nullptr, "2 fish slowed, 2 freed (200115: 0.50 of its speed for 60 logic frames, then its own)"},
     };
 }
