@@ -1129,6 +1129,9 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // it), whose show is a timeline of its own: he skips that one too,
         // and the seat leaves before the skip's delayed dial is due.
         plan.spectatorKills.push_back({290, 200202, 174, 5, 2, 2});
+        // Between the two it kills a gold dragon as it comes in: his setting
+        // to skip other seats' shows is on by then, and skips it for him.
+        plan.spectatorKills.push_back({130, 200203, 186, 3, 2, 3});
         plan.spectatorDetailLost = rules->spectatorDetailLost;
         // Well after that show and his wheel, the seat beside him leaves.
         plan.otherSeatLeavesAt = 400;

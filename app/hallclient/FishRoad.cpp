@@ -306,6 +306,7 @@ public:
         artKit_.frame(ownSeatMarker(), engine::Time::timeAsDouble());
         watchBlasts();
         watchPanelFaces();
+        watchAutoSkip(timeUp);
         // However short the play asked for, he plays on until his shots
         // killed a fish; then he turns his auto-fire off, as its button
         // does (every way it fires on its own: a count, the win limits), and
@@ -324,7 +325,7 @@ public:
                             performancesPending().empty() && !attackFailure() && olderShowsPlaying() == 0 &&
                             !deathShowPlaying() && groupsDying() == 0 && screenBombsPlaying() == 0 && !screenMaskDark() &&
                             !shakeTrack_.serviceShaking &&
-                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty() && timelineSkipOver()) &&
+                            lampsPending() == 0 && spectatorShowOver() && panelsUp().empty() && timelineSkipOver() && autoSkipOver()) &&
                             specialGunsSettled() && !otherCgPaying();
         // He stops firing once nothing is left that needs his shots, while
         // the shows play out: shots fired on through them bring nets and
@@ -431,6 +432,8 @@ public:
         // A bomb whose show went wrong never split its step: the show is named first.
         if (auto why = bombShareFailure()) return fmt::format("{} ({})", *why, detail());
         if (auto why = payout_.failure()) return fmt::format("{} ({})", *why, detail());
+        // A gold dragon's kill paid twice may show on the other seat's wheel too: the pay is named first.
+        if (auto why = autoSkipFailure()) return fmt::format("{} ({})", *why, detail());
         // A table that paid a kill twice shows a dying look on a fish's next life: its pay is named first.
         if (auto why = views_.failure()) return fmt::format("{} ({})", *why, detail());
         if (attack) return fmt::format("{} ({})", *attack, detail());
@@ -3032,14 +3035,14 @@ private:
     std::string detail() const {
         return fmt::format("fish {} of {} matched, {}, {} fish made, {} special, {} kill details, login result {}, {} logic frames, "
                            "{} locked shots, {} lock notices, {} locks on a kind asked, {} bet changes, {} shots of another seat, "
-                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
+                           "{} catch-ups, {} toll gates, user {} at seat {}, his own gun at seat {}, the gun camera {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}{}{}, {}, {}{}{}{}{}, {}, {}, {}, {}{}{}{}{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}",
                            matched_, std::max(compared_, matched_), payout_.text(), made_.size(),
                            specials_, killDetails_, loginResult_, logicFrames(), lockedShots_, localop::fishTableCounts().locks,
                            kindLocks_, betChanges_, otherShots_, catchUps_, tollGates_, AppInfo::iUserId,
                            QARV_TableItem::g_iServerPos, ownGunSeat_, gunCameraTurned() ? "turned" : "as built",
                            kindsText(), screenMaskText(), shakeTrackText(), attackText(), tourText(), olderShowText(), groupText(), screenShakeText(),
                            screenBombText(), lampText(), freezeText(), pagodaText(), ownWheelText(), views_.text(), spectatorShowText(),
-                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text(), timelineSkipText(), smallNoticeText(), bombShareText(), sparedAimText());
+                           tollGateText(), pausedFireText(), smallScoreText(), seatLeaveText(), playableText(), weaponsText(), specialGunText(), otherLaserText(), giantText(), slowedText(), propDropText(), fillFishText(), otherCgText(), autoFireLimitsText(), betUnlockText(), offBoardKillText(), qualityText(), relativeShakeText(), goldTextText(), shakeTriggerText(), speechText(), standbyText(), clipControlText(), blastText(), panelFaceText(), artKit_.text(), timelineSkipText(), smallNoticeText(), bombShareText(), sparedAimText(), autoSkipText());
     }
     // The seat beside him killed a perform fish (the table tells what it
     // paid that seat): when its show offers the skip, he touches the
@@ -3093,7 +3096,8 @@ private:
             std::string digits;
             const std::string text = wheel->txtNum->text();
             std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
-            if (!digits.empty()) skip_.shown = digits;
+            // Held once it showed the pay: later dials of the seat are other shows'.
+            if (!digits.empty() && skip_.shown != std::to_string(skip_.paid)) skip_.shown = digits;
         }
         return false;
     }
@@ -4148,6 +4152,182 @@ private:
     std::string sparedAimText() const {
         return fmt::format("tour fish left for shrugged-off hits: {} fish, {} times; his lock moved off them {} times",
                            spared_.fishPassed(), spared_.passes(), locksMoved_);
+    }
+
+    // Once he skipped a show of another seat by hand, he turns on the
+    // settings' toggle that skips such shows for him: the next one the seat
+    // beside him brings (a death-effect show) must skip itself, with no
+    // button and no touch, and its coins come with that seat's dial after
+    // the skip's delay while the seat still sits. Once it did, he turns the
+    // toggle off again, to skip the seat's hero show himself.
+    struct AutoSkip {
+        enum class Phase { Off, On, OffAgain } phase = Phase::Off;
+        std::string failure;             // the settings did not take his pick
+        int32_t mainId = 0, type = 0;    // the show it was on for; 0: none yet
+        int64_t paid = 0;                // what the table paid that seat for it
+        std::shared_ptr<QARV_FishBase> fish;  // held till its show ended: the skip ends it at once
+        bool seen = false, buttoned = false, skipped = false, ended = false;
+        int32_t clientSeat = -1;
+        std::set<int32_t> timersBefore;  // the seat's pending settlements before the skip
+        int32_t timer = -1;              // the one the skip scheduled
+        bool fired = false, dropped = false;
+        std::string shown;               // the digits the seat's wheel showed after the dial came
+        int framesOn = 0;                // drawn frames since the kill was paid with the toggle on
+        std::set<uint32_t> paidBefore;   // the seat's kills paid before the toggle was on
+        bool due = false, dueSet = false;  // the kill came in the play's time: the play waits for its show
+    };
+    static constexpr int kAutoSkipPatience = 400;  // drawn frames from the kill to the skip's end
+    AutoSkip autoSkip_;
+
+    bool pickSkipOthersShows(bool on) {
+        QARV_LuaCall* bridge = QARV_LuaCall::_self.get();
+        engine::lua::LuaHost* screen = bridge ? bridge->m_pLuaSvr : nullptr;
+        std::string why = "no game screen";
+        if (screen) try {
+                const auto took = screen->tryCall("torvekby1_gameui.PickSkipOthersShows", on);
+                if (took && !took->empty() && took->front().isBool() && took->front().asBool()) return true;
+                why = fmt::format("the setting stayed at {}", QARV_GlobalData::iSkipAni);
+            } catch (const std::exception& e) {
+                why = e.what();
+            }
+        if (autoSkip_.failure.empty())
+            autoSkip_.failure =
+                fmt::format("the settings did not take his {} of skipping other players' shows: {}", on ? "pick" : "unpick", why);
+        return false;
+    }
+    // The digits the wheel of the seat beside him shows, empty when none shows.
+    std::string otherSeatWheelDigits() const {
+        QARV_FishMainLogic* m = mainLogic();
+        QARV_PlayerNode* seat = m ? m->getPlayerNodeByServerIndex(localop::FishTableStandIn::kOtherSeat) : nullptr;
+        QARV_ZhuanpanPanel* wheels = QARV_EffectManager::HasInstance() && QARV_EffectManager::Instance()->coinDrop
+                                         ? QARV_EffectManager::Instance()->coinDrop->ZhuanpanPanel()
+                                         : nullptr;
+        QARV_ZhuanpanPanel::ZhuanPanItem* wheel = seat && wheels ? wheels->Item(seat->displayPos) : nullptr;
+        std::string digits;
+        if (!wheel || !wheel->Shown() || !wheel->txtNum) return digits;
+        const std::string text = wheel->txtNum->text();
+        std::copy_if(text.begin(), text.end(), std::back_inserter(digits), [](char c) { return c >= '0' && c <= '9'; });
+        return digits;
+    }
+    void watchAutoSkip(bool timeUp) {
+        AutoSkip& a = autoSkip_;
+        if (timeUp && !a.dueSet) {
+            a.dueSet = true;
+            a.due = a.mainId != 0;
+        }
+        if (!a.failure.empty()) return;
+        if (a.phase == AutoSkip::Phase::Off) {
+            if (skip_.phase == SpectatorSkip::Phase::Touched && skip_.ended && pickSkipOthersShows(true))
+                a.phase = AutoSkip::Phase::On;
+            return;
+        }
+        const auto paid = localop::fishTableCounts().spectatorPaid;
+        if (a.mainId == 0) {
+            // A kill of that seat paid once the toggle was on, not the ones he skips himself.
+            for (const auto& [mainId, coins] : paid)
+                if (int32_t(mainId) != skip_.mainId && int32_t(mainId) != timelineSkip_.mainId && !a.paidBefore.count(mainId)) {
+                    a.mainId = int32_t(mainId);
+                    a.paid = coins;
+                    break;
+                }
+            if (a.mainId == 0) {
+                for (const auto& [mainId, coins] : paid) a.paidBefore.insert(mainId);
+                return;
+            }
+            QARV_FishMainLogic* m = mainLogic();
+            a.clientSeat = m ? m->GetClientPos(localop::FishTableStandIn::kOtherSeat) : -1;
+        }
+        if (a.type == 0) a.type = typeOf(a.mainId).value_or(0);
+        if (!a.seen)
+            if (QARV_FishContain* fc = QARV_FishContain::m_instance)
+                for (const auto& f : fc->m_lisFishs)
+                    if (f && f->m_iMainID == a.mainId && dynamic_cast<QARV_DeathEffectFish*>(f.get())) {
+                        a.fish = f;
+                        a.seen = true;
+                    }
+        // A pooled body may come back as another fish.
+        auto* show = a.fish && a.fish->m_iMainID == a.mainId ? dynamic_cast<QARV_DeathEffectFish*>(a.fish.get()) : nullptr;
+        if (show && show->m_RuntimeDeathEffectSkipRoot) a.buttoned = true;
+        const std::set<int32_t> pending = skipSettlementsOf(a.clientSeat);
+        if (!a.skipped) {
+            if (show && show->m_deathEffectPerformSkipUsed) {
+                a.skipped = true;
+                for (const int32_t id : pending)
+                    if (!a.timersBefore.count(id)) a.timer = id;
+                // Cut short before its screen darkened: the mask's check is for shows that play.
+                if (auto m = maskedShows_.find(a.mainId); m != maskedShows_.end() && !m->second.darkened.count(m->second.wants))
+                    maskedShows_.erase(m);
+            } else {
+                a.timersBefore = pending;
+            }
+        }
+        if (!a.ended && a.seen) {
+            bool showing = show && show->m_fishStatus != FishStatus::FISH_DESTROY_STATUS;
+            if (QARV_FishContain* fc = QARV_FishContain::m_instance)
+                for (const auto& f : fc->m_lisFishs)
+                    if (f && f->m_iMainID == a.mainId && f->m_fishStatus != FishStatus::FISH_DESTROY_STATUS) showing = true;
+            a.ended = !showing;
+            if (a.ended) a.fish = nullptr;
+        }
+        if (a.framesOn <= kAutoSkipPatience) ++a.framesOn;
+        if (a.phase == AutoSkip::Phase::On && (a.ended || a.framesOn > kAutoSkipPatience) && pickSkipOthersShows(false))
+            a.phase = AutoSkip::Phase::OffAgain;
+        if (a.timer >= 0 && !a.fired && !a.dropped && !pending.count(a.timer)) {
+            // Gone from the seat's list: its dial came, or the seat's leave dropped it.
+            if (localop::fishTableCounts().seatsLeft.count(localop::FishTableStandIn::kOtherSeat))
+                a.dropped = true;
+            else
+                a.fired = true;
+        }
+        if (a.fired && a.shown != std::to_string(a.paid))
+            if (const std::string digits = otherSeatWheelDigits(); !digits.empty()) a.shown = digits;
+    }
+    // No such show, or it skipped itself and its settlement came (its wheel
+    // showing the pay) or was dropped, and the toggle is off again.
+    bool autoSkipOver() const {
+        const AutoSkip& a = autoSkip_;
+        if (!a.failure.empty() || !a.due) return true;
+        if (a.framesOn > kAutoSkipPatience) return a.phase == AutoSkip::Phase::OffAgain;
+        if (!a.skipped || !a.ended || a.phase != AutoSkip::Phase::OffAgain) return false;
+        if (a.timer < 0) return true;
+        return a.dropped || (a.fired && a.shown == std::to_string(a.paid));
+    }
+    std::optional<std::string> autoSkipFailure() const {
+        const AutoSkip& a = autoSkip_;
+        if (!a.failure.empty()) return a.failure;
+        if (!a.due) return std::nullopt;
+        const std::string show = fmt::format("the show of fish {} (type {}) another seat killed", a.mainId, a.type);
+        if (!a.seen) return fmt::format("{} never came with his setting to skip such shows on", show);
+        if (a.buttoned) return fmt::format("{} offered its skip button with his setting to skip such shows on", show);
+        if (!a.skipped) return fmt::format("{} was not skipped with his setting to skip such shows on", show);
+        if (!a.ended) return fmt::format("{} went on after his setting skipped it", show);
+        if (a.timer < 0)
+            return fmt::format("the automatic skip of the show of fish {} (type {}) left its killer's seat no settlement",
+                               a.mainId, a.type);
+        if (!a.fired && !a.dropped)
+            return fmt::format("the settlement of the automatically skipped show of fish {} (type {}) neither came nor was "
+                               "dropped",
+                               a.mainId, a.type);
+        if (a.fired && a.shown != std::to_string(a.paid))
+            return fmt::format("the dial of the seat that killed fish {} (type {}) shows \"{}\", the table paid {}", a.mainId,
+                               a.type, a.shown, a.paid);
+        if (a.phase != AutoSkip::Phase::OffAgain) return "his setting to skip other players' shows was never off again";
+        return std::nullopt;
+    }
+    std::string autoSkipText() const {
+        const AutoSkip& a = autoSkip_;
+        if (a.phase == AutoSkip::Phase::Off) return "his setting to skip other players' shows never on";
+        if (a.mainId == 0) return "his setting to skip other players' shows on, no show of another seat under it";
+        return fmt::format("his setting skipped another seat's show of fish {} (type {}): {}, {}, {}, its settlement {}, "
+                           "the setting {}",
+                           a.mainId, a.type, a.buttoned ? "skip offered" : "no skip offered",
+                           a.skipped ? "skipped by itself" : "not skipped", a.ended ? "ended" : "not ended",
+                           a.timer < 0 ? std::string("never scheduled")
+                           : a.fired   ? fmt::format("dialled on its seat showing {} of {}",
+                                                     a.shown.empty() ? std::string("nothing") : a.shown, a.paid)
+                           : a.dropped ? std::string("dropped as its seat left")
+                                       : std::string("pending"),
+                           a.phase == AutoSkip::Phase::OffAgain ? "off again" : "left on");
     }
 };
 

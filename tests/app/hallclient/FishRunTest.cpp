@@ -302,8 +302,8 @@ TEST(FishRunTest, TheFishingTablePlaysAgainstTheTableStandIn) {
     // The lock skill is granted and the gun's later shots go for the locked fish; the bet is changed.
     EXPECT_GT(countBefore(line, "locked shots"), 0) << line;
     EXPECT_GE(countBefore(line, "bet changes"), 1) << line;
-    // The second seat's three shots, the two that killed its perform fish, its laser's and its charge gun's.
-    EXPECT_EQ(countBefore(line, "shots of another seat"), 7) << line;
+    // The second seat's three shots, the three that killed its perform fish, its laser's and its charge gun's.
+    EXPECT_EQ(countBefore(line, "shots of another seat"), 8) << line;
     // The hall's login made the player the user the play server seats: the
     // gun at his seat is his own, and his lock is told to the table.
     std::smatch user;
@@ -1326,8 +1326,8 @@ PLANTED_RUNS(TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
         {"whole tour", nullptr,
          "Fail End) (200124: Appear MultySuccess MultyIdle",
          " Final), 1 timeline shows of older perform fish started, 1 ended (200122: 3 bursts), death effects (200120: "
-         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts), 1 group fish (200125: members 2 3 4, died "
-         "together), the screen shook ",
+         "0 bursts) (200121: 2 bursts) (200123: 3 bursts) (200201: 0 bursts) (200203: 0 bursts), 1 group fish "
+         "(200125: members 2 3 4, died together), the screen shook ",
          " frames at 6 coin bursts, back at rest, 1 all-screen bombs (200126: blasted, panel 5100), 1 god-lamp fish "
          "summoned, 1 made as lamp fish, 1 died, summon told \"2 0 demo-nick 14\", 1 freezes granted, the table held 200 frames, "
          "the client's toll gate 200 at frame ",
@@ -2183,5 +2183,23 @@ PLANTED_RUNS(TheLargestTablesTimelineShowOfAnotherSeatIsSkippedOrTheStepFails) {
         {"detail never told",
          [=](const fs::path& content) { std::ofstream(content / pay, std::ios::app) << "spectator-detail-lost 200202\n"; },
          "FAILED: game 57: the skip of the timeline show of fish 200202 (type 174) left its killer's seat no settlement"},
+    };
+}
+
+// Once he skipped a show of the seat beside him by hand, he turns on his
+// setting to skip other players' shows: the seat's gold dragon then skips
+// itself, without a button, its dial pays the seat ten seconds later while
+// it still sits, and he turns the setting off again. A table that never
+// tells that kill's detail leaves the skip no settlement to schedule, and
+// the step fails naming the show.
+PLANTED_RUNS(TheLargestTablesSettingSkipsAnotherSeatsShowOrTheStepFails) {
+    const fs::path pay = "operator/fishtables/torvekby1_pay.txt";
+    return {
+        {"skipped by his setting", nullptr,
+         "his setting skipped another seat's show of fish 200203 (type 186): no skip offered, skipped by itself, ended, "
+         "its settlement dialled on its seat showing 600 of 600, the setting off again"},
+        {"detail never told",
+         [=](const fs::path& content) { std::ofstream(content / pay, std::ios::app) << "spectator-detail-lost 200203\n"; },
+         "FAILED: game 57: the automatic skip of the show of fish 200203 (type 186) left its killer's seat no settlement"},
     };
 }

@@ -337,3 +337,12 @@ function ui.LeaveTable()
     ui.tablesLeft = ui.tablesLeft + 1
     return true
 end
+
+-- The settings' toggle to skip other players' shows: the game then skips
+-- each show another seat's kill brings, as soon as it starts.
+ui.skipShowPicks = 0
+function ui.PickSkipOthersShows(on)
+    QARV_GlobalMethod.SetSkipAni(on and 1 or 0)
+    ui.skipShowPicks = ui.skipShowPicks + 1
+    return QARV_GlobalData.iSkipAni == (on and 1 or 0)
+end
