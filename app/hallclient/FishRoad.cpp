@@ -1780,9 +1780,13 @@ private:
         return fmt::format("the death show of fish {} (type {}) had not ended when the play's time was over, and "
                            "its pay to the seat was still to come", show->first, show->second);
     }
+    // Playing, or died and still queued behind another show: he waits for
+    // it to start as for it to end.
     size_t olderShowsPlaying() const {
-        return size_t(std::count_if(olderShows_.begin(), olderShows_.end(),
-                                    [](const auto& s) { return s.second.started && !s.second.ended; }));
+        return size_t(std::count_if(olderShows_.begin(), olderShows_.end(), [this](const auto& s) {
+            if (s.second.started) return !s.second.ended;
+            return std::find(netDead_.begin(), netDead_.end(), s.first) != netDead_.end();
+        }));
     }
     std::optional<std::string> olderShowFailure() const {
         if (!wholeTour_) return std::nullopt;
