@@ -22,21 +22,6 @@ using namespace runhelpers;
 
 const fs::path kPay = "operator/fishtables/torvekby1_pay.txt";
 
-// A whole run of game 57 on a planted copy of the content fails at `step`,
-// its line telling `parts` in order.
-void expectFailedStep(const std::function<void(const fs::path&)>& plant, const std::string& step,
-                      const std::vector<std::string>& parts) {
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = newContent(contents);
-    plant(content);
-    const Run r = finish(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
-                                     "--log-level error --content " + content.string()));
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    std::vector<std::string> inOrder{"] " + step + ": FAILED: game 57: "};
-    inOrder.insert(inOrder.end(), parts.begin(), parts.end());
-    EXPECT_EQ(missingInOrder(r.out, inOrder), "") << r.out;
-}
-
 }  // namespace
 
 // "burst-multiple TYPE M": each burst of that perform kind pays M (1 to 100).

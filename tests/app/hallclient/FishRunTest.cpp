@@ -608,18 +608,15 @@ TEST(FishRunTest, AnAttackOrderTheFirstTableNeverCarriesOutOrWhoseShotNeverHitsF
         << b.out;
 }
 
-// The first table orders its later jellyfish to fire at the seat's gun, a
-// plain bullet and a salvo: bullets whose template is left out of the bundle
-// never fly nor burst, and the step fails naming the jellyfish's attacks.
-TEST(FishRunTest, AJellyfishsBulletThatNeverReachesTheFirstTablesGunFailsTheStep) {
+// The first table's step on a planted copy of the content fails naming the
+// jellyfish's ranged attacks as `what` tells them.
+static void expectRangedAttackFailure(const std::function<void(const fs::path&)>& plant, const std::string& what) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
-    ASSERT_TRUE(fs::remove_all(content / "bundles/by/game/fishshot/prefab/fs_45_1") > 0);
+    plant(content);
     auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
                        "--log-level error --content " + content.string());
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    const std::string what = "2 ordered, 2 jellyfish seen attacking; plain: 0 flew, 0 burst at the gun, 0 of 1 hits "
-                             "reported; salvo: 0 bullets flew, 0 burst, 0 of 5 hits reported (parts )";
     EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table ordered its jellyfish to fire at "
                                      "the seat's gun, but: " + what + " (",
                                      ", ranged attacks: " + what}),
@@ -627,23 +624,28 @@ TEST(FishRunTest, AJellyfishsBulletThatNeverReachesTheFirstTablesGunFailsTheStep
         << r.out;
 }
 
+// The first table orders its later jellyfish to fire at the seat's gun, a
+// plain bullet and a salvo: bullets whose template is left out of the bundle
+// never fly nor burst, and the step fails naming the jellyfish's attacks.
+TEST(FishRunTest, AJellyfishsBulletThatNeverReachesTheFirstTablesGunFailsTheStep) {
+    expectRangedAttackFailure(
+        [](const fs::path& content) {
+            ASSERT_TRUE(fs::remove_all(content / "bundles/by/game/fishshot/prefab/fs_45_1") > 0);
+        },
+        "2 ordered, 2 jellyfish seen attacking; plain: 0 flew, 0 burst at the gun, 0 of 1 hits reported; salvo: 0 "
+        "bullets flew, 0 burst, 0 of 5 hits reported (parts )");
+}
+
 // A fish's bullet bursts only at a seat the table script marked taken: a
 // script that never marks the seats leaves the jellyfish's bullets flying
 // past the gun, and the step fails naming the hits never reported.
 TEST(FishRunTest, AJellyfishsBulletAtASeatTheScriptNeverMarkedFailsTheFirstTablesStep) {
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = newContent(contents);
-    ASSERT_TRUE(replaceInFile(content / "bundles/by/uiqv/game/uiqv/by_gamemsg.lua", "    noteSeats(id, bytes)\n", ""));
-    auto r = runClient("--game 550 --clock stepped --seed 5 --duration 0.2 --play 7 --step-timeout 12 "
-                       "--log-level error --content " + content.string());
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    const std::string what = "2 ordered, 2 jellyfish seen attacking; plain: 1 flew, 0 burst at the gun, 0 of 1 hits "
-                             "reported; salvo: 9 bullets flew, 0 burst, 0 of 5 hits reported (parts )";
-    EXPECT_EQ(missingInOrder(r.out, {"fishing table: FAILED: game 550: the table ordered its jellyfish to fire at "
-                                     "the seat's gun, but: " + what + " (",
-                                     ", ranged attacks: " + what}),
-              "")
-        << r.out;
+    expectRangedAttackFailure(
+        [](const fs::path& content) {
+            ASSERT_TRUE(replaceInFile(content / "bundles/by/uiqv/game/uiqv/by_gamemsg.lua", "    noteSeats(id, bytes)\n", ""));
+        },
+        "2 ordered, 2 jellyfish seen attacking; plain: 1 flew, 0 burst at the gun, 0 of 1 hits reported; salvo: 9 "
+        "bullets flew, 0 burst, 0 of 5 hits reported (parts )");
 }
 
 // The first table gives the seat a sea mine, then a nuclear bomb: a mine

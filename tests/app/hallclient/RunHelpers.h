@@ -194,18 +194,24 @@ inline long countBefore(const std::string& out, const std::string& what) {
     return std::stol(m[1]);
 }
 
-// The largest fishing table's whole tour on a copy of the content that `plant` changed:
-// its step fails, showing `parts` in this order.
-inline void expectFailedTour(const std::function<void(const fs::path&)>& plant, const std::vector<std::string>& parts) {
+// A whole run of the largest fishing table on a copy of the content that
+// `plant` changed: its `step` fails, showing `parts` in this order.
+inline void expectFailedStep(const std::function<void(const fs::path&)>& plant, const std::string& step,
+                             const std::vector<std::string>& parts) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     const fs::path& content = newContent(contents);
     plant(content);
     const Run r = finish(startClient("--game 57 --clock stepped --seed 3 --duration 0.2 --step-timeout 30 "
                                      "--log-level error --content " + content.string()));
     EXPECT_EQ(r.exitCode, 1) << r.out;
-    std::vector<std::string> inOrder{"] fishing table: FAILED: game 57: "};
+    std::vector<std::string> inOrder{"] " + step + ": FAILED: game 57: "};
     inOrder.insert(inOrder.end(), parts.begin(), parts.end());
     EXPECT_EQ(missingInOrder(r.out, inOrder), "") << r.out;
+}
+
+// The same for the table's tour itself.
+inline void expectFailedTour(const std::function<void(const fs::path&)>& plant, const std::vector<std::string>& parts) {
+    expectFailedStep(plant, "fishing table", parts);
 }
 
 }  // namespace runhelpers
