@@ -699,7 +699,7 @@ private:
         RiZoda1_GameContain* c = contain();
         RiZoda1_FishBase* fish =
             c && c->m_fishContain ? touchTarget(c->m_fishContain->Fishs(), huntsPlainFish()
-                                                                              ? plainFish(c)
+                                                                              ? plainFishOrLocks(c)
                                                                               : c->m_fishContain->FindNewLockFish())
                                   : nullptr;
         if (!fish || !fish->m_pFishBodyInfo || !c->m_fishCamera) return std::nullopt;
@@ -707,14 +707,19 @@ private:
         return std::pair<float, float>{p.x, p.y};
     }
 
-    // A plain fish on the screen; the lock's choice when none is.
+    // A plain fish on the screen, none when none is.
     static RiZoda1_FishBase* plainFish(RiZoda1_GameContain* c) {
         const engine::Camera* camera = c->m_bgContain ? c->m_bgContain->threeCamera.get() : nullptr;
         for (RiZoda1_FishBase* f : c->m_fishContain->Fishs())
             if (f && f->IsNormalStatus() && f->m_pFishBodyInfo && RiZoda1_CoinDrop::FliesCoins(f->m_iFishType, f->m_iGold) &&
                 RiZoda1_FishContain::IsFishVisible(camera, f->m_pFishBodyInfo.get()))
                 return f;
-        return c->m_fishContain->FindNewLockFish();
+        return nullptr;
+    }
+    // ... else the lock's choice.
+    static RiZoda1_FishBase* plainFishOrLocks(RiZoda1_GameContain* c) {
+        RiZoda1_FishBase* plain = plainFish(c);
+        return plain ? plain : c->m_fishContain->FindNewLockFish();
     }
     // A gun that holds a lock fires at its fish, wherever he touches: while
     // he hunts a plain fish and no tour fish swims, he lets the lock go.
@@ -725,8 +730,7 @@ private:
             return false;
         auto* guns = dynamic_cast<RiZoda1_GunContain*>(c->m_gunContain.get());
         RiZoda1_GunBase* gun = guns ? guns->OwnGun() : nullptr;
-        RiZoda1_FishBase* plain = plainFish(c);
-        if (!gun || !plain || !RiZoda1_CoinDrop::FliesCoins(plain->m_iFishType, plain->m_iGold)) return false;
+        if (!gun || !plainFish(c)) return false;
         if (gun->HasLockedFish()) gun->ClearLockedFish(-1);
         return true;
     }
