@@ -133,11 +133,7 @@ void evaluateCurves(const ClipData& clip, SceneObject& target, double t, bool lo
 
 void writeCurve(const ClipData& clip, Component& component, const ClipCurve& curve, double value) {
     try {
-        // Curves are real-valued; an integer field takes the nearest whole number.
-        Value v(value);
-        if (reg::getField(component, curve.property).isInt() && std::isfinite(value))
-            v = Value(static_cast<int64_t>(std::llround(std::clamp(value, -9.0e18, 9.0e18))));
-        reg::setField(component, curve.property, v);
+        reg::setFieldNumber(component, curve.property, value);
     } catch (const std::exception& e) {
         ENGINE_LOG_ERROR("clip '{}': curve {}.{} failed: {}", clip.name, curve.component, curve.property, e.what());
     }

@@ -54,6 +54,7 @@ struct Member {
     uint32_t flags = 0;
     const ClassInfo* owner = nullptr;
     int arity = 0;  // arguments of a method (self and out-parameters excluded)
+    bool integral = false;  // a field or property of an integer type (bool excluded)
 
     // By name, called as m.getValue(m, self) and so on.
     GetValueFn getValue = nullptr;
@@ -157,6 +158,8 @@ bool hasMethod(const Object& obj, std::string_view method, uint32_t requiredFlag
 // Sets a field or property flagged `serialized` by name. Throws reg::Error/ValueError.
 void setField(Object& obj, std::string_view field, const Value& value);
 Value getField(Object& obj, std::string_view field);
+// setField from a real number (a curve's sample): an integral member takes the nearest whole number.
+void setFieldNumber(Object& obj, std::string_view field, double value);
 // Creates a registered type by name through its factory; null when unknown or not creatable.
 std::unique_ptr<Object> create(std::string_view typeName);
 

@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 #include <set>
@@ -200,6 +201,17 @@ void setField(Object& obj, std::string_view field, const Value& value) {
     if (!m || !(m->flags & serialized) || !m->setValue)
         throw Error(cls->name + " has no serialized field " + std::string(field));
     m->setValue(*m, selfFor(obj, cls, m), value);
+}
+
+void setFieldNumber(Object& obj, std::string_view field, double value) {
+    const ClassInfo* cls = requireClass(obj);
+    const Member* m = cls->find(field);
+    if (!m || !(m->flags & serialized) || !m->setValue)
+        throw Error(cls->name + " has no serialized field " + std::string(field));
+    Value v(value);
+    if (m->integral && std::isfinite(value))
+        v = Value(static_cast<int64_t>(std::llround(std::clamp(value, -9.0e18, 9.0e18))));
+    m->setValue(*m, selfFor(obj, cls, m), v);
 }
 
 Value getField(Object& obj, std::string_view field) {

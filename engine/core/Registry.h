@@ -157,6 +157,9 @@ Value selfCallableValues(const Member& m, void* self, const ValueList& args) {
         return f(*static_cast<T*>(self), std::forward<decltype(a)>(a)...);
     });
 }
+template <class V>
+constexpr bool integralMember =
+    std::is_integral_v<std::remove_cvref_t<V>> && !std::is_same_v<std::remove_cvref_t<V>, bool>;
 }  // namespace detail
 
 // Fills ClassInfo for T. Each member function adds one member and returns it,
@@ -255,6 +258,7 @@ public:
         Member* m = add(std::move(name), MemberKind::Field, flags);
         m->data = detail::keep(pm);
         m->getValue = &detail::fieldValue<T, M>;
+        m->integral = detail::integralMember<M>;
         if constexpr (!std::is_const_v<M>) {
             if (!(flags & readOnly)) m->setValue = &detail::setFieldValue<T, M>;
         }
@@ -266,6 +270,7 @@ public:
         Member* m = add(std::move(name), MemberKind::Property, flags);
         m->data = detail::keep(getter);
         m->getValue = &detail::getterValue<T, G>;
+        m->integral = detail::integralMember<decltype(detail::callGetter(getter, std::declval<T&>()))>;
         return m;
     }
 

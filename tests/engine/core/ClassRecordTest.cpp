@@ -2,6 +2,8 @@
 // script layer, yet a recorded class is made, set and called by name.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "engine/core/Registry.h"
 
 namespace {
@@ -11,6 +13,8 @@ namespace reg = engine::reg;
 
 struct Lamp : engine::Object {
     int level = 0;
+    float glow = 0;
+    int64_t power = 0;
     std::string label;
     int setLevel(int v) { return level = v; }
     void dimBy(int by, int& left) {
@@ -23,6 +27,10 @@ void recordLamp() {
     reg::runOnce("test.classRecord", [] {
         reg::ClassRecord<Lamp> lamp("RecLamp", false);
         lamp.field("level", &Lamp::level, reg::serialized);
+        lamp.field("glow", &Lamp::glow, reg::serialized);
+        lamp.prop(
+            "power", [](const Lamp& l) { return l.power; }, [](Lamp& l, int64_t v) { l.power = v; },
+            reg::serialized);
         lamp.prop(
             "label", [](const Lamp& l) { return l.label; },
             [](Lamp& l, const std::string& v) { l.label = v + "!"; }, reg::serialized);
@@ -48,6 +56,21 @@ TEST(ClassRecordTest, MakesSetsAndCallsByNameWithoutTheScriptLayer) {
     EXPECT_TRUE(reg::call(lamp, "DimBy", {Value(2)}, reg::message).isNil());
     EXPECT_EQ(lamp.level, 7);
     EXPECT_THROW(reg::call(lamp, "SetLevel", {Value("high")}, reg::message), engine::ValueError);
+}
+
+// A curve's real sample: integer members take the nearest whole number (a
+// fraction would be refused), real ones the value itself.
+TEST(ClassRecordTest, ANumberSetByNameRoundsOnlyForIntegerMembers) {
+    recordLamp();
+    Lamp lamp;
+    reg::setFieldNumber(lamp, "level", 6.6);
+    reg::setFieldNumber(lamp, "power", -2.5);  // through the setter
+    reg::setFieldNumber(lamp, "glow", 0.25);
+    EXPECT_EQ(lamp.level, 7);
+    EXPECT_EQ(lamp.power, -3);
+    EXPECT_FLOAT_EQ(lamp.glow, 0.25f);
+    EXPECT_THROW(reg::setFieldNumber(lamp, "label", 1.5), engine::ValueError);
+    EXPECT_THROW(reg::setFieldNumber(lamp, "missing", 1), reg::Error);
 }
 
 }  // namespace
