@@ -26,6 +26,7 @@
 #include "Game_Logic/RIZoda1/FishingGame/RiZoda1_FishConfig.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_CoinDrop.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_EffectManager.h"
+#include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Locker.h"
 #include "Game_Logic/RIZoda1/Game/Effects/RiZoda1_Speaker.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_BackGroundContain.h"
 #include "Game_Logic/RIZoda1/Game/FishLogic/ItemManager/RiZoda1_FishContain.h"
@@ -209,7 +210,7 @@ protected:
                            "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
                            "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}, speech: {}, "
-                           "god lamp: {}, arrival banners: {} shown, {} gone, {}",
+                           "god lamp: {}, arrival banners: {} shown, {} gone, {}, lock marks: {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -220,7 +221,7 @@ protected:
                            coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
                            selfBet().second, guideTold(), frozenText(), drops_.text(), speechText(), portalText(),
-                           banners_.shown, banners_.gone, plainText());
+                           banners_.shown, banners_.gone, plainText(), lockMarkText());
     }
     // The board is watched every frame, touched or not; the player plays on
     // while his props fly to the seat.
@@ -229,6 +230,7 @@ protected:
         noteSpeech();
         notePortal();
         noteBanners();
+        noteLockMarks();
         // The player waits for a god lamp's fish to come out of its portal,
         // and for a plain fish of his to die and its coins to reach the seat.
         return drops_.inFlight() || lampInPortal() || plainCoinsPending();
@@ -244,6 +246,7 @@ protected:
         if (const auto failure = portalFailure()) return failure;
         if (const auto failure = bannerFailure(deaths)) return failure;
         if (const auto failure = drops_.failure()) return failure;
+        if (const auto failure = lockMarkFailure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
             bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
@@ -356,6 +359,7 @@ protected:
                 // read the code the touch met: it is read now.
                 if (touched_ != 0 && touched_ == b[2]) useSkill();
                 skillAnswered(b[2], b[1] & 0x3F);
+                if (b[2] == Skill::SKILL_LOCK && (b[1] & 0x3F) == 0) ++locksGranted_;
                 if (b[2] == Skill::SKILL_GODLAMP && (b[1] & 0x3F) == 0) lampLitAt_ = std::max(stageFrame(), 0);
             }
             break;
@@ -771,6 +775,50 @@ private:
             dynamic_cast<engine::RectTransform*>(guide->sceneObject()->transform()->find(kGuideCatchOk)),
             guide->sceneObject()->get<engine::Canvas>());
     }
+
+    // The game's locker marks the fish each slot of the seat's gun locks
+    // (while its lock runs or his aim holds one), turns the marks on the
+    // effect tick and puts a mark away with its lock.
+    void noteLockMarks() {
+        RiZoda1_EffectManager* fx = RiZoda1_EffectManager::InstanceIfAny();
+        RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();
+        if (!fx || !fx->locker || !self) return;
+        for (const RiZoda1_Locker::LockInfo* mark : fx->locker->m_listBusyLocks) {
+            const engine::SceneObject* shown = mark ? mark->objLock.get() : nullptr;
+            const RiZoda1_FishBase* fish = mark ? mark->fish.get() : nullptr;
+            if (!shown || !shown->activeInHierarchy() || !fish || mark->player != self) continue;
+            const bool locked = mark->gunPos >= 0 && mark->gunPos <= 2 &&
+                                self->lockedFish[size_t(mark->gunPos)].get() == static_cast<const engine::Component*>(fish);
+            if (!locked) {
+                ++strayMarks_;
+                continue;
+            }
+            markedFish_.insert(fish->m_iMainID);
+            const float turn = shown->transform()->localRotation().eulerAngles().z;
+            if (const auto [at, fresh] = markTurns_.try_emplace(mark, turn); !fresh && at->second != turn)
+                turned_.insert(fish->m_iMainID);
+        }
+    }
+    std::optional<std::string> lockMarkFailure() const {
+        if (locksGranted_ > 0 && markedFish_.empty())
+            return fmt::format("the table granted the seat {} locks, but no lock mark showed over a fish it locked",
+                               locksGranted_);
+        if (!markedFish_.empty() && turned_.empty())
+            return fmt::format("lock marks showed over {} fish, but none ever turned", markedFish_.size());
+        if (strayMarks_ > 0)
+            return fmt::format("a lock mark of the seat stayed {} frames over a fish its gun no longer locked",
+                               strayMarks_);
+        return std::nullopt;
+    }
+    // "2 locks granted, 5 fish marked, 5 turned".
+    std::string lockMarkText() const {
+        return fmt::format("{} locks granted, {} fish marked, {} turned", locksGranted_, markedFish_.size(),
+                           turned_.size());
+    }
+    size_t locksGranted_ = 0;
+    std::set<int32_t> markedFish_, turned_;  // main ids
+    std::map<const RiZoda1_Locker::LockInfo*, float> markTurns_;  // a mark's turn when first seen
+    size_t strayMarks_ = 0;
 
     int32_t touched_ = 0;  // the skill whose button was touched last, until its code was read
     std::optional<std::pair<float, float>> buttonAt_;  // where the next touch goes

@@ -1169,6 +1169,9 @@ TEST(FishRunTest, TheSecondTablesGodLampPortalAndArrivalBannersShowOrTheStepFail
     EXPECT_NE(line.find(", god lamp: 1 fish hid in the portal, came out 1 of 1, "), std::string::npos) << r.out;
     EXPECT_NE(line.find(", portal opened and closed"), std::string::npos) << r.out;
     EXPECT_TRUE(std::regex_search(line, std::regex(", arrival banners: ([1-9][0-9]*) shown, \\1 gone"))) << line;
+    EXPECT_TRUE(std::regex_search(line, std::regex(", lock marks: [1-9][0-9]* locks granted, [1-9][0-9]* fish marked, "
+                                                   "[1-9][0-9]* turned")))
+        << line;
     for (size_t i = 0; i < runs.size(); ++i) {
         auto p = finish(runs[i]);
         EXPECT_EQ(p.exitCode, 1) << cases[i].name << "\n" << p.out;
@@ -1188,6 +1191,24 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
     EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: the stone boss died, but the game never "
                                      "showed its death (by_gameui.notices.OnBossFishDead is 0) (",
                                      "boss stage: 1 arrivals shown, 1 leave times, 0 boss deaths paid "}),
+              "")
+        << r.out;
+}
+
+// The second table's lock marks are the game's own: an effect script that
+// takes them over and draws none fails the step.
+TEST(FishRunTest, ASecondTableEffectScriptThatTakesTheLockMarksOverAndDrawsNoneFailsTheStep) {
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    const fs::path& content = newContent(contents);
+    ASSERT_TRUE(plantInterface(content, "function e.InitLocker(manager) return false end",
+                               "function e.InitLocker(manager) return true end\nfunction e.ShowLock() return true end",
+                               "by_effectui.lua"));
+    auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error "
+                       "--content " + content.string());
+    EXPECT_EQ(r.exitCode, 1) << r.out;
+    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: the table granted the seat 1 locks, but "
+                                     "no lock mark showed over a fish it locked (",
+                                     ", lock marks: 1 locks granted, 0 fish marked, 0 turned"}),
               "")
         << r.out;
 }
