@@ -185,7 +185,8 @@ FishGameTable::FishGameTable(const FishTableWire& wire, StageTimetable stage, Ta
       plan_(std::move(plan)),
       server_(port),
       random_(plan_.seed),
-      gold_(plan_.startGold) {
+      gold_(plan_.startGold),
+      firstKills_(plan_.firstKills) {
     if (plan_.stageFrames < 1) plan_.stageFrames = 1;
     const auto tooLarge = [this](const TablePlan::Special& fish) {
         if (fish.type <= wire_.maxFishType) return false;
@@ -565,6 +566,9 @@ std::vector<KilledFish> FishGameTable::settleLocked(const Bytes& p, size_t at, s
             ++tourKills_[k.type];
             if (auto drop = plan_.tourDrops.find(k.type); drop != plan_.tourDrops.end())
                 std::tie(k.dropProp, k.dropNum) = drop->second;
+        } else if (auto first = firstKills_.find(k.type); first != firstKills_.end() && first->second > 0) {
+            --first->second;
+            ++tourKills_[k.type];
         } else if (!drawnDead && plainKills_ >= plan_.firstPlainKills) {
             continue;
         } else {
@@ -907,6 +911,7 @@ LoopbackOperator::StandIn localFishGameTable(const FishTableWire& wire,
             // A fish the pay rules do not name pays nothing, as the game's own profiles have it.
             plan.killPercent = rules->killPercent;
             plan.firstPlainKills = rules->firstPlainKills;
+            plan.firstKills = rules->firstKills;
             plan.payAdjust = rules->payAdjust;
             plan.multiples = rules->multiples;
             plan.otherMultiple = 0;

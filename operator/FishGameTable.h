@@ -76,6 +76,7 @@ struct TablePlan {
     uint64_t seed = 5;
     int killPercent = 40;
     int32_t firstPlainKills = 0;  // until this many fish outside the tour died, a net kills each it names
+    std::map<uint32_t, int32_t> firstKills;  // by fish type: the first this many of it a net names die
     int64_t payAdjust = 0;  // coins each kill pays beside its multiple
     int failEvery = 7;  // every n-th shot is refused; 0 never
     int64_t startGold = 100000;
@@ -316,6 +317,7 @@ private:
     std::set<uint64_t> dead_;
     std::map<uint32_t, size_t> tourKills_;
     int32_t plainKills_ = 0;  // the seats' kills of fish outside the tour
+    std::map<uint32_t, int32_t> firstKills_;  // the "first-kills" still to come, by type
     Counts counts_;
     int32_t stageOpened_ = 0;  // the table frame the stage playing opened at
 

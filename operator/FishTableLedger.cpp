@@ -76,6 +76,10 @@ std::optional<FishPayRules> readFishPayRules(const std::string& path, std::strin
             ok = bool(fields >> rules.killPercent) && rules.killPercent >= 0 && rules.killPercent <= 100;
         } else if (first == "first-plain-kills") {
             ok = bool(fields >> rules.firstPlainKills) && rules.firstPlainKills >= 0 && rules.firstPlainKills <= 1000;
+        } else if (first == "first-kills") {
+            int64_t t = -1, n = 0;
+            ok = bool(fields >> t >> n) && t >= 0 && t <= 0x3FFFF && n >= 1 && n <= 1000;
+            if (ok) rules.firstKills[uint32_t(t)] = int32_t(n);
         } else if (first == "kill-detail-shift") {
             ok = bool(fields >> rules.killDetailShift) && rules.killDetailShift > -1000000 && rules.killDetailShift < 1000000;
         } else if (first == "pay-adjust") {

@@ -54,6 +54,8 @@ struct FishPayRules {
     int killPercent = 40;
     // "first-plain-kills N": until N fish outside the tour died, every one a net names dies.
     int32_t firstPlainKills = 0;
+    // "first-kills TYPE N": the first N fish of TYPE that nets name die (a stage fish the table tells of no other way).
+    std::map<uint32_t, int32_t> firstKills;
     int64_t payAdjust = 0;
     int32_t killDetailShift = 0;
     std::map<uint32_t, int32_t> multiples;

@@ -210,7 +210,7 @@ protected:
                            "({}), coin drop: "
                            "{} bursts, {} fish dials, {} extra-win tips, {} bonus-fish dials, bet unlock: {} asked, "
                            "gun at level {} playing bet {}, guide: {} tips told, {}, prop drops: {}, speech: {}, "
-                           "god lamp: {}, arrival banners: {} shown, {} gone, {}, lock marks: {}",
+                           "god lamp: {}, arrival banners: {} shown, {} gone, {}, lock marks: {}, {}",
                            scriptCount("by_gamemsg.claimed"), scriptCount("by_gamemsg.offered"),
                            scriptCount("by_gamemsg.main"), scriptCount("by_bullui.count"),
                            scriptCount("by_gameui.notices.ShowBossCome"),
@@ -221,7 +221,7 @@ protected:
                            coinsShown().fishDials, coinsShown().extraWinTips,
                            coinsShown().bonusDials, scriptCount("by_gameui.unlockAsks"), selfBet().first,
                            selfBet().second, guideTold(), frozenText(), drops_.text(), speechText(), portalText(),
-                           banners_.shown, banners_.gone, plainText(), lockMarkText());
+                           banners_.shown, banners_.gone, plainText(), lockMarkText(), bonusText());
     }
     // The board is watched every frame, touched or not; the player plays on
     // while his props fly to the seat.
@@ -231,6 +231,7 @@ protected:
         notePortal();
         noteBanners();
         noteLockMarks();
+        noteBonusFish();
         // The player waits for a god lamp's fish to come out of its portal,
         // and for a plain fish of his to die and its coins to reach the seat.
         return drops_.inFlight() || lampInPortal() || plainCoinsPending();
@@ -247,6 +248,7 @@ protected:
         if (const auto failure = bannerFailure(deaths)) return failure;
         if (const auto failure = drops_.failure()) return failure;
         if (const auto failure = lockMarkFailure()) return failure;
+        if (const auto failure = bonusFailure()) return failure;
         int64_t bosses = 0, big = 0;
         for (const auto& [type, n] : deaths) {
             bosses += RiZoda1_FishTollGate::IsBossFish2(type) ? n : 0;
@@ -819,6 +821,30 @@ private:
     std::set<int32_t> markedFish_, turned_;  // main ids
     std::map<const RiZoda1_Locker::LockInfo*, float> markTurns_;  // a mark's turn when first seen
     size_t strayMarks_ = 0;
+
+    // The stage's bonus fish (91): each one made hands its body to the
+    // interface script, which the demo counts.
+    static constexpr int32_t kBonusFish = 91;
+    void noteBonusFish() {
+        RiZoda1_GameContain* c = contain();
+        if (!c || !c->m_fishContain) return;
+        for (const RiZoda1_FishBase* fish : c->m_fishContain->Fishs())
+            if (fish && fish->m_iFishType == kBonusFish && seenOnBoard(fish)) bonusSeen_.insert(fish->m_iMainID);
+    }
+    std::optional<std::string> bonusFailure() const {
+        const int64_t told = scriptCount("by_gameui.bonusBodies");
+        if (int64_t(bonusSeen_.size()) > told)
+            return fmt::format("{} bonus fish (type {}) swam on the board, but the game handed the interface {} of "
+                               "their bodies (by_gameui.bonusBodies)",
+                               bonusSeen_.size(), kBonusFish, told);
+        return std::nullopt;
+    }
+    // "bonus fish: 1 made, 1 body handed to the interface".
+    std::string bonusText() const {
+        return fmt::format("bonus fish: {} made, {} bodies handed to the interface", bonusSeen_.size(),
+                           scriptCount("by_gameui.bonusBodies"));
+    }
+    std::set<int32_t> bonusSeen_;  // main ids
 
     int32_t touched_ = 0;  // the skill whose button was touched last, until its code was read
     std::optional<std::pair<float, float>> buttonAt_;  // where the next touch goes

@@ -1073,7 +1073,8 @@ TEST(FishRunTest, TheSmallerTablesToursBringEveryKindAndAMissingKindFails) {
          {"kinds 9 of 9 seen, 9 of 9 died (By_AllScreenBomb ", ", By_BonusFish ", ", By_GoldFish ", ", By_Helmet ",
           ", By_NumbFish ", ", By_Octopus ", ", By_PufferKing "}},
         {"56", "second fishing table", nullptr,
-         {"kinds 7 of 7 seen, 7 of 7 died (RiZoda1_FlameSpiritFish ", ", RiZoda1_GoTurtleFish ", ", RiZoda1_HippoFish ",
+         {"kinds 8 of 8 seen, 8 of 8 died (RiZoda1_BonusFish 1 of 1, RiZoda1_FlameSpiritFish ", ", RiZoda1_GoTurtleFish ",
+          ", RiZoda1_HippoFish ",
           ", RiZoda1_MermaidFish ", ", RiZoda1_StoneBossFish ", ", RiZoda1_TurtleFish ", ", RiZoda1_WindSpiritFish ",
           "special rounds: "}},
         {"550", "fishing table", "8 150002 16 1\n", {"FAILED: game 550: the tour's kind By_AllScreenBomb did not appear"}},
@@ -1172,6 +1173,7 @@ TEST(FishRunTest, TheSecondTablesGodLampPortalAndArrivalBannersShowOrTheStepFail
     EXPECT_TRUE(std::regex_search(line, std::regex(", lock marks: [1-9][0-9]* locks granted, [1-9][0-9]* fish marked, "
                                                    "[1-9][0-9]* turned")))
         << line;
+    EXPECT_NE(line.find(", bonus fish: 1 made, 1 bodies handed to the interface"), std::string::npos) << line;
     for (size_t i = 0; i < runs.size(); ++i) {
         auto p = finish(runs[i]);
         EXPECT_EQ(p.exitCode, 1) << cases[i].name << "\n" << p.out;
@@ -1195,22 +1197,42 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
         << r.out;
 }
 
-// The second table's lock marks are the game's own: an effect script that
-// takes them over and draws none fails the step.
-TEST(FishRunTest, ASecondTableEffectScriptThatTakesTheLockMarksOverAndDrawsNoneFailsTheStep) {
+// The second table's lock marks are the game's own, and its stage's bonus
+// fish hands its body to the interface as it is made: an effect script that
+// takes the marks over and draws none, or an interface that takes no bonus
+// fish's body, fails the step.
+TEST(FishRunTest, TheSecondTablesLockMarksAndBonusFishFailTheStepWhereTheyGoMissing) {
+    struct Case {
+        const char* name;
+        const char* from;
+        const char* to;
+        const char* script;
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"lock marks", "function e.InitLocker(manager) return false end",
+         "function e.InitLocker(manager) return true end\nfunction e.ShowLock() return true end", "by_effectui.lua",
+         {"second fishing table: FAILED: game 56: the table granted the seat 1 locks, but no lock mark showed over a "
+          "fish it locked (",
+          ", lock marks: 1 locks granted, 0 fish marked, 0 turned"}},
+        {"bonus body", "  if body then ui.bonusBodies = ui.bonusBodies + 1 end\n", "", "by_gameui.lua",
+         {"second fishing table: FAILED: game 56: 1 bonus fish (type 91) swam on the board, but the game handed the "
+          "interface 0 of their bodies (by_gameui.bonusBodies) (",
+          ", bonus fish: 1 made, 0 bodies handed to the interface"}},
+    };
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    const fs::path& content = newContent(contents);
-    ASSERT_TRUE(plantInterface(content, "function e.InitLocker(manager) return false end",
-                               "function e.InitLocker(manager) return true end\nfunction e.ShowLock() return true end",
-                               "by_effectui.lua"));
-    auto r = runClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 --log-level error "
-                       "--content " + content.string());
-    EXPECT_EQ(r.exitCode, 1) << r.out;
-    EXPECT_EQ(missingInOrder(r.out, {"second fishing table: FAILED: game 56: the table granted the seat 1 locks, but "
-                                     "no lock mark showed over a fish it locked (",
-                                     ", lock marks: 1 locks granted, 0 fish marked, 0 turned"}),
-              "")
-        << r.out;
+    std::vector<std::FILE*> runs;
+    for (const Case& c : cases) {
+        const fs::path& content = newContent(contents);
+        ASSERT_TRUE(plantInterface(content, c.from, c.to, c.script)) << c.name;
+        runs.push_back(startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
+                                   "--log-level error --content " + content.string()));
+    }
+    for (size_t i = 0; i < runs.size(); ++i) {
+        auto r = finish(runs[i]);
+        EXPECT_EQ(r.exitCode, 1) << cases[i].name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, cases[i].texts), "") << cases[i].name << "\n" << r.out;
+    }
 }
 
 // The second table's hippo, mermaid and turtles pay through their own
@@ -1939,7 +1961,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"# comment\nkill-percent 25\npay-adjust -2\nkill-detail-shift -3\n8 3 # a fish\n\n91 0\nperform 1595 3\nperform 192 8\n"
          "refuse-skill 105\nrefuse-skill 0\nfreeze-frames 0\nperform-multiplier 1595 3\narrival 1581\narrival 186\n"
          "lamp-fish 14 3\nsmall-score 3 30\nsmall-score 5 100\nleave-user 9999\nrefuse-weapon 4\nrefuse-weapon 0\n"
-         "first-plain-kills 2\n",
+         "first-plain-kills 2\nfirst-kills 91 1\nfirst-kills 7 3\n",
          ""},
         {"refuse-weapon 65536\n", "line 1: \"refuse-weapon 65536\" is not a pay rule"},
         {"refuse-weapon\n", "line 1: \"refuse-weapon\" is not a pay rule"},
@@ -1970,6 +1992,9 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
         {"leave-user 2147483648\n", "line 1: \"leave-user 2147483648\" is not a pay rule"},
         {"first-plain-kills -1\n", "line 1: \"first-plain-kills -1\" is not a pay rule"},
         {"first-plain-kills\n", "line 1: \"first-plain-kills\" is not a pay rule"},
+        {"first-kills 91\n", "line 1: \"first-kills 91\" is not a pay rule"},
+        {"first-kills 91 0\n", "line 1: \"first-kills 91 0\" is not a pay rule"},
+        {"first-kills -91 1\n", "line 1: \"first-kills -91 1\" is not a pay rule"},
     };
     for (const Case& c : cases) {
         const fs::path file = dir / "rules.txt";
@@ -1992,6 +2017,7 @@ TEST(FishRunTest, PayRulesAreReadAndADamagedLineIsNamed) {
             EXPECT_EQ(rules->smallScores, (std::map<uint32_t, int32_t>{{3, 30}, {5, 100}}));
             EXPECT_EQ(rules->leaveUser, 9999);
             EXPECT_EQ(rules->firstPlainKills, 2);
+            EXPECT_EQ(rules->firstKills, (std::map<uint32_t, int32_t>{{7, 3}, {91, 1}}));
         } else {
             EXPECT_FALSE(rules) << c.text;
             EXPECT_EQ(why, file.string() + " " + c.why) << c.text;

@@ -360,6 +360,34 @@ TEST(FishGameTableTest, UntilItsFirstPlainKillsAreInEveryNamedFishDies) {
     EXPECT_EQ(table.counts().kills, 2u);
 }
 
+// A type the table kills first: the first fish of it a net names dies
+// whatever the draw, and counts as the table's tour kill of that type; the
+// next one of it is the draw's again (here: none dies).
+TEST(FishGameTableTest, TheFirstFishOfATypeItKillsFirstDiesWhateverTheDraw) {
+    TablePlan plan;
+    plan.killPercent = 0;
+    plan.firstKills = {{5, 1}};
+    FishGameTable table(byTableWire(), byStage(), plan);
+    TableClient client(table.port());
+    client.send(loginRequest());
+    client.read();
+    // Three fish: main 1 of type 3, mains 2 and 3 of type 5 (main id << 14 | type << 2).
+    const auto netOf = [](std::string_view head, std::string_view fish) {
+        Bytes net = golden(32, {{0, head}});
+        const Bytes words = hexBytes(fish);
+        net.insert(net.end(), words.begin(), words.end());
+        return net;
+    };
+    client.send(netOf("06 01 3400", "0c400000 14800000 14c00000"));
+    const Bytes answer = client.read();
+    ASSERT_EQ(answer.size(), 32u + 4);
+    EXPECT_EQ(Bytes(answer.begin() + 32, answer.end()), hexBytes("14800000"));
+    EXPECT_EQ(table.tourKills(), (std::map<uint32_t, size_t>{{5, 1}}));
+    client.send(netOf("06 01 1400", "14000100"));
+    EXPECT_EQ(client.read().size(), 32u);
+    EXPECT_EQ(table.counts().kills, 1u);
+}
+
 TEST(FishGameTableTest, AnswersSkillsLocksAndTakesKeepAlivesAndGunHitsSilently) {
     FishGameTable table(byTableWire(), byStage());
     table.fixFrame(0);

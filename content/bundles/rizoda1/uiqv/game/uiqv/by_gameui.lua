@@ -290,3 +290,10 @@ function by_bullui.showGameBull(text)
   by_bullui.shown[#by_bullui.shown + 1] = text
   by_bullui.count = by_bullui.count + 1
 end
+
+-- The bonus fish (91) hands its body to the interface as it is made; the
+-- demo counts the bodies it was given.
+ui.bonusBodies = 0
+function ui.onSetFishInfo(body)
+  if body then ui.bonusBodies = ui.bonusBodies + 1 end
+end

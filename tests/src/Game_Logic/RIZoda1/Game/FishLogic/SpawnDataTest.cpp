@@ -319,15 +319,19 @@ TEST_F(RiZoda1SpawnData, ContentSourcesPackIntoABundleTheGameLoads) {
     EXPECT_TRUE(RiZoda1_FishRandSwatchUtil::g_bLoadRandSwatchOk);
     ASSERT_TRUE(RiZoda1_FishRandSwatchUtil::GetRandSwatch(1));
     // (7, 40, 0, 0) has neither type 100 nor a track: dropped, no main id taken.
-    EXPECT_EQ(RiZoda1_FishRandSwatchUtil::GetRandSwatch(1)->size(), 5u);
+    EXPECT_EQ(RiZoda1_FishRandSwatchUtil::GetRandSwatch(1)->size(), 6u);
     const auto* fourth = RiZoda1_FishRandSwatchUtil::JudgeIfHaveFish(1, 4);
     ASSERT_TRUE(fourth);
     EXPECT_EQ(fourth->iFishType, 9);
     EXPECT_EQ(fourth->iActFrame, 60);
-    const auto* last = RiZoda1_FishRandSwatchUtil::JudgeIfHaveFish(1, 5);
+    const auto* plain = RiZoda1_FishRandSwatchUtil::JudgeIfHaveFish(1, 5);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->iFishType, 7);
+    EXPECT_EQ(plain->iActFrame, 120);
+    const auto* last = RiZoda1_FishRandSwatchUtil::JudgeIfHaveFish(1, 6);
     ASSERT_TRUE(last);
-    EXPECT_EQ(last->iFishType, 7);
-    EXPECT_EQ(last->iActFrame, 120);
+    EXPECT_EQ(last->iFishType, 91);
+    EXPECT_EQ(last->iActFrame, 130);
     EXPECT_EQ(RiZoda1_FishRandSwatchUtil::GetRandSwatch(2)->size(), 2u);
     EXPECT_TRUE(RiZoda1_FishScriptUtil::g_bLoadScriptOk);
     ASSERT_TRUE(RiZoda1_FishScriptUtil::GetScript(1));
