@@ -625,6 +625,8 @@ private:
     // clock draws fewer frames in it.
     // A lock holding his gun on a fish he left for its shrugged-off hits
     // takes every shot of his: he moves it to the one he aims at at once.
+    // So he locks an attacker whose attack just hit his gun: its spare may
+    // have taken most of its time on the board.
     static constexpr double kLockPatience = 3.0;  // seconds
     void lockWhenBlocked(QARV_FishBase& fish, double frame) {
         const double now = engine::Time::timeAsDouble();
@@ -634,7 +636,8 @@ private:
             movedFor_ != fish.m_iMainID && locked && locked != &fish && locked->m_iFishType != fish.m_iFishType &&
             (spared_.passedOver(locked->m_iMainID, now) || attackSpare_.spared(locked->m_iMainID));
         const bool patienceOut = patience_.aimed(fish.m_iMainID, frame, kLockPatience);
-        if (!heldOnSpared && !patienceOut) return;
+        const bool freed = attackSpare_.takeFreed(fish.m_iMainID);
+        if (!heldOnSpared && !patienceOut && !freed) return;
         if (heldOnSpared) {
             movedFor_ = fish.m_iMainID;
             ++locksMoved_;

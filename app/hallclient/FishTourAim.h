@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -57,15 +58,21 @@ private:
 // A fish the table ordered at his gun turns to attack it, and the table
 // spares it until that attack hit his gun: its shot burst there, or its
 // strike landed. He sees both, so he knows it spared without a hit of his
-// on it, however soon it leaves. An attacker whose attack hit is as any other.
+// on it, however soon it leaves. On a busy real clock its shot may fly most
+// of its time on the board: once it hit he locks his gun on it at once.
 class AttackSpare {
 public:
     // Seen turning to attack his gun.
     void attacked(int32_t mainId) { hit_.try_emplace(mainId, false); }
     // Its attack hit his gun; before it attacked that tells nothing.
     void hitHisGun(int32_t mainId) {
-        if (const auto it = hit_.find(mainId); it != hit_.end()) it->second = true;
+        if (const auto it = hit_.find(mainId); it != hit_.end() && !it->second) {
+            it->second = true;
+            freed_.insert(mainId);
+        }
     }
+    // True once for an attacker whose attack hit: the time to lock on it.
+    bool takeFreed(int32_t mainId) { return freed_.erase(mainId) > 0; }
     bool spared(int32_t mainId) const {
         const auto it = hit_.find(mainId);
         return it != hit_.end() && !it->second;
@@ -79,6 +86,7 @@ public:
 
 private:
     std::map<int32_t, bool> hit_;
+    std::set<int32_t> freed_;  // hit, and not taken yet
 };
 
 // Of two tour fish in sight, whether he aims at `a` before `b`: one still

@@ -83,6 +83,7 @@ TEST(FishTourAimTest, AnAttackerIsLeftFromItsOrderTillItsAttackHitHisGun) {
     // A hit before any order tells nothing; nor does one on a fish never sent.
     spare.hitHisGun(kOctopus);
     EXPECT_FALSE(spare.spared(kOctopus));
+    EXPECT_FALSE(spare.takeFreed(kOctopus));
     const auto first = [&](int32_t octopusLeft, int32_t blackHoleLeft) {
         const TourAim octopus{octopusLeft, false, spare.spared(kOctopus)};
         const TourAim blackHole{blackHoleLeft, false, spare.spared(kBlackHole)};
@@ -97,9 +98,15 @@ TEST(FishTourAimTest, AnAttackerIsLeftFromItsOrderTillItsAttackHitHisGun) {
     // Seen attacking again on later frames: it stays spared until the hit.
     spare.attacked(kOctopus);
     EXPECT_TRUE(spare.spared(kOctopus));
+    EXPECT_FALSE(spare.takeFreed(kOctopus));
     spare.hitHisGun(kOctopus);
     EXPECT_FALSE(spare.spared(kOctopus));
     EXPECT_EQ(first(120, 124), kOctopus) << "once its shot hit his gun it is his again";
+    // Its shot may have flown most of its time: he locks on it at once, and only once.
+    EXPECT_TRUE(spare.takeFreed(kOctopus));
+    EXPECT_FALSE(spare.takeFreed(kOctopus));
+    spare.hitHisGun(kOctopus);
+    EXPECT_FALSE(spare.takeFreed(kOctopus));
     // The order still standing on later frames does not spare it again.
     spare.attacked(kOctopus);
     EXPECT_FALSE(spare.spared(kOctopus));
