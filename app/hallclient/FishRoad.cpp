@@ -4160,7 +4160,8 @@ private:
                            : s.dropped ? "dropped as its seat left"
                                        : "pending");
     }
-    // "tour fish left for shrugged-off hits: 2 fish, 5 times; his lock moved off them 1 times"
+    // "tour fish left for shrugged-off hits: 2 fish, 5 times; his lock moved off them 1 times; 3 attackers left
+    // till their attack hit his gun, 2 hit"
     std::string sparedAimText() const {
         const auto [attackers, hit] = attackSpare_.counts();
         return fmt::format("tour fish left for shrugged-off hits: {} fish, {} times; his lock moved off them {} times; "
