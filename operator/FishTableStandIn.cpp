@@ -43,9 +43,8 @@ int64_t shotCharge(const ClientShot& shot) {
     }
 }
 
-// Table frames from another seat's perform fish's coming to that seat's
-// shot at it, and to that seat's kill of it.
-constexpr int32_t kSpectatorShotAfter = 2, kSpectatorShotFrames = 20;
+// Table frames from another seat's perform fish's coming to that seat's kill of it.
+constexpr int32_t kSpectatorShotFrames = 20;
 
 // A split shot's child i takes the id i + 1 after it, over the shot ids 1 to 249.
 constexpr int32_t kShotIds = 250;
@@ -671,11 +670,8 @@ bool FishTableStandIn::spared(uint32_t mainId) const {
            std::any_of(slows_.begin(), slows_.end(), [mainId](const Slow& w) { return w.mainId == mainId; });
 }
 
-// The second seat's perform kills: the fish comes at its frame, that
-// seat's shot at it two frames later, and at the kill the kill's detail and
-// its settlement. The shot flies across the board and flashes the fish it
-// passes: fired when the fish comes, as a seat does, its flashes keep
-// clear of the attack orders the tour times after its fish came.
+// The second seat's perform kills: the fish comes at its frame, and later
+// that seat's shot, the kill's detail and its settlement.
 void FishTableStandIn::spectatorKills(int32_t e, uint16_t at, PeerActions& out) {
     for (const FishTablePlan::SpectatorKill& kill : plan_.spectatorKills) {
         if (kill.at != e) continue;
@@ -684,21 +680,16 @@ void FishTableStandIn::spectatorKills(int32_t e, uint16_t at, PeerActions& out) 
         ++counts_.specials;
         spectatorLiving_[kill.mainId] = kill;
     }
-    for (const auto& [mainId, kill] : spectatorLiving_) {
-        if (e != kill.at + std::min(kill.killAfter, kSpectatorShotAfter)) continue;
-        const auto shotId = uint8_t(100 + spectatorShots_.size() % 100);
-        spectatorShots_[mainId] = shotId;
-        out.push_back(server_.tableMessage(seatShot(shotId, 0, kOtherBet, kOtherSeat)));
-    }
     for (auto it = spectatorLiving_.begin(); it != spectatorLiving_.end();) {
         const FishTablePlan::SpectatorKill& kill = it->second;
         if (e != kill.at + kill.killAfter) {
             ++it;
             continue;
         }
-        const uint8_t shotId = spectatorShots_[kill.mainId];
+        const auto shotId = uint8_t(100 + counts_.spectatorPaid.size() % 100);
         const int32_t bursts = std::max(kill.bursts, 1);
         const auto multiple = uint16_t(kKillMultiple * bursts);
+        out.push_back(server_.tableMessage(seatShot(shotId, 0, kOtherBet, kOtherSeat)));
         if (!plan_.spectatorDetailLost.count(kill.mainId))
             out.push_back(server_.tableMessage(performDetail(kOtherSeat, kill.mainId, 0, kOtherBet, bursts, kKillMultiple)));
         out.push_back(server_.tableMessage(shotNetMessage(
@@ -1142,9 +1133,8 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // before the skip's delayed dial is due. A client makes a special
         // fish at its next logic frame after the notice, and a net naming a
         // fish it has not made kills nothing; on a busy real clock both may
-        // come in one drawn frame. The seat fires as it comes in, and its
-        // net comes a second later (the lag past which a client catches up
-        // at once).
+        // come in one drawn frame. The seat's shot reaches the fish a second
+        // after it came (the lag past which a client catches up at once).
         plan.spectatorKills.push_back({290, 200202, 174, 5, kSpectatorShotFrames, 2});
         // Between the two it kills a gold dragon as it comes in: his setting
         // to skip other seats' shows is on by then, and skips it for him.

@@ -502,7 +502,6 @@ private:
     int32_t gateEndsAt_ = 0;
     void spectatorKills(int32_t e, uint16_t at, PeerActions& out);
     std::map<uint32_t, FishTablePlan::SpectatorKill> spectatorLiving_;  // announced, not killed yet
-    std::map<uint32_t, uint8_t> spectatorShots_;  // the second seat's shot at each of them, by main id
     bool spared(uint32_t mainId) const;
     int32_t lampsAsked_ = 0;  // god lamps granted whose fish the table has not summoned yet
     PlayServerSend playServer_;
