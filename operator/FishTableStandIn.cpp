@@ -43,6 +43,9 @@ int64_t shotCharge(const ClientShot& shot) {
     }
 }
 
+// Table frames from another seat's perform fish's coming to that seat's kill of it.
+constexpr int32_t kSpectatorShotFrames = 20;
+
 // A split shot's child i takes the id i + 1 after it, over the shot ids 1 to 249.
 constexpr int32_t kShotIds = 250;
 uint8_t splitChildId(uint8_t splitId, uint8_t i) {
@@ -1125,13 +1128,17 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // Early in the tour, before any perform fish of his, the seat beside
         // him kills a nine-ring blade: its show is the player's to skip.
         plan.spectatorKills = {{20, 200201, 1506, 4, 60, 2}};
-        // Later it kills a hero boss as it comes in (before he could aim at
-        // it), whose show is a timeline of its own: he skips that one too,
-        // and the seat leaves before the skip's delayed dial is due.
-        plan.spectatorKills.push_back({290, 200202, 174, 5, 2, 2});
+        // Later it kills a hero boss as it comes in, whose show is a
+        // timeline of its own: he skips that one too, and the seat leaves
+        // before the skip's delayed dial is due. A client makes a special
+        // fish at its next logic frame after the notice, and a net naming a
+        // fish it has not made kills nothing; on a busy real clock both may
+        // come in one drawn frame. The seat's shot reaches the fish a second
+        // after it came (the lag past which a client catches up at once).
+        plan.spectatorKills.push_back({290, 200202, 174, 5, kSpectatorShotFrames, 2});
         // Between the two it kills a gold dragon as it comes in: his setting
         // to skip other seats' shows is on by then, and skips it for him.
-        plan.spectatorKills.push_back({130, 200203, 186, 3, 2, 3});
+        plan.spectatorKills.push_back({130, 200203, 186, 3, kSpectatorShotFrames, 3});
         plan.spectatorDetailLost = rules->spectatorDetailLost;
         // Well after that show and his wheel, the seat beside him leaves.
         plan.otherSeatLeavesAt = 400;

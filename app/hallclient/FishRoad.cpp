@@ -529,6 +529,7 @@ private:
             *x = cx, *y = cy;
             return true;
         };
+        watchAttackSpares();
         int32_t x = 0, y = 0;
         QARV_FishBase* pick = nullptr;
         for (const auto& f : fish->m_lisFishs)
@@ -551,7 +552,9 @@ private:
         // A frame's time, but for a long gap (a show that held his pointer).
         const double frame = std::clamp(now - lastAimAt_, 0.0, 0.25);
         lastAimAt_ = now;
-        const auto aim = [&](QARV_FishBase* g) { return TourAim{framesLeft(g), spared_.passedOver(g->m_iMainID, now)}; };
+        const auto aim = [&](QARV_FishBase* g) {
+            return TourAim{framesLeft(g), spared_.passedOver(g->m_iMainID, now), attackSpare_.spared(g->m_iMainID)};
+        };
         QARV_FishBase* urgent = nullptr;
         int32_t ux = 0, uy = 0;
         for (const auto& f : fish->m_lisFishs) {
@@ -622,15 +625,19 @@ private:
     // clock draws fewer frames in it.
     // A lock holding his gun on a fish he left for its shrugged-off hits
     // takes every shot of his: he moves it to the one he aims at at once.
+    // So he locks an attacker whose attack just hit his gun: its spare may
+    // have taken most of its time on the board.
     static constexpr double kLockPatience = 3.0;  // seconds
     void lockWhenBlocked(QARV_FishBase& fish, double frame) {
         const double now = engine::Time::timeAsDouble();
         QARV_GunBase* gun = ownGun();
         auto* locked = gun ? dynamic_cast<QARV_FishBase*>(gun->lockedFish()) : nullptr;
-        const bool heldOnSpared = movedFor_ != fish.m_iMainID && locked && locked != &fish &&
-                                  locked->m_iFishType != fish.m_iFishType && spared_.passedOver(locked->m_iMainID, now);
+        const bool heldOnSpared =
+            movedFor_ != fish.m_iMainID && locked && locked != &fish && locked->m_iFishType != fish.m_iFishType &&
+            (spared_.passedOver(locked->m_iMainID, now) || attackSpare_.spared(locked->m_iMainID));
         const bool patienceOut = patience_.aimed(fish.m_iMainID, frame, kLockPatience);
-        if (!heldOnSpared && !patienceOut) return;
+        const bool freed = attackSpare_.takeFreed(fish.m_iMainID);
+        if (!heldOnSpared && !patienceOut && !freed) return;
         if (heldOnSpared) {
             movedFor_ = fish.m_iMainID;
             ++locksMoved_;
@@ -3176,6 +3183,7 @@ private:
     double lastAimAt_ = 0;  // the game's time he last looked for a fish
     int32_t movedFor_ = 0;  // the fish he last moved his lock to, off a spared one
     SparedTourFish spared_;  // the tour fish he saw shrug off his hits
+    AttackSpare attackSpare_;  // the fish he saw the table order at his gun, till their attack hit it
     int locksMoved_ = 0;     // locks he moved off a spared fish
     int kindLocks_ = 0;   // locks on a kind he asked the screen for
     int32_t loginFrame_ = 0;
@@ -4152,10 +4160,27 @@ private:
                            : s.dropped ? "dropped as its seat left"
                                        : "pending");
     }
-    // "tour fish left for shrugged-off hits: 2 fish, 5 times; his lock moved off them 1 times"
+    // "tour fish left for shrugged-off hits: 2 fish, 5 times; his lock moved off them 1 times; 3 attackers left
+    // till their attack hit his gun, 2 hit"
     std::string sparedAimText() const {
-        return fmt::format("tour fish left for shrugged-off hits: {} fish, {} times; his lock moved off them {} times",
-                           spared_.fishPassed(), spared_.passes(), locksMoved_);
+        const auto [attackers, hit] = attackSpare_.counts();
+        return fmt::format("tour fish left for shrugged-off hits: {} fish, {} times; his lock moved off them {} times; "
+                           "{} attackers left till their attack hit his gun, {} hit",
+                           spared_.fishPassed(), spared_.passes(), locksMoved_, attackers, hit);
+    }
+    // The table's order (31) sends a fish at his gun, and the fish turns
+    // to attack it: from then on the table spares it until its shot burst
+    // at his gun (his seat tells the table of that hit).
+    void watchAttackSpares() {
+        for (const auto& [mainId, type] : localop::fishTableCounts().attackersOrdered) attackSpare_.attacked(int32_t(mainId));
+        if (QARV_FishContain* fish = QARV_FishContain::m_instance)
+            for (const auto& f : fish->m_lisFishs)
+                if (f && f->m_fishStatus == FishStatus::ATTACK_FISH_STATUS) attackSpare_.attacked(f->m_iMainID);
+        QARV_GameContain* game = contain();
+        if (!game || !game->m_fishShotContain) return;
+        for (const QARV_FishShotBase* shot : game->m_fishShotContain->FishShots())
+            if (shot && shot->m_bSelf && shot->m_status == QARV_FishShotStatus::EXPLOSION)
+                attackSpare_.hitHisGun(shot->m_iMainID);
     }
 
     // Once he skipped a show of another seat by hand, he turns on the

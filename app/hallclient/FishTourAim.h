@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <tuple>
+#include <utility>
 
 namespace road {
 
@@ -53,19 +55,56 @@ private:
     int passes_ = 0;
 };
 
+// A fish the table ordered at his gun turns to attack it, and the table
+// spares it until that attack hit his gun: its shot burst there, or its
+// strike landed. He sees both, so he knows it spared without a hit of his
+// on it, however soon it leaves. On a busy real clock its shot may fly most
+// of its time on the board: once it hit he locks his gun on it at once.
+class AttackSpare {
+public:
+    // Seen turning to attack his gun.
+    void attacked(int32_t mainId) { hit_.try_emplace(mainId, false); }
+    // Its attack hit his gun; before it attacked that tells nothing.
+    void hitHisGun(int32_t mainId) {
+        if (const auto it = hit_.find(mainId); it != hit_.end() && !it->second) {
+            it->second = true;
+            freed_.insert(mainId);
+        }
+    }
+    // True once for an attacker whose attack hit: the time to lock on it.
+    bool takeFreed(int32_t mainId) { return freed_.erase(mainId) > 0; }
+    bool spared(int32_t mainId) const {
+        const auto it = hit_.find(mainId);
+        return it != hit_.end() && !it->second;
+    }
+    // The attackers seen, and those whose attack hit.
+    std::pair<int, int> counts() const {
+        int hit = 0;
+        for (const auto& [id, h] : hit_) hit += h ? 1 : 0;
+        return {int(hit_.size()), hit};
+    }
+
+private:
+    std::map<int32_t, bool> hit_;
+    std::set<int32_t> freed_;  // hit, and not taken yet
+};
+
 // Of two tour fish in sight, whether he aims at `a` before `b`: one still
-// within reach first (the game locks none about to leave), then one he is
-// not leaving for its shrugged-off hits, then the one to leave soonest. In
-// its last frames a spared one is his again: the table's spare may end then.
+// within reach first (the game locks none about to leave), then one whose
+// attack on his gun is not still to hit it, then one he is not leaving for
+// its shrugged-off hits, then the one to leave soonest. In its last frames
+// a fish that shrugged off his hits is his again: the table's spare may end
+// then; an attacker's ends only with its hit.
 struct TourAim {
     int32_t framesLeft = 0;
     bool passedOver = false;
+    bool attackPending = false;  // it attacked his gun and that attack did not hit yet
 };
 inline constexpr int32_t kLastChanceFrames = 100;
 inline bool aimsBefore(const TourAim& a, const TourAim& b, int32_t outOfReachFrames) {
     const auto rank = [outOfReachFrames](const TourAim& t) {
-        return std::tuple{t.framesLeft <= outOfReachFrames, t.passedOver && t.framesLeft > kLastChanceFrames,
-                          t.framesLeft};
+        return std::tuple{t.framesLeft <= outOfReachFrames, t.attackPending,
+                          t.passedOver && t.framesLeft > kLastChanceFrames, t.framesLeft};
     };
     return rank(a) < rank(b);
 }

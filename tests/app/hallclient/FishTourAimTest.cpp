@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "app/hallclient/FishTourAim.h"
@@ -69,6 +70,50 @@ TEST(FishTourAimTest, HeAimsAtTheFishToLeaveSoonestThatIsInReachAndNotShruggingO
         });
         EXPECT_EQ(size_t(it - c.fish.begin()), c.first) << c.what;
     }
+}
+
+// The octopus comes just before the black hole on the same track and leaves
+// a few frames sooner. Once the table sent it at his gun it lives through
+// his shots until its own shot burst there: he must take the black hole
+// then, before the octopus shrugged off any hit of his, and in its last
+// frames too, or the black hole swims off behind it.
+TEST(FishTourAimTest, AnAttackerIsLeftFromItsOrderTillItsAttackHitHisGun) {
+    constexpr int32_t kOctopus = 200129, kBlackHole = 200114, kOutOfReach = 20;
+    road::AttackSpare spare;
+    // A hit before any order tells nothing; nor does one on a fish never sent.
+    spare.hitHisGun(kOctopus);
+    EXPECT_FALSE(spare.spared(kOctopus));
+    EXPECT_FALSE(spare.takeFreed(kOctopus));
+    const auto first = [&](int32_t octopusLeft, int32_t blackHoleLeft) {
+        const TourAim octopus{octopusLeft, false, spare.spared(kOctopus)};
+        const TourAim blackHole{blackHoleLeft, false, spare.spared(kBlackHole)};
+        return road::aimsBefore(octopus, blackHole, kOutOfReach) ? kOctopus : kBlackHole;
+    };
+    EXPECT_EQ(first(204, 207), kOctopus) << "before the order the soonest to leave goes first";
+    spare.attacked(kOctopus);
+    EXPECT_TRUE(spare.spared(kOctopus));
+    EXPECT_FALSE(spare.spared(kBlackHole));
+    EXPECT_EQ(first(180, 184), kBlackHole) << "from the order on, without a hit of his on it";
+    EXPECT_EQ(first(road::kLastChanceFrames - 10, 184), kBlackHole) << "in its last frames too";
+    // Seen attacking again on later frames: it stays spared until the hit.
+    spare.attacked(kOctopus);
+    EXPECT_TRUE(spare.spared(kOctopus));
+    EXPECT_FALSE(spare.takeFreed(kOctopus));
+    spare.hitHisGun(kOctopus);
+    EXPECT_FALSE(spare.spared(kOctopus));
+    EXPECT_EQ(first(120, 124), kOctopus) << "once its shot hit his gun it is his again";
+    // Its shot may have flown most of its time: he locks on it at once, and only once.
+    EXPECT_TRUE(spare.takeFreed(kOctopus));
+    EXPECT_FALSE(spare.takeFreed(kOctopus));
+    spare.hitHisGun(kOctopus);
+    EXPECT_FALSE(spare.takeFreed(kOctopus));
+    // The order still standing on later frames does not spare it again.
+    spare.attacked(kOctopus);
+    EXPECT_FALSE(spare.spared(kOctopus));
+    // A spared attacker still goes before one out of reach, and is all there is when alone.
+    spare.attacked(kBlackHole);
+    EXPECT_TRUE(road::aimsBefore({150, false, true}, {15, false, false}, kOutOfReach));
+    EXPECT_EQ(spare.counts(), (std::pair{2, 1}));
 }
 
 TEST(FishTourAimTest, HisLockPatienceAddsUpOverTheTimesHeComesBackToAFish) {
