@@ -291,8 +291,22 @@ protected:
     }
     void holdFire() override { dropLock<RiZoda1_GunContain>(contain()); }
     void lockOnto(const std::set<int32_t>& types) override {
-        if (lockOntoPlain()) return;
+        if (lockOntoPlain() || lockOntoTour(types)) return;
         keepLockOn<RiZoda1_GunContain>(contain(), 0, types);
+    }
+    // The game's own lock picks the richest fish in sight, which a tour
+    // fish of little gold (the bonus fish) never is: while his lock holds a
+    // fish of no kind still to die, he moves it onto the tour fish he aims at.
+    bool lockOntoTour(const std::set<int32_t>& types) {
+        RiZoda1_GameContain* c = contain();
+        auto* guns = c ? dynamic_cast<RiZoda1_GunContain*>(c->m_gunContain.get()) : nullptr;
+        RiZoda1_GunBase* gun = guns ? guns->OwnGun() : nullptr;
+        RiZoda1_FishBase* locked = gun ? gun->lockedFish() : nullptr;
+        if (!locked || types.count(locked->m_iFishType) || !c->m_fishContain) return false;
+        RiZoda1_FishBase* target = touchTarget(c->m_fishContain->Fishs(), static_cast<RiZoda1_FishBase*>(nullptr));
+        if (!target || !seenOnBoard(target)) return false;
+        gun->SetLockedFish(0, target);
+        return true;
     }
     std::optional<int64_t> seatGold() const override {
         RiZoda1_PlayerNode* self = RiZoda1_TableItem::g_pSelfNode.get();

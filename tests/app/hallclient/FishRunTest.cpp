@@ -1913,7 +1913,8 @@ TEST(FishRunTest, ATableThatDoesNotPayAsTheGameDoesFailsItsStep) {
         // player's nets land on its fish and come back empty.
         {"56", "rizoda1", "second fishing table", "kill-percent 0\n3 3\n5 5\n7 8\n9 10\n20 40\n",
          "no fish killed (the client took 0 of the table's 0 kills)"},
-        {"56", "rizoda1", "second fishing table", "kill-percent 40\npay-adjust 1\n3 3\n5 5\n7 8\n9 10\n20 40\n",
+        {"56", "rizoda1", "second fishing table",
+         "kill-percent 40\npay-adjust 1\nfirst-kills 91 1\n91 0\n3 3\n5 5\n7 8\n9 10\n20 40\n",
          "coins apart; the table paid "},
         // Without its pay rules the table is not opened: the room's table ports never come.
         {"550", "by", "play server login", "", "not logged in"},

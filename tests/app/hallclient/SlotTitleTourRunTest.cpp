@@ -1063,3 +1063,34 @@ TEST(SlotTitleTourRunTest, AScenarioFeatureTheOperatorNeverDealsFailsTheStep) {
 }
 
 }  // namespace
+
+// The board stops on the server's result whatever comes first: a board
+// whose cells are still starting when its base time is up (it drops a stop
+// asked then) stops once its last cell started, and a result that comes
+// after the base time is the one it stops on, not the board shown before.
+TEST(SlotTitleTourRunTest, TheSpecialBoardStopsOnTheResultWhenItStartsPastItsBaseTimeOrTheResultComesAfterIt) {
+    const std::string title = "bundles/lobby/uiqv/games/slot_title.lua";
+    const struct {
+        const char* name;
+        const char* from;
+        const char* into;
+    } cases[] = {
+        {"starts past its base time", "board.rollStartInterval = 0.05", "board.rollStartInterval = 0.3"},
+        {"result after its base time", "board.rollBaseTime = 0.5", "board.rollBaseTime = 0.01"},
+    };
+    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
+    std::vector<std::string> args;
+    for (const auto& c : cases) {
+        const auto& dir = *contents.emplace_back(std::make_unique<testsupport::TempDir>("slot_board_stop"));
+        runhelpers::copyContentWith(dir.path(), title, c.from, c.into);
+        args.push_back("--game 46 " + kRun + "--spins 3 --seed 3 --content " + dir.path().string());
+    }
+    const auto runs = runhelpers::runSideBySide(args);
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(runs[i].exitCode, 0) << runs[i].out;
+        EXPECT_TRUE(std::regex_search(runs[i].out, std::regex("game 46: ok \\(special board slot title: ([0-9]+) spins[^:]*: "
+                                                              "\\1 of \\1 agree")))
+            << runs[i].out;
+    }
+}

@@ -162,9 +162,18 @@ function T.base(m, name, script)
 
     -- The machine stops on the server's board once its base time is up:
     -- `stop(r)` stops it on r's board (false: on the board it showed before).
-    function t.stopper(stop)
+    -- With `waitsForStart` the stop also waits for the machine's last reel to
+    -- start (its start callback calls `started`): such a machine drops a stop
+    -- asked while it is still starting, which a slow frame can bring.
+    function t.stopper(stop, waitsForStart)
         local s = {}
+        local STARTING = 1
         function s.now()
+            if waitsForStart and s.machine and s.machine.slotStatus == STARTING then
+                s.due = true
+                return
+            end
+            s.due = false
             local r = m.pending
             m.pending = nil
             stop(r)
@@ -173,9 +182,14 @@ function T.base(m, name, script)
             t.note('base time')
             if m.pending ~= nil then s.now() end
         end
+        function s.started()
+            if s.due then s.now() end
+        end
         -- A result (false: none to show) for the `machine` still spinning or already at base time.
         function s.result(r, machine)
-            if machine.natureStopState >= 1 then s.now() else m.pending = r end
+            s.machine = machine
+            m.pending = r
+            if machine.natureStopState >= 1 then s.now() end
         end
         return s
     end
@@ -735,6 +749,7 @@ function T.specialBoard(m, t, items, first, field)
         m.last = {}
         for k = 0, CELLS - 1 do m.last[k] = first[k + 1] end
         board.onRollBaseTime = sb.stopper.baseTime
+        board.onAllStart = function() sb.stopper.started() end
         board.onRollStop = function(cell) t.note('stop ' .. cell.colIndex) end
         board.onAllRollOver = function()
             t.note('over')
@@ -834,7 +849,7 @@ function T.specialBoard(m, t, items, first, field)
         -- A held cell does not spin: the board keeps what it shows.
         for p = 0, CELLS - 1 do if m.board.iGridValids[p] == 0 then m.board.iTargetResults[p] = ids[p] end end
         m.board:stop()
-    end)
+    end, true)
     return sb
 end
 
@@ -999,7 +1014,7 @@ function T.olderReels(m, def)
         -- What the reels lay from here on is the result, not their strips.
         m.stripWatch = false
         m.slot:stop(result, fastSpin())
-    end)
+    end, true)
 
     -- With `def.strips` the reels spin the strips of the title's config (its
     -- first loop-roll group): while a reel rolls, each icon it brings in
@@ -1216,6 +1231,7 @@ function T.olderReels(m, def)
         end
 
         slot.onRollBaseTime = stopper.baseTime
+        slot.onAllRollStart = function() stopper.started() end
         slot.onOneRollStop = function(r)
             note('stop ' .. r.rollIndex)
             if def.reelStopped then def.reelStopped(r.rollIndex) end
