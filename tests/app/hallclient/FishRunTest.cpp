@@ -1197,42 +1197,53 @@ TEST(FishRunTest, AStoneBossDeathTheGameNeverShowsFailsTheStep) {
         << r.out;
 }
 
-// The second table's lock marks are the game's own, and its stage's bonus
-// fish hands its body to the interface as it is made: an effect script that
-// takes the marks over and draws none, or an interface that takes no bonus
-// fish's body, fails the step.
-TEST(FishRunTest, TheSecondTablesLockMarksAndBonusFishFailTheStepWhereTheyGoMissing) {
-    struct Case {
-        const char* name;
-        const char* from;
-        const char* to;
-        const char* script;
-        std::vector<std::string> texts;
-    };
-    const Case cases[] = {
-        {"lock marks", "function e.InitLocker(manager) return false end",
-         "function e.InitLocker(manager) return true end\nfunction e.ShowLock() return true end", "by_effectui.lua",
-         {"second fishing table: FAILED: game 56: the table granted the seat 1 locks, but no lock mark showed over a "
-          "fish it locked (",
-          ", lock marks: 1 locks granted, 0 fish marked, 0 turned"}},
-        {"bonus body", "  if body then ui.bonusBodies = ui.bonusBodies + 1 end\n", "", "by_gameui.lua",
-         {"second fishing table: FAILED: game 56: 1 bonus fish (type 91) swam on the board, but the game handed the "
-          "interface 0 of their bodies (by_gameui.bonusBodies) (",
-          ", bonus fish: 1 made, 0 bodies handed to the interface"}},
-    };
+namespace {
+// A planted change of the second table's interface or effect script: the
+// text replaced, its replacement and the failure texts the step must give.
+struct SecondTablePlant {
+    const char* name;
+    const char* from;
+    const char* to;
+    std::vector<std::string> texts;
+    const char* script = "by_gameui.lua";
+};
+
+// Each plant's run of the second table, side by side: each fails its step as the plant says.
+void expectSecondTablePlantsFail(const std::vector<SecondTablePlant>& cases) {
     std::vector<std::unique_ptr<testsupport::TempDir>> contents;
     std::vector<std::FILE*> runs;
-    for (const Case& c : cases) {
+    for (const SecondTablePlant& c : cases) {
         const fs::path& content = newContent(contents);
         ASSERT_TRUE(plantInterface(content, c.from, c.to, c.script)) << c.name;
         runs.push_back(startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
                                    "--log-level error --content " + content.string()));
     }
     for (size_t i = 0; i < runs.size(); ++i) {
+        const SecondTablePlant& c = cases[i];
         auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, 1) << cases[i].name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, cases[i].texts), "") << cases[i].name << "\n" << r.out;
+        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
+        EXPECT_EQ(missingInOrder(r.out, c.texts), "") << c.name << "\n" << r.out;
     }
+}
+}  // namespace
+
+// The second table's lock marks are the game's own, and its stage's bonus
+// fish hands its body to the interface as it is made: an effect script that
+// takes the marks over and draws none, or an interface that takes no bonus
+// fish's body, fails the step.
+TEST(FishRunTest, TheSecondTablesLockMarksAndBonusFishFailTheStepWhereTheyGoMissing) {
+    expectSecondTablePlantsFail({
+        {"lock marks", "function e.InitLocker(manager) return false end",
+         "function e.InitLocker(manager) return true end\nfunction e.ShowLock() return true end",
+         {"second fishing table: FAILED: game 56: the table granted the seat 1 locks, but no lock mark showed over a "
+          "fish it locked (",
+          ", lock marks: 1 locks granted, 0 fish marked, 0 turned"},
+         "by_effectui.lua"},
+        {"bonus body", "  if body then ui.bonusBodies = ui.bonusBodies + 1 end\n", "",
+         {"second fishing table: FAILED: game 56: 1 bonus fish (type 91) swam on the board, but the game handed the "
+          "interface 0 of their bodies (by_gameui.bonusBodies) (",
+          ", bonus fish: 1 made, 0 bodies handed to the interface"}},
+    });
 }
 
 // The second table's hippo, mermaid and turtles pay through their own
@@ -1244,14 +1255,7 @@ TEST(FishRunTest, TheSecondTablesLockMarksAndBonusFishFailTheStepWhereTheyGoMiss
 // net's, a guide that tells nothing, or effects that let no prop reach the
 // seat or show no fish's speech, fail the step naming what went wrong.
 TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhereTheyMiss) {
-    struct Case {
-        const char* name;
-        const char* from;
-        const char* to;
-        std::vector<std::string> texts;
-        const char* script = "by_gameui.lua";
-    };
-    const Case cases[] = {
+    expectSecondTablePlantsFail({
         // The unlock button that counts its ask but never sends it; a round fish
         // paid at another bet than its net's (one step above it).
         {"unlock", "  self:UnlockBet()\n", "",
@@ -1286,21 +1290,7 @@ TEST(FishRunTest, TheSecondTablesRoundsBossBulletsUnlockAndGuideFailTheStepWhere
         {"burst", "burst = 9 }", "burst = 0 }",
          {"second fishing table: FAILED: game 56: the boss's burst bullet (shot 4) told the table of hits by parts 0, "
           "not 0 2 4 6 8 ("}},
-    };
-    std::vector<std::unique_ptr<testsupport::TempDir>> contents;
-    std::vector<std::FILE*> runs;
-    for (const Case& c : cases) {
-        const fs::path& content = newContent(contents);
-        ASSERT_TRUE(plantInterface(content, c.from, c.to, c.script)) << c.name;
-        runs.push_back(startClient("--game 56 --clock stepped --seed 3 --duration 0.2 --play 5 --step-timeout 8 "
-                                   "--log-level error --content " + content.string()));
-    }
-    for (size_t i = 0; i < runs.size(); ++i) {
-        const Case& c = cases[i];
-        auto r = finish(runs[i]);
-        EXPECT_EQ(r.exitCode, 1) << c.name << "\n" << r.out;
-        EXPECT_EQ(missingInOrder(r.out, c.texts), "") << c.name << "\n" << r.out;
-    }
+    });
 }
 
 // The largest table's tour brings a fish of each kind of the game's kind
