@@ -299,8 +299,7 @@ protected:
     // fish of no kind still to die, he moves it onto the tour fish he aims at.
     bool lockOntoTour(const std::set<int32_t>& types) {
         RiZoda1_GameContain* c = contain();
-        auto* guns = c ? dynamic_cast<RiZoda1_GunContain*>(c->m_gunContain.get()) : nullptr;
-        RiZoda1_GunBase* gun = guns ? guns->OwnGun() : nullptr;
+        RiZoda1_GunBase* gun = ownGun();
         RiZoda1_FishBase* locked = gun ? gun->lockedFish() : nullptr;
         if (!locked || types.count(locked->m_iFishType) || !c->m_fishContain) return false;
         RiZoda1_FishBase* target = touchTarget(c->m_fishContain->Fishs(), static_cast<RiZoda1_FishBase*>(nullptr));
@@ -335,10 +334,14 @@ protected:
     // The god lamp's fish come at the table's word; the seat tells no end of it.
     bool skillLasts(int32_t skill) const override { return skill != Skill::SKILL_GODLAMP; }
     std::vector<std::string> tourGuns() const override { return {"normal", "split 2", "split 3"}; }
-    std::string heldGun() const override {
+    // The seat's own gun, none before it sat down.
+    static RiZoda1_GunBase* ownGun() {
         RiZoda1_GameContain* c = contain();
         auto* guns = c ? dynamic_cast<RiZoda1_GunContain*>(c->m_gunContain.get()) : nullptr;
-        RiZoda1_GunBase* gun = guns ? guns->OwnGun() : nullptr;
+        return guns ? guns->OwnGun() : nullptr;
+    }
+    std::string heldGun() const override {
+        RiZoda1_GunBase* gun = ownGun();
         if (!gun) return {};
         if (auto* split = dynamic_cast<RiZoda1_SplitControl*>(gun)) return fmt::format("split {}", split->m_iShowGunNum);
         return "normal";
@@ -748,8 +751,7 @@ private:
         if (!c || !c->m_fishContain || !huntsPlainFish() ||
             touchTarget(c->m_fishContain->Fishs(), static_cast<RiZoda1_FishBase*>(nullptr)))
             return false;
-        auto* guns = dynamic_cast<RiZoda1_GunContain*>(c->m_gunContain.get());
-        RiZoda1_GunBase* gun = guns ? guns->OwnGun() : nullptr;
+        RiZoda1_GunBase* gun = ownGun();
         if (!gun || !plainFish(c)) return false;
         if (gun->HasLockedFish()) gun->ClearLockedFish(-1);
         return true;

@@ -195,23 +195,28 @@ bool hasMethod(const Object& obj, std::string_view method, uint32_t requiredFlag
     return m && m->kind == MemberKind::Method && (m->flags & requiredFlags) == requiredFlags;
 }
 
-void setField(Object& obj, std::string_view field, const Value& value) {
-    const ClassInfo* cls = requireClass(obj);
+namespace {
+const Member& serializedField(const ClassInfo* cls, std::string_view field) {
     const Member* m = cls->find(field);
     if (!m || !(m->flags & serialized) || !m->setValue)
         throw Error(cls->name + " has no serialized field " + std::string(field));
-    m->setValue(*m, selfFor(obj, cls, m), value);
+    return *m;
+}
+}  // namespace
+
+void setField(Object& obj, std::string_view field, const Value& value) {
+    const ClassInfo* cls = requireClass(obj);
+    const Member& m = serializedField(cls, field);
+    m.setValue(m, selfFor(obj, cls, &m), value);
 }
 
 void setFieldNumber(Object& obj, std::string_view field, double value) {
     const ClassInfo* cls = requireClass(obj);
-    const Member* m = cls->find(field);
-    if (!m || !(m->flags & serialized) || !m->setValue)
-        throw Error(cls->name + " has no serialized field " + std::string(field));
+    const Member& m = serializedField(cls, field);
     Value v(value);
-    if (m->integral && std::isfinite(value))
+    if (m.integral && std::isfinite(value))
         v = Value(static_cast<int64_t>(std::llround(std::clamp(value, -9.0e18, 9.0e18))));
-    m->setValue(*m, selfFor(obj, cls, m), v);
+    m.setValue(m, selfFor(obj, cls, &m), v);
 }
 
 Value getField(Object& obj, std::string_view field) {
