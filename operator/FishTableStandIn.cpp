@@ -647,6 +647,11 @@ void FishTableStandIn::orderAttacks(int32_t e, PeerActions& out) {
             counts_.attackersOrdered[it->mainId] = it->type;
             out.push_back(server_.tableMessage(fishAttack(kSeat, it->shotId, it->mainId, it->type)));
         }
+        if (it->ordered && !it->repeated && plan_.attackRepeatAfter > 0 && e == it->at + plan_.attackRepeatAfter) {
+            it->repeated = true;
+            ++counts_.attackOrdersRepeated;
+            out.push_back(server_.tableMessage(fishAttack(kSeat, it->shotId, it->mainId, it->type)));
+        }
         if (it->ordered && e >= it->at + plan_.attackSpared)
             it = attacks_.erase(it);
         else
@@ -1120,6 +1125,9 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // it: from where it swims when ordered that is up to some 130 units
         // at 0.22 a frame, about 590 frames (its strike ends the spare sooner).
         plan.attackSpared = 650;
+        // His net or the other seat's may flash a fish just as its order
+        // comes; the octopus attacks for 20 logic frames, the remote one 40.
+        plan.attackRepeatAfter = 10;
         // A small fish of the tour is slowed a while, and spared until it is freed.
         plan.slowed = {{8, 1}};
         // Once the tour is over and he held his fire, the toll gate ends and begins again.

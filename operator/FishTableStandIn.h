@@ -110,6 +110,10 @@ struct FishTablePlan {
     std::vector<uint16_t> attackers;
     int32_t attackAfter = 40;
     int32_t attackSpared = 120;
+    // Each order is sent again, as it was, this many frames after it (0:
+    // once). A fish flashing under a hit drops an order, and one already
+    // attacking drops the second; keep it below the shortest attack.
+    int32_t attackRepeatAfter = 0;
     // The tour's fish of these types are slowed by this many steps (55, the
     // ice status) slowAfter frames after they came, and freed of it (54)
     // slowFrames later.
@@ -268,6 +272,7 @@ public:
         size_t freezes = 0, frozenFrames = 0;
         // The attack orders sent, and the fish shots that hit the player's gun.
         size_t attackOrders = 0, gunHits = 0;
+        size_t attackOrdersRepeated = 0;
         std::map<uint32_t, uint16_t> attackersOrdered;  // the fish ordered: main id to type
         std::map<uint32_t, size_t> attackerHits;  // the hits on his gun of each ordered fish's shot, by main id
         // The fish slowed (55) by main id with the steps told, and those freed of it again (54).
@@ -482,7 +487,7 @@ private:
         int32_t at = 0;  // the table frame since the login it is ordered at
         uint32_t mainId = 0;
         uint16_t type = 0;
-        bool ordered = false;
+        bool ordered = false, repeated = false;
         uint8_t shotId = 0;  // the fish shot it was ordered to fire
     };
     std::vector<Attack> attacks_;  // the attackers, until their order and the attack after it are over

@@ -2324,9 +2324,9 @@ private:
             steps += m.steps;
             arrived += m.arrived ? 1 : 0;
         }
-        return fmt::format("{} melee steps to his gun, {} arrived, {} attack orders, {} fish attacked, "
+        return fmt::format("{} melee steps to his gun, {} arrived, {} attack orders ({} sent again), {} fish attacked, "
                            "{} shots hit his gun, {} of {} boss arrivals noticed",
-                           steps, arrived, table.attackOrders, attacked_.size(), table.gunHits,
+                           steps, arrived, table.attackOrders, table.attackOrdersRepeated, attacked_.size(), table.gunHits,
                            arrivalsShown_.size(),
                            std::count_if(table.arrivalsAnnounced.begin(), table.arrivalsAnnounced.end(), [](const auto& a) {
                                return !QARV_EffectManager::IsSmallBossFishType(a.second);

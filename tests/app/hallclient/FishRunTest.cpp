@@ -1369,7 +1369,7 @@ PLANTED_RUNS(TheLargestTablesTourBringsEveryKindAndAMissingKindFails) {
          // His paused fire's touches may come between, as the seed has it.
          " and began again, 0 old fish stayed, ", 3,
          // Fish 174's charge fails one way or the other, as the seed draws it.
-         " melee steps to his gun, 1 arrived, 3 attack orders, 3 fish attacked, 2 shots hit his gun, 7 of 7 boss arrivals noticed, tour kinds 28 of 28 seen, "
+         " melee steps to his gun, 1 arrived, 3 attack orders (3 sent again), 3 fish attacked, 2 shots hit his gun, 7 of 7 boss arrivals noticed, tour kinds 28 of 28 seen, "
          "28 of 28 died, 4 performances started, 4 finished, 4 of 4 perform deaths performed, "
          "0 released unfinished, multiplier wheels 1 of 1 at rest, combo boards 2 of 2 as paid, jump orders 3 of 3 "
          "played (200127: Start Loop Loop Loop End1) (200128: Start Loop Loop "},
