@@ -1122,9 +1122,9 @@ LoopbackOperator::StandIn fishTableStandIn() {
         // The kind table's attacking fish of the tour, the melee, the remote one and the octopus, go for his gun.
         plan.attackers = {101, 103, 17};
         // The melee one swims the whole way to his gun before a net may take
-        // it: from where it swims when ordered that is up to some 130 units
-        // at 0.22 a frame, about 590 frames (its strike ends the spare sooner).
-        plan.attackSpared = 650;
+        // it, and its strike tells the table nothing: from where it swims when
+        // ordered that is up to some 150 units at 0.22 a frame, about 680 frames.
+        plan.attackSpared = 750;
         // His net or the other seat's may flash a fish just as its order
         // comes; the octopus attacks for 20 logic frames, the remote one 40.
         plan.attackRepeatAfter = 10;

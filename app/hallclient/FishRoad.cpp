@@ -4170,9 +4170,13 @@ private:
     }
     // The table's order (31) sends a fish at his gun, and the fish turns
     // to attack it: from then on the table spares it until its shot burst
-    // at his gun (his seat tells the table of that hit).
+    // at his gun (his seat tells the table of that hit). A busy frame may
+    // burst and clear a shot between two looks, so his seat's word counts too.
     void watchAttackSpares() {
-        for (const auto& [mainId, type] : localop::fishTableCounts().attackersOrdered) attackSpare_.attacked(int32_t(mainId));
+        const auto table = localop::fishTableCounts();
+        for (const auto& [mainId, type] : table.attackersOrdered) attackSpare_.attacked(int32_t(mainId));
+        for (const auto& [mainId, hits] : table.attackerHits)
+            if (hits > 0) attackSpare_.hitHisGun(int32_t(mainId));
         if (QARV_FishContain* fish = QARV_FishContain::m_instance)
             for (const auto& f : fish->m_lisFishs)
                 if (f && f->m_fishStatus == FishStatus::ATTACK_FISH_STATUS) attackSpare_.attacked(f->m_iMainID);
