@@ -592,8 +592,11 @@ PeerActions FishTableStandIn::tick() {
             tourMade_.push_back(made);
             tourLiving_[fish.mainId] = fish.type;
             ++counts_.specials;
-            if (std::find(plan_.attackers.begin(), plan_.attackers.end(), fish.type) != plan_.attackers.end())
-                attacks_.push_back({e + plan_.attackAfter, fish.mainId, fish.type});
+            if (std::find(plan_.attackers.begin(), plan_.attackers.end(), fish.type) != plan_.attackers.end()) {
+                const auto after = plan_.attackAfterOf.find(fish.type);
+                attacks_.push_back(
+                    {e + (after != plan_.attackAfterOf.end() ? after->second : plan_.attackAfter), fish.mainId, fish.type});
+            }
             if (auto slow = plan_.slowed.find(fish.type); slow != plan_.slowed.end())
                 slows_.push_back({e + plan_.slowAfter, fish.mainId, slow->second});
         }
@@ -1121,6 +1124,10 @@ LoopbackOperator::StandIn fishTableStandIn() {
         for (const int32_t weapon : rules->refusedWeapons) plan.refusedWeapons.insert(uint16_t(weapon));
         // The kind table's attacking fish of the tour, the melee, the remote one and the octopus, go for his gun.
         plan.attackers = {101, 103, 17};
+        // The octopus is spared until its shot hits his gun, and swims off
+        // soon after. Ordered 60 frames after it came, not 40, its shot flies
+        // some 35 frames less, which leaves it some 85 frames to die in.
+        plan.attackAfterOf = {{17, 60}};
         // The melee one swims the whole way to his gun before a net may take
         // it, and its strike tells the table nothing: from where it swims when
         // ordered that is up to some 150 units at 0.22 a frame, about 680 frames.

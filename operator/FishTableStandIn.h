@@ -104,11 +104,13 @@ struct FishTablePlan {
     // nothing the plan times happens. 0: a freeze holds nothing.
     int32_t freezeFrames = 200;
     // The tour's fish of these types are ordered (31) to attack the player's
-    // seat this many frames after they came, and no net kills them until
+    // seat this many frames after they came (attackAfterOf: of a type, in
+    // place of attackAfter), and no net kills them until
     // their shot hit his gun (32 naming the order's shot) or attackSpared
     // frames after the order.
     std::vector<uint16_t> attackers;
     int32_t attackAfter = 40;
+    std::map<uint16_t, int32_t> attackAfterOf;
     int32_t attackSpared = 120;
     // Each order is sent again, as it was, this many frames after it (0:
     // once). A fish flashing under a hit drops an order, and one already

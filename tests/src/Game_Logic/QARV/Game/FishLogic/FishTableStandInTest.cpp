@@ -611,6 +611,7 @@ TEST(FishTableStandInTest, ATourFishOfASlowedTypeIsSlowedFreedAndSparedMeanwhile
 
 // Each order goes out again, as it was, the plan's frames later (a fish
 // flashing under a hit drops the first); not once its shot hit his gun.
+// A type with frames of its own is ordered after those.
 TEST(FishTableStandInTest, AnAttackOrderIsSentAgainAsItWasUnlessItsShotHitFirst) {
     localop::FishTablePlan plan = localop::FishTablePlan::quiet();
     plan.firstLoginAt = 100;
@@ -618,20 +619,21 @@ TEST(FishTableStandInTest, AnAttackOrderIsSentAgainAsItWasUnlessItsShotHitFirst)
     plan.tour = {{2, 200600, 103, 1}, {3, 200601, 17, 3}};
     plan.attackers = {103, 17};
     plan.attackAfter = 4;
+    plan.attackAfterOf = {{17, 2}};
     plan.attackRepeatAfter = 3;
     SteppedTable t(plan);
     ASSERT_NO_FATAL_FAILURE(t.seat());
-    t.between(5300);  // frames 1 to 6: the fish at 2 and 3, the first order at 6
+    t.between(5300);  // frames 1 to 6: the fish at 2 and 3, the octopus's order at 5, the other's at 6
     EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(103, 102, 1, 0, 200600));
     EXPECT_EQ(t.client.read(), FishTableStandIn::specialFish(17, 103, 3, 0, 200601));
-    const Bytes first = hexBytes("1F 02 01 00 980F0300 6700 0000");
-    EXPECT_EQ(t.client.read(), first);
-    t.between(5350);  // frame 7: the second order, shot 2 at fish 200601 of type 17
-    EXPECT_EQ(t.client.read(), hexBytes("1F 02 02 00 990F0300 1100 0000"));
-    // 32: the second order's shot hit his gun before its order went again.
-    ASSERT_TRUE(t.client.write(hexBytes("20 02 00 00")));
-    t.between(5450);  // frames 8 and 9: the first order again at 9
-    EXPECT_EQ(t.client.read(), first);
+    // 31: seat 2, shot 1, skill 0, main id 200601, type 17.
+    EXPECT_EQ(t.client.read(), hexBytes("1F 02 01 00 990F0300 1100 0000"));
+    const Bytes other = hexBytes("1F 02 02 00 980F0300 6700 0000");
+    EXPECT_EQ(t.client.read(), other);
+    // 32: the octopus's shot hit his gun before its order went again at 8.
+    ASSERT_TRUE(t.client.write(hexBytes("20 01 00 00")));
+    t.between(5450);  // frames 7 to 9: the other order again at 9
+    EXPECT_EQ(t.client.read(), other);
     t.between(5700);  // frames 10 to 14: nothing more
     EXPECT_TRUE(t.client.read(300).empty());
     const auto n = t.table.counts();
